@@ -3,13 +3,16 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 
 #include "platform/files.h"
+#include "platform/partial_files.h"
 
 // The sanitizer runtimes (and a fuzzer on top of them) report a fault of the
 // child as their own and may end with the parent's reports; the child takes
@@ -23,8 +26,39 @@ constexpr int kChildFailed = 70;
 
 [[noreturn]] void childFailed() { _exit(kChildFailed); }
 
-[[noreturn]] void runChild(int fd, const std::function<std::string()>& work) {
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// The child's address space now, from /proc/self/statm (pages); 0 when unknown.
+std::size_t addressSpaceInUse() {
+  const std::optional<std::string> statm = readFileStart("/proc/self/statm", 64);
+  if (!statm) return 0;
+  const std::size_t pages = std::strtoull(statm->c_str(), nullptr, 10);
+  return pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+void boundAddressSpace(std::size_t extra) {
+  if (extra == 0 || kAddressSanitizer) return;
+  const std::size_t inUse = addressSpaceInUse();
+  if (inUse == 0) return;
+  const rlimit bound{static_cast<rlim_t>(inUse + extra), static_cast<rlim_t>(inUse + extra)};
+  ::setrlimit(RLIMIT_AS, &bound);
+}
+
+[[noreturn]] void runChild(int fd, const std::function<std::string()>& work, const IsolatedLimits& limits) {
   if (__sanitizer_set_death_callback) __sanitizer_set_death_callback([] { childFailed(); });
+  // The parent's partial files are the parent's to remove.
+  restoreEndingSignals();
+  boundAddressSpace(limits.addressSpaceBytes);
   std::string answer;
   try {
     answer = work();
@@ -71,7 +105,7 @@ std::optional<std::string> runIsolated(const std::function<std::string()>& work,
   }
   if (child == 0) {
     ::close(fds[0]);
-    runChild(fds[1], work);
+    runChild(fds[1], work, limits);
   }
   ::close(fds[1]);
   std::string answer;

@@ -48,6 +48,7 @@
 #include "platform/gdi/gui_application.h"
 #include "platform/paths.h"
 #include "platform/print/printer.h"
+#include "platform/printable_text.h"
 #include "platform/process.h"
 #include "platform/settings_table.h"
 #include "platform/text.h"
@@ -174,7 +175,7 @@ int runPrintMode(const std::string& fileArgument) {
   checkDriverOfOpenedLabel(document);
   if (!services().print) {
     std::fprintf(stderr, "quilbar: %s was read, but printing is not built into this program yet.\n",
-                 platform::gbkToUtf8(fileArgument).c_str());
+                 platform::printableText(platform::gbkToUtf8(fileArgument)).c_str());
     beforeExit();
     return print::kNothingPrintedExit;
   }

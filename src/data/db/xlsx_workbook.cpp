@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "data/db/sheet_table.h"
+#include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -242,7 +243,8 @@ std::optional<std::map<std::string, std::string>> relationTargets(zip_t* archive
 bool loadXlsxWorkbook(const std::filesystem::path& path, bool header, MemoryTables& tables,
                       std::string& error) {
   int status = 0;
-  Archive archive(zip_open(path.c_str(), ZIP_RDONLY, &status));
+  // libzip's open waits on a named pipe: only a regular file is opened.
+  Archive archive(platform::isRegularFile(path) ? zip_open(path.c_str(), ZIP_RDONLY, &status) : nullptr);
   const auto sheets = archive ? workbookSheets(archive.get()) : std::nullopt;
   const auto relations = archive ? relationTargets(archive.get()) : std::nullopt;
   if (!sheets || !relations) {
