@@ -38,11 +38,16 @@ constexpr bool kAddressSanitizer = false;
 constexpr bool kAddressSanitizer = false;
 #endif
 
-// The child's address space now, from /proc/self/statm (pages); 0 when unknown.
+// The child's address space now, from /proc/self/statm (pages; the file
+// says it is empty, so it is read as it comes); 0 when unknown.
 std::size_t addressSpaceInUse() {
-  const std::optional<std::string> statm = readFileStart("/proc/self/statm", 64);
-  if (!statm) return 0;
-  const std::size_t pages = std::strtoull(statm->c_str(), nullptr, 10);
+  const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  char text[128] = {};
+  const ssize_t got = ::read(fd, text, sizeof text - 1);
+  ::close(fd);
+  if (got <= 0) return 0;
+  const std::size_t pages = std::strtoull(text, nullptr, 10);
   return pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
 }
 
