@@ -36,10 +36,14 @@ std::mutex& slotsMutex() {
 
 constexpr std::array<int, 3> kEndingSignals = {SIGTERM, SIGINT, SIGHUP};
 
-void removeAndEnd(int signalNumber) {
-  // Only what a signal handler may call: unlink, signal, raise.
+// Only what a signal handler may call: unlink.
+void unlinkRegistered() {
   for (Slot& slot : slots())
     if (slot.used.load(std::memory_order_acquire)) ::unlink(slot.path);
+}
+
+void removeAndEnd(int signalNumber) {
+  unlinkRegistered();
   ::signal(signalNumber, SIG_DFL);
   ::raise(signalNumber);
 }
@@ -73,6 +77,8 @@ void forgetPartialFile(const std::filesystem::path& path) {
       return;
     }
 }
+
+void removeRegisteredPartialFiles() { unlinkRegistered(); }
 
 void removePartialFilesOnSignals() {
   struct sigaction action {};

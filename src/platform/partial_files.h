@@ -15,6 +15,10 @@ void registerPartialFile(const std::filesystem::path& path);
 // The partial file got its final name or was removed.
 void forgetPartialFile(const std::filesystem::path& path);
 
+// Removes every registered partial file now: the job that writes them
+// cannot go on (the program is about to end).
+void removeRegisteredPartialFiles();
+
 // SIGTERM, SIGINT and SIGHUP remove every registered partial file, then end
 // the process as the signal would have.
 void removePartialFilesOnSignals();

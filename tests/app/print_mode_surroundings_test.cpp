@@ -14,9 +14,11 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <thread>
 
 #include "document/label_document.h"
+#include "document/object_names.h"
 #include "file/label_file_writer.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -224,4 +226,49 @@ TEST_F(PrintModeSurroundings, SignalsLeaveNoPartialFiles) {
   EXPECT_FALSE(fs::exists(stale));
   EXPECT_TRUE(fs::exists(running));
   EXPECT_TRUE(fs::exists(usersOwn));
+}
+
+// Memory that runs out in the middle of a job: under tighter and tighter
+// address-space limits a label of a hundred thousand objects either prints
+// whole or ends as a failed job, saying so, with nothing partial left;
+// nothing is ever asked and the program never aborts.
+TEST_F(PrintModeSurroundings, MemoryThatRunsOutIsAFailedJob) {
+  qb::document::LabelDocument doc = qb::print::test::sampleSheetLabel(1);
+  doc.labelSettings.printPageNumbers = 0;
+  doc.objectList.resize(1);
+  const qb::document::ObjectType kinds[] = {
+      qb::document::ObjectType::Line, qb::document::ObjectType::Rectangle, qb::document::ObjectType::Text,
+      qb::document::ObjectType::Barcode, qb::document::ObjectType::Code2D};
+  for (int i = 0; i < 100000; ++i) {
+    const qb::document::ObjectType type = kinds[i % 5];
+    qb::document::LayerEntry entry;
+    entry.name = qb::document::objectTypePrefix(qb::document::typeCode(type)) + std::to_string(i + 1);
+    entry.object.objectType = qb::document::typeCode(type);
+    entry.object.points[0] = {300.0f + static_cast<float>(i % 40) * 10, 300};
+    entry.object.points[1] = {900.0f + static_cast<float>(i % 40) * 10, 700};
+    doc.objectList.push_back(std::move(entry));
+  }
+  const std::string label = labels.filePath("many.qbx").toStdString();
+  ASSERT_TRUE(qb::file::saveLabelFile(qb::platform::fromNativePath(label), doc));
+  int failed = 0;
+  for (long limitMb : {180L, 220L, 260L, 300L, 400L}) {
+    SCOPED_TRACE(std::to_string(limitMb) + " MB");
+    StartOptions start;
+    start.addressSpaceMb = limitMb;
+    const ProgramRun run = program.runWith({"-Print", label}, start, std::chrono::seconds(120));
+    std::cout << limitMb << " MB: exit " << run.exitCode << ", " << said(run) << "\n";
+    ASSERT_TRUE(run.exitCode == qb::print::kPrintedExit || run.exitCode == qb::print::kNothingPrintedExit)
+        << said(run);
+    EXPECT_EQ(said(run).find("？"), std::string::npos) << said(run);
+    if (run.exitCode == qb::print::kPrintedExit) {
+      expectOnly(printedTo(run));
+      for (const QString& pdf : printedTo(run)) fs::remove(pdf.toStdString());
+    } else {
+      ++failed;
+      EXPECT_NE(said(run).find("ran out of memory"), std::string::npos) << said(run);
+      EXPECT_TRUE(program.pdfFolderEntries().isEmpty())
+          << program.pdfFolderEntries().join(", ").toStdString();
+    }
+  }
+  EXPECT_GT(failed, 0) << "no limit was tight enough to run out";
 }

@@ -184,7 +184,14 @@ int runPrintMode(const std::string& fileArgument) {
   // a desktop session: the job asks for nothing and ends by itself.
   request.unattended = true;
   request.fromCommandLine = true;
-  bool printed = services().print->runPrintOrPreview(document, request);
+  bool printed = false;
+  try {
+    printed = services().print->runPrintOrPreview(document, request);
+  } catch (const std::bad_alloc&) {
+    // Memory that ran out ends the job like any failure: what it was
+    // writing was removed as its output unwound, and the reason is told.
+    reportJobOutOfMemory();
+  }
   beforeExit();
   return printed ? print::kPrintedExit : print::kNothingPrintedExit;
 }
@@ -200,6 +207,7 @@ std::optional<int> mainWindowCreated(MainWindow& window, const std::vector<std::
   applyMainWindowLanguage(window);
   frameState().startingUp = true;
   frameState().commandLineArgs = args;
+  frameState().unattendedJob = classifyCommandLine(args) == StartAction::Print;
   initEditorState(window);
   applyStartupLogin(&window);
   std::optional<int> exitCode;

@@ -142,6 +142,11 @@ ProgramRun PrintModeProgram::start(std::vector<std::string> arguments,
     if (nothing > STDERR_FILENO) close(nothing);
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd)
       if (options.closedStreams & (1 << fd)) close(fd);
+    if (options.addressSpaceMb > 0) {
+      const rlim_t bytes = static_cast<rlim_t>(options.addressSpaceMb) << 20;
+      const rlimit bound{bytes, bytes};
+      setrlimit(RLIMIT_AS, &bound);
+    }
     if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
     execve(argv[0], argv.data(), envp.data());
     _exit(127);

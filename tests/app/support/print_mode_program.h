@@ -36,6 +36,8 @@ struct StartOptions {
   std::vector<std::string> under;
   // Environment variables the run does not get.
   std::vector<std::string> unset;
+  // The program's address space in MB (0: the test's own limit).
+  long addressSpaceMb = 0;
   // Called once, beside the running program, with its process id.
   std::function<void(int pid)> whileRunning;
 };
