@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,10 +60,15 @@ void boundAddressSpace(std::size_t extra) {
   ::setrlimit(RLIMIT_AS, &bound);
 }
 
-[[noreturn]] void runChild(int fd, const std::function<std::string()>& work, const IsolatedLimits& limits) {
+[[noreturn]] void runChild(int fd, const std::function<std::string()>& work, const IsolatedLimits& limits,
+                           pid_t parent) {
   if (__sanitizer_set_death_callback) __sanitizer_set_death_callback([] { childFailed(); });
   // The parent's partial files are the parent's to remove.
   restoreEndingSignals();
+  // A child whose parent was killed would read on alone until its work
+  // ends (or never, on a file that blocks): it ends with its parent.
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != parent) childFailed();
   boundAddressSpace(limits.addressSpaceBytes);
   std::string answer;
   try {
@@ -102,6 +108,7 @@ std::optional<std::string> runIsolated(const std::function<std::string()>& work,
                                        const IsolatedLimits& limits) {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) return std::nullopt;
+  const pid_t parent = ::getpid();
   const pid_t child = ::fork();
   if (child < 0) {
     ::close(fds[0]);
@@ -110,7 +117,7 @@ std::optional<std::string> runIsolated(const std::function<std::string()>& work,
   }
   if (child == 0) {
     ::close(fds[0]);
-    runChild(fds[1], work, limits);
+    runChild(fds[1], work, limits, parent);
   }
   ::close(fds[1]);
   std::string answer;
