@@ -157,11 +157,18 @@ TEST_F(PrintModeSurroundings, ControlCharactersInANameForgeNoOutput) {
 // Started under another account, which needs root.
 TEST_F(PrintModeSurroundings, WithoutAHomeNothingGoesToTheRoot) {
   if (geteuid() != 0) GTEST_SKIP() << "starting the program under another account needs root";
+  // A copy of the program the other account may start, wherever the build
+  // folder lies (a clone in a closed home folder); it reads the program
+  // folder and the label, and takes the instance lock.
+  QTemporaryDir copyFolder;
+  ASSERT_TRUE(copyFolder.isValid());
+  const fs::path copy = fs::path(copyFolder.path().toStdString()) / "quilbar";
+  fs::copy_file(QB_QUILBAR_PROGRAM, copy);
+  qb::apptest::PrintModeProgram program{copy.string()};
   ASSERT_TRUE(program.setting("Print", "PdfFolder", ""));
   const bool rootHadIt = fs::exists("/Quilbar");
-  // The other account reads the program folder and the label, and takes
-  // the instance lock.
-  for (const fs::path& folder : {program.programFolder(), fs::path(labels.path().toStdString())})
+  for (const fs::path& folder : {fs::path(copyFolder.path().toStdString()), program.programFolder(),
+                                 fs::path(labels.path().toStdString())})
     fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                 fs::perms::others_read | fs::perms::others_exec);
   fs::permissions(program.runtimeFolder(), fs::perms::all);
