@@ -60,6 +60,19 @@ struct Refuser {
   }
 };
 
+// The built-in printer's file: the one asked for, else a new one in the PDF
+// folder; false, said as an error, when there is no PDF folder.
+bool choosePdfFile(const document::LabelDocument& document, const PrintCommandOptions& options,
+                   PrinterOutputOptions& output) {
+  output.freePdfName = options.pdfFile.empty();
+  if (output.freePdfName && pdfFolder().empty()) {
+    show(options, platform::gbk(kNoPdfFolderMessage), MessageSeverity::Error);
+    return false;
+  }
+  output.pdfFile = output.freePdfName ? newPdfFile(document) : options.pdfFile;
+  return true;
+}
+
 }  // namespace
 
 std::filesystem::path pdfFolder() {
@@ -147,15 +160,7 @@ PrintCommandResult runPrintCommand(document::LabelDocument& document, const Prin
   const bool builtIn = usesBuiltInPrinter(options.printerName);
   const PagePrinter printPages = [&](std::vector<int> pages, bool filterPages) {
     // A preview may print more than once: each print is a file of its own.
-    if (builtIn) {
-      output.freePdfName = options.pdfFile.empty();
-      if (output.freePdfName && pdfFolder().empty()) {
-        result.printed = false;
-        show(options, platform::gbk(kNoPdfFolderMessage), Error);
-        return;
-      }
-      output.pdfFile = output.freePdfName ? newPdfFile(document) : options.pdfFile;
-    }
+    if (builtIn && !choosePdfFile(document, options, output)) return;
     PrinterOutput printer(output);
     result.job = engine.printLabels(document, printer, std::move(pages), filterPages, options.hooks);
     result.printed = result.job.end == JobEnd::Finished && result.job.labelsDrawn > 0;
