@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <mutex>
@@ -35,6 +36,10 @@ std::mutex& slotsMutex() {
 }
 
 constexpr std::array<int, 3> kEndingSignals = {SIGTERM, SIGINT, SIGHUP};
+
+// How long a partial of a process that is gone stays untouched before it
+// is taken as left behind (a writer flushes its file far more often).
+constexpr std::chrono::minutes kStaleAge{10};
 
 // Only what a signal handler may call: unlink.
 void unlinkRegistered() {
@@ -129,6 +134,10 @@ void clearStalePartialFiles(const std::filesystem::path& folder, const std::stri
     if (!it->is_regular_file(kind) || it->is_symlink(kind)) continue;
     // A process that still runs may be writing it; one that is gone left it.
     if (pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    // A folder shared with other machines holds the partials of processes
+    // this one cannot see: only one untouched for long is taken as left.
+    const auto changed = it->last_write_time(kind);
+    if (kind || std::filesystem::file_time_type::clock::now() - changed < kStaleAge) continue;
     std::error_code removal;
     std::filesystem::remove(it->path(), removal);
   }

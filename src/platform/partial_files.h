@@ -31,8 +31,10 @@ void restoreEndingSignals();
 bool isPartialFileName(const std::string& name, long& pid);
 
 // Removes from `folder` the partial files of this program's own making
-// whose names start with `namePrefix` and whose process no longer runs;
-// those of running processes (this one included) stay.
+// whose names start with `namePrefix`, whose process no longer runs and
+// which nothing has written for ten minutes (a folder shared with other
+// machines holds partials of processes this one cannot see); those of
+// running processes (this one included) stay.
 void clearStalePartialFiles(const std::filesystem::path& folder, const std::string& namePrefix = {});
 
 }  // namespace qb::platform

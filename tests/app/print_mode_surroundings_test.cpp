@@ -226,8 +226,11 @@ TEST_F(PrintModeSurroundings, SignalsLeaveNoPartialFiles) {
       program.pdfFolder() / (".long-job." + std::to_string(endedProcess()) + "-0-12345.part");
   const fs::path running = program.pdfFolder() / (".long-job." + std::to_string(getpid()) + "-0-12345.part");
   const fs::path usersOwn = program.pdfFolder() / "notes.1-2-3.partial";
-  for (const fs::path& file : {stale, running, usersOwn})
+  for (const fs::path& file : {stale, running, usersOwn}) {
     ASSERT_TRUE(qb::platform::writeWholeFile(file, "x"));
+    // Untouched for long: the killed job's, not one of another machine's.
+    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  }
   const ProgramRun run = program.printMode(saveLabel("after.qbx"), {}, std::chrono::seconds(60));
   EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << said(run);
   EXPECT_FALSE(fs::exists(stale));

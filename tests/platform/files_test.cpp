@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -292,9 +293,14 @@ TEST(PlatformFiles, AWriteClearsWhatAKilledWriteOfItsFileLeft) {
   };
   for (const auto& c : cases) {
     std::ofstream(folder / c.file) << "partial";
+    fs::last_write_time(folder / c.file, fs::file_time_type::clock::now() - std::chrono::hours(1));
   }
+  // A partial of a process out of sight, written a moment ago, stays.
+  const std::string fresh = "label.qbx." + ended + "-9-9.part";
+  std::ofstream(folder / fresh) << "partial";
   ASSERT_TRUE(writeWholeFile(folder / "label.qbx", "whole"));
   for (const auto& c : cases) EXPECT_EQ(fs::exists(folder / c.file), c.stays) << c.name;
+  EXPECT_TRUE(fs::exists(folder / fresh));
   EXPECT_EQ(*readWholeFile(folder / "label.qbx"), "whole");
 }
 
