@@ -65,7 +65,11 @@ rss_after_mb() {
   echo "${rss:-256}"
 }
 
-# The programs that draw text map the font files they use into memory, and
+# No new function is named as it is found: naming it takes the symbolizer's
+# lock on the fuzzing thread, and a worker whose resident limit is crossed
+# then hangs for ever printing its memory profile, its tracer waiting for
+# that lock (-print_funcs=0 below).
+# The programs that draw or measure text map the font files they use into memory, and
 # the pages they touch count as resident: a label naming a dozen faces
 # (CJK fonts are tens of megabytes) grows the program by more than the
 # allocator's margin without holding more of its input. They get a margin
@@ -73,6 +77,7 @@ rss_after_mb() {
 declare -A program_margin_mb=(
   [render_label_draw]=256
   [render_template_preview]=256
+  [file_header_reader]=256
 )
 
 # growth_mb <name>: what a program may take beyond its floor (see above).
@@ -94,13 +99,14 @@ fuzz_one() {
   local name=$1 limit=$2 malloc_limit=$3 corpus="$build/corpus/$1" log="$build/fuzz-$1.log"
   local extra=() fork=()
   read -r -a extra <<<"${program_flags[$name]:-}"
-  if [ "$workers" -gt 1 ]; then fork=(-fork="$workers"); fi
+  # A finding of any worker ends the run, as it does with one.
+  if [ "$workers" -gt 1 ]; then fork=(-fork="$workers" -ignore_ooms=0 -ignore_timeouts=0 -ignore_crashes=0); fi
   mkdir -p "$corpus"
   local leaks="$build/lsan-$name.supp"
   { cat "$top/cmake/lsan.supp"; printf '%s\n' "${program_leaks[$name]:-}"; } >"$leaks"
   LSAN_OPTIONS="suppressions=$leaks:print_suppressions=0" \
   ASAN_OPTIONS="$ASAN_OPTIONS${program_asan[$name]:+:${program_asan[$name]}}" "$build/fuzz/fuzz_$name" -max_total_time="$seconds" "${seed_flag[@]}" -timeout=10 -max_len="$max_len" \
-    -rss_limit_mb="$limit" -malloc_limit_mb="$malloc_limit" "${fork[@]}" "${extra[@]}" \
+    -rss_limit_mb="$limit" -malloc_limit_mb="$malloc_limit" -print_funcs=0 "${fork[@]}" "${extra[@]}" \
     -artifact_prefix="$build/artifacts/$name-" "$corpus" "$top/fuzz/corpus/$name" >"$log" 2>&1
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "data/db/sheet_table.h"
+#include "data/db/xls_grid_claims.h"
 #include "platform/files.h"
 #include "platform/isolated_call.h"
 #include "platform/text.h"
@@ -15,6 +16,8 @@
 namespace qb::data::db {
 
 namespace {
+
+constexpr const char* kClaimsTooMuch = "a sheet of the workbook claims more cells than the file holds";
 
 struct Workbook {
   const void* handle = nullptr;
@@ -152,9 +155,21 @@ std::vector<SheetGrid> readSheets(const std::filesystem::path& path, std::string
   Workbook workbook;
   unsigned int count = 0;
   std::vector<SheetGrid> sheets;
+  // The grid FreeXL would hold, bounded by what the file can hold before
+  // it takes a byte of it.
+  const std::optional<std::string> file = platform::readWholeFile(path);
+  if (!file) {
+    error = "the workbook does not open";
+    return sheets;
+  }
+  if (const std::optional<std::uint64_t> claimed = largestClaimedGrid(*file);
+      claimed && *claimed > cellsTheFileCanHold(file->size())) {
+    error = kClaimsTooMuch;
+    return sheets;
+  }
   const int opened = freexl_open(path.c_str(), &workbook.handle);
   if (opened == FREEXL_INSUFFICIENT_MEMORY) {
-    error = "a sheet of the workbook claims more cells than the file holds";
+    error = kClaimsTooMuch;
     return sheets;
   }
   if (opened != FREEXL_OK || freexl_get_info(workbook.handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) {
@@ -177,11 +192,10 @@ std::vector<SheetGrid> readSheets(const std::filesystem::path& path, std::string
 constexpr char kRead = 1;
 constexpr char kRefused = 0;
 
-// FreeXL holds every cell of a sheet's claimed grid, 16 bytes each, empty
-// or not: a sheet's DIMENSIONS record may claim 65,536 x 256 cells in a
-// file of a few kilobytes. The reader's memory is bounded by what the file
-// can hold, a cell record taking at least a few bytes of it, and a grid
-// past that fails FreeXL's allocation in the child.
+// The reader's child is bounded by what the file can hold as well: a grid
+// that passed the claims' check (xls_grid_claims.h) and any other
+// allocation FreeXL makes in proportion to what a file claims fail in the
+// child, as memory that runs out does.
 constexpr std::size_t kReaderBaseBytes = std::size_t{64} << 20;
 constexpr std::size_t kReaderBytesPerFileByte = 24;
 
