@@ -69,7 +69,8 @@ TEST(XlsGridClaims, ALyingDimensionsRecordIsRefusedBeforeFreeXlHoldsTheGrid) {
       {"65,536 x 256", 65536, 256, true},
       {"2^32 - 1 rows, past FreeXL's own arithmetic", 0xFFFFFFFF, 256, true},
       {"2^28 x 16", 1u << 28, 16, true},
-      {"a sparse sheet within a small sheet's grid", 65536, 16, false},
+      {"a sparse sheet within a small sheet's grid", 16384, 16, false},
+      {"a sparse sheet past it", 65536, 16, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -19,7 +19,9 @@ constexpr std::uint8_t kStreamEntry = 2, kRootEntry = 5;
 // BIFF records: DIMENSIONS of BIFF3-8 (32-bit rows in BIFF8, 16-bit
 // before) and of BIFF2.
 constexpr std::uint16_t kDimensions = 0x0200, kBiff2Dimensions = 0x0000;
-constexpr std::uint64_t kSmallSheetCells = std::uint64_t{1} << 20;
+// A sheet of 16,384 rows of 16 columns, whatever the file holds (4 MB of
+// FreeXL's grid).
+constexpr std::uint64_t kSmallSheetCells = std::uint64_t{1} << 18;
 
 std::uint32_t u32(std::string_view bytes, std::size_t at) {
   if (at + 4 > bytes.size()) return 0xFFFFFFFF;
