@@ -38,6 +38,13 @@ declare -A program_flags=()
 declare -A program_asan=()
 # Leak suppressions of single programs, added to cmake/lsan.supp.
 declare -A program_leaks=()
+# Readers that let a system library read in a child process
+# (platform::runIsolated): an allocation of the library's past the bound of
+# one allocation fails there, as it does in the program (which bounds the
+# child's address space), instead of the child ending the run with a
+# finding of its own; an allocation of the program's own past it is still
+# one.
+declare -A isolated_readers=([data_xls_workbook]=1)
 
 mkdir -p "$build"
 if ! QB_ASAN_BUILD_DIR="$build" "$top/scripts/build-instrumented.sh" qb_fuzzers >"$build/fuzz-build.log" 2>&1; then
@@ -104,8 +111,12 @@ fuzz_one() {
   mkdir -p "$corpus"
   local leaks="$build/lsan-$name.supp"
   { cat "$top/cmake/lsan.supp"; printf '%s\n' "${program_leaks[$name]:-}"; } >"$leaks"
+  local asan="$ASAN_OPTIONS${program_asan[$name]:+:${program_asan[$name]}}"
+  if [ -n "${isolated_readers[$name]:-}" ]; then
+    asan+=":allocator_may_return_null=1:max_allocation_size_mb=$malloc_limit"
+  fi
   LSAN_OPTIONS="suppressions=$leaks:print_suppressions=0" \
-  ASAN_OPTIONS="$ASAN_OPTIONS${program_asan[$name]:+:${program_asan[$name]}}" "$build/fuzz/fuzz_$name" -max_total_time="$seconds" "${seed_flag[@]}" -timeout=10 -max_len="$max_len" \
+  ASAN_OPTIONS="$asan" "$build/fuzz/fuzz_$name" -max_total_time="$seconds" "${seed_flag[@]}" -timeout=10 -max_len="$max_len" \
     -rss_limit_mb="$limit" -malloc_limit_mb="$malloc_limit" -print_funcs=0 "${fork[@]}" "${extra[@]}" \
     -artifact_prefix="$build/artifacts/$name-" "$corpus" "$top/fuzz/corpus/$name" >"$log" 2>&1
 }

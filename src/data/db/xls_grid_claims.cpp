@@ -162,28 +162,83 @@ class CompoundFile {
   std::string miniStream_;
 };
 
-// The largest grid a DIMENSIONS record of a BIFF record stream claims.
+bool isSheetStart(std::uint16_t type) {
+  return type == 0x0809 || type == 0x0409 || type == 0x0209 || type == 0x0009;
+}
+
+// The cell records whose first fields are the cell's row and column
+// (BIFF2-8), and those of a run of cells ending in their last column.
+bool isCellRecord(std::uint16_t type) {
+  switch (type) {
+    case 0x0001:
+    case 0x0002:
+    case 0x0003:
+    case 0x0004:
+    case 0x0005:  // BIFF2 cells
+    case 0x0006:
+    case 0x00D6:
+    case 0x00FD:
+    case 0x0201:
+    case 0x0203:
+    case 0x0204:
+    case 0x0205:
+    case 0x027E:
+      return true;
+    default:
+      return false;
+  }
+}
+bool isCellRun(std::uint16_t type) { return type == 0x00BD || type == 0x00BE; }  // MULRK, MULBLANK
+
+// One sheet's grid as FreeXL takes it: its DIMENSIONS record's, or, for a
+// sheet without one before its cells, the largest row and column its cell
+// records name.
+class SheetGridClaim {
+ public:
+  void dimensions(std::uint64_t rows, std::uint64_t columns) {
+    if (dimensioned_) return;
+    dimensioned_ = true;
+    largest_ = std::max(largest_, rows * columns);
+  }
+  void cell(std::uint64_t row, std::uint64_t column) {
+    if (dimensioned_) return;
+    lastRow_ = std::max(lastRow_, row);
+    lastColumn_ = std::max(lastColumn_, column);
+    cells_ = true;
+  }
+  void end() {
+    if (!dimensioned_ && cells_) largest_ = std::max(largest_, (lastRow_ + 1) * (lastColumn_ + 1));
+    dimensioned_ = cells_ = false;
+    lastRow_ = lastColumn_ = 0;
+  }
+  std::uint64_t largest() const { return largest_; }
+
+ private:
+  bool dimensioned_ = false, cells_ = false;
+  std::uint64_t lastRow_ = 0, lastColumn_ = 0, largest_ = 0;
+};
+
+// The largest grid a sheet of a BIFF record stream claims.
 std::uint64_t largestGridOf(std::string_view stream) {
-  std::uint64_t largest = 0;
+  SheetGridClaim sheet;
   for (std::size_t at = 0; at + 4 <= stream.size();) {
     const std::uint16_t type = u16(stream, at), length = u16(stream, at + 2);
     const std::string_view record = stream.substr(at + 4, length);
     if (record.size() < length) break;
-    std::uint64_t rows = 0, columns = 0;
+    if (isSheetStart(type)) sheet.end();
     if (type == kDimensions && length >= 14) {
-      rows = u32(record, 4);
-      columns = u16(record, 10);
-    } else if (type == kDimensions && length >= 10) {
-      rows = u16(record, 2);
-      columns = u16(record, 6);
-    } else if (type == kBiff2Dimensions && length >= 8) {
-      rows = u16(record, 2);
-      columns = u16(record, 6);
+      sheet.dimensions(u32(record, 4), u16(record, 10));
+    } else if ((type == kDimensions && length >= 10) || (type == kBiff2Dimensions && length >= 8)) {
+      sheet.dimensions(u16(record, 2), u16(record, 6));
+    } else if (isCellRecord(type) && length >= 4) {
+      sheet.cell(u16(record, 0), u16(record, 2));
+    } else if (isCellRun(type) && length >= 6) {
+      sheet.cell(u16(record, 0), u16(record, length - 2));
     }
-    largest = std::max(largest, rows * columns);
     at += 4 + length;
   }
-  return largest;
+  sheet.end();
+  return sheet.largest();
 }
 
 }  // namespace
