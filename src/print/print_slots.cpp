@@ -9,6 +9,7 @@
 
 #include "data/run/source_cache.h"
 #include "print/data_stop.h"
+#include "print/driver_resolution.h"
 #include "print/label_row.h"
 #include "print/page_workers.h"
 #include "print/print_engine.h"
@@ -186,6 +187,7 @@ render::LabelSlot PrintEngine::labelSlot(const SlotDrawing& drawing) {
   slot.firstMarkText = &firstPageText_;
   slot.lastMarkText = &lastPageText_;
   slot.barcodeCheck = drawing.barcodeCheck;
+  slot.units = designResolution();
   return slot;
 }
 
