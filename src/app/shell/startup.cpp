@@ -48,6 +48,7 @@
 #include "platform/gdi/gui_application.h"
 #include "platform/paths.h"
 #include "platform/print/printer.h"
+#include "platform/printable_text.h"
 #include "platform/process.h"
 #include "platform/settings_table.h"
 #include "platform/text.h"
@@ -195,7 +196,7 @@ int runPrintMode(const std::string& fileArgument) {
   checkDriverOfOpenedLabel(document);
   if (!services().print) {
     std::fprintf(stderr, "quilbar: %s was read, but printing is not built into this program yet.\n",
-                 platform::gbkToUtf8(fileArgument).c_str());
+                 platform::printableText(platform::gbkToUtf8(fileArgument)).c_str());
     beforeExit();
     return print::kNothingPrintedExit;
   }
@@ -204,7 +205,14 @@ int runPrintMode(const std::string& fileArgument) {
   // a desktop session: the job asks for nothing and ends by itself.
   request.unattended = true;
   request.fromCommandLine = true;
-  bool printed = services().print->runPrintOrPreview(document, request);
+  bool printed = false;
+  try {
+    printed = services().print->runPrintOrPreview(document, request);
+  } catch (const std::bad_alloc&) {
+    // Memory that ran out ends the job like any failure: what it was
+    // writing was removed as its output unwound, and the reason is told.
+    reportJobOutOfMemory();
+  }
   beforeExit();
   return printed ? print::kPrintedExit : print::kNothingPrintedExit;
 }
@@ -220,6 +228,7 @@ std::optional<int> mainWindowCreated(MainWindow& window, const std::vector<std::
   applyMainWindowLanguage(window);
   frameState().startingUp = true;
   frameState().commandLineArgs = args;
+  frameState().unattendedJob = classifyCommandLine(args) == StartAction::Print;
   initEditorState(window);
   applyStartupLogin(&window);
   std::optional<int> exitCode;
