@@ -125,6 +125,44 @@ std::vector<ModuleMask> masksOf(const ModuleGrid& grid, const AxisSamples& x, co
   return masks;
 }
 
+// Whether sample k of the axis is span k: modules laid edge to edge the
+// way the symbol reads.
+bool inSpanOrder(const std::vector<size_t>& spans) {
+  for (size_t k = 0; k < spans.size(); ++k)
+    if (spans[k] != k) return false;
+  return true;
+}
+
+// The masks of a grid whose samples are its cells in their own order (no
+// quarter turn, no mirror): each row of a mask packed from its row of
+// cells, eight at a time, the bytes the sample-by-sample way gives.
+std::vector<ModuleMask> masksOfRows(const ModuleGrid& grid, const AxisSamples& x, const AxisSamples& y) {
+  const size_t width = grid.columnCount, stride = (width + 7) / 8;
+  std::vector<ModuleMask> masks;
+  for (size_t k = 1; k <= grid.colors.size(); ++k) {
+    ModuleMask mask;
+    mask.area = QRect(x.origin, y.origin, x.pixels, y.pixels);
+    mask.columns = x.count;
+    mask.rows = y.count;
+    mask.color = grid.colors[k - 1];
+    mask.bits.assign(stride * grid.rows.size(), 0);
+    unsigned any = 0;
+    for (size_t v = 0; v < grid.rows.size(); ++v) {
+      const uint8_t* cells = grid.cells.data() + v * width;
+      uint8_t* row = mask.bits.data() + v * stride;
+      for (size_t u = 0; u < width; u += 8) {
+        const size_t count = std::min<size_t>(8, width - u);
+        unsigned byte = 0;
+        for (size_t b = 0; b < count; ++b) byte |= unsigned{cells[u + b] == k} << (7 - b);
+        row[u >> 3] = static_cast<uint8_t>(byte);
+        any |= byte;
+      }
+    }
+    if (any != 0) masks.push_back(std::move(mask));
+  }
+  return masks;
+}
+
 }  // namespace
 
 std::optional<std::vector<ModuleMask>> moduleMasksOf(const ModuleGrid& grid) {
@@ -139,6 +177,7 @@ std::optional<std::vector<ModuleMask>> moduleMasksOf(const ModuleGrid& grid) {
   if (modules) {
     // Each sample a module's own cell: no two modules share one.
     const std::vector<size_t> xs = spansOfSamples(x), ys = spansOfSamples(y);
+    if (!grid.rowsAlongX && !perRow && inSpanOrder(xs) && inSpanOrder(ys)) return masksOfRows(grid, x, y);
     if (grid.rowsAlongX)
       return masksOf(grid, x, y, [&](size_t u, size_t v) { return grid.cell(xs[u], ys[v]); });
     return masksOf(grid, x, y, [&](size_t u, size_t v) { return grid.cell(ys[v], xs[u]); });
