@@ -125,41 +125,54 @@ std::vector<ModuleMask> masksOf(const ModuleGrid& grid, const AxisSamples& x, co
   return masks;
 }
 
-// Whether sample k of the axis is span k: modules laid edge to edge the
-// way the symbol reads.
-bool inSpanOrder(const std::vector<size_t>& spans) {
-  for (size_t k = 0; k < spans.size(); ++k)
-    if (spans[k] != k) return false;
-  return true;
+// Sets samples [first, end) of a mask row, the first sample the highest bit.
+void setSamples(uint8_t* row, int32_t first, int32_t end) {
+  for (; first < end && (first & 7) != 0; ++first) row[first >> 3] |= static_cast<uint8_t>(0x80u >> (first & 7));
+  for (; first + 8 <= end; first += 8) row[first >> 3] = 0xFF;
+  for (; first < end; ++first) row[first >> 3] |= static_cast<uint8_t>(0x80u >> (first & 7));
 }
 
-// The masks of a grid whose samples are its cells in their own order (no
-// quarter turn, no mirror): each row of a mask packed from its row of
-// cells, eight at a time, the bytes the sample-by-sample way gives.
-std::vector<ModuleMask> masksOfRows(const ModuleGrid& grid, const AxisSamples& x, const AxisSamples& y) {
-  const size_t width = grid.columnCount, stride = (width + 7) / 8;
-  std::vector<ModuleMask> masks;
-  for (size_t k = 1; k <= grid.colors.size(); ++k) {
-    ModuleMask mask;
-    mask.area = QRect(x.origin, y.origin, x.pixels, y.pixels);
-    mask.columns = x.count;
-    mask.rows = y.count;
-    mask.color = grid.colors[k - 1];
-    mask.bits.assign(stride * grid.rows.size(), 0);
-    unsigned any = 0;
-    for (size_t v = 0; v < grid.rows.size(); ++v) {
-      const uint8_t* cells = grid.cells.data() + v * width;
-      uint8_t* row = mask.bits.data() + v * stride;
-      for (size_t u = 0; u < width; u += 8) {
-        const size_t count = std::min<size_t>(8, width - u);
-        unsigned byte = 0;
-        for (size_t b = 0; b < count; ++b) byte |= unsigned{cells[u + b] == k} << (7 - b);
-        row[u >> 3] = static_cast<uint8_t>(byte);
-        any |= byte;
+// The mask of a grid of one colour, a row of the grid at a time: the
+// samples its dark cells cover along x, set in one line, and that line laid
+// on every sample row the grid's row covers. A sample is filled where any
+// dark module covers it, the bytes the sample-by-sample way gives.
+std::vector<ModuleMask> oneColourMask(const ModuleGrid& grid, const AxisSamples& x, const AxisSamples& y,
+                                      bool perRow) {
+  const auto width = static_cast<size_t>(x.count);
+  const size_t stride = (width + 7) / 8, n = grid.columnCount;
+  ModuleMask mask;
+  mask.area = QRect(x.origin, y.origin, x.pixels, y.pixels);
+  mask.columns = x.count;
+  mask.rows = y.count;
+  mask.color = grid.colors.front();
+  mask.bits.assign(stride * static_cast<size_t>(y.count), 0);
+  std::vector<uint8_t> line(stride);
+  unsigned any = 0;
+  // Rows along x: the grid's rows are the spans of x, its columns those of y.
+  const size_t lines = grid.rowsAlongX ? n : grid.rows.size();
+  const size_t across = grid.rowsAlongX ? grid.rows.size() : n;
+  for (size_t j = 0; j < lines; ++j) {
+    std::fill(line.begin(), line.end(), uint8_t{0});
+    bool dark = false;
+    for (size_t i = 0; i < across; ++i) {
+      if ((grid.rowsAlongX ? grid.cell(i, j) : grid.cell(j, i)) == 0) continue;
+      const auto [first, end] = x.cover[grid.rowsAlongX ? i : (perRow ? j * n + i : i)];
+      setSamples(line.data(), first, end);
+      dark = true;
+    }
+    if (!dark) continue;
+    const auto [top, bottom] = y.cover[j];
+    for (int32_t v = top; v < bottom; ++v) {
+      uint8_t* row = mask.bits.data() + static_cast<size_t>(v) * stride;
+      for (size_t k = 0; k < stride; ++k) {
+        row[k] |= line[k];
+        any |= line[k];
       }
     }
-    if (any != 0) masks.push_back(std::move(mask));
   }
+  if (any == 0) return {};
+  std::vector<ModuleMask> masks;
+  masks.push_back(std::move(mask));
   return masks;
 }
 
@@ -172,12 +185,12 @@ std::optional<std::vector<ModuleMask>> moduleMasksOf(const ModuleGrid& grid) {
   const AxisSamples y = sampleAxis(grid.rowsAlongX ? along : grid.rows);
   if (x.count <= 0 || y.count <= 0) return std::vector<ModuleMask>{};
   if (int64_t{x.count} * y.count > kMaxSamples) return std::nullopt;
+  if (grid.colors.size() == 1 && !(perRow && grid.rowsAlongX)) return oneColourMask(grid, x, y, perRow);
   const bool modules =
       x.count == static_cast<int32_t>(x.cover.size()) && y.count == static_cast<int32_t>(y.cover.size());
   if (modules) {
     // Each sample a module's own cell: no two modules share one.
     const std::vector<size_t> xs = spansOfSamples(x), ys = spansOfSamples(y);
-    if (!grid.rowsAlongX && !perRow && inSpanOrder(xs) && inSpanOrder(ys)) return masksOfRows(grid, x, y);
     if (grid.rowsAlongX)
       return masksOf(grid, x, y, [&](size_t u, size_t v) { return grid.cell(xs[u], ys[v]); });
     return masksOf(grid, x, y, [&](size_t u, size_t v) { return grid.cell(ys[v], xs[u]); });

@@ -38,29 +38,25 @@ int64_t roundedHalfAway(double x) {
 void number(std::string& out, double value) {
   const double scaled = value * 1000.0;
   if (std::fabs(scaled) < 1e15) {
-    // The digits of a whole number of thousandths, written from the last
-    // one back: what the fixed-point form below writes, without formatting
-    // a double (a page says some hundred thousand numbers).
+    // The digits of a whole number of thousandths: what the fixed-point
+    // form below writes, without formatting a double.
     const int64_t m = roundedHalfAway(scaled);
-    uint64_t whole = m < 0 ? 0 - static_cast<uint64_t>(m) : static_cast<uint64_t>(m);
-    auto fraction = static_cast<unsigned>(whole % 1000);
-    whole /= 1000;
+    const int64_t whole = m / 1000;
+    int64_t fraction = m % 1000;
     char buffer[32];
-    char* const end = buffer + sizeof buffer;
-    char* at = end;
-    *--at = ' ';
+    char* end = buffer;
+    if (m < 0 && whole == 0) *end++ = '-';
+    end = std::to_chars(end, buffer + sizeof buffer, whole).ptr;
     if (fraction != 0) {
-      int digits = 3;
-      for (; fraction % 10 == 0; fraction /= 10) --digits;
-      for (; digits > 0; --digits, fraction /= 10) *--at = static_cast<char>('0' + fraction % 10);
-      *--at = '.';
+      if (fraction < 0) fraction = -fraction;
+      *end++ = '.';
+      for (int64_t unit = 100; unit > 0 && fraction > 0; unit /= 10) {
+        *end++ = static_cast<char>('0' + fraction / unit);
+        fraction %= unit;
+      }
     }
-    do {
-      *--at = static_cast<char>('0' + whole % 10);
-      whole /= 10;
-    } while (whole != 0);
-    if (m < 0) *--at = '-';
-    appendChars(out, at, end);
+    *end++ = ' ';
+    appendChars(out, buffer, end);
     return;
   }
   const double rounded = std::round(scaled) / 1000.0;
