@@ -15,8 +15,16 @@ CanvasWidget::CanvasWidget(platform::ControlName name, QWidget* parent) : QWidge
 }
 
 void CanvasWidget::showSurface() {
-  shown_ = surface_.image();
+  stale_ = true;
   update();
+}
+
+const QImage& CanvasWidget::image() const {
+  if (stale_) {
+    shown_ = surface_.image();
+    stale_ = false;
+  }
+  return shown_;
 }
 
 void CanvasWidget::setBackground(std::uint32_t rgb) {
@@ -36,7 +44,7 @@ void CanvasWidget::resizeEvent(QResizeEvent*) { syncSurfaceSize(); }
 
 void CanvasWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(0, 0, shown_);
+  painter.drawImage(0, 0, image());
 }
 
 }  // namespace qb::app
