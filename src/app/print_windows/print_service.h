@@ -16,6 +16,9 @@ const std::string& framePrinter();
 // Installs the print engine as the frame's print service. Called once the
 // frame's commands exist.
 void installPrinting(const FrameWindowSource& frame);
+// A linked picture that a print cannot read is told as a stop message
+// (print mode's dialogs put it on standard error).
+void installMissingPictureMessage();
 
 // 打印...: prints the open label, asking the page range when asked to;
 // nothing while no label is open, a paragraph is edited in place or no

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -54,6 +55,7 @@
 #include "platform/ui/control_events.h"
 #include "platform/ui/echo_dialogs.h"
 #include "print/print_mode.h"
+#include "print/print_run.h"
 #include "print/printer_access.h"
 
 namespace qb::app {
@@ -158,34 +160,51 @@ bool openLabelFromCommandLine(MainWindow& window, std::string path) {
   return true;
 }
 
+// What print mode brings to the print library's entry: how the label and
+// its header file are read (passwords asked, texts translated, the fonts
+// installed), the printer driver's questions, the refusals as messages;
+// nothing of the designer's windows.
+print::PrintRunOptions printModeOptions() {
+  print::PrintRunOptions run;
+  print::PrintCommandOptions& options = run.print;
+  options.message = [](const std::string& gbk) {
+    showMessage(platform::gbkToUtf8(gbk), platform::MessageIcon::Exclamation);
+  };
+  options.error = [](const std::string& gbk) { showMessage(platform::gbkToUtf8(gbk), platform::MessageIcon::Stop); };
+  options.printerName = framePrinter();
+  options.headerFile = frameOpenOptions();
+  options.hooks.driver = messageDriverHooks();
+  return run;
+}
+
 int runPrintMode(const std::string& fileArgument) {
-  // One printer list for the run: its questions about the printers are
-  // asked of CUPS once.
-  const platform::gdi::PrinterListScope printers;
-  std::string path = fileArgument;
-  if (!startupHooks().openLabel(path)) {
-    beforeExit();
-    return print::kNotOpenedExit;
-  }
-  document::LabelDocument& document = labelDocument();
-  document.documentOpen = 1;
-  document.currentFilePath = path;
-  loadHeaderFileIfNeeded();
-  checkDriverOfOpenedLabel(document);
-  if (!services().print) {
-    std::fprintf(stderr, "quilbar: %s was read, but printing is not built into this program yet.\n",
-                 platform::gbkToUtf8(fileArgument).c_str());
-    beforeExit();
-    return print::kNothingPrintedExit;
-  }
-  PrintRequest request;
   // Nobody answers a window of a script or a file manager's action, also in
   // a desktop session: the job asks for nothing and ends by itself.
-  request.unattended = true;
-  request.fromCommandLine = true;
-  bool printed = services().print->runPrintOrPreview(document, request);
+  const int code = print::printLabelFile(fileArgument, labelDocument(), printModeOptions());
   beforeExit();
-  return printed ? print::kPrintedExit : print::kNothingPrintedExit;
+  return code;
+}
+
+int runPrintStart(int argc, char** argv, const std::string& fileArgument) {
+  platform::gdi::useOffscreenWithoutDisplay();
+  QGuiApplication app(argc, argv);
+  // The messages go to standard error, where scripts read them, and each
+  // box is answered as a cautious user would.
+  platform::EchoDialogs dialogs(nullptr, std::cerr);
+  platform::installDialogs(&dialogs);
+  setUpUiLanguage(storedUiLanguage());
+  loadQtTranslations(uiLanguage());
+  platform::SingleInstanceLock instance;
+  int code = 0;
+  if (std::optional<int> refused = refuseSecondInstance(instance, StartAction::Print)) {
+    code = *refused;
+  } else {
+    installFatalErrorHandler();
+    installMissingPictureMessage();
+    code = runPrintMode(fileArgument);
+  }
+  platform::installDialogs(nullptr);
+  return code;
 }
 
 std::optional<int> refuseSecondInstance(platform::SingleInstanceLock& instance, StartAction action) {
@@ -311,8 +330,11 @@ int runDesigner(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) args.push_back(platform::fromNativePath(std::filesystem::path(argv[i])));
   const StartAction action = classifyCommandLine(args);
   // Print mode shows no window of its own: it runs on a machine without a
-  // display as well. Any other start there is refused below with a message
-  // of ours instead of Qt's abort for a missing display.
+  // display as well, and starts neither the designer's application nor its
+  // commands nor its main window.
+  if (action == StartAction::Print) return runPrintStart(argc, argv, args[1]);
+  // Any other start without a display is refused below with a message of
+  // ours instead of Qt's abort for a missing display.
   platform::gdi::useOffscreenWithoutDisplay();
   QApplication app(argc, argv);
   // The designer's windows would open where nobody sees them and the
