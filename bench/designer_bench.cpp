@@ -64,7 +64,9 @@ std::string labelOf(int count, const QTemporaryDir& dir) {
   return file::saveLabelFile(path, doc) ? path : std::string();
 }
 
-QWidget* canvasWidget(app::MainWindow& window) { return window.control<QWidget>(app::main_window::主画板组件); }
+QWidget* canvasWidget(app::MainWindow& window) {
+  return window.control<QWidget>(app::main_window::主画板组件);
+}
 
 void paintCanvas(app::MainWindow& window) {
   QApplication::processEvents();

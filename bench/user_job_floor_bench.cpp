@@ -151,8 +151,8 @@ int main(int argc, char** argv) {
   const double write = cpuSeconds() - start;
   unlink(out.c_str());
 
-  std::printf("floor: %zu symbols pairs, %zu streams (%zu bytes deflated), %zu bytes written\n", symbols.size(),
-              streams.size(), deflatedBytes, pdf.size());
+  std::printf("floor: %zu symbols pairs, %zu streams (%zu bytes deflated), %zu bytes written\n",
+              symbols.size(), streams.size(), deflatedBytes, pdf.size());
   std::printf("floor CPU s: encode %.3f deflate %.3f write %.3f total %.3f\n", encode, deflate, write,
               encode + deflate + write);
   return failed == 0 && written ? 0 : 1;

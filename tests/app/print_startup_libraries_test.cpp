@@ -15,8 +15,8 @@
 
 #include <QTemporaryDir>
 #include <algorithm>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -161,7 +161,8 @@ TEST(PrintStartupLibraries, LibrariesLoadOnlyForTheWorkThatNeedsThem) {
       {"plain label, no scheduler", plainLabel, qb::print::kPrintedExit, {}},
       {"plain label, a scheduler", plainLabel, qb::print::kPrintedExit, kPrinters, true},
       {"CSV source", withCsvSource, qb::print::kPrintedExit, kPrinters, true},
-      {"DBF source", withDbfSource, qb::print::kPrintedExit, with(kPrinters, {qb::data::kShapelibLibrary}), true},
+      {"DBF source", withDbfSource, qb::print::kPrintedExit, with(kPrinters, {qb::data::kShapelibLibrary}),
+       true},
       {"DBF source, no scheduler", withDbfSource, qb::print::kPrintedExit, {qb::data::kShapelibLibrary}},
   };
   ASSERT_EQ(setenv("LD_DEBUG", "files", 1), 0);

@@ -170,7 +170,9 @@ print::PrintRunOptions printModeOptions() {
   options.message = [](const std::string& gbk) {
     showMessage(platform::gbkToUtf8(gbk), platform::MessageIcon::Exclamation);
   };
-  options.error = [](const std::string& gbk) { showMessage(platform::gbkToUtf8(gbk), platform::MessageIcon::Stop); };
+  options.error = [](const std::string& gbk) {
+    showMessage(platform::gbkToUtf8(gbk), platform::MessageIcon::Stop);
+  };
   options.printerName = framePrinter();
   options.headerFile = frameOpenOptions();
   options.hooks.driver = messageDriverHooks();

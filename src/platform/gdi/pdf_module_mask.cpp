@@ -127,7 +127,8 @@ std::vector<ModuleMask> masksOf(const ModuleGrid& grid, const AxisSamples& x, co
 
 // Sets samples [first, end) of a mask row, the first sample the highest bit.
 void setSamples(uint8_t* row, int32_t first, int32_t end) {
-  for (; first < end && (first & 7) != 0; ++first) row[first >> 3] |= static_cast<uint8_t>(0x80u >> (first & 7));
+  for (; first < end && (first & 7) != 0; ++first)
+    row[first >> 3] |= static_cast<uint8_t>(0x80u >> (first & 7));
   for (; first + 8 <= end; first += 8) row[first >> 3] = 0xFF;
   for (; first < end; ++first) row[first >> 3] |= static_cast<uint8_t>(0x80u >> (first & 7));
 }

@@ -154,7 +154,8 @@ bool RasterDc::stretchDib(const BlitRect& dstLogical, const Dib& source, const B
   }
   const bool wholeSource =
       usesSource && std::none_of(columns.begin(), columns.end(), [](int32_t c) { return c < 0; });
-  if (index == 0xCC && wholeSource && from.bitsPerPixel() == dib_.bitsPerPixel() && dib_.bitsPerPixel() >= 24) {
+  if (index == 0xCC && wholeSource && from.bitsPerPixel() == dib_.bitsPerPixel() &&
+      dib_.bitsPerPixel() >= 24) {
     stretchPixels(area, d, src, from, columns);
     return true;
   }

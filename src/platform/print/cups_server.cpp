@@ -38,7 +38,7 @@ std::optional<std::string> namedServer() {
 }
 
 bool socketFileThere(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return stat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
 }
 

@@ -70,7 +70,8 @@ std::vector<std::pair<std::string, std::string>> PrintModeProgram::surroundings(
       {"CUPS_SERVER", QDir(runtime).filePath("no-cups.sock").toStdString()}};
   // A variable the test sets takes the place of the surroundings' own.
   for (const auto& [name, value] : environment_) {
-    const auto same = std::find_if(set.begin(), set.end(), [&](const auto& entry) { return entry.first == name; });
+    const auto same =
+        std::find_if(set.begin(), set.end(), [&](const auto& entry) { return entry.first == name; });
     if (same != set.end())
       same->second = value;
     else
