@@ -12,7 +12,6 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -25,6 +24,7 @@
 #include "barcode/qr/qr_code.h"
 #include "document/label_document.h"
 #include "file/label_file_reader.h"
+#include "pdf_streams.h"
 #include "platform/gdi/pdf_deflate.h"
 
 namespace {
@@ -36,39 +36,6 @@ double cpuSeconds() {
   getrusage(RUSAGE_SELF, &usage);
   const auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
   return s(usage.ru_utime) + s(usage.ru_stime);
-}
-
-std::string inflated(const std::string& data) {
-  z_stream z{};
-  if (inflateInit(&z) != Z_OK) return {};
-  std::string out;
-  std::vector<char> buffer(1 << 16);
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-  z.avail_in = static_cast<uInt>(data.size());
-  int status = Z_OK;
-  while (status == Z_OK) {
-    z.next_out = reinterpret_cast<Bytef*>(buffer.data());
-    z.avail_out = static_cast<uInt>(buffer.size());
-    status = inflate(&z, Z_NO_FLUSH);
-    out.append(buffer.data(), buffer.size() - z.avail_out);
-  }
-  inflateEnd(&z);
-  return status == Z_STREAM_END ? out : std::string();
-}
-
-// The content of every compressed stream of the file.
-std::vector<std::string> streamsOf(const std::string& pdf) {
-  std::vector<std::string> out;
-  size_t at = 0;
-  while ((at = pdf.find(">>\nstream\n", at)) != std::string::npos) {
-    const size_t begin = at + 10;
-    const size_t end = pdf.find("\nendstream", begin);
-    if (end == std::string::npos) break;
-    std::string plain = inflated(pdf.substr(begin, end - begin));
-    if (!plain.empty()) out.push_back(std::move(plain));
-    at = end;
-  }
-  return out;
 }
 
 // The QR Code's settings of the job's label (level, version, mask, mode).
@@ -102,7 +69,7 @@ int main(int argc, char** argv) {
   const std::string dir = argv[1];
   std::ifstream in(argv[2], std::ios::binary);
   const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::vector<std::string> streams = streamsOf(pdf);
+  const std::vector<std::string> streams = qb::bench::streamsOf(pdf);
   std::vector<std::pair<std::string, std::string>> symbols;  // EAN-13, QR Code data
   {
     std::ifstream csv(dir + "/items.csv");

@@ -87,16 +87,7 @@ class EnginePrintService : public PrintService {
     QWidget* owner = parentWidgetOf(frame_);
     PrintProgressWindows progress(frame);
     InputPrintWindows input(owner);
-    print::PrintCommandOptions options;
-    options.message = [](const std::string& gbk) {
-      showMessage(platform::gbkToUtf8(gbk), platform::MessageIcon::Exclamation);
-    };
-    options.error = [](const std::string& gbk) {
-      showMessage(platform::gbkToUtf8(gbk), platform::MessageIcon::Stop);
-    };
-    options.printerName = framePrinter();
-    options.headerFile = frameOpenOptions();
-    options.hooks.driver = frameDriverHooks();
+    print::PrintCommandOptions options = framePrintOptions(frameDriverHooks());
     // Nobody sees the progress window of an unattended run either.
     if (!request.unattended) {
       progress.progress().attach(options.hooks);
@@ -150,6 +141,20 @@ bool printRefused() {
 }
 
 }  // namespace
+
+print::PrintCommandOptions framePrintOptions(print::DriverHooks driver) {
+  print::PrintCommandOptions options;
+  options.message = [](const std::string& gbk) {
+    showMessage(platform::gbkToUtf8(gbk), platform::MessageIcon::Exclamation);
+  };
+  options.error = [](const std::string& gbk) {
+    showMessage(platform::gbkToUtf8(gbk), platform::MessageIcon::Stop);
+  };
+  options.printerName = framePrinter();
+  options.headerFile = frameOpenOptions();
+  options.hooks.driver = std::move(driver);
+  return options;
+}
 
 void setFramePrinter(const std::string& gbkName) { chosenPrinter() = gbkName; }
 const std::string& framePrinter() { return chosenPrinter(); }

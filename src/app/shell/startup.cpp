@@ -160,29 +160,15 @@ bool openLabelFromCommandLine(MainWindow& window, std::string path) {
   return true;
 }
 
-// What print mode brings to the print library's entry: how the label and
-// its header file are read (passwords asked, texts translated, the fonts
-// installed), the printer driver's questions, the refusals as messages;
-// nothing of the designer's windows.
-print::PrintRunOptions printModeOptions() {
-  print::PrintRunOptions run;
-  print::PrintCommandOptions& options = run.print;
-  options.message = [](const std::string& gbk) {
-    showMessage(platform::gbkToUtf8(gbk), platform::MessageIcon::Exclamation);
-  };
-  options.error = [](const std::string& gbk) {
-    showMessage(platform::gbkToUtf8(gbk), platform::MessageIcon::Stop);
-  };
-  options.printerName = framePrinter();
-  options.headerFile = frameOpenOptions();
-  options.hooks.driver = messageDriverHooks();
-  return run;
-}
-
 int runPrintMode(const std::string& fileArgument) {
   // Nobody answers a window of a script or a file manager's action, also in
   // a desktop session: the job asks for nothing and ends by itself.
-  const int code = print::printLabelFile(fileArgument, labelDocument(), printModeOptions());
+  // The label and its header file are read as the designer reads them
+  // (passwords asked, texts translated, the fonts installed); of the
+  // printer driver's decisions only the questions and notices, with no
+  // designer to show them in.
+  const int code = print::printLabelFile(fileArgument, labelDocument(),
+                                         {.print = framePrintOptions(messageDriverHooks())});
   beforeExit();
   return code;
 }
