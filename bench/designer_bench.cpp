@@ -6,11 +6,14 @@
 //   - select-all (编辑 → 全选) of those 10,000 objects, the canvas painted;
 //   - an arrow key on 1,000 selected objects (a label of 1,000 opened the
 //     same way), the canvas painted;
-// each the median of RUNS starts (default 3). Usage: bench_designer [RUNS]
+// each the median of RUNS starts (default 3). Usage: bench_designer [RUNS] [FOLDER]
+// FOLDER, when given, keeps the two labels (objects-10000.qbx,
+// objects-1000.qbx) for runs by hand.
 // The canvas is painted by a repaint of its widget after each step, so the
 // time includes turning its picture into the screen's.
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -38,7 +41,7 @@ using namespace qb;
 
 // A label of `count` objects on a 200 x 150 mm label: rectangles and texts
 // in a grid.
-std::string labelOf(int count, const QTemporaryDir& dir) {
+std::string labelOf(int count, const QString& dir) {
   document::LabelDocument doc;
   doc.labelPage.width = 200;
   doc.labelPage.height = 150;
@@ -60,7 +63,7 @@ std::string labelOf(int count, const QTemporaryDir& dir) {
     }
     doc.objectList.push_back(std::move(e));
   }
-  const std::string path = dir.filePath(QString("objects-%1.qbx").arg(count)).toStdString();
+  const std::string path = QDir(dir).filePath(QString("objects-%1.qbx").arg(count)).toStdString();
   return file::saveLabelFile(path, doc) ? path : std::string();
 }
 
@@ -119,7 +122,8 @@ int main(int argc, char** argv) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-  QTemporaryDir dir;
+  QTemporaryDir temporary;
+  const QString dir = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temporary.path();
   const std::string large = labelOf(10000, dir), small = labelOf(1000, dir);
   if (large.empty() || small.empty()) {
     std::fprintf(stderr, "cannot write the labels\n");
