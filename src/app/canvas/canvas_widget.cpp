@@ -15,16 +15,8 @@ CanvasWidget::CanvasWidget(platform::ControlName name, QWidget* parent) : QWidge
 }
 
 void CanvasWidget::showSurface() {
-  stale_ = true;
+  shown_ = surface_.image();
   update();
-}
-
-const QImage& CanvasWidget::image() const {
-  if (stale_) {
-    shown_ = surface_.image();
-    stale_ = false;
-  }
-  return shown_;
 }
 
 void CanvasWidget::setBackground(std::uint32_t rgb) {
@@ -44,7 +36,7 @@ void CanvasWidget::resizeEvent(QResizeEvent*) { syncSurfaceSize(); }
 
 void CanvasWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(0, 0, image());
+  painter.drawImage(0, 0, shown_);
 }
 
 }  // namespace qb::app

@@ -2,10 +2,7 @@
 // A canvas control of the main window: an off-screen picture that its
 // widget paints as it was last shown, so that drawings made on it stay
 // exactly as drawn until the next copy. What is drawn on it belongs to the
-// canvas view. Showing the picture only marks it: it is converted for the
-// screen once, when the widget paints or its image is asked for, however
-// many drawings of one user action showed it (select-all shows the marks of
-// every object).
+// canvas view.
 #include <QImage>
 #include <QWidget>
 
@@ -21,9 +18,8 @@ class CanvasWidget : public QWidget {
   CanvasWidget(platform::ControlName name, QWidget* parent);
   // The picture drawn on; it has the widget's size in pixels.
   render::CanvasSurface& surface() { return surface_; }
-  // What the widget shows: the picture as it was at the last showSurface
-  // (drawings since then that no showSurface followed are shown with it).
-  const QImage& image() const;
+  // What the widget shows: the picture as it was at the last showSurface.
+  const QImage& image() const { return shown_; }
   void showSurface();
   // The picture takes the widget's size (a hidden widget gets its resize
   // only when shown).
@@ -37,8 +33,7 @@ class CanvasWidget : public QWidget {
 
  private:
   render::CanvasSurface surface_;
-  mutable QImage shown_;
-  mutable bool stale_ = false;  // shown, not yet converted
+  QImage shown_;
 };
 
 }  // namespace qb::app
