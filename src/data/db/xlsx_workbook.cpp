@@ -14,6 +14,7 @@
 
 #include "data/db/number_format.h"
 #include "data/db/sheet_table.h"
+#include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -299,7 +300,8 @@ std::optional<std::map<std::string, std::string>> relationTargets(zip_t* archive
 bool loadXlsxWorkbook(const std::filesystem::path& path, bool header, MemoryTables& tables,
                       std::string& error) {
   int status = 0;
-  Archive archive(zip_open(path.c_str(), ZIP_RDONLY, &status));
+  // libzip's open waits on a named pipe: only a regular file is opened.
+  Archive archive(platform::isRegularFile(path) ? zip_open(path.c_str(), ZIP_RDONLY, &status) : nullptr);
   bool date1904 = false;
   const auto sheets = archive ? workbookSheets(archive.get(), date1904) : std::nullopt;
   const auto relations = archive ? relationTargets(archive.get()) : std::nullopt;

@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include "platform/printable_text.h"
+
 namespace qb::platform {
 
 bool displayAvailable() {
@@ -13,8 +15,10 @@ void EchoDialogs::echo(const QString& title, const QString& text) {
   // One line a message: the line breaks of a box's text become blanks.
   QString line = text;
   line.replace("\r\n", " ").replace('\n', ' ').replace('\r', ' ');
-  out_ << (title.isEmpty() ? QString("Quilbar:") : title).toStdString() << ' ' << line.toStdString()
-       << std::endl;
+  // A name from outside in the text (a label's, a folder's) keeps its
+  // control characters as escapes: none forges a line or drives the terminal.
+  out_ << printableText((title.isEmpty() ? QString("Quilbar:") : title).toStdString()) << ' '
+       << printableText(line.toStdString()) << std::endl;
 }
 
 MessageAnswer EchoDialogs::message(const MessageRequest& request) {
