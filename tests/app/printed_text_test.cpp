@@ -12,8 +12,11 @@
 #include <QApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 
 #include "app/frame/command_registry.h"
 #include "app/print_windows/images_window_names.h"
@@ -592,14 +595,20 @@ class PrintedScriptsTest : public PrintedTextTest {
           << cells[i].rotation << "°";
   }
 
-  // The words pdftotext reads in each cell, joined in its order; empty
-  // when it cannot be run.
+  // The words pdftotext reads in each cell, joined in the order they stand
+  // along the cell's rotated line; empty when it cannot be run. The reader
+  // takes a gap of about an em for one between columns, and orders the
+  // columns of a turned line down the page rather than along the line: a
+  // text narrowed and spread over its box (a Latin face's Greek from the
+  // CJK fallback, each character two bytes' share of the box) has such
+  // gaps between its words.
   static std::vector<QString> wordsByCell(const fs::path& pdf, const print::SlotPosition& slot) {
     QProcess reader;
     reader.start("pdftotext", {"-bbox", QString::fromStdString(pdf.string()), "-"});
     if (!reader.waitForStarted() || !reader.waitForFinished()) return {};
     const QString html = QString::fromUtf8(reader.readAllStandardOutput());
-    std::vector<QString> cells(tableCells().size());
+    const std::vector<TableCell> table = tableCells();
+    std::vector<std::vector<std::pair<double, QString>>> words(table.size());
     static const QRegularExpression word(
         "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
     constexpr double kMm100PerPoint = 2540.0 / 72.0;
@@ -609,10 +618,18 @@ class PrintedScriptsTest : public PrintedTextTest {
       const double y = (w.captured(2).toDouble() + w.captured(4).toDouble()) / 2 * kMm100PerPoint - slot.y;
       const int column = int((x - kLeft) / kCell), row = int((y - kTop) / kCell);
       const int index = row * kCellColumns + column;
-      if (x < kLeft || y < kTop || column >= kCellColumns || index >= int(cells.size())) continue;
+      if (x < kLeft || y < kTop || column >= kCellColumns || index >= int(table.size())) continue;
       QString text = w.captured(5);
       text.replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
-      cells[size_t(index)] += text;
+      // How far along its line the word stands (the page's y runs down).
+      const double angle = table[size_t(index)].rotation * std::numbers::pi / 180;
+      words[size_t(index)].emplace_back(x * std::cos(angle) + y * std::sin(angle), text);
+    }
+    std::vector<QString> cells(table.size());
+    for (size_t i = 0; i < table.size(); ++i) {
+      std::stable_sort(words[i].begin(), words[i].end(),
+                       [](const auto& a, const auto& b) { return a.first < b.first; });
+      for (const auto& word : words[i]) cells[i] += word.second;
     }
     return cells;
   }
