@@ -460,6 +460,12 @@ const TextRow kScriptTexts[] = {
     {"Greek", "αβγΩ λμ", false},
     {"kana and full-width", "かなカナＡＢ１２", false},
     {"symbols", "℃ ± × ≒", false},
+    // Characters GBK cannot hold, which the model keeps in GB18030's four
+    // bytes: a box's share of them is that of two characters.
+    {"Latin beyond GBK", "Größe çø", false},
+    {"hangul", "한국어 라벨", false},
+    {"emoji", "OK 😀", false},
+    {"combining marks", "Cafe\u0301 e\u0301", false},
 };
 // A square cell per object, 0.01 mm; the label holds 8 × 8 of them. A
 // fitted text fills an area of 16 mm.
