@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/gbk_chars.h"
 #include "platform/gdi/mapping.h"
 #include "platform/numbers.h"
 #include "render/measuring_context.h"
@@ -12,6 +13,9 @@ namespace qb::render {
 using platform::truncToInt;
 
 namespace {
+
+// The shares of a two-byte character, the widest a character takes.
+constexpr size_t kWideShares = 2;
 
 struct SizedFit {
   int32_t charWidth = 0;
@@ -60,13 +64,26 @@ TextFitResult shrinkToFit(const TextFitRequest& r, const TextFitState& in) {
   return out;
 }
 
-// Narrows every byte's share of the box and spreads the characters over it.
+// The shares of the box a text's characters take: one for a one-byte
+// character, two for any other. A character GBK cannot hold (four bytes
+// in the model) is as wide as one it holds, not twice as wide.
+double boxShares(std::string_view text) {
+  double shares = 0;
+  for (size_t i = 0; i < text.size();) {
+    const size_t length = platform::boundedCharacterLength(text, i);
+    shares += static_cast<double>(std::min<size_t>(length, kWideShares));
+    i += length;
+  }
+  return shares;
+}
+
+// Narrows every share of the box and spreads the characters over it.
 TextFitResult narrowToFit(const TextFitRequest& r, const TextFitState& in) {
   TextFitResult out{in.charWidth, in.lineHeight, 0, in.extraSpacing};
-  const double bytes = static_cast<double>(r.text.size());
-  if (bytes == 0) return out;
+  const double shares = boxShares(r.text);
+  if (shares == 0) return out;
   const double gap = static_cast<double>(r.letterSpacing) + in.extraSpacing;
-  out.charWidth = truncToInt((r.boxWidth - (bytes - 1) * gap) / bytes);
+  out.charWidth = truncToInt((r.boxWidth - (shares - 1) * gap) / shares);
   MeasuringContext m;
   m.select(recordFromFace(r.font, r.face, out.charWidth, in.lineHeight));
   out.extraSpacing = static_cast<float>(gapToFill(m.dc(), r.text, r.boxWidth, r.letterSpacing));
