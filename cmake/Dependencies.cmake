@@ -41,4 +41,10 @@ foreach(package IN LISTS qb_client_packages)
 endforeach()
 target_link_libraries(qb_client_headers INTERFACE ${CMAKE_DL_LIBS})
 pkg_check_modules(DEFLATE REQUIRED IMPORTED_TARGET libdeflate)
+# The fonts of the PDF files: HarfBuzz cuts each face down to the glyphs a
+# document shows, FreeType reads the CIDs of a cut CFF face, fontconfig
+# finds the file of a face.
+pkg_check_modules(HARFBUZZ_SUBSET REQUIRED IMPORTED_TARGET harfbuzz-subset)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 find_package(benchmark QUIET)

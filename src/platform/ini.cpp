@@ -1,5 +1,6 @@
 #include "platform/ini.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -22,16 +23,18 @@ std::string_view trimBlanks(std::string_view text) {
 char foldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Names compare without regard to the case of ASCII letters; the bytes of a
-// two-byte GBK character compare exactly, since its second byte may be a letter.
+// character of several bytes compare exactly, since its second byte may be a
+// letter.
 bool sameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (isLeadByte(static_cast<unsigned char>(a[i])) && i + 1 < a.size()) {
-      if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
-      ++i;
+  for (size_t i = 0; i < a.size();) {
+    const size_t width = std::min(characterLength(a, i), a.size() - i);
+    if (width > 1) {
+      if (a.substr(i, width) != b.substr(i, width)) return false;
     } else if (foldAscii(a[i]) != foldAscii(b[i])) {
       return false;
     }
+    i += width;
   }
   return true;
 }

@@ -56,10 +56,21 @@ struct Refuser {
   }
 };
 
+// A PDF folder whose name cannot be read is no folder the user named:
+// nothing is made in its stead, and the job says why.
+std::optional<std::string> unreadablePdfFolder(const PrintCommandOptions& options) {
+  if (!usesBuiltInPrinter(options.printerName) || !options.pdfFile.empty() ||
+      !platform::settingUnreadable(platform::setting::kPdfFolder))
+    return std::nullopt;
+  return platform::gbk(
+      "设置文件 Qsystem.ini 中 [Print] PdfFolder 的文件夹名既不是 GBK 也不是 UTF-8 "
+      "文本，无法打印到该文件夹！");
+}
+
 }  // namespace
 
 std::filesystem::path pdfFolder() {
-  const std::string configured = platform::settingText(platform::setting::kPdfFolder);
+  const std::string configured = platform::settingPath(platform::setting::kPdfFolder);
   if (!configured.empty()) return platform::toNativePath(configured);
   return std::filesystem::path(QDir::homePath().toStdString()) / "Quilbar" / "PDF";
 }
@@ -100,6 +111,7 @@ PrintCommandResult runPrintCommand(document::LabelDocument& document, const Prin
   using enum MessageSeverity;
   PrintCommandResult result;
   Refuser refuse{options, result};
+  if (const auto unreadable = unreadablePdfFolder(options)) return refuse(*unreadable, Error);
   auto& settings = document.labelSettings;
   if ((settings.printHeader == 1 || settings.printPageNumbers == 1) && settings.printerKind == 1 &&
       settings.orientation == 1)
@@ -150,6 +162,7 @@ PrintCommandResult runPrintCommand(document::LabelDocument& document, const Prin
     result.pdfFiles = printer.outputFiles();
     result.pdfFile = result.pdfFiles.empty() ? output.pdfFile : result.pdfFiles.front();
     if (!result.job.error.empty()) show(options, result.job.error, Error);
+    if (!result.job.notice.empty()) show(options, result.job.notice, Warning);
     const bool drawn = result.job.end == JobEnd::Finished || result.job.end == JobEnd::Stopped;
     if (drawn && !result.pdfFiles.empty() && options.pdfWritten) options.pdfWritten(result.pdfFiles);
   };

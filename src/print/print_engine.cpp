@@ -47,6 +47,7 @@ void PrintEngine::resetPrintRun(document::LabelDocument& document) {
   fits_.clear();
   barcodeCheckAnswers().reset();
   pictures_.reset();
+  gbkOnlyNotice_.clear();
   headerFile_ = {};
   const auto& settings = document.labelSettings;
   setRunDesignDpi(settings.pixelDriver == 1 ? settings.designDpi : 0);
@@ -121,6 +122,7 @@ JobReport PrintEngine::printLabels(document::LabelDocument& document, PageOutput
     total.cycles += cycle.cycles;
     total.inputEnded = cycle.inputEnded;
     if (!cycle.error.empty()) total.error = cycle.error;
+    total.notice = gbkOnlyNotice_;
     if (cycle.end != JobEnd::Finished || !hooks.input || !hooks.input->state().repeat) return total;
     pageList.clear();
     filterPages = false;

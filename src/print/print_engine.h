@@ -86,6 +86,9 @@ struct JobReport {
   // What the user must be told (GBK): why the printer failed, or the
   // messages the data sources gave during the job (also when it finished).
   std::string error;
+  // A code that holds its data's own bytes printed a character outside GBK
+  // (gbk_only_codes.h): what the user is told of it, once a job (GBK).
+  std::string notice;
 };
 
 // A canvas control of a window, by their names.
@@ -244,6 +247,7 @@ class PrintEngine {
   // of its jobs and its preview.
   render::TextFitCache fits_;
   render::PictureRun pictures_;
+  std::string gbkOnlyNotice_;
   int designDpi_ = 0;
 };
 

@@ -85,7 +85,7 @@ const std::vector<std::string>& recentFiles() { return memoryList(); }
 std::vector<std::string> readRecentFiles() {
   std::vector<std::string> files;
   for (const platform::Setting& key : platform::setting::kRecentFiles) {
-    std::string value = platform::settingText(key);
+    std::string value = platform::settingPath(key);
     if (!value.empty()) files.push_back(std::move(value));
   }
   return files;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/language/term_table.h"
+#include "platform/gbk_chars.h"
 #include "platform/gdi/font_script.h"
 #include "platform/text.h"
 #include "platform/ui/accessible_names.h"
@@ -77,8 +78,9 @@ StrictConverter& utf8ToBig5Strict() {
 bool isGbkLead(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
 bool isGbkTrail(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFE); }
 
-// A GBK text cut into characters: a two-byte character, an ASCII byte, or a
-// byte that is neither (kept as it is and never decoded).
+// A model text cut into characters: a two-byte character, a four-byte one
+// (what GBK cannot hold), an ASCII byte, or a byte that is neither (kept as
+// it is and never decoded).
 struct GbkPiece {
   std::string_view bytes;
   std::optional<QString> decoded;
@@ -91,6 +93,14 @@ std::vector<GbkPiece> splitCharacters(std::string_view text) {
     if (lead < 0x80) {
       pieces.push_back({text.substr(i, 1), QString(QChar(lead))});
       ++i;
+      continue;
+    }
+    if (platform::characterLength(text, i) == 4) {
+      const std::string_view four = text.substr(i, 4);
+      std::optional<QString> decoded;
+      if (platform::isWholeModelText(four)) decoded = platform::toQString(four);
+      pieces.push_back({four, decoded});
+      i += 4;
       continue;
     }
     if (isGbkLead(lead) && i + 1 < text.size() && isGbkTrail(static_cast<unsigned char>(text[i + 1]))) {

@@ -304,12 +304,25 @@ std::optional<int> DesignerRun::begin() {
   return p.exitCode;
 }
 
+std::string notUtf8NameMessage(std::string_view nativeName) {
+  return "文件名“" + platform::shownNativeName(nativeName) + "”不是 UTF-8 编码，无法打开！";
+}
+
 int runDesigner(int argc, char** argv) {
   // The arguments are paths of this file system (UTF-8); the program holds
-  // paths as model texts (GBK), so that a label named "标签/job.qbx" opens.
+  // paths as model texts (GB18030, which holds every character), so that a
+  // label named "标签/job.qbx" or "한국어라벨.qbx" opens.
   std::vector<std::string> args;
-  for (int i = 1; i < argc; ++i) args.push_back(platform::fromNativePath(std::filesystem::path(argv[i])));
+  std::optional<std::string> notUtf8;
+  for (int i = 1; i < argc; ++i) {
+    if (!notUtf8 && !platform::isValidUtf8(argv[i])) notUtf8 = argv[i];
+    args.push_back(platform::fromNativePath(std::filesystem::path(argv[i])));
+  }
   const StartAction action = classifyCommandLine(args);
+  if (notUtf8 && action == StartAction::Print) {
+    std::cerr << "Quilbar: " << notUtf8NameMessage(*notUtf8) << std::endl;
+    return print::kNotOpenedExit;
+  }
   // Print mode shows no window of its own: it runs on a machine without a
   // display as well. Any other start there is refused below with a message
   // of ours instead of Qt's abort for a missing display.
@@ -320,6 +333,11 @@ int runDesigner(int argc, char** argv) {
   if (action != StartAction::Print && !platform::displayAvailable()) {
     std::cerr << kNoDisplayMessage << std::endl;
     return kNoDisplayExit;
+  }
+  // The designer says so and starts as without a file.
+  if (notUtf8) {
+    showMessage(notUtf8NameMessage(*notUtf8), platform::MessageIcon::Stop);
+    args.clear();
   }
   DesignerRun run(std::move(args));
   if (std::optional<int> ended = run.begin()) return *ended;

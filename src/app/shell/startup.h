@@ -26,6 +26,12 @@ inline constexpr const char* kNoDisplayMessage =
     "quilbar: the designer needs a display (DISPLAY or WAYLAND_DISPLAY); without one only "
     "'quilbar -Print <file.qbx>' runs.";
 
+// A file named on the command line whose bytes are not UTF-8: the program
+// holds paths as texts, and such a name is no text it could give back to
+// the file system. The file is refused with this message (print mode: exit
+// code 1), its bytes shown as they are.
+std::string notUtf8NameMessage(std::string_view nativeName);
+
 // What the arguments after the program name ask for.
 StartAction classifyCommandLine(const std::vector<std::string>& args);
 

@@ -6,11 +6,11 @@
 #include <array>
 #include <filesystem>
 
-#include "data/db/charset_to_gbk.h"
 #include "platform/ascii_chars.h"
 #include "platform/gbk_chars.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 
 namespace qb::data::db {
 
@@ -48,7 +48,7 @@ DbValue cellValue(DBFHandle handle, int record, int field, DBFFieldType type, co
       return {DbType::Boolean, {}, yes ? 1.0 : 0.0, false};
     }
     default:
-      return DbValue::ofText(charsetToGbk(text, charset));
+      return DbValue::ofText(platform::charsetToGbk(text, charset));
   }
 }
 
@@ -79,7 +79,7 @@ bool loadFile(const std::filesystem::path& file, MemoryTables& tables, std::stri
   for (int f = 0; f < fields; ++f) {
     char name[XBASE_FLDNAME_LEN_READ + 1] = {};
     types.push_back(DBFGetFieldInfo(handle.get(), f, name, nullptr, nullptr));
-    names.push_back(charsetToGbk(name, charset));
+    names.push_back(platform::charsetToGbk(name, charset));
   }
   if (!tables.addTable(platform::fromNativePath(file.filename()), names)) return false;
   const int records = recordsTheFileHolds(handle.get(), file);

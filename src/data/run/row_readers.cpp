@@ -26,7 +26,7 @@ std::vector<std::string> splitAtSeparator(std::string_view text, std::string_vie
       i += separator.size();
       start = i;
     } else {
-      i += platform::isLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+      i += platform::boundedCharacterLength(text, i);
     }
   }
   if (start < text.size()) values.emplace_back(text.substr(start));
