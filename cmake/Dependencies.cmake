@@ -22,6 +22,10 @@ pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
 pkg_check_modules(MDB REQUIRED IMPORTED_TARGET libmdb)
 pkg_check_modules(SHP REQUIRED IMPORTED_TARGET shapelib)
 pkg_check_modules(ZXING REQUIRED IMPORTED_TARGET zxing)
+# The desktop's list of recent files (GLib's bookmark files; Qt links GLib too).
+pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0)
+# Traditional Chinese by phrases for the interface.
+pkg_check_modules(OPENCC REQUIRED IMPORTED_TARGET opencc)
 
 # The data sources' client libraries (database clients, ODBC, the spreadsheet
 # and table readers, the Excel writer). The program is built with their

@@ -120,6 +120,18 @@ std::string_view lineBreakOf(std::string_view bytes) {
 
 bool holdsLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
+// Ends the text's last line before a line is added after it. A last line
+// that ends in a carriage return alone (which the reader takes as its end)
+// gets the line feed only: another return would become part of its value.
+void endLastLine(std::string& out, std::string_view eol) {
+  if (out.back() == '\n') return;
+  if (out.back() == '\r') {
+    out += '\n';
+    return;
+  }
+  out += eol;
+}
+
 std::string updated(std::string_view bytes, std::string_view section, std::string_view key,
                     std::string_view value) {
   const std::string_view eol = lineBreakOf(bytes);
@@ -129,7 +141,7 @@ std::string updated(std::string_view bytes, std::string_view section, std::strin
   std::string out;
   if (!at.header) {
     out = bytes;
-    if (!out.empty() && out.back() != '\n') out += eol;
+    if (!out.empty()) endLastLine(out, eol);
     return out + "[" + std::string(section) + "]" + std::string(eol) + entry + std::string(eol);
   }
   if (at.key) {
@@ -141,7 +153,7 @@ std::string updated(std::string_view bytes, std::string_view section, std::strin
   }
   const Line& last = lines[at.lastContent];
   out = bytes.substr(0, last.end);
-  if (out.back() != '\n') out += eol;
+  endLastLine(out, eol);
   return out + entry + std::string(eol) + std::string(bytes.substr(last.end));
 }
 

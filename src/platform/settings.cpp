@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 
+#include <cstdint>
 #include <filesystem>
 
 #include "platform/numbers.h"
@@ -41,8 +42,17 @@ double settingNumber(const Setting& setting, const ProfileFile& file) {
   return file.readNumber(setting.section, setting.key, setting.defaultValue);
 }
 
+namespace {
+
+// A colour code is a 32-bit number: one the file gives beyond that range
+// (or none at all) is no colour of the program's.
+bool isColourCode(double number) { return number >= 0 && number <= double(UINT32_MAX); }
+
+}  // namespace
+
 std::uint32_t settingColour(const Setting& setting, const ProfileFile& file) {
-  return static_cast<std::uint32_t>(settingNumber(setting, file));
+  const double number = settingNumber(setting, file);
+  return isColourCode(number) ? static_cast<std::uint32_t>(number) : defaultColour(setting);
 }
 
 bool settingFlag(const Setting& setting, const ProfileFile& file) {
@@ -51,7 +61,8 @@ bool settingFlag(const Setting& setting, const ProfileFile& file) {
 }
 
 std::uint32_t defaultColour(const Setting& setting) {
-  return static_cast<std::uint32_t>(leadingNumber(setting.defaultValue));
+  const double number = leadingNumber(setting.defaultValue);
+  return isColourCode(number) ? static_cast<std::uint32_t>(number) : 0;
 }
 
 bool storeSetting(const Setting& setting, std::string_view value, const ProfileFile& file) {

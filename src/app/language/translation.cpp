@@ -1,8 +1,6 @@
 #include "app/language/translation.h"
 
 #include <iconv.h>
-#include <unicode/translit.h>
-#include <unicode/unistr.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -20,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/language/phrase_conversion.h"
 #include "app/language/term_table.h"
 #include "platform/gbk_chars.h"
 #include "platform/gdi/font_script.h"
@@ -156,39 +155,56 @@ QString substituteDecoded(const QString& text) {
   return out + text.mid(copied);
 }
 
-icu::Transliterator* simplifiedToTraditional() {
-  static std::unique_ptr<icu::Transliterator> instance = [] {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Transliterator> t(
-        icu::Transliterator::createInstance("Hans-Hant", UTRANS_FORWARD, status));
-    if (U_FAILURE(status)) t.reset();
-    return t;
-  }();
-  return instance.get();
+// One run of decoded characters converted by phrases and encoded with
+// `encode`, character by character where the conversion kept the run's
+// length (every word of OpenCC's table does): a character the target code
+// page lacks keeps its own bytes.
+void convertRun(const std::vector<GbkPiece>& run, StrictConverter& encode, std::string& out) {
+  QString simplified;
+  for (const GbkPiece& piece : run) simplified += *piece.decoded;
+  const QList<uint> from = simplified.toUcs4();
+  const QList<uint> to = simplifiedToTraditional(simplified).toUcs4();
+  const auto encoded = [&encode](const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    return encode(std::string_view(utf8.constData(), size_t(utf8.size())));
+  };
+  if (from.size() != qsizetype(run.size()) || to.size() != from.size()) {
+    const std::optional<std::string> whole =
+        encoded(QString::fromUcs4(reinterpret_cast<const char32_t*>(to.constData()), to.size()));
+    if (whole) {
+      out += *whole;
+    } else {
+      for (const GbkPiece& piece : run) out.append(piece.bytes);
+    }
+    return;
+  }
+  for (size_t i = 0; i < run.size(); ++i) {
+    if (run[i].bytes.size() == 1) {
+      out.append(run[i].bytes);
+      continue;
+    }
+    const auto character = char32_t(to[qsizetype(i)]);
+    const std::optional<std::string> one = encoded(QString::fromUcs4(&character, 1));
+    out.append(one ? *one : std::string(run[i].bytes));
+  }
 }
 
-QString toTraditionalCharacter(const QString& character) {
-  icu::Transliterator* t = simplifiedToTraditional();
-  if (!t) return character;
-  icu::UnicodeString u(reinterpret_cast<const UChar*>(character.utf16()), int32_t(character.size()));
-  t->transliterate(u);
-  return QString(reinterpret_cast<const QChar*>(u.getBuffer()), u.length());
-}
-
-// Converts every two-byte character through ICU and encodes it with
-// `encode`; anything that does not convert keeps its bytes.
+// Converts every run of decoded characters by phrases; bytes that are not
+// GBK characters end a run and keep their bytes.
 std::string convertCharacters(std::string_view text, StrictConverter& encode) {
   std::string out;
   out.reserve(text.size());
-  for (const GbkPiece& piece : splitCharacters(text)) {
-    if (piece.bytes.size() != 2 || !piece.decoded) {
-      out.append(piece.bytes);
+  std::vector<GbkPiece> run;
+  for (GbkPiece& piece : splitCharacters(text)) {
+    if (piece.decoded) {
+      run.push_back(std::move(piece));
       continue;
     }
-    QByteArray utf8 = toTraditionalCharacter(*piece.decoded).toUtf8();
-    auto encoded = encode(std::string_view(utf8.constData(), size_t(utf8.size())));
-    out.append(encoded ? *encoded : std::string(piece.bytes));
+    if (!run.empty()) convertRun(run, encode, out);
+    run.clear();
+    out.append(piece.bytes);
   }
+  if (!run.empty()) convertRun(run, encode, out);
   return out;
 }
 
