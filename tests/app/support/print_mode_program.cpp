@@ -78,7 +78,15 @@ std::vector<std::pair<std::string, std::string>> PrintModeProgram::surroundings(
       {"XDG_RUNTIME_DIR", runtime.toStdString()},
       {"QT_QPA_PLATFORM", platform},
       {"CUPS_SERVER", QDir(runtime).filePath("no-cups.sock").toStdString()}};
-  set.insert(set.end(), environment_.begin(), environment_.end());
+  // A variable the test sets takes the place of the surroundings' own.
+  for (const auto& [name, value] : environment_) {
+    const auto same =
+        std::find_if(set.begin(), set.end(), [&](const auto& entry) { return entry.first == name; });
+    if (same != set.end())
+      same->second = value;
+    else
+      set.emplace_back(name, value);
+  }
   return set;
 }
 
