@@ -30,6 +30,18 @@ PLANTED = [
      '"gdi/color.h" by a relative path'),
     ('a project header in angle brackets', 'print/print_command.cpp', '#include <document/label_object.h>',
      '<document/label_object.h> in angle brackets'),
+    ('a reader names its neighbour room upwards', 'data/run/field_fetch.cpp', '#include "../sources/kind_table.h"',
+     '"../sources/kind_table.h" by a relative path'),
+    ('a top file of data/ reaches into a room beside it', 'data/combined_data.cpp', '#include "run/edb_source.h"',
+     '"run/edb_source.h" by a relative path'),
+    ('a print file names its neighbour', 'print/crop_marks.cpp', '#include "barcode_check_answers.h"',
+     '"barcode_check_answers.h" by a relative path'),
+    ('a print file reaches a library in angle brackets', 'print/crop_marks.cpp', '#include <render/bitmap_conversions.h>',
+     '<render/bitmap_conversions.h> in angle brackets'),
+    ('a drawing file names its neighbour', 'platform/gdi/brush.cpp', '#include "clip_region.h"',
+     '"clip_region.h" by a relative path'),
+    ('a drawing file names its own folder in angle brackets', 'platform/gdi/brush.cpp',
+     '#include <platform/gdi/color.h>', '<platform/gdi/color.h> in angle brackets'),
 ]
 
 
