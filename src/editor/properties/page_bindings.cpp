@@ -19,6 +19,7 @@ bool storesOn(BoundControl kind, PanelEventKind event) {
     case BoundControl::Check:
       return event == PanelEventKind::Clicked;
     case BoundControl::ComboIndex:
+    case BoundControl::ComboItem:
       return event == PanelEventKind::ItemSelected;
     case BoundControl::Colour:
       return event == PanelEventKind::ColourChanged;
@@ -60,24 +61,6 @@ const std::array kTextPage{
                 [](TextSettings& t, double v) { t.backgroundColour = std::int32_t(v); }},
 };
 
-template <class Record>
-void show(PanelControls& c, const Binding<Record>& row, double value) {
-  switch (row.kind) {
-    case BoundControl::Number:
-      c.setText(row.control, fixedText(value, row.decimals));
-      break;
-    case BoundControl::Check:
-      c.setChecked(row.control, value != 0);
-      break;
-    case BoundControl::ComboIndex:
-      c.setCurrentIndex(row.control, int(value));
-      break;
-    case BoundControl::Colour:
-      c.setColour(row.control, std::int32_t(value));
-      break;
-  }
-}
-
 }  // namespace
 
 std::span<const TextBinding> textPageBindings() { return kTextPage; }
@@ -87,26 +70,6 @@ const Binding<Record>* bindingFor(std::span<const Binding<Record>> rows, const P
   for (const Binding<Record>& row : rows)
     if (row.control == event.control) return storesOn(row.kind, event.kind) ? &row : nullptr;
   return nullptr;
-}
-
-template <class Record>
-double boundValue(const PanelControls& c, const Binding<Record>& row) {
-  switch (row.kind) {
-    case BoundControl::Number:
-      return numberOf(c.text(row.control));
-    case BoundControl::Check:
-      return on(c.checked(row.control));
-    case BoundControl::ComboIndex:
-      return c.currentIndex(row.control);
-    case BoundControl::Colour:
-      return c.colour(row.control);
-  }
-  return 0;
-}
-
-template <class Record>
-void fillBindings(PanelControls& c, std::span<const Binding<Record>> rows, const Record& record) {
-  for (const Binding<Record>& row : rows) show(c, row, row.read(record));
 }
 
 template <class Record>
@@ -126,12 +89,10 @@ BoundStore storeBinding(PanelControls& c, const Binding<Record>& row, const Pane
 
 template <class Record>
 void settleBinding(PanelControls& c, const Binding<Record>& row, const PanelEvent& event) {
-  if (event.kind == PanelEventKind::EnterKey) show(c, row, boundValue(c, row));
+  if (event.kind == PanelEventKind::EnterKey) showBound(c, row, boundValue(c, row));
 }
 
 template const TextBinding* bindingFor(std::span<const TextBinding>, const PanelEvent&);
-template double boundValue(const PanelControls&, const TextBinding&);
-template void fillBindings(PanelControls&, std::span<const TextBinding>, const document::TextSettings&);
 template BoundStore storeBinding(PanelControls&, const TextBinding&, const PanelEvent&,
                                  document::TextSettings*);
 template void settleBinding(PanelControls&, const TextBinding&, const PanelEvent&);
