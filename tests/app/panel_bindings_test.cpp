@@ -15,6 +15,7 @@
 #include "editor/geometry/shape_points.h"
 #include "editor/panel/colour_well.h"
 #include "editor/panel/panel_text.h"
+#include "editor/panel/paragraph_bindings.h"
 #include "editor/panel/shape_bindings.h"
 #include "editor/properties/page_bindings.h"
 #include "render/canvas/editing_state.h"
@@ -120,7 +121,9 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
 
   // The object drawn with `type`'s tool as a user draws it: a drag, or the
   // clicks of a polygon's vertices and the right button that closes it, or
-  // a curve's press, release and right-button end.
+  // a curve's press, release and right-button end; a paragraph's text is
+  // typed into the editor its drag opens, and a click beside it commits it
+  // and selects it again.
   int draw(ObjectType type) {
     chooseTool(qb::render::drawTool(type));
     const QPoint a = at(500, 500), b = at(3000, 500), c = at(1500, 1500);
@@ -142,6 +145,10 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
       drag(a, at(3000, 1500));
     }
     QApplication::processEvents();
+    if (type == ObjectType::Paragraph) {
+      QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
+      showAgain(objects());
+    }
     return objects();
   }
 };
@@ -158,16 +165,16 @@ TEST_F(PanelBindingsTest, EveryRowOfTheTextPageGoesInAndComesBack) {
 namespace d = qb::document;
 namespace e = qb::editor;
 
-// A line or shape page: the tool that draws its object and the walk over
-// its table. Each page starts the program anew, so that every row's step
+// A page of an object drawn on the canvas: the tool that draws the object
+// and the walk over the page's table. Each page starts the program anew, so that every row's step
 // is seen in the undo list.
-struct ShapePage {
+struct ObjectPage {
   const char* name;
   ObjectType tool;
   void (*walk)(PanelBindingsTest& test, int index);
 };
 
-const ShapePage kShapePages[] = {
+const ObjectPage kObjectPages[] = {
     {"line", ObjectType::Line,
      [](PanelBindingsTest& t, int i) {
        t.walk<d::LineStyle>(
@@ -198,6 +205,11 @@ const ShapePage kShapePages[] = {
        t.walk<d::CurveShape>(
            e::curvePageBindings(), i, [](const LabelObject& o) -> const auto& { return *o.curve; });
      }},
+    {"paragraph", ObjectType::Paragraph,
+     [](PanelBindingsTest& t, int i) {
+       t.walk<d::ParagraphSettings>(
+           e::paragraphPageBindings(), i, [](const LabelObject& o) -> const auto& { return *o.paragraph; });
+     }},
     {"gradient", ObjectType::FilledRectangle,
      [](PanelBindingsTest& t, int i) {
        t.walk<d::GradientFill>(
@@ -205,15 +217,15 @@ const ShapePage kShapePages[] = {
      }},
 };
 
-class ShapePageBindingsTest : public PanelBindingsTest, public ::testing::WithParamInterface<ShapePage> {};
+class ObjectPageBindingsTest : public PanelBindingsTest, public ::testing::WithParamInterface<ObjectPage> {};
 
-TEST_P(ShapePageBindingsTest, EveryRowGoesInAndComesBack) {
+TEST_P(ObjectPageBindingsTest, EveryRowGoesInAndComesBack) {
   const int index = draw(GetParam().tool);
   ASSERT_EQ(doc().currentObject, index);
   GetParam().walk(*this, index);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, ShapePageBindingsTest, ::testing::ValuesIn(kShapePages),
-                         [](const ::testing::TestParamInfo<ShapePage>& page) { return page.param.name; });
+INSTANTIATE_TEST_SUITE_P(Pages, ObjectPageBindingsTest, ::testing::ValuesIn(kObjectPages),
+                         [](const ::testing::TestParamInfo<ObjectPage>& page) { return page.param.name; });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
+#include "editor/panel/paragraph_bindings.h"
 #include "editor/panel/serial_alphabet.h"
 #include "editor/properties/object_property_editor.h"
 #include "editor/properties/page_bindings.h"
@@ -160,8 +161,7 @@ void fillParagraphPage(CanvasEditor& editor, const document::LabelObject& o) {
   const document::ParagraphSettings& d = toolDefaults().paragraph;
   for (int i = 0; i < 3; ++i) c.setButtonChecked(panel::字对齐工具条, i, false);
   c.setButtonChecked(panel::字对齐工具条, d.alignment == 0 ? 0 : d.alignment == 1 ? 1 : 2, true);
-  c.setColour(panel::字颜色, d.textColour);
-  c.setColour(panel::字背景色, d.backgroundColour);
+  fillBindings(c, paragraphPageBindings(), d);
   selectFace(c, panel::段落字体组合框, d.font.face);
   selectComboItemByValue(c, panel::段落字号组合框, d.font.size);
   showFontStyles(c, panel::字型工具条, d.font.bold, d.font.italic, d.font.underline, d.font.strikeOut);
@@ -171,7 +171,6 @@ void fillParagraphPage(CanvasEditor& editor, const document::LabelObject& o) {
   properties.loadTextEditor();
   properties.placeTextEditor(editor.dragX1, editor.dragY1, editor.dragX2, editor.dragY2, true);
   fillParagraphContent(editor, d);
-  c.setChecked(panel::段落_右排列选择框, d.rightToLeft != 0);
   checkWithButton(c, panel::段落_是否分段效果选择框, panel::段落_是否分段效果按钮, d.groupingOn != 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "document/paragraph_settings.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/ui/control_events.h"
@@ -96,5 +97,10 @@ template const TextBinding* bindingFor(std::span<const TextBinding>, const Panel
 template BoundStore storeBinding(PanelControls&, const TextBinding&, const PanelEvent&,
                                  document::TextSettings*);
 template void settleBinding(PanelControls&, const TextBinding&, const PanelEvent&);
+
+using ParagraphBinding = Binding<document::ParagraphSettings>;
+template const ParagraphBinding* bindingFor(std::span<const ParagraphBinding>, const PanelEvent&);
+template BoundStore storeBinding(PanelControls&, const ParagraphBinding&, const PanelEvent&,
+                                 document::ParagraphSettings*);
 
 }  // namespace qb::editor
