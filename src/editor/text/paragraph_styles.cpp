@@ -95,7 +95,10 @@ class ParagraphGroup {
   bool clicked(platform::ControlName n) {
     if (const Binding<document::ParagraphSettings>* row =
             bindingFor(paragraphPageBindings(), PanelEvent{K::Clicked, n, 0})) {
-      document::LayerEntry* e = editor_.document().currentObject == 0 ? nullptr : properties_.editableEntry();
+      // Asked only for a user's click: a locked paragraph's entry shows the
+      // page again, which sets this box.
+      if (platform::controlEventsSuppressed() || editor_.document().currentObject == 0) return true;
+      document::LayerEntry* e = properties_.editableEntry();
       if (storeBinding(c_, *row, PanelEvent{K::Clicked, n, 0}, e ? &*e->object.paragraph : nullptr) ==
           BoundStore::Stored) {
         views().redrawCanvas();
