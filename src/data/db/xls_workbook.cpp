@@ -162,8 +162,16 @@ std::vector<SheetGrid> readSheets(const std::filesystem::path& path, std::string
     error = "the workbook does not open";
     return sheets;
   }
-  if (const std::optional<std::uint64_t> claimed = largestClaimedGrid(*file);
-      claimed && *claimed > cellsTheFileCanHold(file->size())) {
+  // A compound file whose structure does not read is not given to FreeXL
+  // either: FreeXL reads such a file's sectors where its own arithmetic
+  // puts them and its sector lists for as long as the header counts, and
+  // holds whatever grid the stream it finds there claims.
+  const std::optional<std::uint64_t> claimed = largestClaimedGrid(*file);
+  if (!claimed) {
+    error = "the workbook does not open";
+    return sheets;
+  }
+  if (*claimed > cellsTheFileCanHold(file->size())) {
     error = kClaimsTooMuch;
     return sheets;
   }
