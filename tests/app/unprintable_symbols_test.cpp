@@ -385,7 +385,8 @@ class UnprintableSymbolsInTheDesigner : public qb::apptest::StartedProgramTest {
     return question;
   }
   // 打印到图片 to a folder of its own as 24-bit BMP files, the question
-  // answered 结束打印: its text, and the images written.
+  // answered 结束打印: its text, and the images written; the window says
+  // the images were not all saved.
   std::string imagesAndEndAtTheQuestion(std::vector<fs::path>& written) {
     const fs::path folder = program->home() / "images";
     fs::create_directories(folder);
@@ -398,8 +399,14 @@ class UnprintableSymbolsInTheDesigner : public qb::apptest::StartedProgramTest {
       qb::apptest::clickButton(images, names::确认);
       if (images.isVisible()) qb::apptest::clickButton(images, names::取消);
     });
+    const std::size_t earlier = dialogs().messageTexts().size();
     qb::apptest::runMenu(window(), "打印到图片");
     for (const auto& entry : fs::directory_iterator(folder)) written.push_back(entry.path());
+    std::string said;
+    const std::vector<QString> messages = dialogs().messageTexts();
+    for (std::size_t i = earlier; i < messages.size(); ++i) said += messages[i].toStdString() + "\n";
+    EXPECT_NE(said.find("图片保存未完成！"), std::string::npos) << said;
+    EXPECT_EQ(said.find("图片保存完成！"), std::string::npos) << said;
     return question;
   }
   // 打印预览, the question answered 结束打印 as the page is drawn: its text;
