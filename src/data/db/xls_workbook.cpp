@@ -3,6 +3,7 @@
 #include <freexl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -162,8 +163,16 @@ std::vector<SheetGrid> readSheets(const std::filesystem::path& path, std::string
     error = "the workbook does not open";
     return sheets;
   }
-  if (const std::optional<std::uint64_t> claimed = largestClaimedGrid(*file);
-      claimed && *claimed > cellsTheFileCanHold(file->size())) {
+  // A compound file whose structure does not read is not given to FreeXL
+  // either: FreeXL reads such a file's sectors where its own arithmetic
+  // puts them and its sector lists for as long as the header counts, and
+  // holds whatever grid the stream it finds there claims.
+  const std::optional<std::uint64_t> claimed = largestClaimedGrid(*file);
+  if (!claimed) {
+    error = "the workbook does not open";
+    return sheets;
+  }
+  if (*claimed > cellsTheFileCanHold(file->size())) {
     error = kClaimsTooMuch;
     return sheets;
   }
@@ -198,12 +207,25 @@ constexpr char kRefused = 0;
 // child, as memory that runs out does.
 constexpr std::size_t kReaderBaseBytes = std::size_t{64} << 20;
 constexpr std::size_t kReaderBytesPerFileByte = 24;
+// And its time, in proportion to the file as well: a small file that sends
+// FreeXL walking a grid its structure does not hold had the child's whole
+// minute.
+constexpr std::chrono::milliseconds kReaderBaseTime{5000};
+constexpr std::chrono::milliseconds kReaderTimePerMegabyte{1000};
 
-std::size_t readerAddressSpace(const std::filesystem::path& path) {
+std::uintmax_t boundedFileSize(const std::filesystem::path& path) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
-  const std::uintmax_t bounded = error ? 0 : std::min<std::uintmax_t>(size, std::uintmax_t{1} << 32);
-  return kReaderBaseBytes + static_cast<std::size_t>(bounded) * kReaderBytesPerFileByte;
+  return error ? 0 : std::min<std::uintmax_t>(size, std::uintmax_t{1} << 32);
+}
+
+platform::IsolatedLimits readerLimits(const std::filesystem::path& path) {
+  const std::uintmax_t size = boundedFileSize(path);
+  platform::IsolatedLimits limits;
+  limits.addressSpaceBytes = kReaderBaseBytes + static_cast<std::size_t>(size) * kReaderBytesPerFileByte;
+  const auto megabytes = static_cast<std::chrono::milliseconds::rep>((size + (1u << 20) - 1) >> 20);
+  limits.time = std::min(limits.time, kReaderBaseTime + kReaderTimePerMegabyte * megabytes);
+  return limits;
 }
 
 }  // namespace
@@ -216,8 +238,7 @@ bool loadXlsWorkbook(const std::filesystem::path& path, bool headerRow, MemoryTa
     error = "the workbook does not open";
     return false;
   }
-  platform::IsolatedLimits limits;
-  limits.addressSpaceBytes = readerAddressSpace(path);
+  const platform::IsolatedLimits limits = readerLimits(path);
   std::optional<std::string> answer = platform::runIsolated(
       [&path] {
         std::string childError;
