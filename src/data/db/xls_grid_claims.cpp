@@ -287,4 +287,9 @@ std::optional<std::uint64_t> largestClaimedGrid(std::string_view file) {
 
 std::uint64_t cellsTheFileCanHold(std::uint64_t fileBytes) { return std::max(kSmallSheetCells, fileBytes); }
 
+std::optional<std::string> xlsRecordStream(std::string_view file) {
+  if (!file.starts_with(kSignature)) return std::string(file);
+  return CompoundFile(file).workbookStream();
+}
+
 }  // namespace qb::data::db

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace qb::data::db {
@@ -23,5 +24,11 @@ std::optional<std::uint64_t> largestClaimedGrid(std::string_view file);
 // The cells a sheet may claim in a file of `fileBytes`: one a byte of the
 // file (a cell record takes several), and never fewer than a small sheet's.
 std::uint64_t cellsTheFileCanHold(std::uint64_t fileBytes);
+
+// The workbook's BIFF record stream, as the claims above read it: the
+// compound file's Workbook (or "Book") stream, or the file itself for an
+// early BIFF file that is its stream; nothing when the structure does not
+// read.
+std::optional<std::string> xlsRecordStream(std::string_view file);
 
 }  // namespace qb::data::db

@@ -10,6 +10,7 @@
 
 #include "data/db/sheet_table.h"
 #include "data/db/xls_grid_claims.h"
+#include "data/db/xls_shown_cells.h"
 #include "platform/files.h"
 #include "platform/isolated_call.h"
 #include "platform/text.h"
@@ -27,6 +28,21 @@ struct Workbook {
   }
 };
 
+bool isNumberCell(const FreeXL_CellValue& cell) {
+  switch (cell.type) {
+    case FREEXL_CELL_INT:
+    case FREEXL_CELL_DOUBLE:
+    case FREEXL_CELL_DATE:
+    case FREEXL_CELL_DATETIME:
+    case FREEXL_CELL_TIME:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A cell as FreeXL gives it: numbers in the general format, dates in its
+// own text.
 DbValue cellValue(const FreeXL_CellValue& cell) {
   switch (cell.type) {
     case FREEXL_CELL_INT:
@@ -45,7 +61,18 @@ DbValue cellValue(const FreeXL_CellValue& cell) {
   }
 }
 
-bool readSheet(const void* handle, unsigned short index, SheetGrid& sheet) {
+// A cell as the workbook shows it (xls_shown_cells.h): a number cell, or a
+// formula's stored number (FreeXL reads a formula as an empty cell), in its
+// own number format; any other as FreeXL reads it.
+DbValue shownValue(const FreeXL_CellValue& cell, const SheetGrid& sheet, unsigned int row,
+                   unsigned short column, const XlsShownCells& shown) {
+  if (cell.type == FREEXL_CELL_NULL || isNumberCell(cell))
+    if (const std::optional<XlsFormattedNumber> number = shown.numberAt(sheet.name, row, column))
+      return formattedSheetNumber(number->value, number->code, shown.date1904());
+  return cellValue(cell);
+}
+
+bool readSheet(const void* handle, unsigned short index, const XlsShownCells& shown, SheetGrid& sheet) {
   const char* name = nullptr;
   if (freexl_select_active_worksheet(handle, index) != FREEXL_OK ||
       freexl_get_worksheet_name(handle, index, &name) != FREEXL_OK)
@@ -58,7 +85,8 @@ bool readSheet(const void* handle, unsigned short index, SheetGrid& sheet) {
     for (unsigned short c = 0; c < columns; ++c) {
       FreeXL_CellValue cell;
       if (freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK) return false;
-      if (cell.type != FREEXL_CELL_NULL) sheet.set(r, c, cellValue(cell));
+      if (DbValue value = shownValue(cell, sheet, r, c, shown); value.type != DbType::Null)
+        sheet.set(r, c, std::move(value));
     }
   }
   return true;
@@ -185,9 +213,10 @@ std::vector<SheetGrid> readSheets(const std::filesystem::path& path, std::string
     error = "the workbook does not open";
     return sheets;
   }
+  const XlsShownCells shown = XlsShownCells::read(*file);
   for (unsigned int s = 0; s < count; ++s) {
     SheetGrid sheet;
-    if (!readSheet(workbook.handle, static_cast<unsigned short>(s), sheet)) {
+    if (!readSheet(workbook.handle, static_cast<unsigned short>(s), shown, sheet)) {
       error = "a sheet of the workbook does not read";
       return {};
     }
