@@ -214,8 +214,11 @@ void PrinterOutput::removePartialFile() {
 }
 
 int PrinterOutput::nominalDpi() const {
-  std::string name = options_.printerName.empty() ? getDefaultPrinterName() : options_.printerName;
-  return normalizePrinterResolution(getPrinterPrintQuality(name));
+  return normalizePrinterResolution(getPrinterPrintQuality(printerName()));
+}
+
+std::string PrinterOutput::printerName() const {
+  return options_.printerName.empty() ? getDefaultPrinterName() : options_.printerName;
 }
 
 std::string PrinterOutput::error() const { return error_; }

@@ -47,6 +47,8 @@ class PageOutput {
   virtual void cancelDocument() = 0;
   // The printer's nominal resolution, 0 when unknown.
   virtual int nominalDpi() const = 0;
+  // The printer's name (GBK); empty for outputs that are no printer.
+  virtual std::string printerName() const { return {}; }
   virtual std::string error() const { return {}; }
   virtual PageOutputKind kind() const { return {}; }
 };
@@ -80,6 +82,7 @@ class PrinterOutput : public PageOutput {
   bool endDocument() override;
   void cancelDocument() override;
   int nominalDpi() const override;
+  std::string printerName() const override;
   std::string error() const override;
   int pagesPrinted() const;
   // The built-in printer's files: `pdfFile` for the first document, then

@@ -17,6 +17,7 @@
 #include "print/print_command.h"
 #include "print/printer_access.h"
 #include "support/decode.h"
+#include "support/label_printer_queues.h"
 #include "support/pdf_pages.h"
 #include "support/sample_labels.h"
 #include "support/small_file_system.h"
@@ -87,6 +88,38 @@ TEST(PrintCups, LabelsPrintedThroughCupsPdfDecode) {
   const ::qb::test::Decoded code = ::qb::test::decodeImage(ean, {.format = "EAN13", .characterSet = {}});
   ASSERT_TRUE(code.ok) << code.error;
   EXPECT_EQ(code.text, "690123456792" + barcode::computeCheckDigit(24, "690123456792", 0));
+}
+
+// The label printers of the test run (CUPS's own label drivers), as libcups
+// describes them: drivers that take raster, their resolutions and papers.
+TEST(PrintCups, LabelPrintersHaveTheirDriversResolutionsAndPapers) {
+  if (::qb::test::labelQueues().empty())
+    GTEST_SKIP() << "no label printers: the private cupsd of scripts/test-services/cups.sh did not start "
+                    "(run the tests through ./test.sh)";
+  for (const ::qb::test::LabelQueue& queue : ::qb::test::labelQueues()) {
+    SCOPED_TRACE(queue.name);
+    const std::optional<platform::gdi::PrinterInfo> info = platform::gdi::findPrinter(queue.name);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_TRUE(info->rasterDriver);
+    EXPECT_EQ(info->defaultDpi, queue.dpi);
+    EXPECT_NE(std::find(info->resolutions.begin(), info->resolutions.end(), queue.dpi),
+              info->resolutions.end());
+    EXPECT_EQ(normalizePrinterResolution(getPrinterPrintQuality(queue.name)), queue.dpi);
+    // The drivers' own label sizes: 4 x 5 in (101.6 x 127 mm) by default.
+    EXPECT_FALSE(info->papers.empty());
+    EXPECT_EQ(info->defaultPaper.widthTenthMm, 1016);
+    EXPECT_EQ(info->defaultPaper.heightTenthMm, 1270);
+  }
+  const std::optional<platform::gdi::PrinterInfo> zpl =
+      platform::gdi::findPrinter(::qb::test::labelQueue("Zpl", 300).name);
+  ASSERT_TRUE(zpl.has_value());
+  EXPECT_EQ(zpl->resolutions, (std::vector<int>{203, 300, 600}));
+  // A queue that takes PDF keeps its pages as they are.
+  if (const char* pdfQueue = std::getenv("QB_TEST_CUPS_PRINTER")) {
+    const std::optional<platform::gdi::PrinterInfo> pdf = platform::gdi::findPrinter(pdfQueue);
+    ASSERT_TRUE(pdf.has_value());
+    EXPECT_FALSE(pdf->rasterDriver);
+  }
 }
 
 // The job's file on a disk with no room left (the temporary folder on a

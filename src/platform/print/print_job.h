@@ -2,7 +2,10 @@
 // A print job: pages drawn at the printer's resolution, each sent to the
 // printer (or the built-in PDF printer's file) as the page's own paths,
 // text and images, or as one picture of the page drawn by the raster
-// device, sent when the next page starts or the job ends.
+// device, sent when the next page starts or the job ends. A queue whose
+// driver takes raster (a label printer) gets every page as that picture at
+// the driver's own resolution, in the driver's own raster, whatever the
+// job asks.
 
 #include <filesystem>
 #include <memory>
@@ -13,6 +16,7 @@
 #include "platform/gdi/raster_dc.h"
 #include "platform/gdi/vector_dc.h"
 #include "platform/print/cups_spool.h"
+#include "platform/print/driver_raster.h"
 #include "platform/print/printer.h"
 
 class QPainter;
@@ -34,7 +38,7 @@ struct PrintJobOptions {
   int32_t paperHeightTenthMm = 0;
   Orientation orientation = Orientation::Portrait;
   int copies = 1;
-  int dpi = 0;  // 0: the printer's default resolution
+  int dpi = 0;  // 0: the printer's default resolution (a raster driver's always)
   PageDrawing drawing = PageDrawing::Vector;
 };
 
@@ -58,6 +62,8 @@ class PrintJob {
   DeviceContext* dc();
   // The page as pixels: only when pages are drawn as raster pictures.
   RasterDc* rasterDc();
+  // Whether the pages go to the queue's driver as its own raster.
+  bool drawsDriverRaster() const { return driverRaster_ != nullptr; }
   bool newPage();
   // Whether pages can be drawn on canvases of other threads (pages drawn as
   // vectors). A job draws every page on its own context or every page on
@@ -78,7 +84,9 @@ class PrintJob {
 
  private:
   bool fail(std::string message);
-  bool openSpool(const PrinterInfo& info, int32_t paperWidth, int32_t paperHeight);
+  bool openSpool(const PrinterInfo& info, int32_t paperWidth, int32_t paperHeight, const char* format);
+  bool openDriverRaster(const PrinterInfo& info, int32_t paperWidth, int32_t paperHeight);
+  bool openPdf(int dpi, int32_t paperWidth, int32_t paperHeight);
   bool flushPage();
   void clearPage();
 
@@ -93,6 +101,8 @@ class PrintJob {
   // The pages, written by our own PDF writer: into the built-in printer's
   // file, or into the spool of a CUPS queue's job.
   std::unique_ptr<PdfPageDevice> pdf_;
+  // A raster driver's job: the pages written as the driver's raster.
+  std::unique_ptr<DriverRaster> driverRaster_;
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<RasterDc> page_;
   std::unique_ptr<VectorDc> vectorPage_;

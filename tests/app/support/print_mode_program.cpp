@@ -67,7 +67,11 @@ std::vector<std::pair<std::string, std::string>> PrintModeProgram::surroundings(
       {"XDG_RUNTIME_DIR", runtime.toStdString()},
       {"QT_QPA_PLATFORM", platform},
       {"CUPS_SERVER", QDir(runtime).filePath("no-cups.sock").toStdString()}};
-  set.insert(set.end(), environment_.begin(), environment_.end());
+  // A variable the test sets takes the place of the one given here.
+  for (const auto& [name, value] : environment_) {
+    std::erase_if(set, [&name](const auto& entry) { return entry.first == name; });
+    set.emplace_back(name, value);
+  }
   return set;
 }
 
