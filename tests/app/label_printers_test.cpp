@@ -9,6 +9,8 @@
 // decodes with zxing-cpp, and its elements are measured in dots.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <filesystem>
@@ -18,15 +20,18 @@
 #include <thread>
 #include <vector>
 
+#include "app/print_windows/print_settings_window_names.h"
 #include "document/label_document.h"
 #include "file/label_file_writer.h"
 #include "platform/paths.h"
+#include "platform/ui/named_controls.h"
 #include "print/print_mode.h"
 #include "support/label_printer_checks.h"
 #include "support/label_printer_labels.h"
 #include "support/label_printer_output.h"
 #include "support/label_printer_queues.h"
 #include "support/print_mode_program.h"
+#include "support/program_windows.h"
 #include "support/started_program.h"
 #include "support/user_steps.h"
 
@@ -265,6 +270,34 @@ TEST_F(LabelPrintersWindowTest, TheResolutionQuestionComparesTheDesignWithTheQue
   std::vector<std::string> failures;
   expectPrintedTable(zpl203, at300, "the question answered Yes", failures);
   for (const std::string& failure : failures) ADD_FAILURE() << failure;
+}
+
+// A new label's print settings on a label printer as the default printer:
+// the pixel driver's resolution offered is the printer's own, and the
+// driver page names the printer and its resolution.
+TEST_F(LabelPrintersWindowTest, PrintSettingsOfferTheQueuesOwnResolution) {
+  for (int dpi : {300, 203}) {
+    const LabelQueue queue = qb::test::labelQueue("Zpl", dpi);
+    ::setenv("LPDEST", queue.name.c_str(), 1);
+    qb::apptest::ProgramStart start;
+    start.printServer = true;
+    const auto program = qb::apptest::startedProgram(start);
+    ASSERT_TRUE(program->running());
+    QString offered, named;
+    EXPECT_TRUE(qb::apptest::answerModalWindow(
+        "打印设置", [&] { qb::apptest::runMenu(program->window(), "打印设置(&U)"); },
+        [&](QDialog& settings) {
+          offered = qb::platform::findControl<QComboBox>(settings,
+                                                         qb::app::print_settings_window::打印机分辨率组合框)
+                        ->currentText();
+          for (const QLabel* label : settings.findChildren<QLabel*>())
+            if (label->text().startsWith(QString::fromUtf8("打印机："))) named = label->text();
+          settings.reject();
+        }));
+    EXPECT_EQ(offered, QString("%1 DPI").arg(dpi));
+    EXPECT_EQ(named,
+              QString::fromUtf8("打印机：%1（%2 DPI）").arg(QString::fromStdString(queue.name)).arg(dpi));
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "barcode/linear/check_digits.h"
+#include "platform/print/print_job.h"
 #include "platform/print/printer.h"
 #include "print/print_command.h"
 #include "print/printer_access.h"
@@ -120,6 +121,48 @@ TEST(PrintCups, LabelPrintersHaveTheirDriversResolutionsAndPapers) {
     ASSERT_TRUE(pdf.has_value());
     EXPECT_FALSE(pdf->rasterDriver);
   }
+}
+
+// How a job draws its pages for a queue: a queue whose driver takes raster
+// gets its own dots at its own resolution, whatever [Print] Pages asks; a
+// queue that takes PDF gets paths and text, or with Pages=raster pictures
+// at the queue's own resolution.
+TEST(PrintCups, RasterDriversGetTheirDotsAndOtherQueuesTheirPages) {
+  const auto queue = testQueue();
+  SKIP_WITHOUT_CUPS(queue);
+  auto startJob = [](const std::string& printer, platform::gdi::PageDrawing drawing) {
+    platform::gdi::PrintJobOptions options;
+    options.printerName = printer;
+    options.paperWidthTenthMm = 1000;
+    options.paperHeightTenthMm = 500;
+    options.drawing = drawing;
+    auto job = std::make_unique<platform::gdi::PrintJob>(options);
+    EXPECT_TRUE(job->start()) << job->error();
+    return job;
+  };
+  for (const ::qb::test::LabelQueue& label : ::qb::test::labelQueues())
+    for (platform::gdi::PageDrawing drawing :
+         {platform::gdi::PageDrawing::Vector, platform::gdi::PageDrawing::Raster}) {
+      SCOPED_TRACE(label.name);
+      const auto job = startJob(label.name, drawing);
+      EXPECT_TRUE(job->drawsDriverRaster());
+      EXPECT_NE(job->rasterDc(), nullptr);
+      EXPECT_EQ(job->pageCaps().logPixelsX, label.dpi);
+      // 100 x 50 mm in whole dots of the printer.
+      EXPECT_EQ(job->pageCaps().horzRes, std::lround(100 / 25.4 * label.dpi));
+      job->abort();
+    }
+  const auto pdf = platform::gdi::findPrinter(queue->printer);
+  ASSERT_TRUE(pdf.has_value());
+  const auto vector = startJob(queue->printer, platform::gdi::PageDrawing::Vector);
+  EXPECT_FALSE(vector->drawsDriverRaster());
+  EXPECT_EQ(vector->rasterDc(), nullptr);
+  vector->abort();
+  const auto pictures = startJob(queue->printer, platform::gdi::PageDrawing::Raster);
+  EXPECT_FALSE(pictures->drawsDriverRaster());
+  ASSERT_NE(pictures->rasterDc(), nullptr);
+  EXPECT_EQ(pictures->pageCaps().logPixelsX, pdf->defaultDpi);
+  pictures->abort();
 }
 
 // The job's file on a disk with no room left (the temporary folder on a
