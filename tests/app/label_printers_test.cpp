@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTransform>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -195,6 +196,27 @@ TEST_F(LabelPrintersTest, PrintGoesToTheUsersDefaultOrLpdestAndTheBuiltInPrinter
   EXPECT_TRUE(run.standardError.isEmpty()) << run.standardError.toStdString();
   expectPrintedTable({zpl300.name, 600, zpl300.device}, at600, "the user's 600 dpi", failures);
   for (const std::string& failure : failures) ADD_FAILURE() << failure;
+}
+
+// A label across the roll (横向): the printer gets the label turned onto
+// its paper as CUPS turns a landscape page, its top along the paper's left
+// edge, every module still its dots.
+TEST_F(LabelPrintersTest, ALandscapeLabelIsTurnedOntoThePaper) {
+  const LabelQueue zpl203 = qb::test::labelQueue("Zpl", 203);
+  document::LabelDocument doc = tableLabel({13, 3, true}, 203);
+  doc.labelSettings.orientation = 1;
+  const qb::apptest::ProgramRun run = printingTo(zpl203)->printMode(saved(doc, "landscape.qbx"));
+  ASSERT_EQ(run.exitCode, qb::print::kPrintedExit) << run.standardError.toStdString();
+  const qb::test::PrintedDots dots = qb::test::readLabelPrinterOutput(qb::test::takeDeviceOutput(zpl203));
+  ASSERT_EQ(dots.labels.size(), 1u) << dots.error;
+  // 150 x 100 mm across, the label's 100 x 150 mm turned a quarter.
+  EXPECT_EQ(dots.labels.front().width(), 1199);
+  EXPECT_EQ(dots.labels.front().height(), 799);
+  const QImage upright = dots.labels.front().transformed(QTransform().rotate(90));
+  for (const ptest::SymbolCheck& check : ptest::checkSymbolTable(upright, doc, zpl203.dpi)) {
+    EXPECT_TRUE(check.decoded) << check.name << ": " << check.text;
+    EXPECT_EQ(check.widths, "") << check.name;
+  }
 }
 
 // A label made for the pixel driver at 300 dpi and a 203-dpi printer:

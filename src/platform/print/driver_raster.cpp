@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QPainter>
+#include <QTransform>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -68,12 +69,21 @@ void rgbRows(const QImage& area, const CupsRasterFormat& f, std::vector<uint8_t>
     std::memcpy(rows.data() + perRow * static_cast<size_t>(y), rgb.constScanLine(y), used);
 }
 
+// A sheet across the paper's length (a landscape page) turned onto the
+// paper, a quarter turn counter-clockwise, as CUPS turns such a page of a
+// PDF: its top edge along the paper's left edge.
+QImage onThePaper(const QImage& sheet, const CupsRasterFormat& f) {
+  const bool sheetAcross = sheet.width() > sheet.height(), paperAcross = f.width > f.height;
+  if (sheetAcross == paperAcross || sheet.width() == sheet.height() || f.width == f.height) return sheet;
+  return sheet.transformed(QTransform().rotate(-90));
+}
+
 }  // namespace
 
 std::vector<uint8_t> driverRows(const QImage& sheet, const CupsRasterFormat& format) {
   std::vector<uint8_t> rows(static_cast<size_t>(format.bytesPerRow) * static_cast<size_t>(format.height), 0);
   if (format.width <= 0 || format.height <= 0) return rows;
-  const QImage area = imageableArea(sheet, format);
+  const QImage area = imageableArea(onThePaper(sheet, format), format);
   switch (format.pixels) {
     case CupsPixels::BlackBits:
       packBits(area, format, true, rows);

@@ -21,7 +21,8 @@ namespace qb::platform::gdi {
 inline constexpr char kCupsRasterFormat[] = "application/vnd.cups-raster";
 
 // The rows of the driver's raster for a page drawn on the whole sheet at
-// the driver's resolution: its imageable area, white where the sheet does
+// the driver's resolution: a landscape sheet turned onto the paper as CUPS
+// turns a landscape page, its imageable area, white where the sheet does
 // not reach; colours as the driver's pixels hold them, grey dithered to
 // black and white dots where the driver takes one bit a dot (pure black and
 // pure white stay exactly as drawn).
