@@ -198,6 +198,24 @@ TEST_F(LabelPrintersTest, PrintGoesToTheUsersDefaultOrLpdestAndTheBuiltInPrinter
   for (const std::string& failure : failures) ADD_FAILURE() << failure;
 }
 
+// A job of many labels, its pages drawn side by side by the job's page
+// workers: every label reaches the printer whole, in its place, its
+// modules its dots.
+TEST_F(LabelPrintersTest, EveryLabelOfALongJobPrintsItsDots) {
+  const LabelQueue zpl203 = qb::test::labelQueue("Zpl", 203);
+  document::LabelDocument doc = tableLabel({10, 2, true}, 203);
+  doc.labelSettings.labelQuantity = 12;
+  const qb::apptest::ProgramRun run = printingTo(zpl203)->printMode(saved(doc, "twelve.qbx"));
+  ASSERT_EQ(run.exitCode, qb::print::kPrintedExit) << run.standardError.toStdString();
+  const qb::test::PrintedDots dots = qb::test::readLabelPrinterOutput(qb::test::takeDeviceOutput(zpl203));
+  ASSERT_EQ(dots.labels.size(), 12u) << dots.error;
+  for (size_t i = 0; i < dots.labels.size(); ++i)
+    for (const ptest::SymbolCheck& check : ptest::checkSymbolTable(dots.labels[i], doc, zpl203.dpi)) {
+      EXPECT_TRUE(check.decoded) << "label " << i + 1 << ", " << check.name << ": " << check.text;
+      EXPECT_EQ(check.widths, "") << "label " << i + 1 << ", " << check.name;
+    }
+}
+
 // A label across the roll (横向): the printer gets the label turned onto
 // its paper as CUPS turns a landscape page, its top along the paper's left
 // edge, every module still its dots.

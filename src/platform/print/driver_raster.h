@@ -7,7 +7,6 @@
 // points and with a fill rule that paints every dot a rectangle touches,
 // which widens every bar by a dot and resamples every picture.
 
-#include <QImage>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -19,14 +18,6 @@ namespace qb::platform::gdi {
 
 // The MIME type of CUPS raster, as a job names its file.
 inline constexpr char kCupsRasterFormat[] = "application/vnd.cups-raster";
-
-// The rows of the driver's raster for a page drawn on the whole sheet at
-// the driver's resolution: a landscape sheet turned onto the paper as CUPS
-// turns a landscape page, its imageable area, white where the sheet does
-// not reach; colours as the driver's pixels hold them, grey dithered to
-// black and white dots where the driver takes one bit a dot (pure black and
-// pure white stay exactly as drawn).
-std::vector<uint8_t> driverRows(const QImage& sheet, const CupsRasterFormat& format);
 
 class DriverRaster {
  public:
@@ -40,7 +31,8 @@ class DriverRaster {
   // then handed over as a PDF).
   bool open(const std::filesystem::path& file, const CupsSubmission& job);
   const CupsRasterFormat& format() const { return format_; }
-  // One page: the rows of driverRows. False when it could not be written.
+  // One page: the rows of driverRows (driver_rows.h). False when it could
+  // not be written.
   bool addPage(const std::vector<uint8_t>& rows);
   // Ends the file, on the disk; false when any of it is not.
   bool finish();

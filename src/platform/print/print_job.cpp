@@ -8,6 +8,7 @@
 
 #include "platform/gdi/font_engine.h"
 #include "platform/gdi/gui_application.h"
+#include "platform/print/driver_rows.h"
 #include "platform/text.h"
 
 namespace qb::platform::gdi {
@@ -109,7 +110,9 @@ bool PrintJob::start() {
   caps_.bitsPixel = 24;
   if (!driverRaster && !openPdf(dpi, w, h)) return false;
   if (driverRaster || options_.drawing == PageDrawing::Raster) {
-    auto dib = Dib::create(static_cast<int32_t>(pw), static_cast<int32_t>(ph), DibOptions{24, dpi, dpi});
+    const int depth = driverRaster ? driverPageDepth(driverRaster_->format()) : 24;
+    caps_.bitsPixel = depth == kDepthGrey ? 8 : depth;
+    auto dib = Dib::create(static_cast<int32_t>(pw), static_cast<int32_t>(ph), DibOptions{depth, dpi, dpi});
     if (!dib) return fail("page too large");
     page_ = std::make_unique<RasterDc>(std::move(*dib), caps_);
     clearPage();
@@ -142,12 +145,12 @@ bool PrintJob::flushPage() {
     ++pages_;
     return true;
   }
-  QImage image = page_->dib().toImage();
   if (driverRaster_) {
-    if (!driverRaster_->addPage(driverRows(image, driverRaster_->format()))) return false;
+    if (!driverRaster_->addPage(driverRows(page_->dib(), driverRaster_->format()))) return false;
     ++pages_;
     return true;
   }
+  QImage image = page_->dib().toImage();
   // The page image covers the whole sheet, whatever rounding Qt gave it, a
   // hundredth of a pixel inside its edges: a reader that rounds an image's
   // box outwards would stretch it by a pixel.
@@ -167,6 +170,24 @@ bool PrintJob::newPage() {
     if (pdf_->failed()) return fail(pdf_->error());
   }
   clearPage();
+  return true;
+}
+
+std::unique_ptr<RasterDc> PrintJob::newDriverRasterPage() {
+  if (!drawsDriverRaster()) return nullptr;
+  const int dpi = caps_.logPixelsX;
+  auto dib =
+      Dib::create(caps_.horzRes, caps_.vertRes, DibOptions{driverPageDepth(driverRasterFormat()), dpi, dpi});
+  if (!dib) return nullptr;
+  std::memset(dib->bits(), 0xFF, dib->imageByteSize());
+  return std::make_unique<RasterDc>(std::move(*dib), caps_);
+}
+
+bool PrintJob::addDriverRasterRows(const std::vector<uint8_t>& rows) {
+  if (!drawsDriverRaster()) return false;
+  canvasPages_ = true;
+  if (!driverRaster_->addPage(rows)) return fail(driverRaster_->error());
+  ++pages_;
   return true;
 }
 

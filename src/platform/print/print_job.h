@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/page_canvas.h"
 #include "platform/gdi/pdf_page_device.h"
@@ -63,7 +64,15 @@ class PrintJob {
   // The page as pixels: only when pages are drawn as raster pictures.
   RasterDc* rasterDc();
   // Whether the pages go to the queue's driver as its own raster.
-  bool drawsDriverRaster() const { return driverRaster_ != nullptr; }
+  bool drawsDriverRaster() const { return state_ == PrintJobState::Printing && driverRaster_ != nullptr; }
+  // A blank page of the driver's dots for another thread (at the job's
+  // page size, resolution and depth); null unless drawsDriverRaster().
+  std::unique_ptr<RasterDc> newDriverRasterPage();
+  const CupsRasterFormat& driverRasterFormat() const { return driverRaster_->format(); }
+  // A page drawn on such a page, as its rows (driverRows), as the job's
+  // next page; false (state Failed) when the file failed. A job draws
+  // every page on its own page or every page on such pages.
+  bool addDriverRasterRows(const std::vector<uint8_t>& rows);
   bool newPage();
   // Whether pages can be drawn on canvases of other threads (pages drawn as
   // vectors). A job draws every page on its own context or every page on
@@ -108,7 +117,7 @@ class PrintJob {
   std::unique_ptr<VectorDc> vectorPage_;
   DeviceCaps caps_{};
   int pages_ = 0;
-  bool canvasPages_ = false;  // the pages came from canvases
+  bool canvasPages_ = false;  // the pages came from canvases or other threads' pages
 };
 
 }  // namespace qb::platform::gdi
