@@ -22,6 +22,10 @@ pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
 pkg_check_modules(MDB REQUIRED IMPORTED_TARGET libmdb)
 pkg_check_modules(SHP REQUIRED IMPORTED_TARGET shapelib)
 pkg_check_modules(ZXING REQUIRED IMPORTED_TARGET zxing)
+# The desktop's list of recent files (GLib's bookmark files; Qt links GLib too).
+pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0)
+# Traditional Chinese by phrases for the interface.
+pkg_check_modules(OPENCC REQUIRED IMPORTED_TARGET opencc)
 
 # The data sources' client libraries (database clients, ODBC, the spreadsheet
 # and table readers, the Excel writer). The program is built with their
@@ -41,4 +45,10 @@ foreach(package IN LISTS qb_client_packages)
 endforeach()
 target_link_libraries(qb_client_headers INTERFACE ${CMAKE_DL_LIBS})
 pkg_check_modules(DEFLATE REQUIRED IMPORTED_TARGET libdeflate)
+# The fonts of the PDF files: HarfBuzz cuts each face down to the glyphs a
+# document shows, FreeType reads the CIDs of a cut CFF face, fontconfig
+# finds the file of a face.
+pkg_check_modules(HARFBUZZ_SUBSET REQUIRED IMPORTED_TARGET harfbuzz-subset)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 find_package(benchmark QUIET)

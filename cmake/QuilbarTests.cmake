@@ -301,8 +301,10 @@ function(qb_add_test name)
   file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/${name}_home")
   # The test programs do not run from the program's folder: they load the
   # program's modules (src/platform/program_modules.h) from bin/.
+  # The desktop's data (its list of recent files among them) goes to the
+  # test's own folder, never the user's.
   set(environment "QT_QPA_PLATFORM=offscreen;QUILBAR_HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}_home"
-      "QUILBAR_MODULE_FOLDER=${PROJECT_BINARY_DIR}/bin")
+      "QUILBAR_MODULE_FOLDER=${PROJECT_BINARY_DIR}/bin" "XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}_home/data")
   list(APPEND environment ${QB_SANITIZER_ENVIRONMENT})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
   if(ARG_LABELS)

@@ -8,24 +8,13 @@
 #include <string>
 
 #include "data/db/db_connection.h"
-#include "data/db/db_recordset.h"
 #include "document/data_source_def.h"
 #include "input_file.h"
+#include "table_reading.h"
 
 namespace {
 
 constexpr std::int32_t kDbf = static_cast<std::int32_t>(qb::document::DataSourceKind::Dbf);
-
-void readAll(qb::data::db::DbConnection& connection, const std::string& table) {
-  qb::data::db::DbRecordset records;
-  records.setConnection(connection);
-  if (!records.open("select * from [" + table + "]")) return;
-  for (records.moveFirst(); !records.isEof(); records.moveNext())
-    for (int field = 0; field < records.fieldCount(); ++field) {
-      (void)records.fieldName(field);
-      (void)records.fieldText(field);
-    }
-}
 
 }  // namespace
 
@@ -34,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   folder.write("goods.dbf", qb::fuzz::bytesOf(data, size));
   qb::data::db::DbConnection connection;
   if (!connection.open(kDbf, "Data Source=" + qb::platform::fromNativePath(folder.path()))) return 0;
-  for (const std::string& table : connection.listTables()) readAll(connection, table);
+  qb::fuzz::readEveryTable(connection);
   connection.close();
   return 0;
 }

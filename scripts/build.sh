@@ -17,8 +17,9 @@ export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 # one without ccache this way, 22 % without it; a build from a full cache
 # an eighth of the CPU.
 export CCACHE_INODECACHE="${CCACHE_INODECACHE:-true}"
-# Line tables only: every one of the ~300 test programs links most of the
-# designer, and full debug information made the build folder grow past 15 GB
+# Line tables only: every one of the 15 test programs (one a folder of
+# tests/) links most of the designer, and full debug information made the
+# build folder grow past 15 GB
 # (enough to fill a CI machine's disk); file and line stay in backtraces. A
 # folder for gdb sessions is configured with -g of its own.
 case "${QB_WERROR:-OFF}" in

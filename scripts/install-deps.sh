@@ -17,8 +17,14 @@ packages=(
   zlib1g-dev libpng-dev libjpeg-dev libtiff-dev libsqlite3-dev libmariadb-dev
   libboost-regex-dev libdmtx-dev libicu-dev unixodbc-dev mdbtools-dev mdbtools
   libfreexl-dev libzip-dev libexpat1-dev libxlsxwriter-dev libshp-dev
-  # the deflate of the PDF files the built-in printer writes
-  libdeflate-dev
+  # traditional Chinese by phrases (the interface's 繁体中文)
+  libopencc-dev
+  # the desktop's list of recent files (GLib's bookmark files)
+  libglib2.0-dev
+  # the deflate of the PDF files the built-in printer writes, and the subsets
+  # of the fonts it embeds (HarfBuzz's subsetter; FreeType reads their CIDs,
+  # fontconfig finds their files)
+  libdeflate-dev libharfbuzz-dev libfreetype-dev libfontconfig-dev
   # the login password's digest (PBKDF2)
   nettle-dev
   # jobs for CUPS queues, handed over once they were written whole

@@ -43,7 +43,7 @@ const char* radixAlphabet(int radixCode) {
 std::vector<std::string> splitCharacters(std::string_view gbk) {
   std::vector<std::string> out;
   for (size_t p = 0; p < gbk.size();) {
-    size_t width = platform::isLeadByte(static_cast<unsigned char>(gbk[p])) ? 2 : 1;
+    size_t width = platform::characterLength(gbk, p);
     if (p + width > gbk.size()) break;
     out.emplace_back(gbk.substr(p, width));
     p += width;

@@ -37,7 +37,7 @@ std::vector<std::string_view> splitAt(std::string_view text, std::string_view se
       i += separator.size();
       start = i;
     } else {
-      i += platform::isLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
+      i += platform::characterLength(text, i);
     }
   }
   pieces.push_back(text.substr(std::min(start, text.size())));

@@ -1,5 +1,8 @@
 #include "export/batch_export_run.h"
 
+#include <string>
+#include <unordered_set>
+
 #include "data/barcode_rules.h"
 #include "data/run/record_count.h"
 #include "data/run/source_cache.h"
@@ -9,6 +12,7 @@
 #include "export/export_checks.h"
 #include "export/export_file_names.h"
 #include "export/picture_writing.h"
+#include "platform/gbk_chars.h"
 #include "platform/text.h"
 #include "print/data_stop.h"
 #include "print/print_command.h"
@@ -67,7 +71,8 @@ class PictureWriter {
 
   // Writes the picture of `text` under `name`; false when it was not written.
   bool write(const std::string& name, const std::string& text, BatchExportReport& report) {
-    const std::string path = settings_.folder + fileNameFromText(name) + pictureExtension(settings_.type);
+    const std::string path =
+        settings_.folder + unusedName(fileNameFromText(name)) + pictureExtension(settings_.type);
     if (!writePicture(path, text)) {
       report.failedFiles.push_back(path);
       return false;
@@ -77,6 +82,17 @@ class PictureWriter {
   }
 
  private:
+  // Two records whose data name the same file (the same code twice, or
+  // names that differ only in what a file name cannot hold) each keep their
+  // picture: a name this run has written already gets the first number
+  // after it that the run has not ("code-2", "code-3", …).
+  std::string unusedName(const std::string& name) {
+    std::string candidate = name;
+    for (std::int64_t number = 2; !written_.insert(platform::toUpperAscii(candidate)).second; ++number)
+      candidate = name + "-" + std::to_string(number);
+    return candidate;
+  }
+
   bool writePicture(const std::string& path, const std::string& text) {
     if (settings_.type == PictureType::Emf)
       return writeCodeMetafile(path, object_, text, MetafileKind::Enhanced);
@@ -100,7 +116,8 @@ class PictureWriter {
   const BatchExportSettings& settings_;
   const LabelObject& object_;
   ExportCanvas canvas_;
-  bool sized_ = true;  // the canvas holds the box at its resolution
+  bool sized_ = true;                        // the canvas holds the box at its resolution
+  std::unordered_set<std::string> written_;  // the names taken, in upper case
 };
 
 // The name of a single picture: the code's stored data as it is, or the

@@ -20,6 +20,11 @@ std::string fileNameFromText(std::string_view text) {
   name.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
     const auto byte = static_cast<unsigned char>(text[i]);
+    if (platform::characterLength(text, i) == 4) {
+      name.append(text.substr(i, 4));
+      i += 4;
+      continue;
+    }
     if (isGbkLead(byte) && i + 1 < text.size() && isGbkTrail(static_cast<unsigned char>(text[i + 1]))) {
       name.append(text.substr(i, 2));
       i += 2;

@@ -117,26 +117,30 @@ void sharedStrings(RecordBytes& out, const std::vector<std::u16string>& strings)
   for (size_t i = 0; i < bodies.size(); ++i) record(out, i == 0 ? kSst : kContinue, bodies[i].data());
 }
 
-Data sheet(size_t rows) {
+// A worksheet of `rows` rows of `columns` text cells, cell (r, c) holding
+// shared string r * columns + c.
+Data sheet(size_t rows, size_t columns) {
   RecordBytes out;
   record(out, kBof, bof(kSheetBof));
   RecordBytes dimensions;
   dimensions.u32(0);
   dimensions.u32(static_cast<std::uint32_t>(rows));
   dimensions.u16(0);
-  dimensions.u16(rows > 0 ? 1 : 0);
+  dimensions.u16(static_cast<std::uint16_t>(rows > 0 ? columns : 0));
   dimensions.u16(0);
   record(out, kDimensions, dimensions.data());
   RecordBytes window;
   for (std::uint16_t v : {rows > 0 ? 0x06B6 : 0x00B6, 0, 0, 0x0040, 0, 0, 0, 0, 0}) window.u16(v);
   record(out, kWindow2, window.data());
   for (size_t r = 0; r < rows; ++r) {
-    RecordBytes cell;
-    cell.u16(static_cast<std::uint16_t>(r));
-    cell.u16(0);
-    cell.u16(kCellXf);
-    cell.u32(static_cast<std::uint32_t>(r));
-    record(out, kLabelSst, cell.data());
+    for (size_t c = 0; c < columns; ++c) {
+      RecordBytes cell;
+      cell.u16(static_cast<std::uint16_t>(r));
+      cell.u16(static_cast<std::uint16_t>(c));
+      cell.u16(kCellXf);
+      cell.u32(static_cast<std::uint32_t>(r * columns + c));
+      record(out, kLabelSst, cell.data());
+    }
   }
   record(out, kEof, {});
   return out.take();
@@ -146,16 +150,28 @@ Data sheet(size_t rows) {
 
 std::optional<std::vector<std::uint8_t>> xlsListWorkbook(const std::string& header,
                                                          const std::vector<std::string>& rows) {
-  if (rows.size() + 1 > kXlsMaxRows) return std::nullopt;
+  std::vector<std::vector<std::string>> table;
+  table.reserve(rows.size() + 1);
+  table.push_back({header});
+  for (const std::string& row : rows) table.push_back({row});
+  return xlsTableWorkbook(table);
+}
+
+std::optional<std::vector<std::uint8_t>> xlsTableWorkbook(const std::vector<std::vector<std::string>>& rows) {
+  if (rows.size() > kXlsMaxRows) return std::nullopt;
+  const size_t columns = rows.empty() ? 0 : rows.front().size();
+  if (columns > kXlsMaxColumns) return std::nullopt;
   std::vector<std::u16string> strings;
-  strings.reserve(rows.size() + 1);
-  strings.push_back(platform::gbkToUtf16(header));
-  for (const std::string& row : rows) strings.push_back(platform::gbkToUtf16(row));
+  strings.reserve(rows.size() * columns);
+  for (const std::vector<std::string>& row : rows) {
+    if (row.size() != columns) return std::nullopt;
+    for (const std::string& cell : row) strings.push_back(platform::gbkToUtf16(cell));
+  }
   for (const std::u16string& s : strings)
     if (s.size() > 0xFFFF) return std::nullopt;
 
   const char* names[] = {"Sheet1", "Sheet2", "Sheet3"};
-  const Data sheets[] = {sheet(strings.size()), sheet(0), sheet(0)};
+  const Data sheets[] = {sheet(rows.size(), columns), sheet(0, 0), sheet(0, 0)};
   // The globals first with the sheets' offsets left at 0, to learn where
   // the sheets begin.
   auto globals = [&](const std::uint32_t(&offsets)[3]) {

@@ -22,7 +22,10 @@ constexpr std::size_t kTrailerLength = kLabelTrailerLength;
 
 class Opening {
  public:
-  Opening(std::string_view image, const OpenOptions& options) : image_(image), options_(options) {}
+  // `path`: the file the image was read from, named by the refusal ("" for
+  // an image from elsewhere).
+  Opening(std::string_view image, const OpenOptions& options, std::string_view path = {})
+      : image_(image), options_(options), path_(path) {}
 
   OpenResult run(LabelDocument& document);
 
@@ -32,13 +35,18 @@ class Opening {
     if (options_.prompts) options_.prompts->showError(message);
     return {};
   }
-  OpenResult refuseOpen() const { return refuse(translate("文件打开失败！")); }
+  // The message names the file on its second line, so that a user (or a
+  // script reading print mode's standard error) knows which did not open.
+  OpenResult refuseOpen() const {
+    return refuse(translate("文件打开失败！") + (path_.empty() ? std::string() : "\n" + std::string(path_)));
+  }
   std::string versionText(float version) const;
   void settleReferences(LabelDocument& read) const;
   void checkQuantity(LabelDocument& read) const;
 
   std::string_view image_;
   const OpenOptions& options_;
+  std::string_view path_;
 };
 
 // The version as its shortest decimal text, with one decimal when that text
@@ -149,7 +157,7 @@ OpenResult readLabelImage(std::string_view image, LabelDocument& document, const
 OpenResult openLabelFile(std::string& path, LabelDocument& document, const OpenOptions& options) {
   if (!endsWithLabelExtension(path)) path += ".qbx";
   const std::string image = readWholeFile(path).value_or(std::string());
-  return readLabelImage(image, document, options);
+  return Opening(image, options, path).run(document);
 }
 
 }  // namespace qb::file

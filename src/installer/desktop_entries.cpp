@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <cstring>
 #include <system_error>
 
 #include "platform/files.h"
@@ -20,6 +22,20 @@ const char* const kUninstallRowName = "\x20\xD0\xB6\xD4\xD8\xCE\xC4\xBC\xFE\x20"
 namespace {
 
 constexpr const char* kIconName = "quilbar";
+constexpr const char* kMimePackageFile = "quilbar.xml";
+constexpr const char* kShortcutPrefix = "quilbar-shortcut-";
+constexpr const char* kDesktopSuffix = ".desktop";
+// The fonts' own folder in the user's or the system's fonts.
+constexpr const char* kFontFolder = "quilbar";
+
+fs::path iconFolder(const DesktopPlaces& places, const char* context) {
+  return places.icons / "scalable" / context;
+}
+
+bool isFontFile(const fs::path& file) {
+  const std::string ext = file.extension().string();
+  return ext == ".ttf" || ext == ".otf" || ext == ".TTF";
+}
 // The icons the data file ships, in the install folder.
 constexpr const char* kShippedIconFolder = "ico";
 constexpr const char* kShippedFontFolder = "fonts";
@@ -120,7 +136,7 @@ void writeShortcutRows(const DesktopRequest& r, Writer& w, DesktopResult& result
     if (row.isShortcut == 0) continue;
     auto target = safeRelativeName(row.linkTarget);
     if (!target) continue;  // a shortcut may not point out of the install folder
-    std::string file = "quilbar-shortcut-" + std::to_string(i + 1) + ".desktop";
+    std::string file = kShortcutPrefix + std::to_string(i + 1) + kDesktopSuffix;
     w.file(r.places.applications / file, launcherEntry(utf8(lastComponent(row.linkName)),
                                                        execQuoted((r.installFolder / *target).string())));
   }
@@ -128,11 +144,12 @@ void writeShortcutRows(const DesktopRequest& r, Writer& w, DesktopResult& result
 
 void writeIcons(const DesktopRequest& r, Writer& w) {
   const fs::path shipped = r.installFolder / kShippedIconFolder;
-  const fs::path scalable = r.places.icons / "scalable";
-  if (fs::exists(shipped / "quilbar.svg")) w.copy(shipped / "quilbar.svg", scalable / "apps" / "quilbar.svg");
+  const std::string icon = std::string(kIconName) + ".svg";
+  if (fs::exists(shipped / icon)) w.copy(shipped / icon, iconFolder(r.places, "apps") / icon);
   for (const auto& row : fileTypeRows()) {
-    fs::path icon = shipped / (std::string(row.extension) + ".svg");
-    if (fs::exists(icon)) w.copy(icon, scalable / "mimetypes" / (std::string(row.iconName) + ".svg"));
+    fs::path typeIcon = shipped / (std::string(row.extension) + ".svg");
+    if (fs::exists(typeIcon))
+      w.copy(typeIcon, iconFolder(r.places, "mimetypes") / (std::string(row.iconName) + ".svg"));
   }
 }
 
@@ -141,9 +158,8 @@ bool writeFonts(const DesktopRequest& r, Writer& w) {
   std::error_code ec;
   bool added = false;
   for (const auto& entry : fs::directory_iterator(r.installFolder / kShippedFontFolder, ec)) {
-    auto ext = entry.path().extension().string();
-    if (!entry.is_regular_file(ec) || (ext != ".ttf" && ext != ".otf" && ext != ".TTF")) continue;
-    fs::path target = r.places.fonts / "quilbar" / entry.path().filename();
+    if (!entry.is_regular_file(ec) || !isFontFile(entry.path())) continue;
+    fs::path target = r.places.fonts / kFontFolder / entry.path().filename();
     if (fs::exists(target, ec)) continue;
     added = w.copy(entry.path(), target) || added;
   }
@@ -196,6 +212,27 @@ std::string execQuoted(const std::string& path) {
   return out;
 }
 
+bool isDesktopFileOfInstall(const fs::path& path, const DesktopPlaces& places) {
+  const fs::path folder = path.parent_path();
+  const std::string name = path.filename().string();
+  if (folder == places.applications) {
+    if (name == kDesignerDesktopFile || name == kUninstallDesktopFile) return true;
+    if (!name.starts_with(kShortcutPrefix) || !name.ends_with(kDesktopSuffix)) return false;
+    const std::string number =
+        name.substr(std::strlen(kShortcutPrefix),
+                    name.size() - std::strlen(kShortcutPrefix) - std::strlen(kDesktopSuffix));
+    return !number.empty() &&
+           std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+  }
+  if (folder == places.desktop) return name == kDesignerDesktopFile;
+  if (folder == places.mimePackages) return name == kMimePackageFile;
+  if (folder == iconFolder(places, "apps")) return name == std::string(kIconName) + ".svg";
+  if (folder == iconFolder(places, "mimetypes"))
+    return std::any_of(fileTypeRows().begin(), fileTypeRows().end(),
+                       [&](const FileTypeRow& row) { return name == std::string(row.iconName) + ".svg"; });
+  return folder == places.fonts / kFontFolder && isFontFile(path);
+}
+
 DesktopResult writeDesktopEntries(const DesktopRequest& r) {
   DesktopResult result;
   Writer w;
@@ -208,7 +245,7 @@ DesktopResult writeDesktopEntries(const DesktopRequest& r) {
     if (r.desktopLink && fs::is_directory(r.places.desktop, ec) && w.file(link, entry, true))
       result.desktopLink = link;
   }
-  w.file(r.places.mimePackages / "quilbar.xml", mimePackage());
+  w.file(r.places.mimePackages / kMimePackageFile, mimePackage());
   writeIcons(r, w);
   result.fontAdded = writeFonts(r, w);
   if (r.uninstallEntry || result.uninstallShortcutMade) {

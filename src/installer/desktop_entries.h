@@ -33,6 +33,11 @@ inline constexpr const char* kUninstallListName = "uninstall.ini";
 // The row name that stands for the uninstall shortcut (GBK " 卸载文件 ").
 extern const char* const kUninstallRowName;
 
+// True when `path` (absolute, lexically normal) is one of the files
+// writeDesktopEntries writes into the desktop's places: by its folder and
+// its name alone, whatever a list says it is.
+bool isDesktopFileOfInstall(const std::filesystem::path& path, const DesktopPlaces& places);
+
 struct DesktopRequest {
   const SetupHeader* header = nullptr;
   std::filesystem::path installFolder;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/printable_text.h"
 #include "platform/ui/dialogs.h"
 
 namespace qb::installer {
@@ -22,7 +23,7 @@ void showFatalError(const std::string& message) {
     handler()(message);
     return;
   }
-  std::fprintf(stderr, "quilbar-setup: %s\n", message.c_str());
+  std::fprintf(stderr, "quilbar-setup: %s\n", platform::printableText(message).c_str());
   if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
     platform::MessageRequest box;
     box.text = QString::fromStdString(message);

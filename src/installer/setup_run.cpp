@@ -13,11 +13,13 @@
 #include "installer/desktop_entries.h"
 #include "installer/fatal_error.h"
 #include "installer/install_paths.h"
+#include "installer/runtime_packages.h"
 #include "installer/setup_frame.h"
 #include "installer/setup_wizard.h"
 #include "installer/uninstall.h"
 #include "platform/gdi/color.h"
 #include "platform/gdi/gui_application.h"
+#include "platform/printable_text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/echo_dialogs.h"
 
@@ -140,25 +142,28 @@ void SetupRun::finishRegistration() {
 int runUnattendedInstall(const std::string& dataFile, const std::string& folder, InstallScope scope) {
   LoadedSetup loaded = loadSetup(dataFile, scope);
   if (!loaded.error.empty()) {
-    std::fprintf(stderr, "quilbar-setup: %s\n", loaded.error.c_str());
+    std::fprintf(stderr, "quilbar-setup: %s\n", platform::printableText(loaded.error).c_str());
     return kFatalExitCode;
   }
   SetupState& state = loaded.state;
   InstallHooks hooks;
   hooks.progress = [](const std::string& path, int percent) {
-    std::printf("%3d%% %s\n", percent, path.c_str());
+    std::printf("%3d%% %s\n", percent, platform::printableText(path).c_str());
   };
   InstallOutcome outcome =
       runInstall(state.header, folder.empty() ? state.installFolder : folder, state.options, hooks);
   if (outcome.result != InstallResult::Done) {
-    std::fprintf(stderr, "quilbar-setup: %s\n", outcome.message.c_str());
+    std::fprintf(stderr, "quilbar-setup: %s\n", platform::printableText(outcome.message).c_str());
     return kFatalExitCode;
   }
   state.installFolder = outcome.installFolder.string();
   state.fontAdded = outcome.fontAdded;
   afterInstall(state);
   removeDataFile(state);
-  std::printf("quilbar-setup: installed into %s\n", state.installFolder.c_str());
+  std::printf("quilbar-setup: installed into %s\n", platform::printableText(state.installFolder).c_str());
+  if (const std::string notice = missingPackagesNotice(missingPackages(designerRuntimePackages()));
+      !notice.empty())
+    std::fprintf(stderr, "quilbar-setup: %s\n", notice.c_str());
   return 0;
 }
 
@@ -173,12 +178,17 @@ int runUninstallCommand(const std::string& folder, bool unattended) {
   }
   UninstallResult result = runUninstall(folder, desktopPlaces(scopeOfFolder(folder)));
   if (!result.listFound) {
-    std::fprintf(stderr, "quilbar-setup: %s holds no uninstall.ini\n", folder.c_str());
+    std::fprintf(stderr, "quilbar-setup: %s holds no uninstall.ini\n",
+                 platform::printableText(folder).c_str());
     return kFatalExitCode;
   }
   for (const auto& p : result.refused)
-    std::fprintf(stderr, "quilbar-setup: not removed (outside the install): %s\n", p.c_str());
-  for (const auto& p : result.kept) std::fprintf(stderr, "quilbar-setup: could not remove %s\n", p.c_str());
+    std::fprintf(stderr, "quilbar-setup: not removed (outside the install): %s\n",
+                 platform::printableText(p.string()).c_str());
+  // The paths come from the list, which anyone who could write it wrote:
+  // each is one line, without the terminal's escapes.
+  for (const auto& p : result.kept)
+    std::fprintf(stderr, "quilbar-setup: could not remove %s\n", platform::printableText(p.string()).c_str());
   std::printf("quilbar-setup: removed %d entries\n", result.removed);
   return result.refused.empty() && result.kept.empty() ? 0 : kFatalExitCode;
 }

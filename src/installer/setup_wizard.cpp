@@ -14,11 +14,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <algorithm>
 
 #include "installer/fatal_error.h"
 #include "installer/frame_look.h"
 #include "installer/install_step.h"
 #include "installer/page_header.h"
+#include "installer/runtime_packages.h"
 #include "installer/setup_font.h"
 #include "installer/setup_wizard_names.h"
 #include "installer/wizard_flow.h"
@@ -356,6 +358,16 @@ void SetupWizard::runInstallStep() {
     return;
   }
   if (state_.header.offerRunAfterExit) runAfterExit_->show();
+  // What the designer still needs from Debian is named with the command
+  // that installs it; the text can be selected and copied.
+  if (const std::string notice = missingPackagesNotice(missingPackages(designerRuntimePackages()));
+      !notice.empty()) {
+    doneText_->setText(u("“") + windowTitle() + u("”已经被成功安装。\n\n") + QString::fromStdString(notice) +
+                       u("\n\n单击“完成”按钮退出安装程序。"));
+    doneText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    doneText_->resize(doneText_->width(),
+                      std::max(doneText_->height(), doneText_->heightForWidth(doneText_->width())));
+  }
   state_.installDone = true;
   cancel_->setText(u("完成(&F)"));
   showPage(kDonePage);

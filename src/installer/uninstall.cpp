@@ -19,19 +19,46 @@ constexpr const char* kMissing = "\x01";
 
 }  // namespace
 
+namespace {
+
+// The folder that holds `path` is where its name says, below `root`: no
+// link on the way (one a list's author made in the install folder) leads
+// out of it.
+bool reachedBelow(const fs::path& path, const fs::path& root) {
+  std::error_code ec;
+  const fs::path folder = fs::weakly_canonical(path.parent_path(), ec);
+  if (ec) return false;
+  const fs::path top = fs::weakly_canonical(root, ec);
+  return !ec && (folder == top || isBelow(folder, top));
+}
+
+// An install folder that holds the user's own files (the root, the home or
+// a folder above it) is no folder of an install: nothing of its list goes.
+bool isInstallFolderOfItsOwn(const fs::path& installFolder, const DesktopPlaces& places) {
+  return installFolder.has_relative_path() && installFolder != places.home &&
+         !isBelow(places.home, installFolder);
+}
+
+}  // namespace
+
 bool mayUninstall(const fs::path& path, const fs::path& installFolder, const DesktopPlaces& places) {
   if (!path.is_absolute() || path.lexically_normal() != path) return false;
-  if (path == installFolder || isBelow(path, installFolder)) return true;
-  // Below a desktop folder, or a folder the install made on the way to one
-  // or to the install folder (removed only when empty).
+  if (!isInstallFolderOfItsOwn(installFolder, places)) return false;
+  if (path == installFolder) return true;
+  if (isBelow(path, installFolder)) return reachedBelow(path, installFolder);
+  const bool folder = fs::is_directory(fs::symlink_status(path));
+  // Outside the install folder only the desktop files the install writes,
+  // by their places and names: never another file of those folders, which
+  // hold the user's own (the desktop, other programs' menu entries, fonts).
+  if (!folder) return isDesktopFileOfInstall(path, places);
+  // Folders go only when empty: below a desktop folder, or made on the way
+  // to one or to the install folder.
   for (const auto& root :
        {places.applications, places.mimePackages, places.icons, places.fonts, places.desktop})
-    if (isBelow(path, root) || (isBelow(root, path) && fs::is_directory(fs::symlink_status(path))))
-      return true;
-  const bool folder = fs::is_directory(fs::symlink_status(path));
+    if (isBelow(path, root) || isBelow(root, path)) return true;
   // The settings folder holds the user's own files: only the folders the
   // install made on the way to mimeapps.list.
-  return folder && (isBelow(installFolder, path) || isBelow(places.config, path));
+  return isBelow(installFolder, path) || isBelow(places.config, path);
 }
 
 namespace {

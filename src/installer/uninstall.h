@@ -20,8 +20,11 @@ struct UninstallResult {
 };
 
 // True when the uninstaller may remove `path` of the list of `installFolder`:
-// below the install folder or a desktop folder the installer writes into,
-// or a folder on the way to one of them.
+// below the install folder (reached without a link that leads out of it),
+// one of the desktop files the install writes (isDesktopFileOfInstall), or
+// a folder (removed only when empty) below a desktop folder the installer
+// writes into or on the way to one of them. Nothing, when the install
+// folder is the root, the home or a folder above it.
 bool mayUninstall(const std::filesystem::path& path, const std::filesystem::path& installFolder,
                   const DesktopPlaces& places);
 

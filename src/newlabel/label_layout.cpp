@@ -92,7 +92,8 @@ LayoutOutcome recomputeNewLabelLayout(NewLabelFields& f, document::LabelDocument
   // The page the engine lays out: the paper, or the roll k labels wide.
   document::LabelSettings roll = document.labelSettings;
   roll.rollColumns = std::max(1, roll.rollColumns);
-  engine.setPageLayout(print::deriveRunLayout(roll, page, document.labelSettings.labelQuantity));
+  const print::PageLayout layout = print::deriveRunLayout(roll, page, document.labelSettings.labelQuantity);
+  engine.setPageLayout(layout);
   LayoutOutcome outcome;
   outcome.pages = engine.computePageCount(document.labelSettings);
   if (outcome.pages < 0) {
@@ -102,6 +103,9 @@ LayoutOutcome recomputeNewLabelLayout(NewLabelFields& f, document::LabelDocument
   } else {
     outcome.across = engine.getLabelsAcross();
     outcome.down = engine.getLabelsDown();
+    outcome.notice =
+        print::sheetOverflowText(print::sheetOverflow(layout, outcome.across, outcome.down), outcome.across,
+                                 outcome.down, [](std::string_view gbk) { return text::translated(gbk); });
     showRowAndColumnCounts(f, document.labelSettings);
   }
   return outcome;

@@ -16,6 +16,8 @@ namespace qb::newlabel {
 struct LayoutOutcome {
   int pages = 0;        // the engine's page count, or its refusal (0 or less)
   std::string warning;  // GBK, translated; empty while the layout is usable
+  // GBK, translated: a usable layout whose labels run past the paper.
+  std::string notice;
   int across = 0;
   int down = 0;
   bool usable() const { return warning.empty(); }

@@ -182,7 +182,9 @@ void NewLabelWindow::recompute() {
     warning_->show();
     return;
   }
-  warning_->hide();
+  // Labels that run past the paper are said, and the preview shows them cut.
+  warning_->setText(platform::toQString(outcome.notice));
+  warning_->setVisible(!outcome.notice.empty());
   const PreviewChoices choices{f.ordinaryPrinter, f.portrait, f.mirror, !f.columnByColumn};
   const PreviewGrid grid{outcome.across, outcome.down, outcome.labelsPerPage()};
   const int width = preview_->width(), height = preview_->height();

@@ -139,6 +139,9 @@ void NewLabelWindow::buildControls() {
   previewColumn->addWidget(preview_);
   warning_ = named(new QLabel(fieldsPage), names::警告标签);
   warning_->setStyleSheet(u("color: red"));
+  // A notice of labels past the paper wraps under the preview.
+  warning_->setWordWrap(true);
+  warning_->setMaximumWidth(240);
   warning_->hide();
   previewColumn->addWidget(warning_);
   previewColumn->addStretch();

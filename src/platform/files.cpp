@@ -16,6 +16,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/partial_files.h"
 #include "platform/paths.h"
 
 namespace qb::platform {
@@ -91,6 +92,7 @@ FileHandle createSibling(const std::filesystem::path& target, std::filesystem::p
     name += "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
             std::to_string(stamp % 1000000007ULL) + ".part";
     FileHandle file(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
+    if (file.valid()) registerPartialFile(name);
     if (file.valid() || errno != EEXIST) return file;
   }
   return FileHandle(-1);
@@ -164,6 +166,8 @@ bool isRegularFile(const std::filesystem::path& path) {
 
 bool writeWholeFile(const std::filesystem::path& path, std::string_view bytes) {
   const std::filesystem::path target = replacedFile(path);
+  // What an earlier write of this file left when its process was killed.
+  clearStalePartialFiles(target.parent_path(), target.filename().string() + ".");
   std::filesystem::path temporary;
   FileHandle file = createSibling(target, temporary);
   if (!file.valid()) return false;
@@ -177,9 +181,11 @@ bool writeWholeFile(const std::filesystem::path& path, std::string_view bytes) {
   if (!ok) {
     const int error = errno;
     ::unlink(temporary.c_str());
+    forgetPartialFile(temporary);
     errno = error;
     return false;
   }
+  forgetPartialFile(temporary);
   syncFolder(target.parent_path());
   return true;
 }
@@ -216,6 +222,7 @@ bool folderAcceptsNewFiles(const std::filesystem::path& folder) {
   if (!file.valid()) return false;
   file.close();
   ::unlink(probe.c_str());
+  forgetPartialFile(probe);
   return true;
 }
 

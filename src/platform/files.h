@@ -70,7 +70,8 @@ inline constexpr std::size_t kUniqueNameBytes = 36;
 // Makes a new, empty file beside `target` (its name, a number no other file
 // has, ".part"), created exclusively, so that no other writer, in this
 // process or another, shares it; nothing, with errno telling why, when it
-// cannot be made.
+// cannot be made. The file is registered as partial (partial_files.h): the
+// caller forgets it once it has its name or is removed.
 std::optional<std::filesystem::path> createUniqueFile(const std::filesystem::path& target);
 
 // Removes a folder with everything in it. Links are removed, never

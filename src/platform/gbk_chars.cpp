@@ -6,12 +6,9 @@ int countCharacters(std::string_view text) {
   int count = 0;
   size_t p = 0;
   while (p < text.size()) {
-    if (isLeadByte(static_cast<unsigned char>(text[p]))) {
-      if (p + 1 >= text.size()) break;  // lone lead byte at the end
-      p += 2;
-    } else {
-      p += 1;
-    }
+    const size_t width = characterLength(text, p);
+    if (p + width > text.size()) break;  // lone lead byte at the end
+    p += width;
     ++count;
   }
   return count;
@@ -21,7 +18,7 @@ std::vector<std::string_view> splitCharacters(std::string_view text) {
   std::vector<std::string_view> characters;
   size_t p = 0;
   while (p < text.size()) {
-    const size_t width = isLeadByte(static_cast<unsigned char>(text[p])) ? 2 : 1;
+    const size_t width = characterLength(text, p);
     if (p + width > text.size()) break;  // lone lead byte at the end
     characters.push_back(text.substr(p, width));
     p += width;
@@ -35,7 +32,7 @@ std::string midCharacters(std::string_view text, int start, int n) {
   int taken = 0;
   size_t p = 0;
   while (p < text.size()) {
-    size_t width = isLeadByte(static_cast<unsigned char>(text[p])) ? 2 : 1;
+    size_t width = characterLength(text, p);
     if (p + width > text.size()) width = text.size() - p;  // lone lead byte is taken alone
     ++number;
     if (number >= start) {
@@ -57,6 +54,11 @@ std::string toHalfWidth(std::string_view text) {
       out.push_back(text[p++]);
       continue;
     }
+    if (const size_t width = characterLength(text, p); width != 2) {
+      out.append(text.substr(p, width));
+      p += width;
+      continue;
+    }
     unsigned char trail = static_cast<unsigned char>(text[p + 1]);
     if (lead == 0xA3 && trail >= 0xA1 && trail <= 0xFD && trail != 0xA4) {
       out.push_back(static_cast<char>(trail - 0x80));
@@ -73,16 +75,13 @@ std::string toHalfWidth(std::string_view text) {
 namespace {
 
 // The text with the ASCII letters first … first+25 moved to the other case;
-// the trail byte of a two-byte character is skipped, since GBK trail bytes
-// include the ASCII letters.
+// the trail bytes of a character of several bytes are skipped, since GBK
+// trail bytes include the ASCII letters.
 std::string shiftAsciiLetters(std::string_view text, char first, char other) {
   std::string shifted(text);
-  for (std::size_t i = 0; i < shifted.size(); ++i) {
+  for (std::size_t i = 0; i < shifted.size(); i += characterLength(text, i)) {
     const unsigned char byte = static_cast<unsigned char>(shifted[i]);
-    if (isLeadByte(byte))
-      ++i;
-    else if (byte >= first && byte <= first + 25)
-      shifted[i] = static_cast<char>(byte - first + other);
+    if (byte >= first && byte <= first + 25) shifted[i] = static_cast<char>(byte - first + other);
   }
   return shifted;
 }

@@ -1,7 +1,11 @@
 #pragma once
-// The system's one character rule: walking a GBK text from its first byte, a
-// byte of value 127 or more starts a two-byte character; any other byte is a
-// character by itself. A lone lead byte at the very end counts as no character.
+// The system's one character rule: walking a model text from its first byte,
+// a byte of value 127 or more starts a two-byte character; any other byte is
+// a character by itself. A lone lead byte at the very end counts as no
+// character. The model holds GB18030 (text.h), whose characters outside GBK
+// take four bytes: a lead byte, a digit, a lead byte, a digit. Such a group
+// is one character of four bytes; GBK never puts a digit after a lead byte,
+// so every GBK text walks as it always did.
 
 #include <string>
 #include <string_view>
@@ -10,6 +14,36 @@
 namespace qb::platform {
 
 inline bool isLeadByte(unsigned char byte) { return byte >= 127; }
+
+// The bytes of the character that starts at `at` (at < text.size()): 1, 2 or
+// 4. A character may reach past the end of the text (a lone lead byte);
+// callers say what that means for them.
+inline std::size_t characterLength(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  if (!isLeadByte(byte(at))) return 1;
+  const auto isDigit = [](unsigned char b) { return b >= 0x30 && b <= 0x39; };
+  const auto isFourByteLead = [](unsigned char b) { return b >= 0x81 && b <= 0xFE; };
+  if (at + 3 < text.size() && isFourByteLead(byte(at)) && isDigit(byte(at + 1)) &&
+      isFourByteLead(byte(at + 2)) && isDigit(byte(at + 3)))
+    return 4;
+  return 2;
+}
+
+// characterLength, but no more bytes than the text holds from `at`: a lone
+// lead byte at the end is a character of one byte.
+inline std::size_t boundedCharacterLength(std::string_view text, std::size_t at) {
+  const std::size_t length = characterLength(text, at);
+  return length <= text.size() - at ? length : text.size() - at;
+}
+
+// The bytes of the character that ends just before `end` (end > 0), walking
+// backward: a four-byte character when the four bytes before `end` have its
+// form, else two bytes when the last byte is 127 or more (and a byte comes
+// before it), else one.
+inline std::size_t characterLengthBefore(std::string_view text, std::size_t end) {
+  if (end >= 4 && characterLength(text.substr(0, end), end - 4) == 4) return 4;
+  return static_cast<unsigned char>(text[end - 1]) >= 127 && end >= 2 ? 2 : 1;
+}
 
 // Number of characters of a GBK text.
 int countCharacters(std::string_view text);

@@ -1,5 +1,6 @@
 #include "platform/ini.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -22,16 +23,18 @@ std::string_view trimBlanks(std::string_view text) {
 char foldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Names compare without regard to the case of ASCII letters; the bytes of a
-// two-byte GBK character compare exactly, since its second byte may be a letter.
+// character of several bytes compare exactly, since its second byte may be a
+// letter.
 bool sameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (isLeadByte(static_cast<unsigned char>(a[i])) && i + 1 < a.size()) {
-      if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
-      ++i;
+  for (size_t i = 0; i < a.size();) {
+    const size_t width = std::min(characterLength(a, i), a.size() - i);
+    if (width > 1) {
+      if (a.substr(i, width) != b.substr(i, width)) return false;
     } else if (foldAscii(a[i]) != foldAscii(b[i])) {
       return false;
     }
+    i += width;
   }
   return true;
 }
@@ -117,6 +120,18 @@ std::string_view lineBreakOf(std::string_view bytes) {
 
 bool holdsLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
+// Ends the text's last line before a line is added after it. A last line
+// that ends in a carriage return alone (which the reader takes as its end)
+// gets the line feed only: another return would become part of its value.
+void endLastLine(std::string& out, std::string_view eol) {
+  if (out.back() == '\n') return;
+  if (out.back() == '\r') {
+    out += '\n';
+    return;
+  }
+  out += eol;
+}
+
 std::string updated(std::string_view bytes, std::string_view section, std::string_view key,
                     std::string_view value) {
   const std::string_view eol = lineBreakOf(bytes);
@@ -126,7 +141,7 @@ std::string updated(std::string_view bytes, std::string_view section, std::strin
   std::string out;
   if (!at.header) {
     out = bytes;
-    if (!out.empty() && out.back() != '\n') out += eol;
+    if (!out.empty()) endLastLine(out, eol);
     return out + "[" + std::string(section) + "]" + std::string(eol) + entry + std::string(eol);
   }
   if (at.key) {
@@ -138,7 +153,7 @@ std::string updated(std::string_view bytes, std::string_view section, std::strin
   }
   const Line& last = lines[at.lastContent];
   out = bytes.substr(0, last.end);
-  if (out.back() != '\n') out += eol;
+  endLastLine(out, eol);
   return out + entry + std::string(eol) + std::string(bytes.substr(last.end));
 }
 

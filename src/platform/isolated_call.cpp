@@ -3,13 +3,17 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 
 #include "platform/files.h"
+#include "platform/partial_files.h"
 
 // The sanitizer runtimes (and a fuzzer on top of them) report a fault of the
 // child as their own and may end with the parent's reports; the child takes
@@ -23,8 +27,49 @@ constexpr int kChildFailed = 70;
 
 [[noreturn]] void childFailed() { _exit(kChildFailed); }
 
-[[noreturn]] void runChild(int fd, const std::function<std::string()>& work) {
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// The child's address space now, from /proc/self/statm (pages; the file
+// says it is empty, so it is read as it comes); 0 when unknown.
+std::size_t addressSpaceInUse() {
+  const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  char text[128] = {};
+  const ssize_t got = ::read(fd, text, sizeof text - 1);
+  ::close(fd);
+  if (got <= 0) return 0;
+  const std::size_t pages = std::strtoull(text, nullptr, 10);
+  return pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+void boundAddressSpace(std::size_t extra) {
+  if (extra == 0 || kAddressSanitizer) return;
+  const std::size_t inUse = addressSpaceInUse();
+  if (inUse == 0) return;
+  const rlimit bound{static_cast<rlim_t>(inUse + extra), static_cast<rlim_t>(inUse + extra)};
+  ::setrlimit(RLIMIT_AS, &bound);
+}
+
+[[noreturn]] void runChild(int fd, const std::function<std::string()>& work, const IsolatedLimits& limits,
+                           pid_t parent) {
   if (__sanitizer_set_death_callback) __sanitizer_set_death_callback([] { childFailed(); });
+  // The parent's partial files are the parent's to remove.
+  restoreEndingSignals();
+  // A child whose parent was killed would read on alone until its work
+  // ends (or never, on a file that blocks): it ends with its parent.
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != parent) childFailed();
+  boundAddressSpace(limits.addressSpaceBytes);
   std::string answer;
   try {
     answer = work();
@@ -63,6 +108,7 @@ std::optional<std::string> runIsolated(const std::function<std::string()>& work,
                                        const IsolatedLimits& limits) {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) return std::nullopt;
+  const pid_t parent = ::getpid();
   const pid_t child = ::fork();
   if (child < 0) {
     ::close(fds[0]);
@@ -71,7 +117,7 @@ std::optional<std::string> runIsolated(const std::function<std::string()>& work,
   }
   if (child == 0) {
     ::close(fds[0]);
-    runChild(fds[1], work);
+    runChild(fds[1], work, limits, parent);
   }
   ::close(fds[1]);
   std::string answer;

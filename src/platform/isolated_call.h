@@ -16,6 +16,12 @@ struct IsolatedLimits {
   std::chrono::milliseconds time{std::chrono::seconds(60)};
   // A child that answers more than this is taken as failed.
   std::size_t maxAnswerBytes = std::size_t(1) << 30;
+  // The address space the child may take beyond what it holds when it
+  // starts (0: no bound): an allocation past it fails in the child, as
+  // memory that runs out does, instead of taking the machine's. Builds
+  // with AddressSanitizer, whose shadow memory is reserved address space,
+  // set no bound.
+  std::size_t addressSpaceBytes = 0;
 };
 
 // Runs `work` in a child process and answers the bytes it returned; nothing

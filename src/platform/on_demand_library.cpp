@@ -7,6 +7,8 @@
 #include <map>
 #include <mutex>
 
+#include "platform/printable_text.h"
+
 namespace qb::platform {
 namespace {
 
@@ -16,8 +18,8 @@ std::string loaderReason() {
 }
 
 [[noreturn]] void cannotLoad(const char* soname, const char* name, const std::string& reason) {
-  std::fprintf(stderr, "quilbar: %s%s%s cannot be loaded: %s\n", soname, name ? ": " : "", name ? name : "",
-               reason.c_str());
+  std::fprintf(stderr, "quilbar: %s%s%s cannot be loaded: %s\n", printableText(soname).c_str(),
+               name ? ": " : "", name ? name : "", printableText(reason).c_str());
   std::abort();
 }
 

@@ -8,19 +8,13 @@
 namespace qb::platform {
 namespace {
 
-// Byte offset of the last single-byte `separator` of a GBK text, skipping the
-// second bytes of two-byte characters (which may have the same value).
+// Byte offset of the last single-byte `separator` of a model text, skipping
+// the trail bytes of characters of several bytes (which may have the same
+// value).
 std::string_view::size_type lastSeparator(std::string_view text, char separator) {
   std::string_view::size_type found = std::string_view::npos;
-  size_t p = 0;
-  while (p < text.size()) {
-    if (isLeadByte(static_cast<unsigned char>(text[p]))) {
-      p += 2;
-      continue;
-    }
+  for (size_t p = 0; p < text.size(); p += characterLength(text, p))
     if (text[p] == separator) found = p;
-    ++p;
-  }
   return found;
 }
 
@@ -87,6 +81,23 @@ std::string labelFolderOf(std::string_view labelFilePath) {
 std::string resolveStoredPath(std::string_view storedPath, std::string_view labelFilePath) {
   if (isRelativePath(storedPath) != 1) return std::string(storedPath);
   return labelFolderOf(labelFilePath) + std::string(storedPath);
+}
+
+std::string shownNativeName(std::string_view bytes) {
+  std::string shown;
+  for (size_t i = 0; i < bytes.size();) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length > 0 && i + length <= bytes.size() && isValidUtf8(bytes.substr(i, length))) {
+      shown.append(bytes.substr(i, length));
+      i += length;
+      continue;
+    }
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    shown += {'\\', 'x', kHex[lead >> 4], kHex[lead & 0x0F]};
+    ++i;
+  }
+  return shown;
 }
 
 std::string cutNativeName(std::string_view name, std::size_t bytes) {

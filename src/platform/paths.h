@@ -16,6 +16,10 @@ std::filesystem::path toNativePath(std::string_view modelPath);
 // A path of this file system as a model text (GBK, "/" separators).
 std::string fromNativePath(const std::filesystem::path& path);
 
+// A name of this file system as a message shows it: its UTF-8 characters as
+// they are, every byte that is no part of one as "\xNN".
+std::string shownNativeName(std::string_view bytes);
+
 // A file name of this file system (UTF-8) cut at a character boundary to at
 // most `bytes` bytes, so that its model form (GBK) loses whole characters.
 std::string cutNativeName(std::string_view name, std::size_t bytes);

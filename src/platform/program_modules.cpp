@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "platform/on_demand_library.h"
+#include "platform/printable_text.h"
 
 namespace qb::platform {
 namespace {
@@ -40,8 +41,9 @@ void tellOnce(ProgramModule module, const std::string& reason) {
   bool& done = told[static_cast<std::size_t>(module)];
   if (done) return;
   done = true;
+  // The reason names the file the loader tried, from a folder of the environment.
   std::fprintf(stderr, "quilbar: the module %s cannot be loaded: %s\n", rowOf(module).fileName,
-               reason.c_str());
+               printableText(reason).c_str());
 }
 
 }  // namespace

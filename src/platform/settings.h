@@ -32,8 +32,21 @@ struct Setting {
   constexpr Setting alternate() const { return {section, key, type, alternateDefault, {}}; }
 };
 
-// The key's value, its default when the file lacks it.
+// The key's value as model text, its default when the file lacks it. The
+// program writes model text (GBK, GB18030 for what GBK cannot hold); a
+// Linux editor writes UTF-8: a value that reads as UTF-8 and not as the
+// program's own is taken as UTF-8 (textFromGbkOrUtf8).
 std::string settingText(const Setting& setting, const ProfileFile& file = settingsFile());
+// The same for a key that names a file or folder: where the bytes read both
+// as UTF-8 and as the program's own text, the reading that names more of
+// what the file system holds (a deeper existing folder) is taken, and UTF-8
+// (what an editor writes) when neither does, so that a folder the user did
+// not name is never made from the other reading, and a label of the recent
+// files that is there is found.
+std::string settingPath(const Setting& setting, const ProfileFile& file = settingsFile());
+// True when the key's bytes are neither model text nor UTF-8: what they
+// name cannot be known.
+bool settingUnreadable(const Setting& setting, const ProfileFile& file = settingsFile());
 // settingText read as a leading number: 0 when it does not begin with one.
 double settingNumber(const Setting& setting, const ProfileFile& file = settingsFile());
 // settingNumber as a Windows RGB integer.

@@ -2,10 +2,15 @@
 
 #include <iconv.h>
 
+#include <QByteArrayView>
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <mutex>
+#include <optional>
+
+#include "platform/gb18030_private_use.h"
+#include "platform/gbk_chars.h"
 
 namespace qb::platform {
 namespace {
@@ -35,13 +40,23 @@ class Converter {
 
 // ---------------------------------------------------------------- decoding
 //
-// GBK is decoded from tables that glibc's own converter fills: the value of
-// every byte on its own, and for each lead byte the character of every pair
-// it starts. A row is filled the first time a text holds its lead byte,
-// once for the whole process whatever thread asks.
+// Model text is decoded from tables that glibc's GB18030 converter fills: the
+// value of every byte on its own, and for each lead byte the character of
+// every pair it starts. A row is filled the first time a text holds its lead
+// byte, once for the whole process whatever thread asks. The four-byte
+// characters (all outside GBK, and rare in labels) go to the converter one
+// at a time.
 
 constexpr char32_t kNoCharacter = 0xFFFFFFFF;  // iconv rejects the bytes
 constexpr char32_t kIncomplete = 0xFFFFFFFE;   // a lead byte waiting for its trail byte
+
+// Code page 936 writes "€" as the single byte 0x80, which GB18030 left out.
+constexpr unsigned char kCodePage936Euro = 0x80;
+constexpr char32_t kEuroSign = 0x20AC;
+
+constexpr const char* kModelCharset = "GB18030";
+// U+FFFD as GB18030 writes it.
+constexpr std::string_view kReplacementInModel = "\x84\x31\xA4\x37";
 
 // The character of `bytes` when iconv converts them whole into one character.
 char32_t decodeWithIconv(Converter& converter, const unsigned char* bytes, size_t length) {
@@ -61,16 +76,17 @@ struct DecodingTables {
   std::array<std::once_flag, 256> pairsFilled;
 
   DecodingTables() {
-    Converter converter("UTF-32LE", "GBK");
+    Converter converter("UTF-32LE", kModelCharset);
     for (unsigned byte = 0; byte < 256; ++byte) {
       const unsigned char b = static_cast<unsigned char>(byte);
       single[byte] = converter.valid() ? decodeWithIconv(converter, &b, 1) : kNoCharacter;
     }
+    single[kCodePage936Euro] = kEuroSign;
   }
 
   const std::array<char32_t, 256>& pairsOf(unsigned char lead) {
     std::call_once(pairsFilled[lead], [&] {
-      Converter converter("UTF-32LE", "GBK");
+      Converter converter("UTF-32LE", kModelCharset);
       for (unsigned trail = 0; trail < 256; ++trail) {
         const unsigned char pair[2] = {lead, static_cast<unsigned char>(trail)};
         pairs[lead][trail] = converter.valid() ? decodeWithIconv(converter, pair, 2) : kNoCharacter;
@@ -87,6 +103,11 @@ DecodingTables& decodingTables() {
 
 bool isGbkTrailByte(unsigned char byte) { return byte >= 0x40 && byte <= 0xFE && byte != 0x7F; }
 
+char32_t decodeFourBytes(const unsigned char* bytes) {
+  thread_local Converter converter("UTF-32LE", kModelCharset);
+  return converter.valid() ? decodeWithIconv(converter, bytes, 4) : kNoCharacter;
+}
+
 void appendUtf16(std::u16string& out, char32_t c) {
   if (c < 0x10000) {
     out.push_back(static_cast<char16_t>(c));
@@ -97,37 +118,49 @@ void appendUtf16(std::u16string& out, char32_t c) {
   }
 }
 
-// Walks the text as glibc's converter does. A byte it rejects becomes one
-// U+FFFD; so does a lead byte with a trail byte of GBK's range whose pair
-// maps to no character — the pair as a whole, so that its trail byte
-// (which may be a "\" or a letter) does not come out as a character of its own.
-std::u16string decode(std::string_view gbk) {
+// Walks the text as glibc's converter does, calling `take` with each
+// character, kNoCharacter for bytes that are none. A byte it rejects is one
+// such; so is a lead byte with a trail byte of GBK's range whose pair maps
+// to no character — the pair as a whole, so that its trail byte (which may
+// be a "\" or a letter) does not come out as a character of its own — and
+// a group of four bytes that maps to none.
+template <class Take>
+void walkCharacters(std::string_view text, Take take) {
   DecodingTables& tables = decodingTables();
-  std::u16string out;
-  out.reserve(gbk.size());
-  const auto* bytes = reinterpret_cast<const unsigned char*>(gbk.data());
-  for (size_t i = 0; i < gbk.size();) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  for (size_t i = 0; i < text.size();) {
     const unsigned char b = bytes[i];
     const char32_t alone = tables.single[b];
     if (alone != kIncomplete) {
-      appendUtf16(out, alone == kNoCharacter ? kReplacementCharacter : alone);
+      take(alone);
       ++i;
       continue;
     }
-    if (i + 1 == gbk.size()) {
-      out.push_back(kReplacementCharacter);
+    if (i + 1 == text.size()) {
+      take(kNoCharacter);
       break;
+    }
+    if (characterLength(text, i) == 4) {
+      take(decodeFourBytes(bytes + i));
+      i += 4;
+      continue;
     }
     const unsigned char trail = bytes[i + 1];
     const char32_t c = tables.pairsOf(b)[trail];
     if (c < kIncomplete) {
-      appendUtf16(out, c);
+      take(c);
       i += 2;
     } else {
-      out.push_back(kReplacementCharacter);
+      take(kNoCharacter);
       i += isGbkTrailByte(trail) ? 2 : 1;
     }
   }
+}
+
+std::u16string decode(std::string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  walkCharacters(text, [&](char32_t c) { appendUtf16(out, c == kNoCharacter ? kReplacementCharacter : c); });
   return out;
 }
 
@@ -139,18 +172,27 @@ bool isAscii(std::string_view text) {
   return true;
 }
 
-// UTF-8 → GBK with this thread's converter, replacing every unconvertible or
-// invalid character by "?" and going on after it.
-std::string encode(std::string_view utf8) {
-  // ASCII is the same in both; most texts of a label are.
-  if (isAscii(utf8)) return std::string(utf8);
-  thread_local Converter converter("GBK", "UTF-8");
-  if (!converter.valid()) return {};
+// The old two-byte code of a private-use character glibc no longer writes
+// (`utf8` one whole UTF-8 character).
+std::optional<std::uint16_t> formerPrivateUseCode(std::string_view utf8) {
+  if (utf8.size() != 3) return std::nullopt;
+  const auto b = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(utf8[i])); };
+  const char32_t c = ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+  for (const PrivateUseCode& entry : kFormerPrivateUseCodes)
+    if (entry.character == c) return entry.code;
+  return std::nullopt;
+}
+
+// `text` in `charset` → model text with this thread's converter for that
+// set; every byte the set cannot read becomes U+FFFD, and the conversion
+// goes on after it. GB18030 holds every Unicode character, so nothing else
+// is ever replaced.
+std::string encodeWith(Converter& converter, std::string_view text, bool utf8Input) {
   iconv_t cd = converter.handle();
   std::string out;
-  out.reserve(utf8.size() + 4);
-  char* src = const_cast<char*>(utf8.data());
-  size_t srcLeft = utf8.size();
+  out.reserve(text.size() + 4);
+  char* src = const_cast<char*>(text.data());
+  size_t srcLeft = text.size();
   char buffer[1024];
   while (srcLeft > 0) {
     char* dst = buffer;
@@ -158,13 +200,20 @@ std::string encode(std::string_view utf8) {
     const size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
     out.append(buffer, sizeof buffer - dstLeft);
     if (rc != static_cast<size_t>(-1) || errno == E2BIG) continue;
-    // EILSEQ: skip the lead byte and its continuation bytes; EINVAL: the
-    // sequence cut short at the end goes whole.
-    out.push_back('?');
-    size_t skip = std::min<size_t>(srcLeft, 4);
+    // EILSEQ: the byte goes, and in UTF-8 its continuation bytes with it;
+    // EINVAL: the sequence cut short at the end goes whole.
+    size_t skip = srcLeft;
     if (errno == EILSEQ) {
       skip = 1;
-      while (skip < srcLeft && (static_cast<unsigned char>(src[skip]) & 0xC0) == 0x80) ++skip;
+      while (utf8Input && skip < srcLeft && (static_cast<unsigned char>(src[skip]) & 0xC0) == 0x80) ++skip;
+    }
+    const std::optional<std::uint16_t> former =
+        utf8Input ? formerPrivateUseCode(std::string_view(src, skip)) : std::nullopt;
+    if (former) {
+      out.push_back(static_cast<char>(*former >> 8));
+      out.push_back(static_cast<char>(*former & 0xFF));
+    } else {
+      out += kReplacementInModel;
     }
     src += skip;
     srcLeft -= skip;
@@ -174,6 +223,26 @@ std::string encode(std::string_view utf8) {
   iconv(cd, nullptr, nullptr, &dst, &dstLeft);
   out.append(buffer, sizeof buffer - dstLeft);
   return out;
+}
+
+std::string encode(std::string_view utf8) {
+  // ASCII is the same in both; most texts of a label are.
+  if (isAscii(utf8)) return std::string(utf8);
+  thread_local Converter converter(kModelCharset, "UTF-8");
+  if (!converter.valid()) return {};
+  return encodeWith(converter, utf8, true);
+}
+
+// Every multi-byte character of the text is one of GB2312's, both of its
+// bytes in the rows A1 … FE.
+bool onlyGb2312Characters(std::string_view text) {
+  for (size_t i = 0; i < text.size(); i += characterLength(text, i)) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) continue;
+    if (characterLength(text, i) != 2 || i + 1 >= text.size()) return false;
+    if (lead < 0xA1 || static_cast<unsigned char>(text[i + 1]) < 0xA1) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -201,6 +270,37 @@ QString toQString(std::string_view gbk) {
 std::string fromQString(const QString& text) {
   QByteArray utf8 = text.toUtf8();
   return utf8ToGbk(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+}
+
+std::string charsetToGbk(std::string_view bytes, const std::string& charset) {
+  if (bytes.empty() || charset == "GBK" || charset == kModelCharset) return std::string(bytes);
+  if (charset == "UTF-8") return utf8ToGbk(bytes);
+  Converter converter(kModelCharset, charset.c_str());
+  if (!converter.valid()) return std::string(bytes);
+  return encodeWith(converter, bytes, false);
+}
+
+bool isWholeModelText(std::string_view bytes) {
+  if (isAscii(bytes)) return true;
+  bool whole = true;
+  walkCharacters(bytes, [&](char32_t c) { whole = whole && c != kNoCharacter; });
+  return whole;
+}
+
+bool isValidUtf8(std::string_view bytes) {
+  return QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())).isValidUtf8();
+}
+
+std::string firstCharacterOutsideGbk(std::string_view gbk) {
+  for (size_t i = 0; i < gbk.size(); i += characterLength(gbk, i))
+    if (characterLength(gbk, i) == 4) return std::string(gbk.substr(i, 4));
+  return {};
+}
+
+std::string textFromGbkOrUtf8(std::string_view bytes) {
+  if (isAscii(bytes) || !isValidUtf8(bytes)) return std::string(bytes);
+  if (isWholeModelText(bytes) && onlyGb2312Characters(bytes)) return std::string(bytes);
+  return utf8ToGbk(bytes);
 }
 
 }  // namespace qb::platform

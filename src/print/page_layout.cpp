@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/text.h"
+#include "print/imposition_boxes.h"
 #include "print/print_count_bounds.h"
 
 namespace qb::print {
@@ -126,6 +127,30 @@ PageCount computePageCount(const PageLayout& layout, document::LabelSettings& se
   std::int64_t pages = slotCount / perPage + (slotCount % perPage != 0 ? 1 : 0);
   count.pages = static_cast<int>(pages < 1 ? 1 : (pages > 1000000000 ? 1000000000 : pages));
   return count;
+}
+
+SheetOverflow sheetOverflow(const PageLayout& layout, std::int32_t across, std::int32_t down) {
+  SheetOverflow o;
+  const bool landscape = layout.orientation == 1;
+  o.paperWidth = (landscape ? layout.pageHeight : layout.pageWidth) / 10.0;
+  o.paperHeight = (landscape ? layout.pageWidth : layout.pageHeight) / 10.0;
+  if (layout.labelPrinter || across <= 0 || down <= 0) return o;
+  o.neededWidth =
+      layout.leftMargin + double(across) * layout.labelWidth + double(across - 1) * layout.horizontalGap;
+  o.neededHeight =
+      layout.topMargin + double(down) * layout.labelHeight + double(down - 1) * layout.verticalGap;
+  return o;
+}
+
+std::string sheetOverflowText(const SheetOverflow& o, std::int32_t across, std::int32_t down,
+                              const std::function<std::string(std::string_view)>& translate) {
+  if (o.fits()) return {};
+  const auto mm = [](double value) { return twoDecimalText(value); };
+  return std::to_string(across) + translate(platform::gbk(" 列 × ")) + std::to_string(down) +
+         translate(platform::gbk(" 行标签需要 ")) + mm(o.neededWidth) + platform::gbk(" × ") +
+         mm(o.neededHeight) + translate(platform::gbk(" mm，纸张只有 ")) + mm(o.paperWidth) +
+         platform::gbk(" × ") + mm(o.paperHeight) +
+         translate(platform::gbk(" mm，超出纸张的标签打印不出来！"));
 }
 
 std::string pageCountRefusal(int pages) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "document/label_page.h"
 #include "document/label_settings.h"
@@ -72,6 +73,27 @@ using QuantityFromSource = std::function<std::int64_t()>;
 // height plus gap, is not above zero fits nowhere.
 PageCount computePageCount(const PageLayout& layout, document::LabelSettings& settings,
                            const QuantityFromSource& quantityFromSource = {});
+
+// How far the slots of a sheet run past its paper, in mm across and down
+// (0 where they fit). Columns and rows typed by hand, with auto fit off, can
+// ask for more than the paper holds: what runs past it is not printed. A
+// label printer's page is made to the labels and never overflows.
+struct SheetOverflow {
+  double neededWidth = 0.0;  // mm: margin, labels and gaps across
+  double neededHeight = 0.0;
+  double paperWidth = 0.0;  // mm, as the sheet lies (landscape turned)
+  double paperHeight = 0.0;
+  bool fits() const {
+    return neededWidth <= paperWidth + kFitTolerance && neededHeight <= paperHeight + kFitTolerance;
+  }
+  static constexpr double kFitTolerance = 0.005;
+};
+SheetOverflow sheetOverflow(const PageLayout& layout, std::int32_t across, std::int32_t down);
+// The notice of a sheet that does not fit (GBK, through `translate`), empty
+// when it fits: "4 列 × 10 行标签需要 130.00 × 304.00 mm，纸张只有 210.00 ×
+// 297.00 mm，超出纸张的标签打印不出来！".
+std::string sheetOverflowText(const SheetOverflow& overflow, std::int32_t across, std::int32_t down,
+                              const std::function<std::string(std::string_view)>& translate);
 
 // The message for a page count that cannot be printed (GBK), empty for a
 // good count.

@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "platform/gdi/pdf_file_check.h"
+#include "platform/partial_files.h"
 #include "platform/print/driver_rows.h"
 #include "platform/settings_table.h"
 #include "platform/text.h"
@@ -63,6 +64,8 @@ bool PrinterOutput::startDocument(const PageLayout& layout, const render::Output
   // once never share a file.
   pendingFile_ = documentFile();
   if (!pendingFile_.empty()) {
+    // What a job killed before its end left in the folder.
+    platform::clearStalePartialFiles(pendingFile_.parent_path());
     const std::optional<std::filesystem::path> partial = createPartialFile(pendingFile_);
     if (!partial) {
       error_ = pdfWriteFailure(errno);
@@ -239,6 +242,7 @@ bool PrinterOutput::publishDocument() {
     error_ = pdfWriteFailure(errno);
     return false;
   }
+  platform::forgetPartialFile(partialFile_);
   outputFiles_.push_back(*named);
   return true;
 }
@@ -253,6 +257,7 @@ void PrinterOutput::removePartialFile() {
   if (partialFile_.empty()) return;
   std::error_code ignored;
   std::filesystem::remove(partialFile_, ignored);
+  platform::forgetPartialFile(partialFile_);
   partialFile_.clear();
   pendingFile_.clear();
 }

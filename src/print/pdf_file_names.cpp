@@ -19,7 +19,16 @@ static_assert(kLastPdfNumber <= 9999);
 std::filesystem::path newPdfName(const std::filesystem::path& folder, std::string_view base,
                                  std::string_view stamp) {
   const std::size_t tail = 1 + stamp.size();
-  const std::string fitted = platform::cutNativeName(base, kStemRoom > tail ? kStemRoom - tail : 0);
+  // A control character of the label's name (a line break, a terminal
+  // escape) is no part of a file name a user types or a script lists.
+  std::string plain;
+  for (std::size_t at = 0; at < base.size(); ++at) {
+    const auto c = static_cast<unsigned char>(base[at]);
+    const bool c1 = c == 0xC2 && at + 1 < base.size() && static_cast<unsigned char>(base[at + 1]) <= 0x9F;
+    plain += c < 0x20 || c == 0x7F || c1 ? '_' : base[at];
+    if (c1) ++at;
+  }
+  const std::string fitted = platform::cutNativeName(plain, kStemRoom > tail ? kStemRoom - tail : 0);
   return folder / (fitted + "-" + std::string(stamp) + ".pdf");
 }
 

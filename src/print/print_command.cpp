@@ -1,7 +1,6 @@
 #include "print/print_command.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <algorithm>
 
 #include "data/barcode_rules.h"
@@ -11,6 +10,8 @@
 #include "document/label_object.h"
 #include "platform/paths.h"
 #include "platform/print/printer.h"
+#include "platform/printable_text.h"
+#include "platform/process_surroundings.h"
 #include "platform/settings_table.h"
 #include "platform/text.h"
 #include "print/header_source_check.h"
@@ -40,6 +41,9 @@ bool usesBuiltInPrinter(const std::string& name) {
 
 enum class MessageSeverity { Warning, Error };
 
+constexpr const char* kNoPdfFolderMessage =
+    "无法确定PDF文件夹：没有用户主文件夹（HOME），请在 Qsystem.ini 的 [Print] PdfFolder 中指定。";
+
 void show(const PrintCommandOptions& options, const std::string& text, MessageSeverity severity) {
   const auto& to = severity == MessageSeverity::Error && options.error ? options.error : options.message;
   if (to) to(text);
@@ -56,12 +60,39 @@ struct Refuser {
   }
 };
 
+// A PDF folder whose name cannot be read is no folder the user named:
+// nothing is made in its stead, and the job says why.
+std::optional<std::string> unreadablePdfFolder(const PrintCommandOptions& options) {
+  if (!usesBuiltInPrinter(options.printerName) || !options.pdfFile.empty() ||
+      !platform::settingUnreadable(platform::setting::kPdfFolder))
+    return std::nullopt;
+  return platform::gbk(
+      "设置文件 Qsystem.ini 中 [Print] PdfFolder 的文件夹名既不是 GBK 也不是 UTF-8 "
+      "文本，无法打印到该文件夹！");
+}
+
+// The built-in printer's file: the one asked for, else a new one in the PDF
+// folder; false, said as an error, when there is no PDF folder.
+bool choosePdfFile(const document::LabelDocument& document, const PrintCommandOptions& options,
+                   PrinterOutputOptions& output) {
+  output.freePdfName = options.pdfFile.empty();
+  if (output.freePdfName && pdfFolder().empty()) {
+    show(options, platform::gbk(kNoPdfFolderMessage), MessageSeverity::Error);
+    return false;
+  }
+  output.pdfFile = output.freePdfName ? newPdfFile(document) : options.pdfFile;
+  return true;
+}
+
 }  // namespace
 
 std::filesystem::path pdfFolder() {
-  const std::string configured = platform::settingText(platform::setting::kPdfFolder);
+  const std::string configured = platform::settingPath(platform::setting::kPdfFolder);
   if (!configured.empty()) return platform::toNativePath(configured);
-  return std::filesystem::path(QDir::homePath().toStdString()) / "Quilbar" / "PDF";
+  // Without a home of its own the files would go wherever Qt falls back to
+  // (the root of the file system): nothing is written then.
+  const std::optional<std::filesystem::path> home = platform::userHomeFolder();
+  return home ? *home / "Quilbar" / "PDF" : std::filesystem::path();
 }
 
 int countPrintableRecords(const document::LabelDocument& document, int headerObjectStart) {
@@ -100,6 +131,7 @@ PrintCommandResult runPrintCommand(document::LabelDocument& document, const Prin
   using enum MessageSeverity;
   PrintCommandResult result;
   Refuser refuse{options, result};
+  if (const auto unreadable = unreadablePdfFolder(options)) return refuse(*unreadable, Error);
   auto& settings = document.labelSettings;
   if ((settings.printHeader == 1 || settings.printPageNumbers == 1) && settings.printerKind == 1 &&
       settings.orientation == 1)
@@ -140,16 +172,14 @@ PrintCommandResult runPrintCommand(document::LabelDocument& document, const Prin
   const bool builtIn = usesBuiltInPrinter(options.printerName);
   const PagePrinter printPages = [&](std::vector<int> pages, bool filterPages) {
     // A preview may print more than once: each print is a file of its own.
-    if (builtIn) {
-      output.freePdfName = options.pdfFile.empty();
-      output.pdfFile = output.freePdfName ? newPdfFile(document) : options.pdfFile;
-    }
+    if (builtIn && !choosePdfFile(document, options, output)) return;
     PrinterOutput printer(output);
     result.job = engine.printLabels(document, printer, std::move(pages), filterPages, options.hooks);
     result.printed = result.job.end == JobEnd::Finished && result.job.labelsDrawn > 0;
     result.pdfFiles = printer.outputFiles();
     result.pdfFile = result.pdfFiles.empty() ? output.pdfFile : result.pdfFiles.front();
     if (!result.job.error.empty()) show(options, result.job.error, Error);
+    if (!result.job.notice.empty()) show(options, result.job.notice, Warning);
     const bool drawn = result.job.end == JobEnd::Finished || result.job.end == JobEnd::Stopped;
     if (drawn && !result.pdfFiles.empty() && options.pdfWritten) options.pdfWritten(result.pdfFiles);
   };
@@ -180,7 +210,10 @@ std::vector<std::string> printOutcomeLines(const PrintCommandResult& result) {
   if (drawn && !result.pdfFiles.empty()) {
     const std::string done =
         result.job.end == JobEnd::Stopped ? "stopped; the labels drawn were printed to " : "printed to ";
-    for (const auto& file : result.pdfFiles) lines.push_back("Quilbar: " + done + file.string());
+    // A name that holds a line break or a terminal escape is written with
+    // escapes: each line names one file that was written.
+    for (const auto& file : result.pdfFiles)
+      lines.push_back("Quilbar: " + done + platform::printableText(file.string()));
     return lines;
   }
   if (result.printed) return lines;

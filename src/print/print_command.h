@@ -53,7 +53,8 @@ struct PrintCommandResult {
 };
 
 // The built-in PDF printer's folder: `[Print] PdfFolder` of the settings,
-// else ~/Quilbar/PDF.
+// else ~/Quilbar/PDF; empty when no setting names one and the user has no
+// home folder (the job then prints nothing and says why).
 std::filesystem::path pdfFolder();
 
 // The record count the data sources offer: 0 when the design has no data-

@@ -47,6 +47,7 @@ void PrintEngine::resetPrintRun(document::LabelDocument& document) {
   fits_.clear();
   barcodeCheckAnswers().reset();
   pictures_.reset();
+  gbkOnlyNotice_.clear();
   headerFile_ = {};
   const auto& settings = document.labelSettings;
   setRunDesignDpi(settings.pixelDriver == 1 ? settings.designDpi : 0);
@@ -129,6 +130,7 @@ JobReport PrintEngine::printLabels(document::LabelDocument& document, PageOutput
       total.declinedPrinterDpi = cycle.declinedPrinterDpi;
       total.declinedPrinter = cycle.declinedPrinter;
     }
+    total.notice = gbkOnlyNotice_;
     if (cycle.end != JobEnd::Finished || !hooks.input || !hooks.input->state().repeat) return total;
     pageList.clear();
     filterPages = false;

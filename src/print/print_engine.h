@@ -91,6 +91,9 @@ struct JobReport {
   int declinedDesignDpi = 0;
   int declinedPrinterDpi = 0;
   std::string declinedPrinter;
+  // A code that holds its data's own bytes printed a character outside GBK
+  // (gbk_only_codes.h): what the user is told of it, once a job (GBK).
+  std::string notice;
 };
 
 // A canvas control of a window, by their names.
@@ -249,6 +252,7 @@ class PrintEngine {
   // of its jobs and its preview.
   render::TextFitCache fits_;
   render::PictureRun pictures_;
+  std::string gbkOnlyNotice_;
   int designDpi_ = 0;
 };
 

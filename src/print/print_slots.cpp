@@ -9,6 +9,8 @@
 
 #include "data/run/source_cache.h"
 #include "print/data_stop.h"
+#include "print/driver_resolution.h"
+#include "print/gbk_only_codes.h"
 #include "print/label_row.h"
 #include "print/page_workers.h"
 #include "print/print_engine.h"
@@ -186,6 +188,7 @@ render::LabelSlot PrintEngine::labelSlot(const SlotDrawing& drawing) {
   slot.firstMarkText = &firstPageText_;
   slot.lastMarkText = &lastPageText_;
   slot.barcodeCheck = drawing.barcodeCheck;
+  slot.units = designResolution();
   return slot;
 }
 
@@ -203,6 +206,7 @@ render::LabelOutcome PrintEngine::settleSlotLabel(document::LabelDocument& docum
   labelRefused_ = reportObjectStops(texts, data::runSourceCache());
   PagePlan::Label label{{}, labelSlot(drawing)};
   label.settled = render::settleLabel(document, texts, context, label.slot);
+  if (gbkOnlyNotice_.empty()) gbkOnlyNotice_ = gbkOnlyCodeNotice(document, label.settled);
   // The page is drawn where the label sits; what was decided stays here.
   label.slot.firstMarkText = label.slot.lastMarkText = nullptr;
   label.slot.barcodeCheck = nullptr;

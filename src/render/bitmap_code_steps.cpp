@@ -1,7 +1,9 @@
 #include "render/bitmap_code_steps.h"
 
+#include <algorithm>
 #include <optional>
 
+#include "barcode/twod/symbol_boxes.h"
 #include "platform/numbers.h"
 #include "render/barcode/barcode_painter.h"
 #include "render/barcode/barcode_width_lock.h"
@@ -38,6 +40,16 @@ RasterSymbolStyle symbolStyleOf(const document::Code2DSettings& settings) {
   style.background = static_cast<WinColor>(settings.backgroundColour);
   style.multiColour = &settings.multiColour;
   return style;
+}
+
+// The page area a symbol of `width` x `height` pixels covers drawn into the
+// box: the box, and past it the symbol where it is larger.
+PixelBox symbolArea(const PixelBox& box, int width, int height, int rotation) {
+  PixelBox symbol = box;
+  barcode::anchorSymbolBox(rotation, static_cast<float>(width), static_cast<float>(height), symbol.x1,
+                           symbol.y1, symbol.x2, symbol.y2);
+  return {std::min(box.x1, symbol.x1), std::min(box.y1, symbol.y1), std::max(box.x2, symbol.x2),
+          std::max(box.y2, symbol.y2)};
 }
 
 }  // namespace
@@ -98,12 +110,20 @@ bool drawCode2DBitmap(RasterSurface& page, const document::LabelObject& object, 
     writeCaption();
     return true;
   }
+  // The scratch holds the box and the symbol at their own pixels, not
+  // stretched: the symbol lies in the box as on the printed page, at its
+  // natural size from the corner its rotation draws from.
+  const PixelBox area = symbolArea(box, width, height, style.rotation);
+  const int areaWidth = truncToInt(area.x2) - truncToInt(area.x1);
+  const int areaHeight = truncToInt(area.y2) - truncToInt(area.y1);
+  const SymbolBox inScratch{box.x1 - area.x1, box.y1 - area.y1, box.x2 - area.x1, box.y2 - area.y1};
   // The caption goes on the page before the scratch is placed over the box.
-  const bool drawn = drawThroughScratch(page, placementOf(box, width, height), [&](RasterSurface& scratch) {
-    scratch.applyDrawStyle(modules);
-    drawRasterSymbol(scratch, *symbol, {0, 0, static_cast<float>(width), static_cast<float>(height)}, style);
-    writeCaption();
-  });
+  const bool drawn =
+      drawThroughScratch(page, placementOf(area, areaWidth, areaHeight), [&](RasterSurface& scratch) {
+        scratch.applyDrawStyle(modules);
+        drawRasterSymbol(scratch, *symbol, inScratch, style);
+        writeCaption();
+      });
   if (!drawn) writeCaption();
   return drawn;
 }

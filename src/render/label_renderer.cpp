@@ -13,6 +13,7 @@
 #include "render/object_text_source.h"
 #include "render/page_mark_text.h"
 #include "render/renderer_shapes.h"
+#include "render/symbol_refusal.h"
 
 namespace qb::render {
 
@@ -156,26 +157,47 @@ ObjectStep checkedBarcodeData(const document::LabelObject& object, int index, co
   return ObjectStep::Stop;
 }
 
+// A code that cannot print as the label asks (data that makes no symbol, a
+// symbol past the label's edge) is left out or ends the job as the slot's
+// check says: nothing is fixed, a wrong symbol is never printed. The
+// symbol it encoded is kept for drawing.
+ObjectStep checkedSymbol(const document::LabelDocument& document, const document::LabelObject& object,
+                         int index, const LabelSlot& slot, const std::string& text,
+                         std::shared_ptr<const EncodedSymbol>& symbol) {
+  if (!slot.barcodeCheck || !*slot.barcodeCheck) return ObjectStep::Draw;
+  SymbolSettle settled = settleSymbol(document, object, text, slot.units);
+  symbol = std::move(settled.symbol);
+  if (!settled.refusal) return ObjectStep::Draw;
+  symbol.reset();
+  return (*slot.barcodeCheck)(*settled.refusal, index) == BarcodeCheckAction::End ? ObjectStep::Stop
+                                                                                  : ObjectStep::Leave;
+}
+
 // Settles object `i` of the label: whether it draws, and with which text.
 ObjectStep settleObject(const document::LabelDocument& document, const data::LabelTexts& texts,
-                        const data::LabelContext& context, const LabelSlot& slot, int i, std::string& text) {
+                        const data::LabelContext& context, const LabelSlot& slot, int i,
+                        SettledLabel::Object& settled) {
   const document::LabelObject& object = document.objectList[static_cast<size_t>(i - 1)].object;
+  std::string& text = settled.text;
   const ObjectStep step = objectText(document, texts, context, i, text);
   if (step != ObjectStep::Draw) return step;
   std::string* mark = slot.firstOnPage ? slot.firstMarkText : slot.lastMarkText;
   if (i == document.labelSettings.pageNumbers.markObjectIndex && mark) {
     if (auto markText = pageMarkText(object, text, document.currentFilePath)) *mark = std::move(*markText);
   }
-  return checkedBarcodeData(object, i, slot, text);
+  const ObjectStep checked = checkedBarcodeData(object, i, slot, text);
+  if (checked != ObjectStep::Draw) return checked;
+  return checkedSymbol(document, object, i, slot, text, settled.symbol);
 }
 
 void drawSettledObject(gdi::DeviceContext& page, const document::LabelDocument& document,
-                       const LabelSlot& slot, data::OutputDevice device, int i, const std::string& text,
+                       const LabelSlot& slot, data::OutputDevice device, const SettledLabel::Object& settled,
                        const DrawingRun& run) {
+  const int i = settled.index;
   const document::LabelObject& object = document.objectList[static_cast<size_t>(i - 1)].object;
   const DeviceBox box = boxOf(page.outputResolution(), object, slot);
-  drawObjectStep(page, document, object, box, {slot.labelX, slot.labelY, 0, 0}, text, i, CaptionBox::Measured,
-                 run);
+  drawObjectStep(page, document, object, box, {slot.labelX, slot.labelY, 0, 0}, settled.text, i,
+                 CaptionBox::Measured, run, settled.symbol.get());
   markInputAtPrint(page, object, box, device);
 }
 
@@ -195,13 +217,13 @@ SettledLabel settleLabel(const document::LabelDocument& document, const data::La
     const data::ObjectFilter filter = data::filterObject(document, i, context);
     if (filter == data::ObjectFilter::EndPass) break;
     if (filter == data::ObjectFilter::Skip) continue;
-    std::string text;
-    const ObjectStep step = settleObject(document, texts, context, slot, i, text);
+    SettledLabel::Object object{i, {}, {}};
+    const ObjectStep step = settleObject(document, texts, context, slot, i, object);
     if (step == ObjectStep::Stop) {
       settled.outcome = LabelOutcome::Stopped;
       break;
     }
-    if (step == ObjectStep::Draw) settled.objects.push_back({i, std::move(text)});
+    if (step == ObjectStep::Draw) settled.objects.push_back(std::move(object));
   }
   return settled;
 }
@@ -214,7 +236,7 @@ void drawSettledLabel(gdi::DeviceContext& page, const document::LabelDocument& d
   clipToLabelOutline(page, {frame.box, frame.shape, frame.corner});
   drawBackground(page, document, frame);
   for (const SettledLabel::Object& object : label.objects)
-    drawSettledObject(page, document, slot, label.device, object.index, object.text, run);
+    drawSettledObject(page, document, slot, label.device, object, run);
   if (label.outcome == LabelOutcome::Drawn) {
     // The marks sit on the label's box, outside a shaped label's outline.
     page.setClipRegion(std::nullopt);

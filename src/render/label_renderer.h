@@ -6,6 +6,7 @@
 // caller sets the page's mapping to match).
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "data/label_content.h"
 #include "document/label_document.h"
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/output_resolution.h"
+#include "render/barcode/raster_surface_symbols.h"
 #include "render/drawing_run.h"
 
 namespace qb::render {
@@ -34,9 +37,12 @@ struct LabelSlot {
   bool firstOnPage = false;
   std::string* firstMarkText = nullptr;
   std::string* lastMarkText = nullptr;
-  // Asked for each linear barcode whose data fails its check; null prints
-  // the data unchecked.
+  // Asked for each linear barcode whose data fails its check, and for each
+  // code that cannot print as asked (data that makes no symbol, a symbol
+  // past the label's edge); null prints the data unchecked.
   const BarcodeCheck* barcodeCheck = nullptr;
+  // The printer units the label is drawn in: where a symbol's modules land.
+  platform::gdi::OutputResolution units{};
 };
 
 enum class LabelOutcome { Drawn = 1, Stopped = 0 };
@@ -59,6 +65,8 @@ struct SettledLabel {
   struct Object {
     int index = 0;  // 1-based
     std::string text;
+    // The two-dimensional symbol the check encoded, drawn as it is.
+    std::shared_ptr<const EncodedSymbol> symbol{};
   };
   LabelOutcome outcome = LabelOutcome::Drawn;
   data::OutputDevice device = data::OutputDevice::Printer;

@@ -9,7 +9,7 @@ namespace {
 
 // Byte length of the character at `at`: two for a lead byte with its trail.
 size_t characterLength(std::string_view text, size_t at) {
-  return platform::isLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
+  return platform::boundedCharacterLength(text, at);
 }
 
 // Whether the chunk's last character is a single byte.

@@ -12,7 +12,8 @@ using document::ObjectType;
 
 void drawObjectStep(gdi::DeviceContext& dc, const document::LabelDocument& document,
                     const document::LabelObject& object, const DeviceBox& box, LabelOrigin origin,
-                    const std::string& text, int index, CaptionBox captionBox, const DrawingRun& run) {
+                    const std::string& text, int index, CaptionBox captionBox, const DrawingRun& run,
+                    const EncodedSymbol* symbol) {
   switch (static_cast<ObjectType>(object.objectType)) {
     case ObjectType::Paragraph:
       drawParagraphStep(dc, document, index, box, paragraphSourceLines(object.paragraph, text));
@@ -42,7 +43,7 @@ void drawObjectStep(gdi::DeviceContext& dc, const document::LabelDocument& docum
       drawBarcodeStep(dc, object, box, text);
       break;
     case ObjectType::Code2D:
-      drawCode2DStep(dc, object, box, text, captionBox);
+      drawCode2DStep(dc, object, box, text, captionBox, symbol);
       break;
     default:
       break;

@@ -20,6 +20,7 @@ namespace qb::render {
 // the run share (text fits, picture reports).
 void drawObjectStep(platform::gdi::DeviceContext& dc, const document::LabelDocument& document,
                     const document::LabelObject& object, const DeviceBox& box, LabelOrigin origin,
-                    const std::string& text, int index, CaptionBox captionBox, const DrawingRun& run);
+                    const std::string& text, int index, CaptionBox captionBox, const DrawingRun& run,
+                    const EncodedSymbol* symbol = nullptr);
 
 }  // namespace qb::render

@@ -1,6 +1,7 @@
 #include "render/picture_collection.h"
 
 #include "document/picture_pool.h"
+#include "platform/paths.h"
 #include "render/picture_files.h"
 
 namespace qb::render {
@@ -13,7 +14,7 @@ bool collectPictureData(const document::LabelDocument& document) {
     if (entry.object.objectType != document::typeCode(document::ObjectType::Picture)) continue;
     const document::PictureSettings& picture = entry.object.picture;
     if (picture.sourceKind == static_cast<int32_t>(PictureSourceKind::LinkedFile))
-      pool.addUnique(loadPictureAsBitmap(picture.path).bytes);
+      pool.addUnique(loadPictureAsBitmap(platform::toNativePath(picture.path).string()).bytes);
     else if (picture.sourceKind == static_cast<int32_t>(PictureSourceKind::Embedded))
       pool.addUnique(picture.pictureData);
   }

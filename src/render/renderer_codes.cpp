@@ -31,12 +31,17 @@ void drawBarcodeStep(gdi::DeviceContext& dc, const document::LabelObject& object
 }
 
 bool drawCode2DStep(gdi::DeviceContext& dc, const document::LabelObject& object, const DeviceBox& box,
-                    const std::string& text, CaptionBox captionBox) {
+                    const std::string& text, CaptionBox captionBox, const EncodedSymbol* encoded) {
   const document::Code2DSettings& settings = object.code2d;
   const gdi::Rect r = box.normalised();
   SymbolBox around{static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.right),
                    static_cast<float>(r.bottom)};
-  const std::optional<EncodedSymbol> symbol = encodeCode2D(settings, text);
+  std::optional<EncodedSymbol> encodedHere;
+  if (!encoded) {
+    encodedHere = encodeCode2D(settings, text);
+    if (encodedHere) encoded = &*encodedHere;
+  }
+  const EncodedSymbol* symbol = encoded;
   if (symbol) {
     barcode::SymbolPlacement placement;
     placement.moduleMils = settings.moduleSize > 0.0f ? settings.moduleSize : 10.0f;
@@ -65,7 +70,7 @@ bool drawCode2DStep(gdi::DeviceContext& dc, const document::LabelObject& object,
   // The caption is written whether or not the data made a symbol.
   DeviceLinearTarget target(dc, printerUnitsPerPoint(dc.outputResolution()));
   drawCode2DObjectCaption(target, settings, text, around, printerCaptionUnits(dc.outputResolution()));
-  return symbol.has_value();
+  return symbol != nullptr;
 }
 
 }  // namespace qb::render

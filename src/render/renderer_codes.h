@@ -6,6 +6,7 @@
 
 #include "document/label_object.h"
 #include "platform/gdi/device_context.h"
+#include "render/barcode/raster_surface_symbols.h"
 #include "render/renderer_shapes.h"
 #include "render/renderer_text.h"
 
@@ -22,7 +23,9 @@ enum class CaptionBox { Measured, Stored };
 // Data Matrix, Aztec Code, PDF417, MicroPDF417, MaxiCode), in printer units,
 // then its caption (every code but MaxiCode, also when the encoder refused
 // the text). False when the encoder refused the text and no symbol was drawn.
+// `encoded`, when given, is the symbol of `text` the print job's check made.
 bool drawCode2DStep(platform::gdi::DeviceContext& dc, const document::LabelObject& object,
-                    const DeviceBox& box, const std::string& text, CaptionBox captionBox);
+                    const DeviceBox& box, const std::string& text, CaptionBox captionBox,
+                    const EncodedSymbol* encoded = nullptr);
 
 }  // namespace qb::render

@@ -34,7 +34,10 @@ int hatchIndexOf(int brushCode) {
     case 7:
       return gdi::kHatchVertical;
     default:
-      return brushCode - 2;
+      // A code from a label file may be any number, the lowest among
+      // them: below the patterns it names no hatch, and nothing is
+      // subtracted from it that could overflow.
+      return brushCode >= 8 ? brushCode - 2 : -1;
   }
 }
 

@@ -191,9 +191,9 @@ std::vector<std::string> splitLines(std::string_view text) {
   std::string line;
   for (size_t i = 0; i < text.size();) {
     const auto byte = static_cast<unsigned char>(text[i]);
-    if (platform::isLeadByte(byte) && i + 1 < text.size()) {
-      line.append(text.substr(i, 2));
-      i += 2;
+    if (const size_t width = platform::boundedCharacterLength(text, i); width > 1) {
+      line.append(text.substr(i, width));
+      i += width;
     } else if (byte == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
       lines.push_back(std::move(line));
       line.clear();

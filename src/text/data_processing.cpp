@@ -93,10 +93,8 @@ std::string substringByCharacters(std::string_view text, int start, int count) {
 std::string rightCharactersOfText(std::string_view text, int count) {
   if (count <= 0) return std::string(text);
   size_t begin = text.size();
-  for (int taken = 0; taken < count && begin > 0; ++taken) {
-    bool twoBytes = static_cast<unsigned char>(text[begin - 1]) >= 127 && begin >= 2;
-    begin -= twoBytes ? 2 : 1;
-  }
+  for (int taken = 0; taken < count && begin > 0; ++taken)
+    begin -= platform::characterLengthBefore(text, begin);
   return std::string(text.substr(begin));
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/gbk_chars.h"
+
 namespace qb::text {
 
 // The full-width ASCII block (A3 A1 .. A3 FE) becomes bytes 0x21 .. 0x7E and
@@ -25,9 +27,11 @@ std::string trimTrailingSpaces(std::string_view gbk);
 std::string removeAllSpaces(std::string_view gbk);
 
 // The width of the character starting at `pos` when a byte of 0x80 or more
-// starts a two-byte character (the last byte of a text stands alone).
+// starts a character of two bytes, or of four (GB18030's form of what GBK
+// cannot hold); the last byte of a text stands alone.
 inline size_t characterWidthAt(std::string_view gbk, size_t pos) {
-  return static_cast<unsigned char>(gbk[pos]) >= 0x80 && pos + 1 < gbk.size() ? 2 : 1;
+  if (static_cast<unsigned char>(gbk[pos]) < 0x80 || pos + 1 >= gbk.size()) return 1;
+  return platform::characterLength(gbk, pos);
 }
 
 }  // namespace qb::text

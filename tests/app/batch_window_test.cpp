@@ -236,30 +236,36 @@ TEST_F(BatchWindowTest, GeneratesEditsSavesOpensAndExportsAList) {
             qb::data::writeBatchData(*qb::data::readBatchData(qb::apptest::readFile(saved))));
 }
 
+// Excel 97-2003 (the program's own BIFF8 writer) and Excel 2007 (libxlsxwriter):
+// each read back by the workbook readers (FreeXL, libzip and expat).
 TEST_F(BatchWindowTest, AWorkbookExportKeptAsDataSourceClosesTheWindowAndIsOneUndoStep) {
-  const fs::path workbook = file("list.xlsx");
-  const int steps = qb::app::undoHistory().count();
-  inBatchWindow([&](QDialog& w) {
-    QTest::keyClicks(in<QLineEdit>(w, names::条码数字), u("0098"));
-    click(w, names::生成按钮);
-    program->dialogs().answerFile(QString::fromStdString(workbook.string()));
-    program->dialogs().answerMessage(qb::platform::MessageAnswer::Yes);
-    click(w, names::导出按钮);
-    EXPECT_FALSE(w.isVisible()) << "a kept export closes the window";
-  });
-  qb::data::BatchGrid read;
-  ASSERT_EQ(qb::data::importBatchSheet(modelPath(workbook), qb::data::storedBatchHeaderWords(), read).result,
-            qb::data::BatchImportResult::Read);
-  ASSERT_EQ(read.recordCount(), 10);
-  EXPECT_EQ(read.text(1, 2), "0098");
-  EXPECT_EQ(read.text(10, 2), "0107");
-  const qb::document::LabelDocument& label = qb::app::labelDocument();
-  ASSERT_FALSE(label.objectList.empty());
-  const qb::document::DataSourceDef& source = label.objectList.back().object.dataSource;
-  EXPECT_EQ(source.kind, 2);
-  EXPECT_EQ(source.excel.path, modelPath(workbook));
-  EXPECT_EQ(source.recordCount, 10);
-  EXPECT_EQ(qb::app::undoHistory().count(), steps + 1);
+  for (const char* name : {"list.xls", "list.xlsx"}) {
+    SCOPED_TRACE(name);
+    const fs::path workbook = file(name);
+    const int steps = qb::app::undoHistory().count();
+    inBatchWindow([&](QDialog& w) {
+      QTest::keyClicks(in<QLineEdit>(w, names::条码数字), u("0098"));
+      click(w, names::生成按钮);
+      program->dialogs().answerFile(QString::fromStdString(workbook.string()));
+      program->dialogs().answerMessage(qb::platform::MessageAnswer::Yes);
+      click(w, names::导出按钮);
+      EXPECT_FALSE(w.isVisible()) << "a kept export closes the window";
+    });
+    qb::data::BatchGrid read;
+    ASSERT_EQ(
+        qb::data::importBatchSheet(modelPath(workbook), qb::data::storedBatchHeaderWords(), read).result,
+        qb::data::BatchImportResult::Read);
+    ASSERT_EQ(read.recordCount(), 10);
+    EXPECT_EQ(read.text(1, 2), "0098");
+    EXPECT_EQ(read.text(10, 2), "0107");
+    const qb::document::LabelDocument& label = qb::app::labelDocument();
+    ASSERT_FALSE(label.objectList.empty());
+    const qb::document::DataSourceDef& source = label.objectList.back().object.dataSource;
+    EXPECT_EQ(source.kind, 2);
+    EXPECT_EQ(source.excel.path, modelPath(workbook));
+    EXPECT_EQ(source.recordCount, 10);
+    EXPECT_EQ(qb::app::undoHistory().count(), steps + 1);
+  }
 }
 
 TEST_F(BatchWindowTest, ImportsATextFileAndRefusesWhatCannotBeRead) {

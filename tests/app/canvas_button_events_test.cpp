@@ -501,7 +501,10 @@ TEST_F(CanvasFiguresTest, ARightPressDuringAMoveDropsACopyAndTheReleaseChangesNo
   const qb::document::LabelObject& dragged = doc().objectList[0].object;
   const qb::document::LabelObject& copy = doc().objectList.back().object;
   EXPECT_EQ(copy.objectType, dragged.objectType);
-  EXPECT_FLOAT_EQ(copy.points[0].x, dragged.points[0].x);
+  // The outline lies on whole screen pixels, so the copy lands on that grid:
+  // within one pixel of the source across the axis it was not dragged along.
+  const double pixel = 2540.0 / 96.0 / doc().zoomFactor;
+  EXPECT_NEAR(copy.points[0].x, dragged.points[0].x, pixel);
   EXPECT_GT(copy.points[0].y, dragged.points[0].y);
   EXPECT_FLOAT_EQ(copy.points[1].y - copy.points[0].y, dragged.points[1].y - dragged.points[0].y);
   const qb::document::LabelDocument afterDrop = doc();

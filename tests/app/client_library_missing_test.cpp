@@ -30,25 +30,7 @@ namespace {
 
 constexpr const char* kAbsent = "libquilbar-absent.so.1";
 
-// The two-label sample with a source of `kind` (filled by `fill`) and a
-// Code 128 bound to its first field.
-document::LabelDocument labelWithSource(DataSourceKind kind,
-                                        const std::function<void(document::DataSourceDef&)>& fill,
-                                        int firstField) {
-  document::LabelDocument doc = ptest::sampleSheetLabel(2);
-  doc.labelSettings.printPageNumbers = 0;
-  document::LayerEntry source;
-  source.name = gbk("数据源1");
-  source.object.objectType = document::typeCode(document::ObjectType::DataSource);
-  source.object.dataSource->kind = static_cast<int>(kind);
-  source.object.dataSource->recordCount = 2;
-  fill(source.object.dataSource);
-  doc.objectList.push_back(source);
-  document::LayerEntry code = ptest::code128Object();
-  ptest::bindToField(code, gbk("数据源1"), firstField);
-  doc.objectList.push_back(code);
-  return doc;
-}
+using ptest::labelWithSource;
 
 TEST(ClientLibraryMissing, TheJobFailsAsASourceThatDoesNotConnect) {
   QTemporaryDir folder;

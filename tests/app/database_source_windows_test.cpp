@@ -404,7 +404,7 @@ class ServerWindowTest : public DatabaseWindowTest {
     // while the window waits.
     app::sourceBackendMaker() = [this, answers, listingFails](std::int32_t kind, const std::string& text) {
       connections.push_back({kind, text});
-      return std::make_shared<RecordingBackend>(answers, &statements, listingFails);
+      return app::SourceOpening{std::make_shared<RecordingBackend>(answers, &statements, listingFails), {}};
     };
   }
   app::SourceBackendMaker saved = app::sourceBackendMaker();

@@ -106,7 +106,7 @@ TEST_F(DroppedFilesTest, AFileThatDoesNotOpenLeavesTheLabelAsItWas) {
   const int before = snapshots();
   drop({broken});
   ASSERT_EQ(dialogs.messages().size(), 1u);
-  EXPECT_EQ(dialogs.messages().back().text, u("文件打开失败！"));
+  EXPECT_EQ(dialogs.messages().back().text, u("文件打开失败！\n") + qb::platform::toQString(broken));
   expectFirstLabelUntouched(before, "broken file");
   EXPECT_EQ(window->designCanvas().editor().editing().openingLabelFile, 0);
 }
@@ -125,7 +125,7 @@ TEST_F(DroppedFilesTest, AModifiedLabelIsOfferedForSavingFirst) {
   EXPECT_EQ(doc().currentFilePath, second);
 }
 
-TEST_F(DroppedFilesTest, OtherFilesSeveralFilesAndTheOpenLabelChangeNothing) {
+TEST_F(DroppedFilesTest, OtherFilesAndSeveralFilesChangeNothingTheOpenLabelIsReadAgain) {
   doc().currentObject = 1;
   const int before = snapshots();
   const std::string picture = (folder / "logo.bmp").string();
@@ -134,8 +134,12 @@ TEST_F(DroppedFilesTest, OtherFilesSeveralFilesAndTheOpenLabelChangeNothing) {
   expectFirstLabelUntouched(before, "picture");
   drop({second, second});
   expectFirstLabelUntouched(before, "two files");
+  EXPECT_TRUE(dialogs.messages().empty());
+  // The open label's own file, unmodified, is read again: no question.
   drop({first});
-  expectFirstLabelUntouched(before, "the open label");
+  EXPECT_EQ(doc().currentFilePath, first);
+  EXPECT_EQ(doc().objectList.size(), 4u);
+  EXPECT_EQ(doc().currentObject, 0);
   EXPECT_TRUE(dialogs.messages().empty());
 }
 

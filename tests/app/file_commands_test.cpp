@@ -194,17 +194,33 @@ TEST_F(FileCommandsTest, ATypedNameGetsTheLabelExtension) {
   for (const qb::platform::FileRequest& request : dialogs.files()) EXPECT_EQ(request.defaultSuffix, u("qbx"));
 }
 
-// Choosing the open label's own file leaves it as it is: not read again, its
-// changes kept and still marked.
-TEST_F(FileCommandsTest, OpenOfTheOpenLabelsPathDoesNothing) {
-  const std::string path = writeLabel("same.qbx", 20.0f);
-  openThroughCommand(path);
-  editWidth(25.0f);
-  dialogs.answerMessage(MessageAnswer::No);
-  openThroughCommand(path);
-  EXPECT_EQ(document().labelPage.width, 25.0f);
-  EXPECT_EQ(document().documentModified, 1);
-  EXPECT_EQ(app::undoHistory().count(), 2);
+// Choosing the open label's own file reads it again after the save
+// question, as choosing any other file does: 否 gives the saved label back,
+// 是 saves first and reads what was saved, 取消 keeps the changes.
+TEST_F(FileCommandsTest, OpenOfTheOpenLabelsPathReadsItAgainAfterTheQuestion) {
+  const struct {
+    const char* what;
+    MessageAnswer answer;
+    float width;
+    int modified;
+  } rows[] = {
+      {"no", MessageAnswer::No, 20.0f, 0},
+      {"yes", MessageAnswer::Yes, 25.0f, 0},
+      {"cancel", MessageAnswer::Cancel, 25.0f, 1},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    const std::string path = writeLabel("same.qbx", 20.0f);
+    openThroughCommand(path);
+    editWidth(25.0f);
+    dialogs = qb::apptest::OpeningWatchDialogs{};
+    dialogs.answerMessage(row.answer);
+    openThroughCommand(path);
+    EXPECT_EQ(dialogs.messageTexts(), std::vector<QString>{u("当前标签已经被修改，请问是否保存？")});
+    EXPECT_EQ(document().labelPage.width, row.width);
+    EXPECT_EQ(document().documentModified, row.modified);
+    EXPECT_EQ(document().currentFilePath, path);
+  }
 }
 
 // The open is under way from its file dialog to its end, whatever the

@@ -189,21 +189,14 @@ TEST_F(FrameAsFound, MenuShortcutsRunTheirCommandsFromTheMainWindow) {
     const char* keys;
     app::Command command;
   } rows[] = {
-      {"Ctrl+N", app::Command::newLabelCommand},
-      {"Ctrl+O", app::Command::openLabelCommand},
-      {"Ctrl+S", app::Command::saveLabelCommand},
-      {"Ctrl+Z", app::Command::runUndoCommand},
-      {"Ctrl+Y", app::Command::runRedoCommand},
-      {"Ctrl+X", app::Command::runCutCommand},
-      {"Ctrl+C", app::Command::runCopyCommand},
-      {"Ctrl+V", app::Command::runPasteCommand},
-      {"Ctrl+D", app::Command::runDuplicateCommand},
-      {"Del", app::Command::runDeleteCommand},
-      {"Ctrl+A", app::Command::selectAllCommand},
-      {"Ctrl+P", app::Command::printCommand},
-      {"F1", app::Command::openHelp},
-      {"Ctrl+Q", app::Command::exitCommand},
-      {"Ctrl+Shift+S", app::Command::saveAsCommand},
+      {"Ctrl+N", app::Command::newLabelCommand},  {"Ctrl+O", app::Command::openLabelCommand},
+      {"Ctrl+S", app::Command::saveLabelCommand}, {"Ctrl+Z", app::Command::runUndoCommand},
+      {"Ctrl+Y", app::Command::runRedoCommand},   {"Ctrl+Shift+Z", app::Command::runRedoCommand},
+      {"Ctrl+X", app::Command::runCutCommand},    {"Ctrl+C", app::Command::runCopyCommand},
+      {"Ctrl+V", app::Command::runPasteCommand},  {"Ctrl+D", app::Command::runDuplicateCommand},
+      {"Del", app::Command::runDeleteCommand},    {"Ctrl+A", app::Command::selectAllCommand},
+      {"Ctrl+P", app::Command::printCommand},     {"F1", app::Command::openHelp},
+      {"Ctrl+Q", app::Command::exitCommand},      {"Ctrl+Shift+S", app::Command::saveAsCommand},
   };
   for (const auto& row : rows) record(row.command);
   // Paste is offered only while the clipboard holds an object.
@@ -221,13 +214,18 @@ TEST_F(FrameAsFound, MenuShortcutsRunTheirCommandsFromTheMainWindow) {
   const float zoom = window->zoomFactor();
   QTest::keySequence(window.get(), QKeySequence(u("Ctrl++")));
   EXPECT_FLOAT_EQ(window->zoomFactor(), zoom + 0.25f);
+  // F10 opens the first menu of the menu bar, as on the desktops.
+  QTest::keyClick(window.get(), Qt::Key_F10);
+  ASSERT_NE(window->menuBar()->activeAction(), nullptr);
+  EXPECT_EQ(window->menuBar()->activeAction(), window->menuBar()->actions().first());
 }
 
 TEST_F(FrameAsFound, EveryShortcutBelongsToOneMainMenuEntry) {
   for (const app::MenuShortcut& shortcut : app::menuShortcuts()) {
     QAction* action = entry(shortcut.caption);
     ASSERT_NE(action, nullptr) << shortcut.caption;
-    EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(shortcut.keys))) << shortcut.caption;
+    EXPECT_EQ(action->shortcuts(), QKeySequence::listFromString(QString::fromLatin1(shortcut.keys)))
+        << shortcut.caption;
   }
 }
 

@@ -90,3 +90,18 @@ TEST_F(LanguageSwitchTest, SizeCombosKeepTheirValueWithoutAnObject) {
 }
 
 }  // namespace
+
+// 繁体中文 converts by phrases: the menus of the started designer read 標籤
+// (not 標簽), 複製 and 再製 (not 復制 and 再制), 標籤走紙, and a message the
+// program shows is converted the same way.
+TEST_F(LanguageSwitchTest, TraditionalChineseConvertsWholeWords) {
+  chooseLanguage("繁体中文");
+  QStringList captions;
+  for (QAction* a : window().findChildren<QAction*>()) captions << a->text();
+  const QString all = captions.join(u("|"));
+  for (const char* word : {"標籤", "複製", "再製"}) EXPECT_TRUE(all.contains(u(word))) << word;
+  for (const char* wrong : {"標簽", "復制", "再制"}) EXPECT_FALSE(all.contains(u(wrong))) << wrong;
+  EXPECT_EQ(qb::app::translateText(u("标签走纸")), u("標籤走紙"));
+  EXPECT_EQ(qb::app::translateText(u("当前标签已经被修改，请问是否保存？")),
+            u("當前標籤已經被修改，請問是否儲存？"));
+}

@@ -79,12 +79,12 @@ class MySqlWindowTest : public DatabaseWindowTest {
     if (server && !database.empty()) testing_::runOnMySql(*server, {"drop database " + database}, ignored);
     DatabaseWindowTest::TearDown();
   }
-  void fillConnection(QWidget& w, const std::string& password, int port = 0) {
+  void fillConnection(QWidget& w, const std::string& password, int port = 0, const std::string& base = {}) {
     typeInto(w, qb::app::data_source_window_mysql::服务器地址编辑框, q(server->host));
     typeInto(w, qb::app::data_source_window_mysql::端口编辑框, QString::number(port ? port : server->port));
     typeInto(w, qb::app::data_source_window_mysql::用户名编辑框, q(server->user));
     typeInto(w, qb::app::source_window::密码编辑框, q(password));
-    typeInto(w, qb::app::data_source_window_mysql::数据库编辑框, q(database));
+    typeInto(w, qb::app::data_source_window_mysql::数据库编辑框, q(base.empty() ? database : base));
   }
   std::optional<testing_::MySqlServer> server;
   std::string database;
@@ -164,18 +164,26 @@ TEST_F(MySqlWindowTest, AStatementIsStoredWithItsColumnsAndOneThatWritesIsRefuse
   EXPECT_EQ(source().sampleValues, (document::TextList{gbk("标签纸3"), "3"}));
 }
 
-TEST_F(MySqlWindowTest, AWrongPasswordAndARefusedPortFailWithoutShowingThePassword) {
+// A refused login, no server and an unknown database each fail with the
+// kind's message and the engine's own words below it, never the password.
+TEST_F(MySqlWindowTest, AFailedConnectSaysTheEnginesReasonWithoutThePassword) {
   QTcpServer probe;
   ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
   const int closedPort = probe.serverPort();
   probe.close();
   const struct {
-    const char* password;
+    std::string password;
     int port;
-  } cases[] = {{"wrong-Secret-1", 0}, {"wrong-Secret-2", closedPort}};
+    std::string database;
+    const char* reason;  // what the engine says, in its words
+  } cases[] = {{"wrong-Secret-1", 0, {}, "Access denied"},
+               {"wrong-Secret-2", closedPort, {}, "Can't connect"},
+               {server->password, 0, "qb_no_such_base", "Unknown database"}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    const std::size_t before = dialogs().messageTexts().size();
     throughWizard(qb::app::data_source_wizard::MySQL单选框, kMySql, [&](QWidget& w) {
-      fillConnection(w, c.password, c.port);
+      fillConnection(w, c.password, c.port, c.database);
       QElapsedTimer clock;
       clock.start();
       click(w, qb::app::data_source_window_mysql::连接);
@@ -184,9 +192,46 @@ TEST_F(MySqlWindowTest, AWrongPasswordAndARefusedPortFailWithoutShowingThePasswo
       EXPECT_FALSE(qb::platform::findControl<QWidget>(w, qb::app::source_window::分组框2)->isEnabled());
       click(w, qb::editor::combined_data_window::确认);
     });
-    for (const QString& text : dialogs().messageTexts()) EXPECT_FALSE(text.contains(u("Secret")));
+    const std::vector<QString> all = dialogs().messageTexts();
+    const std::vector<QString> said(all.begin() + std::ptrdiff_t(before), all.end());
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_TRUE(said[0].startsWith(u("连接MYSQL服务器失败！\n"))) << said[0].toStdString();
+    EXPECT_TRUE(said[0].contains(u(c.reason))) << said[0].toStdString();
+    EXPECT_FALSE(said[0].contains(u("Secret")));
     EXPECT_TRUE(doc().objectList.empty());
   }
+}
+
+// A database without tables goes on to the column listing, which fails;
+// a table of exactly 20 rows shows them and a "......" row after them.
+TEST_F(MySqlWindowTest, NoTablesFailTheFieldListingAndTwentyRowsEndWithTheMarker) {
+  const std::string empty = database + "_empty", twenty = database + "_twenty";
+  std::string sql = "insert into " + twenty + ".t values";
+  for (int i = 1; i <= 20; ++i) sql += std::string(i > 1 ? "," : "") + "(" + std::to_string(i) + ")";
+  std::string error;
+  ASSERT_TRUE(testing_::runOnMySql(
+      *server,
+      {"create database " + empty, "create database " + twenty, "create table " + twenty + ".t(n int)", sql},
+      error))
+      << error;
+  throughWizard(qb::app::data_source_wizard::MySQL单选框, kMySql, [&](QWidget& w) {
+    fillConnection(w, server->password, 0, empty);
+    click(w, qb::app::data_source_window_mysql::连接);
+    EXPECT_EQ(statusOf(w, qb::app::data_source_window_mysql::my状态条1), u(" 取字段列表失败！"));
+    EXPECT_TRUE(items(w, qb::app::source_window::表名列表框).isEmpty());
+    click(w, qb::app::source_window::取消);
+  });
+  throughWizard(qb::app::data_source_wizard::MySQL单选框, kMySql, [&](QWidget& w) {
+    fillConnection(w, server->password, 0, twenty);
+    click(w, qb::app::data_source_window_mysql::连接);
+    clickItem(w, qb::app::source_window::字段名列表框, 0);
+    const QStringList shown = column(w, qb::app::data_source_window_mysql::MYSQL超级框, 0);
+    ASSERT_EQ(shown.size(), 21);
+    EXPECT_EQ(shown.at(19), u("20"));
+    EXPECT_EQ(shown.back(), u("......"));
+    click(w, qb::app::source_window::取消);
+  });
+  testing_::runOnMySql(*server, {"drop database " + empty, "drop database " + twenty}, error);
 }
 
 // A server that takes the connection and never says a word.
@@ -370,7 +415,8 @@ TEST_F(MySqlWindowTest, TheTablesAreWhatShowTablesGivesAndTheirFailureIsTold) {
     typeInto(w, qb::app::data_source_window_mysql::用户名编辑框, q(server->user));
     typeInto(w, qb::app::data_source_window_mysql::密码编辑框, q(server->password));
     click(w, qb::app::data_source_window_mysql::连接);
-    EXPECT_EQ(statusOf(w, qb::app::data_source_window_mysql::my状态条1), u(" 取表失败！"));
+    // The column listing runs after the failed table listing, and fails too.
+    EXPECT_EQ(statusOf(w, qb::app::data_source_window_mysql::my状态条1), u(" 取字段列表失败！"));
     EXPECT_TRUE(items(w, qb::app::source_window::表名列表框).isEmpty());
     click(w, qb::app::data_source_wizard::取消);
   });

@@ -2,14 +2,17 @@
 // settings.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QComboBox>
+#include <QIcon>
 #include <QListWidget>
+#include <cstdint>
 #include <fstream>
 
 #include "app/frame/main_window_names.h"
-#include "app/frame/services.h"
 #include "app/help/about_help.h"
 #include "app/help/help_window.h"
+#include "app/language/translation.h"
 #include "app/settings/editor_settings.h"
 #include "app/shell/main_window.h"
 #include "app/shell/picture_library_panel.h"
@@ -28,21 +31,48 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 void touch(const fs::path& path) { std::ofstream(path) << "not a clip-art file"; }
 
+std::string le32(std::int32_t value) {
+  const auto v = static_cast<std::uint32_t>(value);
+  return std::string{char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
+}
+std::string block(const std::string& bytes) { return le32(std::int32_t(bytes.size())) + bytes; }
+
+// A clip-art file as the library holds it: its texts, the picture object's
+// type and source kind, the picture (here a PNG of one colour) and the
+// transparent colour "none".
+void writeClipArt(const fs::path& path, QColor colour, const char* format) {
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(colour);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, format);
+  std::ofstream(path, std::ios::binary)
+      << block("") + block("P图片1") + le32(7) + le32(2) + block(bytes.toStdString()) + le32(-16777216);
+}
+
+// The share of a thumbnail's pixels darker than mid grey.
+double darkShare(const QIcon& icon) {
+  const QImage image = icon.pixmap(app::kThumbnailSize, app::kThumbnailSize).toImage();
+  int dark = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+  return double(dark) / double(image.width() * image.height());
+}
+
 }  // namespace
 
 class PanelsTest : public qb::apptest::FrameTest {};
 
 TEST_F(PanelsTest, PictureLibraryCategoriesAndThumbnails) {
+  // Real clip-art files in the program folder's library: each thumbnail
+  // shows its picture, a file that is no clip art keeps its item, blank.
   fs::path library = fs::path(app::pictureLibraryFolder().toStdString());
   for (const char* folder : {"动物", "标志", ".hidden"}) fs::create_directories(library / folder);
-  touch(library / "动物" / "cat.qbm");
-  touch(library / "动物" / "dog.qbm");
-  touch(library / "标志" / "sign.qbm");
-  int reads = 0;
-  app::services().readClipArtFile = [&reads](const std::string&) {
-    ++reads;
-    return std::string();
-  };
+  writeClipArt(library / "动物" / "cat.qbm", Qt::black, "PNG");
+  writeClipArt(library / "动物" / "dog.qbm", Qt::white, "BMP");
+  writeClipArt(library / "标志" / "sign.qbm", Qt::black, "BMP");
+  touch(library / "标志" / "text.qbm");
   app::MainWindow window;
   app::fillPictureLibraryFolders(window);
   auto* combo = window.control<QComboBox>(qb::app::main_window::图片库目录组合框);
@@ -51,12 +81,23 @@ TEST_F(PanelsTest, PictureLibraryCategoriesAndThumbnails) {
   EXPECT_EQ(combo->itemText(0), u("动物"));
   ASSERT_EQ(list->count(), 2);
   EXPECT_EQ(list->item(0)->text(), u("cat.qbm"));
-  EXPECT_EQ(reads, 2);
+  EXPECT_GT(darkShare(list->item(0)->icon()), 0.95);
+  EXPECT_EQ(darkShare(list->item(1)->icon()), 0.0);
   combo->setCurrentIndex(1);
   app::onPictureFolderSelected(window);
-  ASSERT_EQ(list->count(), 1);
+  ASSERT_EQ(list->count(), 2);
   EXPECT_EQ(list->item(0)->text(), u("sign.qbm"));
-  app::services().readClipArtFile = nullptr;
+  EXPECT_GT(darkShare(list->item(0)->icon()), 0.95);
+  EXPECT_EQ(list->item(1)->text(), u("text.qbm"));
+  EXPECT_EQ(darkShare(list->item(1)->icon()), 0.0);
+  // 繁体中文 shows the category 标志 as 標誌; choosing it still finds its folder.
+  app::setUpUiLanguage(1);
+  app::translateWindow(&window);
+  EXPECT_EQ(combo->itemText(1), u("標誌"));
+  combo->setCurrentIndex(1);
+  app::onPictureFolderSelected(window);
+  app::setUpUiLanguage(0);
+  EXPECT_EQ(list->count(), 2);
 }
 
 TEST_F(PanelsTest, MissingLibraryLeavesThePageEmpty) {

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <sstream>
 
 #include "app/shell/startup.h"
 #include "document/label_document.h"
@@ -17,6 +18,7 @@
 #include "platform/text.h"
 #include "print/print_mode.h"
 #include "support/print_mode_program.h"
+#include "support/private_display.h"
 #include "support/sample_labels.h"
 
 namespace document = qb::document;
@@ -105,7 +107,7 @@ TEST_F(PrintCommandLine, DesignerWithoutDisplayEndsWithItsExitCode) {
     std::string platform;
   };
   const std::vector<Case> cases = {
-      {{"--help"}, "offscreen"},
+      {{"--frames"}, "offscreen"},
       {{}, "offscreen"},
       {{}, ""},
       {{label}, "minimal"},
@@ -118,6 +120,29 @@ TEST_F(PrintCommandLine, DesignerWithoutDisplayEndsWithItsExitCode) {
         << run.standardError.toStdString();
   }
   EXPECT_EQ(program.run({"-Print", label}, "").exitCode, qb::print::kPrintedExit);
+}
+
+// --help and --version answer and end, on a server and in a desktop
+// session alike: the designer does not open (it would wait for ever here).
+TEST_F(PrintCommandLine, HelpAndVersionAnswerAndEndWithOrWithoutADisplay) {
+  std::ostringstream help, version;
+  EXPECT_EQ(qb::app::answerInformationRequest({"--help"}, help), 0);
+  EXPECT_NE(help.str().find("quilbar -Print label.qbx"), std::string::npos);
+  EXPECT_EQ(qb::app::answerInformationRequest({"--version"}, version), 0);
+  EXPECT_EQ(version.str(), "Quilbar 9.0.V190312\n");
+  EXPECT_FALSE(qb::app::answerInformationRequest({"label.qbx"}, help));
+  qb::apptest::PrivateDisplay x;
+  for (const char* argument : {"--help", "-h", "--version"}) {
+    SCOPED_TRACE(argument);
+    const qb::apptest::ProgramRun server = program.run({argument}, "offscreen");
+    EXPECT_EQ(server.exitCode, 0) << server.standardError.toStdString();
+    EXPECT_TRUE(server.standardError.isEmpty()) << server.standardError.toStdString();
+    if (!x.display()) continue;
+    const qb::apptest::ProgramRun desktop =
+        program.runOnDisplay({argument}, *x.display(), std::chrono::seconds(30));
+    EXPECT_EQ(desktop.exitCode, 0) << desktop.standardError.toStdString();
+  }
+  if (!x.display()) GTEST_SKIP() << "Xvfb could not be started";
 }
 
 }  // namespace

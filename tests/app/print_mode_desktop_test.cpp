@@ -87,9 +87,6 @@ TEST_F(PrintModeDesktop, EveryFailureEndsByItselfWithItsCodeAndMessage) {
     Session session = Session::Usual;
   } cases[] = {
       {"a file that is not there", inFolder("missing.qbx"), qb::print::kNotOpenedExit, "文件打开失败！", 0},
-      {"a password nobody types",
-       saved(sample([](auto& doc) { doc.designHeader.password = "pw"; }), "locked.qbx"),
-       qb::print::kNotOpenedExit, "文件打开失败！", 0},
       {"a print refused: the label fits no sheet",
        saved(sample([](auto& doc) { doc.labelPage.width = 400; }), "wide.qbx"),
        qb::print::kNothingPrintedExit, "纸张页面尺寸小于标签尺寸！", 0},
@@ -144,6 +141,28 @@ TEST_F(PrintModeDesktop, EveryFailureEndsByItselfWithItsCodeAndMessage) {
     EXPECT_EQ(program.pdfFiles().size(), c.pdfs) << said;
     running.release();
   }
+}
+
+// A protected label: in a desktop session print mode shows its one window,
+// the password box, and waits for the password (here nobody types it: the
+// run is still waiting when the test ends it); without a display standard
+// error says the label is protected and names the file that did not open.
+TEST_F(PrintModeDesktop, AProtectedLabelAsksItsPasswordOnlyWhereSomeoneCanTypeIt) {
+  const std::string locked = saved(sample([](auto& doc) { doc.designHeader.password = "pw"; }), "locked.qbx");
+  const qb::apptest::PrintModeProgram program{QB_QUILBAR_PROGRAM};
+  const ProgramRun waiting = program.runOnDisplay({"-Print", locked}, *x.display(), std::chrono::seconds(8));
+  EXPECT_EQ(waiting.exitCode, -1) << "ended without waiting: " << waiting.standardError.toStdString();
+  EXPECT_TRUE(waiting.standardError.contains(QString::fromUtf8("(请输入密码)")))
+      << waiting.standardError.toStdString();
+  EXPECT_TRUE(program.pdfFiles().isEmpty());
+
+  const ProgramRun server = program.run({"-Print", locked}, "offscreen");
+  const std::string said = server.standardError.toStdString();
+  EXPECT_EQ(server.exitCode, qb::print::kNotOpenedExit) << said;
+  EXPECT_TRUE(server.standardError.contains("protected by a password")) << said;
+  EXPECT_TRUE(
+      server.standardError.contains(QString::fromUtf8("文件打开失败！ ") + QString::fromStdString(locked)))
+      << said;
 }
 
 }  // namespace

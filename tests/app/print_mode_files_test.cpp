@@ -35,14 +35,7 @@ void recordCost(const std::string& name, const ProgramRun& run) {
   ::testing::Test::RecordProperty(name + "_peak_kb", std::to_string(run.peakResidentKb));
 }
 
-// The files a run says it printed to, in the order it says them.
-QStringList printedTo(const ProgramRun& run) {
-  QStringList files;
-  const QString done = "Quilbar: printed to ";
-  for (const QString& line : run.standardError.split('\n'))
-    if (line.startsWith(done)) files << line.mid(done.size());
-  return files;
-}
+using qb::apptest::printedTo;
 
 class PrintModeFiles : public ::testing::Test {
  protected:

@@ -128,7 +128,8 @@ TEST_F(PrintModeTest, ShippedSamplePrints) {
 
 TEST_F(PrintModeTest, ExitCodesTellWhatHappened) {
   EXPECT_EQ(printMode(labels.filePath("missing.qbx").toStdString()), qb::print::kNotOpenedExit);
-  EXPECT_TRUE(shown("文件打开失败！", MessageIcon::Stop)) << allShown().toStdString();
+  const std::string missing = "文件打开失败！\n" + labels.filePath("missing.qbx").toStdString();
+  EXPECT_TRUE(shown(missing.c_str(), MessageIcon::Stop)) << allShown().toStdString();
 
   document::LabelDocument doc = ptest::sampleSheetLabel(3);
   doc.labelPage.width = 400;  // fits no sheet

@@ -4,6 +4,7 @@
 // it with the dialogs answered from a script.
 #include "app/label/recent_files.h"
 
+#include <glib.h>
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -20,6 +21,8 @@
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
 #include "platform/ini.h"
+#include "platform/paths.h"
+#include "platform/recent_documents.h"
 #include "platform/text.h"
 #include "support/label_file_window.h"
 
@@ -199,18 +202,21 @@ TEST_F(RecentFilesTest, ReopeningFromTheMenuMovesTheEntryFirst) {
   EXPECT_EQ(editing.openingLabelFile, 0);
 }
 
-// The open label's own entry is left alone, even for a modified label: no
-// question, no reorder.
-TEST_F(RecentFilesTest, TheOpenLabelsEntryDoesNothing) {
+// The open label's own entry reads it again after the save question, as
+// another entry does: 否 gives the saved label back.
+TEST_F(RecentFilesTest, TheOpenLabelsEntryReadsItAgainAfterTheQuestion) {
   const std::string current = writeLabel("current.qbx", 20.0f);
   openThroughCommand(current);
-  listExactly({writeLabel("other.qbx", 30.0f), current});
+  const std::string other = writeLabel("other.qbx", 30.0f);
+  listExactly({other, current});
   editWidth(21.0f);
+  dialogs = qb::apptest::OpeningWatchDialogs{};
+  dialogs.answerMessage(MessageAnswer::No);
   recentItem(2)->trigger();
-  EXPECT_TRUE(dialogs.messages().empty());
-  EXPECT_EQ(app::recentFiles()[1], current);
-  EXPECT_EQ(document().labelPage.width, 21.0f);
-  EXPECT_EQ(document().documentModified, 1);
+  EXPECT_EQ(dialogs.messageTexts(), std::vector<QString>{u("当前标签已经被修改，请问是否保存？")});
+  EXPECT_EQ(app::recentFiles()[0], current);
+  EXPECT_EQ(document().labelPage.width, 20.0f);
+  EXPECT_EQ(document().documentModified, 0);
 }
 
 // A gone file, or a folder under the entry's name: one message, the entry
@@ -278,4 +284,35 @@ TEST_F(RecentFilesTest, TheOpenIsUnderWayDuringItsQuestions) {
   EXPECT_EQ(dialogs.flagsSeen, std::vector<int>{1});
   EXPECT_EQ(document().labelPage.width, 44.0f);
   EXPECT_EQ(qb::editor::canvasEditor().editing().openingLabelFile, 0);
+}
+
+// An opened label reaches the desktop's list of recent files too, read
+// back with GLib as the desktops read it: its URI, its MIME type, the
+// program that opened it; the other programs' entries stay.
+TEST_F(RecentFilesTest, OpenedLabelsReachTheDesktopsRecentList) {
+  const std::filesystem::path list = qb::platform::desktopRecentListPath();
+  std::filesystem::create_directories(list.parent_path());
+  std::ofstream(list)
+      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<xbel version=\"1.0\" xmlns:bookmark=\"http://www.freedesktop.org/standards/"
+         "desktop-bookmarks\" xmlns:mime=\"http://www.freedesktop.org/standards/shared-mime-info\">"
+         "<bookmark href=\"file:///tmp/other.txt\" added=\"2026-01-01T00:00:00Z\" "
+         "modified=\"2026-01-01T00:00:00Z\" visited=\"2026-01-01T00:00:00Z\"><info><metadata "
+         "owner=\"http://freedesktop.org\"><mime:mime-type type=\"text/plain\"/><bookmark:"
+         "applications><bookmark:application name=\"gedit\" exec=\"gedit %u\" "
+         "modified=\"2026-01-01T00:00:00Z\" count=\"1\"/></bookmark:applications></metadata>"
+         "</info></bookmark></xbel>\n";
+  const std::string path = writeLabel("shelf label.qbx", 40.0f);
+  openThroughCommand(path);
+  GBookmarkFile* read = g_bookmark_file_new();
+  ASSERT_TRUE(g_bookmark_file_load_from_file(read, list.c_str(), nullptr));
+  gchar* uri = g_filename_to_uri(qb::platform::toNativePath(path).c_str(), nullptr, nullptr);
+  EXPECT_TRUE(g_bookmark_file_has_item(read, uri));
+  gchar* mime = g_bookmark_file_get_mime_type(read, uri, nullptr);
+  EXPECT_STREQ(mime, "application/x-quilbar-label");
+  EXPECT_TRUE(g_bookmark_file_has_application(read, uri, "Quilbar", nullptr));
+  EXPECT_TRUE(g_bookmark_file_has_item(read, "file:///tmp/other.txt"));
+  g_free(mime);
+  g_free(uri);
+  g_bookmark_file_free(read);
 }

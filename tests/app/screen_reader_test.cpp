@@ -7,11 +7,14 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTextEdit>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -150,3 +153,51 @@ TEST_F(ScreenReaderTest, TheTextPagesBoxesAllHaveNames) {
 }
 
 }  // namespace
+
+namespace {
+
+// The buttons of `root` that a screen reader cannot tell apart: two that
+// read the same, or one that reads only what it does (增加, 设置, +).
+std::vector<std::string> buttonsReadAlike(QWidget& root) {
+  std::map<QString, int> readings;
+  std::vector<QString> names;
+  for (QAbstractButton* b : root.findChildren<QAbstractButton*>()) {
+    if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b) || !b->isVisibleTo(&root)) continue;
+    QString name = accessible(b)->text(QAccessible::Name);
+    name.remove(QRegularExpression(u("\\(&?[A-Za-z]\\)|&"))).remove(u(":")).remove(u("...")).remove(u("…"));
+    name = name.trimmed();
+    if (name.isEmpty()) continue;
+    ++readings[name];
+    names.push_back(name);
+  }
+  std::vector<std::string> found;
+  for (const auto& [name, count] : readings)
+    if (count > 1 || name == u("增加") || name == u("减少") || name == u("设置") || name == u("+") ||
+        name == u("-"))
+      found.push_back(name.toStdString() + " x" + std::to_string(count));
+  return found;
+}
+
+}  // namespace
+
+// 打印设置 as the 打印 menu opens it, and the main window with a text drawn:
+// its step buttons name their box, its 设置 buttons their option.
+TEST_F(ScreenReaderTest, StepAndSettingsButtonsSayWhatTheyBelongTo) {
+  std::vector<std::string> settings;
+  qb::apptest::whenModalWindowOpens([&](QWidget* w) {
+    settings = buttonsReadAlike(*w);
+    if (auto* cancel = qb::apptest::buttonCaptioned(w, u("取消"))) cancel->click();
+  });
+  qb::app::commands().run(qb::app::Command::onPrintSettingsMenu);
+  EXPECT_EQ(settings, std::vector<std::string>{});
+  chooseTool(10);
+  drag(at(500, 500), at(3000, 1200));
+  std::vector<std::string> steps;
+  for (QAbstractButton* b : window().findChildren<QAbstractButton*>())
+    if (b->isVisibleTo(&window())) {
+      const QString name = accessible(b)->text(QAccessible::Name).trimmed();
+      if (name == u("+") || name == u("-") || name == u("增加") || name == u("减少"))
+        steps.push_back(b->objectName().toStdString());
+    }
+  EXPECT_EQ(steps, std::vector<std::string>{});
+}

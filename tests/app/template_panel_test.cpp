@@ -364,7 +364,9 @@ TEST_F(TemplatePanelTest, SavingTheLabelAsATemplate) {
   runMenuItem("保存标签为模板");
   // The folder of that name, selected afterwards, counts as a template and
   // its preview fails.
-  EXPECT_EQ(messageTexts(), (QStringList{u("模板保存失败！"), u("文件打开失败！")}));
+  EXPECT_EQ(messageTexts(),
+            (QStringList{u("模板保存失败！"),
+                         u("文件打开失败！\n") + QString::fromStdString((library / "taken.qbx").string())}));
   EXPECT_EQ(doc().currentFilePath, before);
   EXPECT_EQ(window->windowTitle(), title);
   EXPECT_EQ(app::readRecentFiles().front(), before);
@@ -397,7 +399,8 @@ TEST_F(TemplatePanelTest, OpeningATemplate) {
   dialogs.answerMessage(MessageAnswer::No);
   QTest::mouseClick(qb::apptest::namedChild<QPushButton>(*window, qb::app::template_panel::打开模板按钮),
                     Qt::LeftButton);
-  EXPECT_EQ(messageTexts().back(), u("文件打开失败！"));
+  EXPECT_TRUE(messageTexts().back().startsWith(u("文件打开失败！\n"))) << messageTexts().back().toStdString();
+  EXPECT_TRUE(messageTexts().back().endsWith(u("broken.qbx"))) << messageTexts().back().toStdString();
   EXPECT_EQ(doc(), edited);
   EXPECT_EQ(app::undoHistory().count(), steps);
   EXPECT_TRUE(tree->hasFocus());
@@ -483,7 +486,9 @@ TEST_F(TemplatePanelTest, PreviewLeavesTheOpenLabelAsItWas) {
   EXPECT_TRUE(dialogs.inputs().empty());
   // A broken one says so and the picture stays; a folder draws nothing.
   select("broken.qbx");
-  EXPECT_EQ(messageTexts(), QStringList{u("文件打开失败！")});
+  ASSERT_EQ(messageTexts().size(), 1);
+  EXPECT_TRUE(messageTexts()[0].startsWith(u("文件打开失败！\n"))) << messageTexts()[0].toStdString();
+  EXPECT_TRUE(messageTexts()[0].endsWith(u("broken.qbx"))) << messageTexts()[0].toStdString();
   EXPECT_EQ(preview(), locked);
   select("_画基本图形");
   EXPECT_EQ(preview(), locked);

@@ -78,6 +78,24 @@ TEST_F(TraditionalLanguage, CharacterConversionBytes) {
   EXPECT_EQ(hex(app::toTraditionalBig5(gbk("条码"))), "B1 F8 BD 58");
 }
 
+// Words whose characters take another traditional form in them than alone.
+TEST_F(TraditionalLanguage, PhrasesConvertAsWords) {
+  const struct {
+    const char* simplified;
+    const char* traditional;
+  } rows[] = {
+      {"标签", "標籤"},         {"复制", "複製"},   {"再制", "再製"}, {"标签走纸", "標籤走紙"},
+      {"头发", "頭髮"},         {"发送", "傳送到"}, {"撤消", "還原"}, {"条码类型", "條碼類型"},
+      {"打印标签", "列印標籤"}, {"系统", "系統"},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(qb::platform::gbkToUtf8(app::translateText(gbk(row.simplified))), row.traditional)
+        << row.simplified;
+  // Big5 takes the same words.
+  app::setSystemCodePageIsGbk(false);
+  EXPECT_EQ(hex(app::toTraditionalBig5(gbk("标签"))), "BC D0 C5 D2");  // 標籤
+}
+
 TEST_F(TraditionalLanguage, InvalidPairsPassUnchanged) {
   std::string text = std::string("A\x81\x20", 3) + gbk("码") + "\xFF";
   std::string expected = std::string("A\x81\x20", 3) + app::toTraditionalGbk(gbk("码")) + "\xFF";

@@ -17,7 +17,7 @@ std::string withoutSpaces(std::string_view grouped) {
 
 std::string stream(std::string_view data, AztecStreamOptions options = {}) {
   std::string bits;
-  EXPECT_TRUE(buildAztecBitStream(data, options, bits)) << data;
+  buildAztecBitStream(data, options, bits);
   return bits;
 }
 
@@ -58,14 +58,17 @@ TEST(AztecEncodation, StreamVectors) {
 TEST(AztecEncodation, BinaryRunLengths) {
   const std::string prefix = "11111";
   std::string bits;
-  ASSERT_TRUE(buildAztecBitStream(std::string(31, '\x80'), {}, bits));
+  buildAztecBitStream(std::string(31, '\x80'), {}, bits);
   EXPECT_EQ(bits.substr(0, 10), prefix + "11111");
   EXPECT_EQ(bits.size(), 10u + 31u * 8u);
-  ASSERT_TRUE(buildAztecBitStream(std::string(32, '\x80'), {}, bits));
+  buildAztecBitStream(std::string(32, '\x80'), {}, bits);
   EXPECT_EQ(bits.substr(0, 21), prefix + "00000" + "00000000001");
-  ASSERT_TRUE(buildAztecBitStream(std::string(2078, '\x80'), {}, bits));
+  buildAztecBitStream(std::string(2078, '\x80'), {}, bits);
   EXPECT_EQ(bits.substr(0, 21), prefix + "00000" + "11111111111");
-  EXPECT_FALSE(buildAztecBitStream(std::string(2079, '\x80'), {}, bits));
+  // One byte more than a shift counts: a second shift of one byte follows.
+  buildAztecBitStream(std::string(2079, '\x80'), {}, bits);
+  EXPECT_EQ(bits.size(), 21u + 2078u * 8u + 10u + 8u);
+  EXPECT_EQ(bits.substr(21 + 2078 * 8, 10), prefix + "00001");
 }
 
 TEST(AztecEncodation, PairsAtTheEnd) {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
 #include "barcode/aztec/aztec_symbol_encoder.h"
+#include "barcode/aztec/size_tables.h"
 #include "barcode/utf8_bytes.h"
 #include "support/matrix_decode.h"
 #include "support/random_data.h"
@@ -73,6 +75,44 @@ TEST(AztecProperty, Utf8WithEci) {
   for (int round = 0; round < 20; ++round) {
     const std::string utf8 = encoderTextBytes(gen.gbk(1 + gen.below(30)), 1);
     expectRoundTrip(utf8, {.utf8Flag = 1}, "utf8 #" + std::to_string(round));
+  }
+}
+
+// The bits of `length` bytes in binary shifts: each shift of up to 2078
+// bytes announced in 5 bits and a length of 5 bits (up to 31) or 16.
+int binaryShiftBits(int length) {
+  int bits = 0;
+  for (int left = length; left > 0; left -= 2078) bits += 5 + (std::min(left, 2078) <= 31 ? 5 : 16);
+  return bits + 8 * length;
+}
+
+// Binary data up to what each size holds by ISO/IEC 24778 (its data
+// codewords less the binary shift's 10 or 21 bits, a few stuff bits
+// allowed) makes a symbol of that size that reads back, and one byte more
+// is refused at that size; the automatic size takes the same data.
+TEST(AztecProperty, BinaryDataFillsEverySize) {
+  test::RandomData gen(24778);
+  const std::string bytes = gen.binary(2600);
+  for (int option = 1; option <= kAztecCompactLayers + kAztecFullRangeLayers; ++option) {
+    const bool compact = option <= kAztecCompactLayers;
+    const AztecSize size{compact, compact ? option : option - kAztecCompactLayers};
+    const std::string what = (compact ? "compact " : "full-range ") + std::to_string(size.layers) + " layers";
+    const auto fits = [&](int length) {
+      ModuleMatrix matrix;
+      int side = 0;
+      return runAztecSymbolEncoder(bytes.substr(0, static_cast<size_t>(length)), {.size = option}, side,
+                                   matrix);
+    };
+    int held = 0;
+    for (int step = 4096; step > 0; step /= 2)
+      if (held + step <= static_cast<int>(bytes.size()) && fits(held + step)) held += step;
+    const int dataBits = aztecCodewordSize(size.layers) * aztecMaxDataCodewords(size);
+    int nominal = 0;
+    while (binaryShiftBits(nominal + 1) <= dataBits) ++nominal;
+    EXPECT_GE(held, nominal - 2) << what;
+    EXPECT_LE(held, nominal) << what;
+    EXPECT_FALSE(fits(held + 1)) << what;
+    expectRoundTrip(bytes.substr(0, static_cast<size_t>(held)), {.size = option}, what + " at its capacity");
   }
 }
 

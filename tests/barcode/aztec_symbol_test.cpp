@@ -251,9 +251,14 @@ TEST(AztecSymbol, OptionsAndFailures) {
   SymbolRecord huge = makeAztecRecord({});
   EXPECT_EQ(encodeAztecSymbol(huge, std::string(4000, 'A')), kAztecStatusTooLong);
   EXPECT_EQ(huge.errorText, "504: Input too long (too many bits for selected ECC)");
+  // More bytes than one binary shift counts take a second shift: too many
+  // for the largest symbol at 23 %, not at 10 %.
   SymbolRecord binary = makeAztecRecord({});
   EXPECT_EQ(encodeAztecSymbol(binary, std::string(2079, '\xC8')), kAztecStatusTooLong);
-  EXPECT_EQ(binary.errorText, "502: Input too long or too many extended ASCII characters");
+  EXPECT_EQ(binary.errorText, "504: Input too long (too many bits for selected ECC)");
+  const Symbol twoShifts = encode(std::string(2079, '\xC8'), {.errorLevel = 1});
+  ASSERT_TRUE(twoShifts.ok);
+  EXPECT_EQ(decode(twoShifts).bytes, std::string(2079, '\xC8'));
 
   // Empty data has no data codeword and gives no symbol; with a prefix it does.
   ModuleMatrix untouched{7};
@@ -279,7 +284,7 @@ TEST(AztecSymbol, OptionsAndFailures) {
 
 std::string streamOf(std::string_view data) {
   std::string bits;
-  EXPECT_TRUE(buildAztecBitStream(data, {}, bits));
+  buildAztecBitStream(data, {}, bits);
   return bits;
 }
 

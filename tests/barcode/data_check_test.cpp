@@ -76,7 +76,10 @@ TEST(DataCheck, DataTheEncoderCannotRepresent) {
   const Row rows[] = {
       {__LINE__, 13, "CODE 39-$", true},
       {__LINE__, 13, "code39", false},
-      {__LINE__, 48, "A*B", true},
+      // "*" is Code 39's start and stop character (LOGMARS is Code 39 too).
+      {__LINE__, 48, "A*B", false},
+      {__LINE__, 13, "A*B", false},
+      {__LINE__, 14, "A*B", true},
       {__LINE__, 14, "any ascii<CR>", true},
       {__LINE__, 14, chinese, false},
       {__LINE__, 18, "A#", false},
@@ -103,6 +106,12 @@ TEST(DataCheck, DataTheEncoderCannotRepresent) {
       {__LINE__, 22, "A12B", true},
       {__LINE__, 22, "A1#B", false},
       {__LINE__, 22, "", false},
+      // Start and stop characters at the ends only: the default affixes
+      // around data that has its own make a symbol no reader reads.
+      {__LINE__, 22, "AA1234BA", false},
+      {__LINE__, 22, "1234", false},
+      {__LINE__, 22, "D1C", true},
+      {__LINE__, 22, "A1B2C", false},
       {__LINE__, 46, "12-3", true},
       {__LINE__, 46, "12 3", false},
       {__LINE__, 47, "Any text", true},
@@ -110,6 +119,8 @@ TEST(DataCheck, DataTheEncoderCannotRepresent) {
       {__LINE__, 24, "40063813339A1", false},
       {__LINE__, 24, "4006381333931AB", true},
       {__LINE__, 28, "2", false},
+      {__LINE__, 28, "12", true},
+      {__LINE__, 28, "123", false},
       {__LINE__, 29, "12345", true},
       {__LINE__, 29, "1234x", false},
   };
@@ -121,6 +132,38 @@ TEST(DataCheck, DataTheEncoderCannotRepresent) {
       EXPECT_EQ(barcodeDataCheck(r.code, r.data).kind, 1);
     }
   }
+}
+
+// Data a symbol's rule cuts is named: EAN/UPC digits past the main symbol
+// and its add-on, GS1-128 data past its segment layout.
+TEST(DataCheck, DroppedDataIsNamed) {
+  const struct {
+    int line;
+    int code;
+    std::string data;
+    int addOnDigits;
+    std::string layout;
+    std::string dropped;
+  } rows[] = {
+      {__LINE__, 24, "6901234567892", 0, "", ""},
+      {__LINE__, 24, "69012345678921", 0, "", "1"},
+      {__LINE__, 24, "69012345678921", 2, "", ""},
+      {__LINE__, 24, "6901234567892123", 2, "", "3"},
+      {__LINE__, 24, "6901234567892123", 5, "", ""},
+      {__LINE__, 23, "123456789", 0, "", "9"},
+      {__LINE__, 23, "12345670", 0, "", ""},
+      {__LINE__, 43, "1012ABCDEF", 0, "2-2,3", "DEF"},
+      {__LINE__, 43,
+       "0109501101530003"
+       "10ABC123",
+       0, "2-14,2-6", ""},
+      {__LINE__, 20, "1234567", 0, "", ""},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE("row at line " + std::to_string(r.line));
+    EXPECT_EQ(droppedLinearData(r.code, r.data, r.addOnDigits, r.layout), r.dropped);
+  }
+  EXPECT_NE(droppedDataMessage("DEF").find("DEF"), std::string::npos);
 }
 
 }  // namespace

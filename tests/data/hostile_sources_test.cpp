@@ -220,11 +220,12 @@ TEST(HostileConnections, ServerValuesNoDriverReadsAlikeAreRefused) {
   }
   def.sqlServer.password = "p=w'\"x";
   EXPECT_EQ(db::odbcConnectionText(def.kind, connectionText(def, ""), installed),
-            "DRIVER={FreeTDS};SERVER=h;DATABASE=d;UID=;PWD=p=w'\"x;");
+            "DRIVER={FreeTDS};SERVER=h;DATABASE=d;UID=;PWD=p=w'\"x;ClientCharset=UTF-8;");
 }
 
 // The stored statements of hostile labels, each read by the rules of the
-// three engines (a statement as the label holds it, in GBK).
+// three engines (a statement as the label holds it, in GBK; every engine
+// receives it as UTF-8).
 struct StatementCase {
   int line;
   std::string statement;  // @OUT@ stands for a file the server must not write
@@ -242,7 +243,8 @@ const StatementCase kStatements[] = {
     {__LINE__, "select '\xbf\x5c', n from items", true, true, true},  // a GBK character ending in "\"
     // A lead byte before a quote is no character: the quote ends the literal.
     {__LINE__, "with x as (select '\x81') delete from items -- '", false, false, false},
-    {__LINE__, "select '\x81' , n from items", true, false, true},
+    // Every engine gets it as UTF-8, where the stray byte is one U+FFFD.
+    {__LINE__, "select '\x81' , n from items", true, true, true},
     {__LINE__, "select n from items /*! into outfile '@OUT@' */", true, false, false},
     {__LINE__, "select n from items /*M! into outfile '@OUT@' */", true, false, false},
     {__LINE__, "select n from items where n = 1 --1 into outfile '@OUT@'", true, false, false},

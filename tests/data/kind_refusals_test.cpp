@@ -63,7 +63,7 @@ TEST(OdbcTexts, ServerKindsMapToInstalledDriversOnly) {
   const db::OdbcInventory installed{{"FreeTDS", "IBM DB2 ODBC DRIVER"}, {}};
   EXPECT_EQ(db::odbcConnectionText(kind(DataSourceKind::SqlServer),
                                    "driver={sql server};server=h;database=d;uid=u;pwd=p=w", installed),
-            "DRIVER={FreeTDS};SERVER=h;DATABASE=d;UID=u;PWD=p=w;");
+            "DRIVER={FreeTDS};SERVER=h;DATABASE=d;UID=u;PWD=p=w;ClientCharset=UTF-8;");
   EXPECT_EQ(
       db::odbcConnectionText(
           kind(DataSourceKind::Db2),

@@ -243,7 +243,9 @@ TEST(RowMoves, DbfFailuresStopWithTheirMessages) {
   EXPECT_EQ(testing::shown(fetchFieldValue(doc, cache, 2, 1)), "(stop)");
   EXPECT_EQ(messages,
             (std::vector<std::string>{platform::gbk("DBF数据库打开失败！请联系我们获取技术支持！"),
-                                      platform::gbk("连接DBF数据库(*.dbf)失败！请联系我们获取技术支持！")}));
+                                      // the engine's reason below the kind's message
+                                      platform::gbk("连接DBF数据库(*.dbf)失败！请联系我们获取技术支持！") +
+                                          "\r\nDBF folder does not open"}));
 
   for (DataSourceKind kind : {DataSourceKind::Dbf, DataSourceKind::SqlServer}) {
     SCOPED_TRACE("kind " + std::to_string(static_cast<int>(kind)));

@@ -8,6 +8,7 @@
 
 #include "barcode/linear/data_check.h"
 #include "barcode/linear/pipeline.h"
+#include "barcode/symbology_table.h"
 #include "editor/panel/code_panel_lists.h"
 #include "editor/panel/panel_names.h"
 #include "editor/tools/barcode_samples.h"
@@ -36,7 +37,10 @@ TEST_F(ToolPanelResetTest, EverySampleEncodesAsItStands) {
     }
     SCOPED_TRACE(code);
     // The data check the print path runs: right length and check digit.
-    EXPECT_EQ(barcode::checkBarcodeData(code, *sample), 1) << *sample;
+    // Codabar's sample prints between the tool's affixes, its start and
+    // stop characters A ... A.
+    const std::string printed = code == barcode::kCodabarCode ? "A" + *sample + "A" : *sample;
+    EXPECT_EQ(barcode::checkBarcodeData(code, printed), 1) << printed;
     barcode::ElementString elements;
     std::string prepared = barcode::prepareLinearData(code, *sample, true, 0);
     EXPECT_TRUE(barcode::encodeLinearSymbol(prepared, code, {true, 0, {}}, elements)) << *sample;

@@ -542,6 +542,45 @@ TEST_F(BatchExportTest, SerialStepsAndRestartsGiveTheSequenceOfTheLabels) {
   }
 }
 
+// Names from the data that repeat (a serial that restarts gives its values
+// again): every record keeps its picture, a name written already in the
+// run taking the next free number, and the report counts the files there are.
+TEST_F(BatchExportTest, NamesByDataThatRepeatEachKeepTheirPicture) {
+  struct Case {
+    const char* restart;
+    std::vector<std::pair<std::string, int>> files;  // name, the value it decodes to
+  } const cases[] = {
+      {"3", {{"10", 10}, {"10-2", 10}, {"10-3", 10}, {"11", 11}, {"11-2", 11}, {"12", 12}, {"12-2", 12}}},
+      {"", {{"10", 10}, {"11", 11}, {"12", 12}, {"13", 13}, {"14", 14}, {"15", 15}, {"16", 16}}},
+  };
+  setLabelCount(7);
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("restart ") + c.restart);
+    const int index = drawCode(kCodes[1]);
+    typeInto(qb::editor::panel::条码数字编辑框, u("10"));
+    click(qb::editor::panel::条码_流水号单选框);
+    if (*c.restart) {
+      tick(qb::editor::panel::条码_阈值选择框);
+      typeInto(qb::editor::panel::条码阈值框, u(c.restart));
+      ASSERT_EQ(object(index).barcode->serial.thresholdOn, 1);
+    }
+    const fs::path out = folder() / ("names-" + std::to_string(++run));
+    fs::create_directories(out);
+    runBatch({QString::fromStdString(out.string()), u("n"), true, 0, {}});
+    EXPECT_EQ(lastMessage(), u("图片保存完成！"));
+    std::vector<std::string> expected;
+    for (const auto& [name, value] : c.files) expected.push_back(name + ".bmp");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(filesIn(out), expected);
+    for (const auto& [name, value] : c.files) {
+      SCOPED_TRACE(name);
+      expectDecodes(QImage(QString::fromStdString((out / (name + ".bmp")).string())),
+                    std::to_string(value).c_str());
+    }
+  }
+}
+
 TEST_F(BatchExportTest, StopEndsTheRunKeepingWhatWasWritten) {
   drawCode(kCodes[1]);
   typeInto(qb::editor::panel::条码数字编辑框, u("1"));

@@ -1,9 +1,11 @@
 // The names a batch gives its pictures: made from data, they stay one file
-// name inside the chosen folder whatever the data holds, GBK characters
-// kept whole.
+// name inside the chosen folder whatever the data holds, characters of two
+// and four bytes kept whole.
 #include "export/export_file_names.h"
 
 #include <gtest/gtest.h>
+
+#include "platform/text.h"
 
 namespace qb::exporting {
 namespace {
@@ -29,6 +31,10 @@ TEST(ExportFileNames, DataBecomesOneFileName) {
        "1"},
       // A lone lead byte at the end is no character.
       {"x\x81", "x_"},
+      // Characters outside GBK (Korean, an emoji) keep their four bytes.
+      {platform::gbk("라벨/😀"), platform::gbk("라벨_😀")},
+      // Four bytes that break off are no character.
+      {"\x83\x36\x84", "_6_"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.data);

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "installer/desktop_entries.h"
 #include "installer/uninstall.h"
@@ -96,6 +98,13 @@ TEST_F(DesktopIntegration, InstallsUnattendedPrintsAndUninstallsAgain) {
        {"quilbar", "quilbar-printers.so", "quilbar-network.so", "quilbar-tiff.so", "uninstall",
         "uninstall.ini", "help/index.htm", "examples/sample-labels.qbx", "icons/barcode.svg"})
     EXPECT_TRUE(fs::exists(folder / shipped)) << shipped;
+  // What was packed is stripped: no debug sections in the installed
+  // designer and modules (the build's own files keep theirs).
+  for (const char* program : {"quilbar", "quilbar-printers.so", "quilbar-network.so", "quilbar-tiff.so"}) {
+    std::ifstream file(folder / program, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.find(".debug_line"), std::string::npos) << program;
+  }
   // The product's fonts went into the user's font folder, and are in the
   // uninstall list.
   const fs::path ocrB = places.fonts / "quilbar" / "OCRB.otf";

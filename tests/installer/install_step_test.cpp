@@ -272,6 +272,59 @@ TEST_F(InstallStep, TheUninstallerRemovesNothingOutsideItsPlaces) {
   EXPECT_FALSE(fs::exists(folder));
 }
 
+// A list written by someone else names the user's own files in the very
+// folders the install writes into, a file reached through a link in the
+// install folder, and the settings: none of it goes, and what the install
+// made still does. A list in the home folder itself removes nothing.
+TEST_F(InstallStep, ATamperedListRemovesOnlyWhatTheInstallMade) {
+  const fs::path folder = home.path() / "quilbar";
+  ASSERT_EQ(install(test::sampleHeader(4), threeAndThree(), folder).result, InstallResult::Done);
+  const fs::path source = home.path() / "source";
+  fs::create_directory_symlink(source, folder / "data" / "link");
+  const struct {
+    const char* name;
+    fs::path file;
+  } cases[] = {
+      {"a file of the user's on the desktop", places.desktop / "thesis.odt"},
+      {"another program's menu entry", places.applications / "editor.desktop"},
+      {"a shortcut-like name that is not one", places.applications / "quilbar-shortcut-x.desktop"},
+      {"the user's own font", places.fonts / "mine.ttf"},
+      {"another program's icon", places.icons / "scalable" / "apps" / "editor.svg"},
+      {"another program's type package", places.mimePackages / "editor.xml"},
+      {"a file reached through a link in the install folder", source / "precious.txt"},
+      {"the desktop's settings", places.config / "mimeapps.list.keep"},
+      {"a file of the home", home.path() / ".profile"},
+  };
+  platform::ProfileFile ini(folder / "uninstall.ini");
+  int key = static_cast<int>(uninstallPaths(folder).size());
+  for (const auto& c : cases) {
+    fs::create_directories(c.file.parent_path());
+    // A type package the desktop's tools read as it stands.
+    const char* content = c.file.extension() == ".xml"
+                              ? "<?xml version=\"1.0\"?><mime-info "
+                                "xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\"/>"
+                              : "keep";
+    ASSERT_TRUE(platform::writeWholeFile(c.file, content)) << c.name;
+    const bool throughLink = c.file.parent_path() == source;
+    ini.writeString("uninstall", std::to_string(++key),
+                    (throughLink ? folder / "data" / "link" / c.file.filename() : c.file).string());
+  }
+  const UninstallResult result = runUninstall(folder, places);
+  EXPECT_EQ(result.refused.size(), std::size(cases));
+  for (const auto& c : cases) EXPECT_TRUE(fs::exists(c.file)) << c.name;
+  EXPECT_FALSE(fs::exists(places.applications / kDesignerDesktopFile));
+  EXPECT_FALSE(fs::exists(places.desktop / kDesignerDesktopFile));
+
+  // The home as the install folder, with a list of its own.
+  const fs::path precious = source / "precious.txt";
+  platform::ProfileFile homeList(home.path() / kUninstallListName);
+  homeList.writeString("uninstall", "1", precious.string());
+  const UninstallResult fromHome = runUninstall(home.path(), places);
+  EXPECT_EQ(fromHome.removed, 0);
+  EXPECT_TRUE(fs::exists(precious));
+  EXPECT_TRUE(fs::exists(home.path() / kUninstallListName));
+}
+
 // Installed once, twice or three times into the same new folder (the later
 // installs shipping one file fewer): the uninstall removes what every one of
 // them made, the folders the first one made included.

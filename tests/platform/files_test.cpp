@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -263,6 +265,43 @@ TEST(PlatformFiles, FolderProbeLeavesNothing) {
   EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1);
   EXPECT_EQ(readWholeFile(root / "temp.txt"), "mine");
   EXPECT_FALSE(folderAcceptsNewFiles(root / "missing"));
+}
+
+// What a save killed in its write window left beside the label (a partial
+// of a process that is gone) is cleared by the next save of that label;
+// the partials of running processes, those of other files and the user's
+// own files of a like name stay.
+TEST(PlatformFiles, AWriteClearsWhatAKilledWriteOfItsFileLeft) {
+  QTemporaryDir dir;
+  const fs::path folder = dir.path().toStdString();
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  const std::string ended = std::to_string(child), running = std::to_string(getpid());
+  const struct {
+    const char* name;
+    std::string file;
+    bool stays;
+  } cases[] = {
+      {"a killed save of the label", "label.qbx." + ended + "-0-123.part", false},
+      {"a second one", "label.qbx." + ended + "-7-99.part", false},
+      {"a save of this process", "label.qbx." + running + "-3-1.part", true},
+      {"a killed save of another file", "other.qbx." + ended + "-0-123.part", true},
+      {"the user's own file", "label.qbx.part", true},
+      {"no number where the process goes", "label.qbx.x-0-1.part", true},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(folder / c.file) << "partial";
+    fs::last_write_time(folder / c.file, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  }
+  // A partial of a process out of sight, written a moment ago, stays.
+  const std::string fresh = "label.qbx." + ended + "-9-9.part";
+  std::ofstream(folder / fresh) << "partial";
+  ASSERT_TRUE(writeWholeFile(folder / "label.qbx", "whole"));
+  for (const auto& c : cases) EXPECT_EQ(fs::exists(folder / c.file), c.stays) << c.name;
+  EXPECT_TRUE(fs::exists(folder / fresh));
+  EXPECT_EQ(*readWholeFile(folder / "label.qbx"), "whole");
 }
 
 }  // namespace

@@ -129,6 +129,16 @@ TEST_F(PlatformIni, WritingAddsToSectionsAndFilesOfEveryShape) {
   ASSERT_TRUE(lf.writeString("B", "z", "3"));
   EXPECT_EQ(contentOf(lf), "[A]\nx=1\ny=2\n[B]\nz=3\n");
 
+  // A last line that ends in a carriage return alone keeps its value when a
+  // key or a section is added after it (found by fuzzing).
+  for (const char* section : {"A", "B"}) {
+    SCOPED_TRACE(section);
+    ProfileFile cr = fileWith("[A]\r\nx=1\r");
+    ASSERT_TRUE(cr.writeString(section, "y", "2"));
+    EXPECT_EQ(cr.readString("A", "x", ""), "1") << contentOf(cr);
+    EXPECT_EQ(cr.readString(section, "y", ""), "2") << contentOf(cr);
+  }
+
   // A key added to a section that ends in blank lines and is followed by another.
   ProfileFile gap = fileWith("[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n");
   ASSERT_TRUE(gap.writeString("a", "n", "5"));

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "platform/gdi/glyph_runs.h"
 #include "platform/gdi/pdf_page_device.h"
@@ -50,6 +51,14 @@ QByteArray written(int workers, int pages, const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// What pdftotext reads in the file; none when it cannot be run.
+std::optional<QString> textOf(const QString& path) {
+  QProcess pdftotext;
+  pdftotext.start("pdftotext", {path, "-"});
+  if (!pdftotext.waitForStarted() || !pdftotext.waitForFinished()) return std::nullopt;
+  return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
 TEST(PdfPageWriter, PagesCompressedOnWorkersAreTheSameBytesInOrder) {
   QTemporaryDir dir;
   const QByteArray alone = written(0, 60, dir.filePath("alone.pdf"));
@@ -58,11 +67,9 @@ TEST(PdfPageWriter, PagesCompressedOnWorkersAreTheSameBytesInOrder) {
     SCOPED_TRACE(workers);
     EXPECT_EQ(written(workers, 60, dir.filePath("workers.pdf")), alone);
   }
-  QProcess text;
-  text.start("pdftotext", {dir.filePath("alone.pdf"), "-"});
-  if (!text.waitForStarted() || !text.waitForFinished()) GTEST_SKIP() << "pdftotext is not installed";
-  const QStringList pages =
-      QString::fromUtf8(text.readAllStandardOutput()).split(QChar('\f'), Qt::SkipEmptyParts);
+  const std::optional<QString> text = textOf(dir.filePath("alone.pdf"));
+  if (!text) GTEST_SKIP() << "pdftotext is not installed";
+  const QStringList pages = text->split(QChar('\f'), Qt::SkipEmptyParts);
   ASSERT_EQ(pages.size(), 60);
   for (int page = 0; page < 60; ++page) EXPECT_EQ(pages[page].trimmed(), QString("Page %1").arg(page + 1));
 }
@@ -91,11 +98,49 @@ TEST(PdfPageWriter, OneGlyphForTwoCharactersSaysEach) {
     painter.end();
     ASSERT_TRUE(device.finish()) << device.error();
   }
-  QProcess pdftotext;
-  pdftotext.start("pdftotext", {path, "-"});
-  if (!pdftotext.waitForStarted() || !pdftotext.waitForFinished())
-    GTEST_SKIP() << "pdftotext is not installed";
-  EXPECT_EQ(QString::fromUtf8(pdftotext.readAllStandardOutput()).trimmed(), text);
+  const std::optional<QString> read = textOf(path);
+  if (!read) GTEST_SKIP() << "pdftotext is not installed";
+  EXPECT_EQ(read->trimmed(), text);
+}
+
+// Characters beyond the Basic Multilingual Plane read back as themselves:
+// hanzi of CJK Extension B in the CJK face's composite font, an emoji in a
+// TrueType face's simple font (the ToUnicode maps say each as its
+// surrogate pair); Latin text of a TrueType face beside them.
+TEST(PdfPageWriter, CharactersBeyondTheBmpReadBack) {
+  const QString hanzi = QString::fromUtf8("𠮷𠀋 香");
+  const QString emoji = QString::fromUtf8("OK 😀");
+  const QString latin = QString::fromUtf8("Größe àéü");
+  QTemporaryDir dir;
+  const QString path = dir.filePath("astral.pdf");
+  {
+    PdfPageDevice device(kPage, 2);
+    ASSERT_TRUE(device.open(path.toStdString(), "astral"));
+    QPainter painter(&device);
+    auto* sink = static_cast<GlyphRunSink*>(static_cast<PdfPaintEngine*>(device.paintEngine()));
+    float y = 100;
+    for (const auto& [face, text] :
+         {std::pair{"黑体", hanzi}, std::pair{"Verdana", emoji}, std::pair{"Arial", latin}}) {
+      FontRequest request;
+      request.height = -60;
+      request.faceName = gbk(face);
+      const std::shared_ptr<const DeviceFont> font = resolveDeviceFont(request, Mapping());
+      for (const TextGlyphRun& run : glyphRunsOf(font, text, QPointF(50, y), 0, 0)) {
+        for (const quint32 glyph : run.glyphs)
+          if (glyph == 0) GTEST_SKIP() << face << " has no glyph for a character of " << text.toStdString();
+        sink->drawGlyphRun(QPointF(0, 0), run, Qt::black, QTransform());
+      }
+      y += 100;
+    }
+    painter.end();
+    ASSERT_TRUE(device.finish()) << device.error();
+  }
+  const std::optional<QString> read = textOf(path);
+  if (!read) GTEST_SKIP() << "pdftotext is not installed";
+  const QStringList lines = read->split(u'\n', Qt::SkipEmptyParts);
+  EXPECT_TRUE(lines.contains(hanzi)) << lines.join('|').toStdString();
+  EXPECT_TRUE(lines.contains(emoji)) << lines.join('|').toStdString();
+  EXPECT_TRUE(lines.contains(latin)) << lines.join('|').toStdString();
 }
 
 }  // namespace

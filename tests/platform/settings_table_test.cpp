@@ -33,6 +33,24 @@ TEST_F(SettingsTable, AMissingKeyReadsAsItsDefault) {
   EXPECT_EQ(bytes(), "<none>");  // reading writes nothing
 }
 
+// A colour the file gives beyond the 32-bit codes (or below zero, or no
+// number) reads as the row's default (found by fuzzing: the conversion of
+// such a number was undefined).
+TEST_F(SettingsTable, AColourBeyondTheCodesReadsAsItsDefault) {
+  const struct {
+    const char* stored;
+    std::uint32_t read;
+  } cases[] = {
+      {"1513339751333", 15133397u}, {"-1", 15133397u}, {"4294967296", 15133397u},
+      {"4278190080", 0xFF000000u},  {"255", 255u},     {"1e300", 15133397u},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    ASSERT_TRUE(storeSetting(setting::kRulerColour, c.stored, file()));
+    EXPECT_EQ(settingColour(setting::kRulerColour, file()), c.read);
+  }
+}
+
 // What is stored lands under the file's own section and key names, as the
 // program has always written them.
 TEST_F(SettingsTable, StoredValuesAreTheFilesOwnKeys) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QStringList>
 #include <QThread>
 #include <chrono>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "barcode/linear/check_digits.h"
 #include "platform/print/print_job.h"
 #include "platform/print/printer.h"
+#include "platform/text.h"
 #include "print/print_command.h"
 #include "print/printer_access.h"
 #include "support/decode.h"
@@ -38,18 +40,26 @@ std::optional<CupsQueue> testQueue() {
   return CupsQueue{printer, out};
 }
 
-// The first PDF of the folder once pdfinfo can read it whole.
-std::string waitForPdf(const std::string& folder) {
+// The PDF files of the folder.
+QStringList pdfsIn(const std::string& folder) {
+  return QDir(QString::fromStdString(folder)).entryList({"*.pdf"}, QDir::Files);
+}
+
+// The first PDF of the folder that is not among `before`, once pdfinfo can
+// read it whole (other tests print into the same queue).
+std::string waitForNewPdf(const std::string& folder, const QStringList& before) {
   for (int i = 0; i < 120; ++i) {
-    const QStringList files = QDir(QString::fromStdString(folder)).entryList({"*.pdf"}, QDir::Files);
-    for (const QString& name : files) {
+    for (const QString& name : pdfsIn(folder)) {
       const std::string path = folder + "/" + name.toStdString();
-      if (test::pdfInfo(path).pages > 0) return path;
+      if (!before.contains(name) && test::pdfInfo(path).pages > 0) return path;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
   }
   return {};
 }
+
+// The first PDF of the folder once pdfinfo can read it whole.
+std::string waitForPdf(const std::string& folder) { return waitForNewPdf(folder, {}); }
 
 #define SKIP_WITHOUT_CUPS(queue)                                       \
   if (!(queue))                                                        \
@@ -163,6 +173,28 @@ TEST(PrintCups, RasterDriversGetTheirDotsAndOtherQueuesTheirPages) {
   ASSERT_NE(pictures->rasterDc(), nullptr);
   EXPECT_EQ(pictures->pageCaps().logPixelsX, pdf->defaultDpi);
   pictures->abort();
+}
+
+// CUPS's filters turn the job into PostScript for cups-pdf, which makes a
+// PDF of it again: the text of a TrueType face survives both steps (its
+// glyphs are named after their characters), so the PDF that comes out
+// still reads as the label's text.
+TEST(PrintCups, TheTextOfATrueTypeFaceSurvivesTheFilters) {
+  const auto queue = testQueue();
+  SKIP_WITHOUT_CUPS(queue);
+  document::LabelDocument doc = test::sampleSheetLabel(1);
+  const char* const words = "Banana àéü Привет";
+  document::LayerEntry text = test::textObject(platform::gbk(words), 300, 3000, 5700, 3700);
+  text.object.text->font.face = platform::gbk("Arial");
+  doc.objectList.push_back(text);
+  const QStringList before = pdfsIn(queue->out);
+  PrintCommandOptions options;
+  options.printerName = queue->printer;
+  const PrintCommandResult result = runPrintCommand(doc, options);
+  ASSERT_TRUE(result.printed) << result.job.error;
+  const std::string pdf = waitForNewPdf(queue->out, before);
+  ASSERT_FALSE(pdf.empty()) << "cups-pdf wrote no PDF into " << queue->out;
+  EXPECT_NE(test::pageText(pdf, 1).find(words), std::string::npos) << test::pageText(pdf, 1);
 }
 
 // The job's file on a disk with no room left (the temporary folder on a

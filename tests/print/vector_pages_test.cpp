@@ -11,7 +11,6 @@
 #include <fstream>
 
 #include "barcode/linear/check_digits.h"
-#include "platform/ini.h"
 #include "platform/text.h"
 #include "support/decode.h"
 #include "support/print_to_pdf.h"
@@ -51,13 +50,6 @@ QString pdfText(const std::string& pdf) {
   if (!p.waitForStarted() || !p.waitForFinished()) return {};
   return QString::fromUtf8(p.readAllStandardOutput());
 }
-
-// `[Print] Pages` for the life of the object.
-class PagesSetting {
- public:
-  explicit PagesSetting(const char* value) { platform::settingsFile().writeString("Print", "Pages", value); }
-  ~PagesSetting() { platform::settingsFile().writeString("Print", "Pages", ""); }
-};
 
 TEST(VectorPages, SheetDecodesAtEveryResolutionAndReadsAsText) {
   QTemporaryDir dir;
@@ -99,7 +91,7 @@ TEST(VectorPages, RasterSettingSendsPicturesOfThePage) {
   document::LabelDocument doc = csvSheet(dir);
   qint64 rasterSize = 0;
   {
-    PagesSetting raster("raster");
+    test::PagesSetting raster("raster");
     test::PrintedPdf printed = test::printLabelToPdf(doc, dir, "raster.pdf");
     ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
     rasterSize = QFile(QString::fromStdString(printed.pdf)).size();

@@ -237,7 +237,9 @@ TEST_F(BitmapCodeTest, TwoDimensionalCodesByWayAndCaption) {
     PixelBox after;
     Rgb boxEdge;  // at the right edge of the box: a finder, or the background
   } rows[] = {
-      {__LINE__, CodeWay::Scratch, 0, static_cast<int>(kWhite), 150, {100, 100, 250, 250}, 0},
+      // Both ways place the symbol as the printed page does: its natural
+      // size in the box, the background filling the box.
+      {__LINE__, CodeWay::Scratch, 0, static_cast<int>(kWhite), 63, {100, 100, 250, 250}, kWhite},
       {__LINE__, CodeWay::Scratch, 1, static_cast<int>(kWhite), 63, {100, 100, 163, 163}, 0},
       {__LINE__, CodeWay::Direct, 0, 0x00FF00, 63, {100, 100, 250, 250}, 0x00FF00},
       {__LINE__, CodeWay::Direct, 1, 0x00FF00, 63, {100, 100, 163, 163}, 0},

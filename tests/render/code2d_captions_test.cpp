@@ -375,9 +375,9 @@ TEST(Code2DCaptions, BitmapCaptionBesideTheNaturalSymbol) {
   }
 }
 
-// Without a caption the standard driver's code fills the box it was
-// designed in, over what the page holds there; the pixel driver's keeps its
-// natural size in the corner the rotation gives.
+// Without a caption a code keeps its natural size in the corner its
+// rotation gives, over what the page holds there, on either way of drawing:
+// the page image shows it where and as large as the printed page does.
 TEST(Code2DCaptions, BitmapCodeWithoutCaptionByTheWayOfDrawing) {
   const QRect stored(QPoint(kBoxX1, kBoxY1), QPoint(kBoxX2 - 1, kBoxY2 - 1));
   struct Row {
@@ -386,8 +386,9 @@ TEST(Code2DCaptions, BitmapCodeWithoutCaptionByTheWayOfDrawing) {
     int rotation;
     QRect expected;
   } rows[] = {
-      {__LINE__, CodeWay::Scratch, 0, stored},
-      {__LINE__, CodeWay::Scratch, 90, stored},
+      {__LINE__, CodeWay::Scratch, 0, QRect(kBoxX1, kBoxY1, 126, 126)},
+      {__LINE__, CodeWay::Scratch, 90, QRect(kBoxX2 - 126, kBoxY1, 126, 126)},
+      {__LINE__, CodeWay::Direct, 90, QRect(kBoxX2 - 126, kBoxY1, 126, 126)},
       {__LINE__, CodeWay::Direct, 0, QRect(kBoxX1, kBoxY1, 126, 126)},
       {__LINE__, CodeWay::Direct, 180, QRect(kBoxX2 - 126, kBoxY2 - 126, 126, 126)},
   };

@@ -109,6 +109,22 @@ const Hostile kHostile[] = {
        barcode.object.barcode->options.moduleWidth = kHuge;
        return labelOf({line, text, barcode});
      }},
+    {"fills at the ends of the integer range",
+     [] {
+       std::vector<LayerEntry> objects;
+       float y = 100;
+       for (std::int32_t hatch : {kMinInt, kMinInt + 1, -1, 8, 57, kMaxInt}) {
+         for (ObjectType type : {ObjectType::Circle, ObjectType::Rectangle, ObjectType::Diamond}) {
+           LayerEntry shape = objectOf(type, 100, y, 900, y + 300);
+           shape.object.circle->hatchStyle = hatch;
+           shape.object.rectangle->hatchStyle = hatch;
+           shape.object.diamond->hatchStyle = hatch;
+           objects.push_back(shape);
+         }
+         y += 400;
+       }
+       return labelOf(objects);
+     }},
 };
 
 void drawAsPrinted(const LabelDocument& document) {

@@ -22,6 +22,7 @@
 #include "data/batch/batch_text_file.h"
 #include "data/ui/add_source.h"
 #include "document/label_document.h"
+#include "export/batch_xls_export.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -202,8 +203,8 @@ void BatchWindow::exportBatchData() {
     showMessage("没有需要导出的数据！", MessageIcon::Exclamation);
     return;
   }
-  const std::optional<std::string> path =
-      chooseFile("数据导出为:", "文本文件(TXT)(*.txt);;Excel文件(xlsx)(*.xlsx)", {}, true);
+  const std::optional<std::string> path = chooseFile(
+      "数据导出为:", "文本文件(TXT)(*.txt);;Excel文件(xls)(*.xls);;Excel文件(xlsx)(*.xlsx)", {}, true);
   if (!path) return;
   std::optional<document::DataSourceDef> exported;
   {
@@ -214,7 +215,7 @@ void BatchWindow::exportBatchData() {
     }
     const std::string extension = fileExtensionLower(*path);
     if (extension == "txt") exported = exportText(*path);
-    if (extension == "xlsx") exported = exportExcel(*path);
+    if (extension == "xls" || extension == "xlsx") exported = exportExcel(*path);
     if (!exported) return;
     // Asked while the window is still busy: it cannot close under the question.
     const QString question = tr("导出成功！") + tr("是否把该文件作为数据源使用？");
@@ -248,7 +249,10 @@ std::optional<document::DataSourceDef> BatchWindow::exportExcel(const std::strin
   data::BatchExcelResult result;
   {
     BatchWork work(busy_, this, "正在导出数据……", progressAfter_);
-    result = data::exportBatchExcel(grid(), path, headerWords().field, work.progress());
+    // Excel 97-2003 through the program's own BIFF8 writer, Excel 2007 through libxlsxwriter.
+    result = fileExtensionLower(path) == "xls"
+                 ? exporting::exportBatchXls(grid(), path, headerWords().field, work.progress())
+                 : data::exportBatchExcel(grid(), path, headerWords().field, work.progress());
   }
   switch (result) {
     case data::BatchExcelResult::Written:

@@ -70,6 +70,13 @@ void CanvasGestures::handleCanvasLeftPress(int x, int y, int keyState) {
     e.buttonDown = 1;
     return;
   }
+  // The press decides from the handle under the pointer as a move there
+  // would have found it: a press with no move before it (a tablet pen, a
+  // touch, a second press where the last release was) grabs the selected
+  // object or its handle too.
+  if (e.gestureMode == kPointerMode && e.buttonDown == 0 && e.moveActive == 0 && e.resizeActive == 0 &&
+      e.rubberBandActive == 0)
+    hover(x, y);
   const bool onHandle = e.toolMode == kPointerMode && render::isResizeHandle(e.hoverHandle);
   if (!onHandle && e.zoomFrameMode == 1) {
     e.buttonDown = 1;

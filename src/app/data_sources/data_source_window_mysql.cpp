@@ -36,6 +36,8 @@ DatabaseWindowProfile mySqlProfile() {
   p.previewCount = CountWording::HasData;
   p.statementCount = CountWording::HasData;
   p.restoredCount = CountWording::HasData;
+  p.moreRowAtLimit = true;
+  p.listFieldsWithoutTables = true;
   return p;
 }
 

@@ -136,9 +136,11 @@ std::optional<DatabaseSourceWindow::Connected> DatabaseSourceWindow::openConnect
   const bool brackets = bracketTables();
   return work_.run<Connected>(busyText, [=] {
     Connected c;
-    c.backend = maker ? maker(kind, text) : nullptr;
+    SourceOpening opening = maker ? maker(kind, text) : SourceOpening{};
+    c.backend = std::move(opening.backend);
     if (!c.backend) {
       c.missingLibrary = data::db::missingClientLibrary(kind);
+      c.error = std::move(opening.error);
       return c;
     }
     c.tables = data::listSourceTables(c.backend, catalogue, brackets);
@@ -156,23 +158,25 @@ std::optional<DatabaseSourceWindow::Connected> DatabaseSourceWindow::openConnect
   });
 }
 
-// The kind's connect-failure message and the loader's reason below it: the
-// user learns what to install.
-void DatabaseSourceWindow::showMissingLibrary(const std::string& reason) const {
+// The kind's connect-failure message and the reason below it: the loader's
+// (the user learns what to install) or the engine's own (a refused login, no
+// server, an unknown database).
+void DatabaseSourceWindow::showConnectFailure(const QString& reason) const {
   const data::KindTraits* traits = data::kindTraits(profile_.kind);
   const char* failure = profile_.failureMessage ? profile_.failureMessage : traits ? traits->stopMessage : "";
-  platform::dialogs().message({translated(failure) + '\n' + QString::fromStdString(reason),
+  platform::dialogs().message({translated(failure) + (reason.isEmpty() ? QString() : u("\n") + reason),
                                QString::fromUtf8(kMessageTitle), platform::MessageIcon::Stop});
 }
 
 bool DatabaseSourceWindow::applyConnection(const Connected& c) {
   if (!c.backend || (profile_.tablesNeeded && !c.tables.opened)) {
     parts_.status->setMessage(u(profile_.failed));
-    if (c.missingLibrary) {
-      showMissingLibrary(*c.missingLibrary);
-    } else if (profile_.failureMessage) {
+    if (c.missingLibrary)
+      showConnectFailure(QString::fromStdString(*c.missingLibrary));
+    else if (!c.backend)
+      showConnectFailure(platform::toQString(c.error));
+    else if (profile_.failureMessage)
       showMessage(profile_.failureMessage, platform::MessageIcon::Stop);
-    }
     return false;
   }
   state().connection.adopt(c.backend);
@@ -236,7 +240,10 @@ void DatabaseSourceWindow::connectSource() {
     return;
   }
   showTables(c->tables, std::nullopt);
-  if (c->fields) showFields(*c->fields);
+  if (c->fields)
+    showFields(*c->fields);
+  else if (profile_.listFieldsWithoutTables)
+    showFields(data::FieldListing{});  // "select * from " with no table fails
   parts_.range->resetToAll();
   enableLists(true);
   ranStatement_.reset();
@@ -254,6 +261,10 @@ void DatabaseSourceWindow::selectTable() {
   const std::optional<data::FieldListing> fields =
       work_.run<data::FieldListing>(QString(), [=] { return data::listSourceFields(store, kind, table); });
   if (fields) showFields(*fields);
+}
+
+bool DatabaseSourceWindow::moreRowShown(bool more, std::size_t shownRows) const {
+  return more || (profile_.moreRowAtLimit && shownRows == std::size_t(profile_.previewRows));
 }
 
 void DatabaseSourceWindow::selectField() {
@@ -283,7 +294,8 @@ void DatabaseSourceWindow::selectField() {
   addPreviewColumn(parts_.preview, title);
   for (const std::string& value : preview->values)
     appendPreviewRow(parts_.preview, {platform::toQString(value)});
-  if (preview->more) appendPreviewRow(parts_.preview, {u(kMoreRowsMarker)});
+  if (moreRowShown(preview->more, preview->values.size()))
+    appendPreviewRow(parts_.preview, {u(kMoreRowsMarker)});
   fitPreviewColumns(parts_.preview);
   ranStatement_.reset();
   if (profile_.columnPreviewCounts)
@@ -325,7 +337,8 @@ void DatabaseSourceWindow::runStatement() {
     for (const std::string& value : row) cells << platform::toQString(value);
     appendPreviewRow(parts_.preview, cells);
   }
-  if (run->preview.more) appendPreviewRow(parts_.preview, {u(kMoreRowsMarker)});
+  if (moreRowShown(run->preview.more, run->preview.rows.size()))
+    appendPreviewRow(parts_.preview, {u(kMoreRowsMarker)});
   fitPreviewColumns(parts_.preview);
   if (profile_.reportStatementFields)
     parts_.status->setMessage(listingText(" 连接表共有", run->preview.fieldNames.size(), "个字段！"));

@@ -87,6 +87,12 @@ struct DatabaseWindowProfile {
   CountWording statementCount = CountWording::Data;
   CountWording restoredCount = CountWording::Data;
   int previewRows = 20;
+  // The "......" row follows the last row the preview shows also when no
+  // more rows follow (MySQL, DB2).
+  bool moreRowAtLimit = false;
+  // A connect whose table listing failed or found none goes on to the field
+  // listing, which then fails (" 取字段列表失败！") (MySQL).
+  bool listFieldsWithoutTables = false;
 };
 
 // The members of a kind's sub-record that the shared part reads and writes.
@@ -155,10 +161,12 @@ class DatabaseSourceWindow : public SourceWindow {
     std::optional<data::FieldListing> fields;  // of the table the connect shows
     // The loader's reason when a client library of the kind is missing.
     std::optional<std::string> missingLibrary;
+    std::string error;  // the engine's message when the store did not open (GBK)
   };
   std::optional<Connected> openConnection(const QString& busyText, const std::optional<std::string>& wanted);
   bool applyConnection(const Connected& connected);
-  void showMissingLibrary(const std::string& reason) const;
+  void showConnectFailure(const QString& reason) const;
+  bool moreRowShown(bool more, std::size_t shownRows) const;
   void showTables(const data::TableListing& tables, const std::optional<std::string>& wanted);
   void showFields(const data::FieldListing& fields);
   void dropConnection();

@@ -7,8 +7,10 @@ namespace qb::app {
 
 namespace {
 
-std::shared_ptr<data::db::DbBackend> openKindBackend(std::int32_t kind, const std::string& connectionText) {
-  return data::db::openBackend(kind, data::db::ConnectionAttributes(connectionText)).backend;
+SourceOpening openKindBackend(std::int32_t kind, const std::string& connectionText) {
+  data::db::BackendOpening opening =
+      data::db::openBackend(kind, data::db::ConnectionAttributes(connectionText));
+  return {std::move(opening.backend), std::move(opening.error)};
 }
 
 }  // namespace
@@ -20,7 +22,7 @@ SourceBackendMaker& sourceBackendMaker() {
 
 std::shared_ptr<data::db::DbBackend> openSourceBackend(std::int32_t kind, const std::string& connectionText) {
   const SourceBackendMaker maker = sourceBackendMaker();
-  return maker ? maker(kind, connectionText) : nullptr;
+  return maker ? maker(kind, connectionText).backend : nullptr;
 }
 
 }  // namespace qb::app

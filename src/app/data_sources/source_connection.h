@@ -15,8 +15,13 @@ namespace qb::app {
 
 // An open backend of `kind`, or null when the store does not open. Runs on
 // a worker thread: it may touch nothing of the program but its arguments.
-using SourceBackendMaker =
-    std::function<std::shared_ptr<data::db::DbBackend>(std::int32_t kind, const std::string& connectionText)>;
+// A store opened for a window: the backend, or why it did not open (the
+// engine's own message, GBK).
+struct SourceOpening {
+  std::shared_ptr<data::db::DbBackend> backend;
+  std::string error;
+};
+using SourceBackendMaker = std::function<SourceOpening(std::int32_t kind, const std::string& connectionText)>;
 
 // The maker in use (the kind's own backend unless a test installed another).
 SourceBackendMaker& sourceBackendMaker();

@@ -28,6 +28,8 @@ struct FrameState {
   std::vector<std::string> commandLineArgs;
   bool startingUp = false;
   bool mainWindowClosing = false;
+  // Print mode: nobody answers a question, and a fault ends the job.
+  bool unattendedJob = false;
   std::string batchFilePath;
 };
 

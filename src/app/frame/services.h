@@ -44,9 +44,6 @@ struct FrameServices {
   std::function<void()> redrawCanvas;
   // Refreshing views after a label was read (canvas, panels, rulers).
   std::function<void()> refreshAfterLoad;
-  // Reads a clip-art file of the picture library: the picture bytes, or
-  // empty when the file is not a clip-art file.
-  std::function<std::string(const std::string& path)> readClipArtFile;
   // The colour tools: the palette's first or second colour applied to the
   // current object or the selection, which refreshes and records itself.
   std::function<void(std::optional<std::int32_t> first, std::optional<std::int32_t> second)>

@@ -51,9 +51,9 @@ void DroppedFiles::handleFileDrop(const std::string& text) {
   if (dropsBlockedByWindow() || !isOneLabelFile(text)) return;
   LabelFileOpening opening;
   closeNewLabelWindow();
-  // The label already open stays as it is; a modified label is offered for
-  // saving before it is replaced, and cancelling keeps it.
-  if (text != document::labelDocument().currentFilePath && askSaveChanges()) {
+  // A modified label is offered for saving before it is replaced (by
+  // another file or its own file read again), and cancelling keeps it.
+  if (askSaveChanges()) {
     // The file is read whole before the label changes: a file that does
     // not open leaves the current label, its objects and guides untouched.
     openLabelAndShow(window_, text);

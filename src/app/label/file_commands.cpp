@@ -140,7 +140,8 @@ void showOpenedLabel(FrameWindow& window, const std::string& path, const OpenedL
 }
 
 bool openChosenLabel(FrameWindow& window, const std::string& path) {
-  if (path == labelDocument().currentFilePath) return false;
+  // The open label's own file is read again: the save question was asked
+  // before the choice, so a user who answered 否 gets the saved label back.
   return openLabelAndShow(window, path);
 }
 

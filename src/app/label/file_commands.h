@@ -71,8 +71,8 @@ bool openLabelAndShow(FrameWindow& window, std::string path, const OpenedLabelSt
 // second half of openLabelAndShow, for labels read into a document of
 // their own first).
 void showOpenedLabel(FrameWindow& window, const std::string& path, const OpenedLabelSteps& steps = {});
-// The same for a chosen file, unless it is the open label's own path (letter
-// case counting): that label stays as it is, not read again.
+// The same for a chosen file (after the save question), the open label's
+// own file too: it is read again, its unsaved changes given up.
 bool openChosenLabel(FrameWindow& window, const std::string& path);
 
 // The file dialog of 打开: a label file, "qbx" given to a name typed without

@@ -12,6 +12,7 @@
 #include "document/label_document.h"
 #include "file/file_access.h"
 #include "platform/paths.h"
+#include "platform/recent_documents.h"
 #include "platform/settings_table.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
@@ -85,7 +86,7 @@ const std::vector<std::string>& recentFiles() { return memoryList(); }
 std::vector<std::string> readRecentFiles() {
   std::vector<std::string> files;
   for (const platform::Setting& key : platform::setting::kRecentFiles) {
-    std::string value = platform::settingText(key);
+    std::string value = platform::settingPath(key);
     if (!value.empty()) files.push_back(std::move(value));
   }
   return files;
@@ -112,14 +113,16 @@ void addRecentFile(const std::string& path) {
   storeAndReload(files);
   // The next file dialog starts beside the label the user works on.
   platform::rememberDialogFolder(platform::toQString(path));
+  // The desktop's own list too: its file dialogs, file managers and docks.
+  platform::addToDesktopRecentList(platform::toNativePath(path), "application/x-quilbar-label");
 }
 
 void openRecentFile(int n) {
   std::vector<std::string> files = memoryList();
   FrameWindow* window = currentFrameWindow();
   if (!window || n < 1 || n > static_cast<int>(files.size())) return;
+  // The open label's own entry reads it again after the save question.
   const std::string path = files[size_t(n - 1)];
-  if (path == labelDocument().currentFilePath) return;
   // The entry as stored is tested, before the open adds ".qbx" to it.
   if (!file::fileExists(path)) {
     reportMissingLabel(path);

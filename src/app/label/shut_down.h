@@ -35,8 +35,15 @@ std::string recoveryFilePath(const std::string& labelPath);
 // then cleans up. Answers true.
 bool fatalErrorHandler(int errorNumber, const std::string& errorText);
 // Installs fatalErrorHandler for exceptions that reach the event loop and for
-// std::terminate.
+// std::terminate. In print mode nothing is asked: the partial files being
+// written are removed, memory that ran out ends the run as a failed job
+// (exit code 2, the reason on standard error), any other fault as the
+// programming error it is, told without a question.
 void installFatalErrorHandler();
+
+// Says on standard error that the job ran out of memory and printed nothing.
+void reportJobOutOfMemory();
+
 void beforeExit();
 
 }  // namespace qb::app

@@ -1,8 +1,6 @@
 #include "app/language/translation.h"
 
 #include <iconv.h>
-#include <unicode/translit.h>
-#include <unicode/unistr.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -20,7 +18,9 @@
 #include <optional>
 #include <vector>
 
+#include "app/language/phrase_conversion.h"
 #include "app/language/term_table.h"
+#include "platform/gbk_chars.h"
 #include "platform/gdi/font_script.h"
 #include "platform/text.h"
 #include "platform/ui/accessible_names.h"
@@ -77,8 +77,9 @@ StrictConverter& utf8ToBig5Strict() {
 bool isGbkLead(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
 bool isGbkTrail(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFE); }
 
-// A GBK text cut into characters: a two-byte character, an ASCII byte, or a
-// byte that is neither (kept as it is and never decoded).
+// A model text cut into characters: a two-byte character, a four-byte one
+// (what GBK cannot hold), an ASCII byte, or a byte that is neither (kept as
+// it is and never decoded).
 struct GbkPiece {
   std::string_view bytes;
   std::optional<QString> decoded;
@@ -91,6 +92,14 @@ std::vector<GbkPiece> splitCharacters(std::string_view text) {
     if (lead < 0x80) {
       pieces.push_back({text.substr(i, 1), QString(QChar(lead))});
       ++i;
+      continue;
+    }
+    if (platform::characterLength(text, i) == 4) {
+      const std::string_view four = text.substr(i, 4);
+      std::optional<QString> decoded;
+      if (platform::isWholeModelText(four)) decoded = platform::toQString(four);
+      pieces.push_back({four, decoded});
+      i += 4;
       continue;
     }
     if (isGbkLead(lead) && i + 1 < text.size() && isGbkTrail(static_cast<unsigned char>(text[i + 1]))) {
@@ -146,39 +155,56 @@ QString substituteDecoded(const QString& text) {
   return out + text.mid(copied);
 }
 
-icu::Transliterator* simplifiedToTraditional() {
-  static std::unique_ptr<icu::Transliterator> instance = [] {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Transliterator> t(
-        icu::Transliterator::createInstance("Hans-Hant", UTRANS_FORWARD, status));
-    if (U_FAILURE(status)) t.reset();
-    return t;
-  }();
-  return instance.get();
+// One run of decoded characters converted by phrases and encoded with
+// `encode`, character by character where the conversion kept the run's
+// length (every word of OpenCC's table does): a character the target code
+// page lacks keeps its own bytes.
+void convertRun(const std::vector<GbkPiece>& run, StrictConverter& encode, std::string& out) {
+  QString simplified;
+  for (const GbkPiece& piece : run) simplified += *piece.decoded;
+  const QList<uint> from = simplified.toUcs4();
+  const QList<uint> to = simplifiedToTraditional(simplified).toUcs4();
+  const auto encoded = [&encode](const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    return encode(std::string_view(utf8.constData(), size_t(utf8.size())));
+  };
+  if (from.size() != qsizetype(run.size()) || to.size() != from.size()) {
+    const std::optional<std::string> whole =
+        encoded(QString::fromUcs4(reinterpret_cast<const char32_t*>(to.constData()), to.size()));
+    if (whole) {
+      out += *whole;
+    } else {
+      for (const GbkPiece& piece : run) out.append(piece.bytes);
+    }
+    return;
+  }
+  for (size_t i = 0; i < run.size(); ++i) {
+    if (run[i].bytes.size() == 1) {
+      out.append(run[i].bytes);
+      continue;
+    }
+    const auto character = char32_t(to[qsizetype(i)]);
+    const std::optional<std::string> one = encoded(QString::fromUcs4(&character, 1));
+    out.append(one ? *one : std::string(run[i].bytes));
+  }
 }
 
-QString toTraditionalCharacter(const QString& character) {
-  icu::Transliterator* t = simplifiedToTraditional();
-  if (!t) return character;
-  icu::UnicodeString u(reinterpret_cast<const UChar*>(character.utf16()), int32_t(character.size()));
-  t->transliterate(u);
-  return QString(reinterpret_cast<const QChar*>(u.getBuffer()), u.length());
-}
-
-// Converts every two-byte character through ICU and encodes it with
-// `encode`; anything that does not convert keeps its bytes.
+// Converts every run of decoded characters by phrases; bytes that are not
+// GBK characters end a run and keep their bytes.
 std::string convertCharacters(std::string_view text, StrictConverter& encode) {
   std::string out;
   out.reserve(text.size());
-  for (const GbkPiece& piece : splitCharacters(text)) {
-    if (piece.bytes.size() != 2 || !piece.decoded) {
-      out.append(piece.bytes);
+  std::vector<GbkPiece> run;
+  for (GbkPiece& piece : splitCharacters(text)) {
+    if (piece.decoded) {
+      run.push_back(std::move(piece));
       continue;
     }
-    QByteArray utf8 = toTraditionalCharacter(*piece.decoded).toUtf8();
-    auto encoded = encode(std::string_view(utf8.constData(), size_t(utf8.size())));
-    out.append(encoded ? *encoded : std::string(piece.bytes));
+    if (!run.empty()) convertRun(run, encode, out);
+    run.clear();
+    out.append(piece.bytes);
   }
+  if (!run.empty()) convertRun(run, encode, out);
   return out;
 }
 

@@ -3,7 +3,7 @@
 // stored, or turned into traditional Chinese just before they are shown:
 // mainland terms are replaced first, on the decoded text, so that a term can
 // never match the second byte of one character and the first of the next;
-// then every character is converted.
+// then the text is converted by phrases (phrase_conversion.h).
 #include <QString>
 #include <string>
 #include <string_view>
@@ -32,8 +32,8 @@ void setSystemCodePageIsGbk(bool gbk);
 // replaced, a replacement not searched again). Bytes that are not GBK are
 // copied and end no term.
 std::string substituteTerms(std::string_view gbkText);
-// Simplified to traditional characters within GBK; pairs that are not GBK
-// characters are copied unchanged.
+// Simplified to traditional Chinese by phrases within GBK; pairs that are
+// not GBK characters are copied unchanged.
 std::string toTraditionalGbk(std::string_view gbkText);
 // Simplified GBK to traditional Big5; a character Big5 lacks keeps its bytes.
 std::string toTraditionalBig5(std::string_view gbkText);

@@ -18,6 +18,7 @@
 #include "app/print_windows/print_window_commands.h"
 #include "document/label_document.h"
 #include "platform/print/printer.h"
+#include "platform/printable_text.h"
 #include "platform/text.h"
 #include "print/print_command.h"
 #include "render/picture_run.h"
@@ -105,8 +106,9 @@ class EnginePrintService : public PrintService {
       options.hooks.barcodeCheck = print::barcodeCheckThrough(
           [owner](const barcode::BarcodeCheckResult& result) { return askBarcodeCheck(result, owner); });
     } else {
-      options.hooks.barcodeCheck = print::endAtFailedCheck(
-          document, [](const std::string& gbk) { std::cerr << platform::gbkToUtf8(gbk) << std::endl; });
+      options.hooks.barcodeCheck = print::endAtFailedCheck(document, [](const std::string& gbk) {
+        std::cerr << platform::printableText(platform::gbkToUtf8(gbk)) << std::endl;
+      });
     }
     if (request.askPageRange) {
       options.choosePages = [&document, owner](const print::PagePrinter& print) {

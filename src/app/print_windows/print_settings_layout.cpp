@@ -22,6 +22,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "print/layout_thumbnail.h"
+#include "print/page_layout.h"
 #include "print/print_engine.h"
 
 namespace qb::app {
@@ -68,7 +69,18 @@ void PrintSettingsWindow::refreshPrintLayout() {
   const std::string status =
       print::layoutStatusText(pages, count.labelsAcross, count.labelsDown, count.totalLabels, labelPrinter,
                               [](std::string_view gbk) { return translateText(gbk); });
-  status_->setText(platform::toQString(status));
+  // Columns and rows typed beyond the paper are said below the counts.
+  std::string overflow;
+  if (pages > 0) {
+    document::LabelSettings derived = edit_;
+    const print::PageLayout layout =
+        print::deriveRunLayout(derived, document_.labelPage, edit_.labelQuantity);
+    overflow = print::sheetOverflowText(print::sheetOverflow(layout, count.labelsAcross, count.labelsDown),
+                                        count.labelsAcross, count.labelsDown,
+                                        [](std::string_view gbk) { return translateText(gbk); });
+  }
+  status_->setText(platform::toQString(overflow.empty() ? status : status + "\n" + overflow));
+  status_->setStyleSheet(overflow.empty() ? QString() : u("color: red"));
   if (pages < 0 || count.totalLabels == print::kNegativeTotal) return;
   if (pages > 0) startLimit_ = count.labelsAcross * count.labelsDown;
   QCoreApplication::processEvents();

@@ -112,6 +112,7 @@ void PrintSettingsWindow::buildControls() {
   right->addStretch();
 
   status_ = named(new QLabel(this), names::提示标签);
+  status_->setWordWrap(true);
   outer->addWidget(status_);
   buildButtons(outer);
   connectEvents();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "app/canvas/design_canvas.h"
 #include "app/frame/frame.h"
@@ -47,12 +48,40 @@ bool printWindowsRefused(FrameWindow* w) {
   return (w && w->inPlaceEditorVisible()) || labelDocument().documentOpen == 0;
 }
 
+// 确定 of 打印设置 is one action of the user's: the settings the window
+// stores and the codes the driver check fits to the printer's dots that
+// follow are one undo step, and none when they changed nothing.
+class SettingsStep {
+ public:
+  explicit SettingsStep(const document::LabelDocument& document)
+      : document_(document), settings_(document.labelSettings), objects_(document.objectList) {}
+  SettingsStep(const SettingsStep&) = delete;
+  SettingsStep& operator=(const SettingsStep&) = delete;
+  // The driver check's hooks, whose change of the design is redrawn, not recorded.
+  static print::DriverHooks driverHooks() {
+    print::DriverHooks hooks = frameDriverHooks();
+    hooks.designChanged = [] { redrawDesignCanvas(); };
+    return hooks;
+  }
+  void record() {
+    if (document_.labelSettings != settings_ || document_.objectList != objects_) takeFrameSnapshot();
+    settings_ = document_.labelSettings;
+    objects_ = document_.objectList;
+  }
+
+ private:
+  const document::LabelDocument& document_;
+  document::LabelSettings settings_;
+  std::vector<document::LayerEntry> objects_;
+};
+
 PrintSettingsHooks frameSettingsHooks(const FrameWindowSource& frame) {
   PrintSettingsHooks hooks;
   hooks.setPaperSize = [frame](float width, float height) {
     if (FrameWindow* w = frame()) w->documentViews().setPaperSize(width, height);
   };
-  hooks.takeSnapshot = takeFrameSnapshot;
+  // The window's store is recorded with the driver check's changes (SettingsStep).
+  hooks.takeSnapshot = nullptr;
   hooks.redrawCanvas = [] { redrawDesignCanvas(); };
   hooks.help = [](std::string_view topic) { openHelpTopic(topic); };
   hooks.openPageNumbers = [](QWidget* owner, document::LabelSettings& settings) {
@@ -163,6 +192,7 @@ void openPrintSettingsWindow(const FrameWindowSource& frame) {
   if (printWindowsRefused(frame())) return;
   document::LabelDocument& document = labelDocument();
   data::countBoundSourceRecords(document);
+  SettingsStep step(document);
   PrintSettingsWindow window(document, frameSettingsHooks(frame), parentWidgetOf(frame));
   if (window.filled()) {
     translateNewWindow(&window);
@@ -173,12 +203,14 @@ void openPrintSettingsWindow(const FrameWindowSource& frame) {
       break;
     case PrintSettingsWindow::Outcome::Stored:
       print::checkPrinterDriverResolution(document, print::DriverCheckMode::SettingsChanged, 0,
-                                          frameDriverHooks());
+                                          SettingsStep::driverHooks());
+      step.record();
       break;
     case PrintSettingsWindow::Outcome::Preview:
     case PrintSettingsWindow::Outcome::Print:
       print::checkPrinterDriverResolution(document, print::DriverCheckMode::SettingsChanged, 0,
-                                          frameDriverHooks());
+                                          SettingsStep::driverHooks());
+      step.record();
       runFromFrame(window.outcome() == PrintSettingsWindow::Outcome::Print);
       break;
   }
@@ -189,13 +221,15 @@ bool openPrintSettingsFromPreview(QWidget* owner, const FrameWindowSource& frame
   document::LabelDocument& document = labelDocument();
   PrintSettingsHooks hooks = frameSettingsHooks(frame);
   hooks.fromPreview = true;
+  SettingsStep step(document);
   PrintSettingsWindow window(document, hooks, owner);
   if (!window.filled()) return false;
   translateNewWindow(&window);
   window.exec();
   if (window.outcome() != PrintSettingsWindow::Outcome::Stored) return false;
   print::checkPrinterDriverResolution(document, print::DriverCheckMode::SettingsChanged, 0,
-                                      frameDriverHooks());
+                                      SettingsStep::driverHooks());
+  step.record();
   return true;
 }
 

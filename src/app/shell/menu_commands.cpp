@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QToolBar>
 #include <algorithm>
 #include <map>
@@ -213,7 +214,14 @@ void buildMenus(QMenuBar* bar, QWidget* owner) {
   }
   for (const MenuShortcut& shortcut : menuShortcuts())
     for (QAction* action : bar->findChildren<QAction*>(u(shortcut.caption)))
-      action->setShortcut(QKeySequence(QString::fromLatin1(shortcut.keys), QKeySequence::PortableText));
+      action->setShortcuts(
+          QKeySequence::listFromString(QString::fromLatin1(shortcut.keys), QKeySequence::PortableText));
+  // F10 opens the menu bar's first menu, as it does on GNOME, KDE and Windows.
+  auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), owner);
+  menuKey->setContext(Qt::WindowShortcut);
+  QObject::connect(menuKey, &QShortcut::activated, bar, [bar] {
+    if (!bar->actions().isEmpty()) bar->setActiveAction(bar->actions().first());
+  });
   for (const MenuDefinition& definition : popupMenus()) {
     auto* menu = new QMenu(u(definition.caption), owner);
     menu->setObjectName(u(definition.caption) + u("_弹出"));

@@ -59,7 +59,9 @@ std::span<const MenuDefinition> popupMenus();
 // pop-up menus repeat captions but carry no shortcuts of their own.
 struct MenuShortcut {
   const char* caption;
-  const char* keys;  // QKeySequence text, portable form ("Ctrl+O")
+  // QKeySequence text, portable form ("Ctrl+O"); several keys are
+  // separated by "; " (the first is the one the menu shows).
+  const char* keys;
 };
 std::span<const MenuShortcut> menuShortcuts();
 

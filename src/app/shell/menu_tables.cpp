@@ -267,12 +267,25 @@ constexpr ToolbarButton kAlignButtons[] = {
 };
 
 // The desktop's usual keys for the entries whose captions name the
-// familiar commands.
+// familiar commands (redo: Windows' Ctrl+Y and GNOME's and KDE's
+// Ctrl+Shift+Z).
 constexpr MenuShortcut kShortcuts[] = {
-    {"新建(&N)", "Ctrl+N"}, {"打开(&O)", "Ctrl+O"}, {"保存(&S)", "Ctrl+S"}, {"另存为...", "Ctrl+Shift+S"},
-    {"退出(&Q)", "Ctrl+Q"}, {"撤消(&U)", "Ctrl+Z"}, {"重做(&R)", "Ctrl+Y"}, {"剪切(&X)", "Ctrl+X"},
-    {"复制(&C)", "Ctrl+C"}, {"粘贴(&V)", "Ctrl+V"}, {"再制(&D)", "Ctrl+D"}, {"删除...", "Del"},
-    {"全选(&A)", "Ctrl+A"}, {"放大", "Ctrl++"},     {"缩小", "Ctrl+-"},     {"打印", "Ctrl+P"},
+    {"新建(&N)", "Ctrl+N"},
+    {"打开(&O)", "Ctrl+O"},
+    {"保存(&S)", "Ctrl+S"},
+    {"另存为...", "Ctrl+Shift+S"},
+    {"退出(&Q)", "Ctrl+Q"},
+    {"撤消(&U)", "Ctrl+Z"},
+    {"重做(&R)", "Ctrl+Y; Ctrl+Shift+Z"},
+    {"剪切(&X)", "Ctrl+X"},
+    {"复制(&C)", "Ctrl+C"},
+    {"粘贴(&V)", "Ctrl+V"},
+    {"再制(&D)", "Ctrl+D"},
+    {"删除...", "Del"},
+    {"全选(&A)", "Ctrl+A"},
+    {"放大", "Ctrl++"},
+    {"缩小", "Ctrl+-"},
+    {"打印", "Ctrl+P"},
     {"帮助教程", "F1"},
 };
 

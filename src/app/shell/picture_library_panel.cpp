@@ -5,12 +5,12 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPainter>
+#include <cstdint>
 
 #include "app/common/small_dialogs.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/frame/main_window_names.h"
-#include "app/frame/services.h"
 #include "app/language/translation.h"
 #include "app/shell/document_views.h"
 #include "app/shell/main_window.h"
@@ -19,10 +19,24 @@
 #include "document/picture_pool.h"
 #include "editor/canvas/canvas_editor.h"
 #include "platform/files.h"
+#include "platform/gdi/picture.h"
 #include "render/clip_art.h"
 #include "render/picture_files.h"
 
 namespace qb::app {
+namespace {
+
+// The folder's own name beside the item's text, which the interface
+// language may change (标志 reads 標誌 in 繁体中文).
+constexpr int kFolderRole = Qt::UserRole + 1;
+
+QString chosenFolder(const QComboBox* combo) {
+  const QString folder = combo->currentData(kFolderRole).toString();
+  return folder.isEmpty() ? combo->currentText() : folder;
+}
+
+}  // namespace
+
 QString pictureLibraryFolder() {
   return QString::fromStdString(platform::programFolderPath().string()) + "/Picture Library";
 }
@@ -33,7 +47,10 @@ void fillPictureLibraryFolders(MainWindow& window) {
   combo->clear();
   QDir library(pictureLibraryFolder());
   for (const QString& name : library.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name))
-    if (!name.startsWith('.')) combo->addItem(name);
+    if (!name.startsWith('.')) {
+      combo->addItem(name);
+      combo->setItemData(combo->count() - 1, name, kFolderRole);
+    }
   if (!combo->property("qbConnected").toBool()) {
     combo->setProperty("qbConnected", true);
     QObject::connect(combo, &QComboBox::activated, &window, [&window] { onPictureFolderSelected(window); });
@@ -45,18 +62,20 @@ void fillPictureLibraryFolders(MainWindow& window) {
 void onPictureFolderSelected(MainWindow& window) {
   auto* combo = window.control<QComboBox>(main_window::图片库目录组合框);
   if (!combo || combo->currentIndex() < 0) return;
-  fillThumbnailList(pictureLibraryFolder() + "/" + combo->currentText(),
+  fillThumbnailList(pictureLibraryFolder() + "/" + chosenFolder(combo),
                     window.control<QListWidget>(main_window::缩略图列表框));
 }
 
 QImage thumbnailOf(const std::string& pictureBytes) {
   QImage thumbnail(kThumbnailSize, kThumbnailSize, QImage::Format_RGB32);
   thumbnail.fill(Qt::white);
-  QImage picture;
-  if (!pictureBytes.empty() &&
-      picture.loadFromData(reinterpret_cast<const uchar*>(pictureBytes.data()), int(pictureBytes.size()))) {
+  // The picture loader the label's pictures use, so that every format a
+  // clip-art file may hold (BMP, JPEG, GIF, PNG, the metafiles) shows.
+  const auto* data = reinterpret_cast<const std::uint8_t*>(pictureBytes.data());
+  const platform::gdi::Picture picture = platform::gdi::loadPicture({data, pictureBytes.size()});
+  if (!picture.isEmpty()) {
     QPainter painter(&thumbnail);
-    painter.drawImage(QRect(0, 0, kThumbnailSize, kThumbnailSize), picture);
+    painter.drawImage(QRect(0, 0, kThumbnailSize, kThumbnailSize), picture.image);
   }
   return thumbnail;
 }
@@ -68,10 +87,8 @@ void fillThumbnailList(const QString& folder, QListWidget* list) {
   QDir dir(folder);
   for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
     pumpPendingMessages();
-    std::string bytes;
-    if (services().readClipArtFile) bytes = services().readClipArtFile(dir.filePath(name).toStdString());
-    auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(thumbnailOf(bytes))), name, list);
-    (void)item;
+    const std::string bytes = render::readClipArtFile(dir.filePath(name).toStdString());
+    new QListWidgetItem(QIcon(QPixmap::fromImage(thumbnailOf(bytes))), name, list);
   }
 }
 
@@ -80,13 +97,11 @@ void insertLibraryPicture(MainWindow& window) {
   auto* folders = window.control<QComboBox>(main_window::图片库目录组合框);
   document::LabelDocument& doc = labelDocument();
   if (!list || !list->currentItem() || !window.canvasEnabled() || doc.documentOpen == 0) return;
-  const QString folder = folders && folders->currentIndex() >= 0 ? folders->currentText() : QString();
+  const QString folder = folders && folders->currentIndex() >= 0 ? chosenFolder(folders) : QString();
   const QString path = pictureLibraryFolder() + "/" + folder + "/" + list->currentItem()->text();
   if (!QFileInfo(path).isFile()) return;
   const std::string file = path.toStdString();
-  const std::string clipArt =
-      services().readClipArtFile ? services().readClipArtFile(file) : render::readClipArtFile(file);
-  const render::SizedBitmap bitmap = render::pictureBytesToBitmapSized(clipArt);
+  const render::SizedBitmap bitmap = render::pictureBytesToBitmapSized(render::readClipArtFile(file));
   // A new embedded picture of the clip art's own size, at the label's origin.
   document::LayerEntry entry;
   document::LabelObject& o = entry.object;

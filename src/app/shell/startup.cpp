@@ -48,6 +48,7 @@
 #include "platform/gdi/gui_application.h"
 #include "platform/paths.h"
 #include "platform/print/printer.h"
+#include "platform/printable_text.h"
 #include "platform/process.h"
 #include "platform/settings_table.h"
 #include "platform/text.h"
@@ -119,6 +120,27 @@ void interactivePreparation(MainWindow& window) {
 
 }  // namespace
 
+std::optional<int> answerInformationRequest(const std::vector<std::string>& args, std::ostream& out) {
+  if (args.size() != 1) return std::nullopt;
+  if (args[0] == "--version") {
+    out << "Quilbar " << kVersionText << kBuildStamp << '\n';
+    return 0;
+  }
+  if (args[0] != "--help" && args[0] != "-h") return std::nullopt;
+  out << "Usage: quilbar [label.qbx | list.xdb]\n"
+         "       quilbar -Print label.qbx\n"
+         "       quilbar --help | --version\n"
+         "\n"
+         "Quilbar designs barcode labels and prints them (a desktop session is needed\n"
+         "for the designer). A label file opens in the designer, a batch data file\n"
+         "(.xdb) in the batch window; -Print prints a label without the designer,\n"
+         "also without a display, and ends with exit code 0 when every page was\n"
+         "printed, 1 when the label did not open, 2 when nothing was printed and 3\n"
+         "when another copy of the program is running. The settings file Qsystem.ini\n"
+         "lives in the program folder ($QUILBAR_HOME, else the executable's folder).\n";
+  return 0;
+}
+
 StartAction classifyCommandLine(const std::vector<std::string>& args) {
   if (args.size() == 2 && args[0] == "-Print") return StartAction::Print;
   if (args.size() == 1) {
@@ -174,7 +196,7 @@ int runPrintMode(const std::string& fileArgument) {
   checkDriverOfOpenedLabel(document);
   if (!services().print) {
     std::fprintf(stderr, "quilbar: %s was read, but printing is not built into this program yet.\n",
-                 platform::gbkToUtf8(fileArgument).c_str());
+                 platform::printableText(platform::gbkToUtf8(fileArgument)).c_str());
     beforeExit();
     return print::kNothingPrintedExit;
   }
@@ -183,7 +205,14 @@ int runPrintMode(const std::string& fileArgument) {
   // a desktop session: the job asks for nothing and ends by itself.
   request.unattended = true;
   request.fromCommandLine = true;
-  bool printed = services().print->runPrintOrPreview(document, request);
+  bool printed = false;
+  try {
+    printed = services().print->runPrintOrPreview(document, request);
+  } catch (const std::bad_alloc&) {
+    // Memory that ran out ends the job like any failure: what it was
+    // writing was removed as its output unwound, and the reason is told.
+    reportJobOutOfMemory();
+  }
   beforeExit();
   return printed ? print::kPrintedExit : print::kNothingPrintedExit;
 }
@@ -199,6 +228,7 @@ std::optional<int> mainWindowCreated(MainWindow& window, const std::vector<std::
   applyMainWindowLanguage(window);
   frameState().startingUp = true;
   frameState().commandLineArgs = args;
+  frameState().unattendedJob = classifyCommandLine(args) == StartAction::Print;
   initEditorState(window);
   applyStartupLogin(&window);
   std::optional<int> exitCode;
@@ -278,7 +308,10 @@ std::optional<int> DesignerRun::begin() {
   // and each box is answered as a cautious user would: no window waits for
   // a click, with a display or without one.
   if (p.action == StartAction::Print) {
-    p.printModeDialogs.emplace(nullptr, std::cerr);
+    // In a desktop session the one window print mode shows is a protected
+    // label's password box; everything else goes to standard error alone.
+    p.printModeDialogs.emplace(platform::displayAvailable() ? p.answering : nullptr, std::cerr,
+                               platform::EchoShows::PasswordsOnly);
     platform::installDialogs(&*p.printModeDialogs);
   } else {
     platform::installDialogs(p.answering);
@@ -304,12 +337,26 @@ std::optional<int> DesignerRun::begin() {
   return p.exitCode;
 }
 
+std::string notUtf8NameMessage(std::string_view nativeName) {
+  return "文件名“" + platform::shownNativeName(nativeName) + "”不是 UTF-8 编码，无法打开！";
+}
+
 int runDesigner(int argc, char** argv) {
   // The arguments are paths of this file system (UTF-8); the program holds
-  // paths as model texts (GBK), so that a label named "标签/job.qbx" opens.
+  // paths as model texts (GB18030, which holds every character), so that a
+  // label named "标签/job.qbx" or "한국어라벨.qbx" opens.
   std::vector<std::string> args;
-  for (int i = 1; i < argc; ++i) args.push_back(platform::fromNativePath(std::filesystem::path(argv[i])));
+  std::optional<std::string> notUtf8;
+  for (int i = 1; i < argc; ++i) {
+    if (!notUtf8 && !platform::isValidUtf8(argv[i])) notUtf8 = argv[i];
+    args.push_back(platform::fromNativePath(std::filesystem::path(argv[i])));
+  }
+  if (std::optional<int> answered = answerInformationRequest(args, std::cout)) return *answered;
   const StartAction action = classifyCommandLine(args);
+  if (notUtf8 && action == StartAction::Print) {
+    std::cerr << "Quilbar: " << notUtf8NameMessage(*notUtf8) << std::endl;
+    return print::kNotOpenedExit;
+  }
   // Print mode shows no window of its own: it runs on a machine without a
   // display as well. Any other start there is refused below with a message
   // of ours instead of Qt's abort for a missing display.
@@ -320,6 +367,11 @@ int runDesigner(int argc, char** argv) {
   if (action != StartAction::Print && !platform::displayAvailable()) {
     std::cerr << kNoDisplayMessage << std::endl;
     return kNoDisplayExit;
+  }
+  // The designer says so and starts as without a file.
+  if (notUtf8) {
+    showMessage(notUtf8NameMessage(*notUtf8), platform::MessageIcon::Stop);
+    args.clear();
   }
   DesignerRun run(std::move(args));
   if (std::optional<int> ended = run.begin()) return *ended;

@@ -2,6 +2,7 @@
 // From the process start to the first moment the user can work: the command
 // line, the main window's creation in its order, and print mode.
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,8 +27,19 @@ inline constexpr const char* kNoDisplayMessage =
     "quilbar: the designer needs a display (DISPLAY or WAYLAND_DISPLAY); without one only "
     "'quilbar -Print <file.qbx>' runs.";
 
+// A file named on the command line whose bytes are not UTF-8: the program
+// holds paths as texts, and such a name is no text it could give back to
+// the file system. The file is refused with this message (print mode: exit
+// code 1), its bytes shown as they are.
+std::string notUtf8NameMessage(std::string_view nativeName);
+
 // What the arguments after the program name ask for.
 StartAction classifyCommandLine(const std::vector<std::string>& args);
+
+// `quilbar --help` (or -h) and `quilbar --version` are answered on `out`
+// and end the run with exit code 0, with a display or without one, before
+// anything of the designer starts; nothing for any other command line.
+std::optional<int> answerInformationRequest(const std::vector<std::string>& args, std::ostream& out);
 
 // The main window's creation: language, editor state, login check, command
 // line, picture library. Answers the exit code when print mode ran (the

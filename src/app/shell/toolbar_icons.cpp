@@ -1,7 +1,11 @@
 #include "app/shell/toolbar_icons.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QStandardPaths>
 
@@ -104,6 +108,33 @@ QIcon captionPicture(const QString& caption) {
   return QIcon(picture);
 }
 
+// The program's own pictures draw in Tango's dark grey and blue: on a dark
+// window (a dark desktop theme) those strokes take the palette's text
+// colour and a light blue, so that the picture stays visible.
+constexpr const char* kOwnStroke = "#2e3436";
+constexpr const char* kOwnBlue = "#3465a4";
+constexpr const char* kLightBlue = "#729fcf";
+constexpr int kIconSizes[] = {16, 24, 32, 48};
+
+QIcon themedOwnPicture(const QString& path) {
+  const QPalette palette = QGuiApplication::palette();
+  if (palette.color(QPalette::Window).lightness() >= 128) return QIcon(path);
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QIcon(path);
+  QByteArray svg = file.readAll();
+  svg.replace(kOwnStroke, palette.color(QPalette::WindowText).name().toLatin1());
+  svg.replace(kOwnBlue, kLightBlue);
+  QIcon icon;
+  for (int size : kIconSizes) {
+    QBuffer buffer(&svg);
+    QImageReader reader(&buffer, "svg");
+    reader.setScaledSize(QSize(size, size));
+    const QImage image = reader.read();
+    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+  }
+  return icon.isNull() ? QIcon(path) : icon;
+}
+
 }  // namespace
 
 void ensureIconTheme() {
@@ -127,7 +158,7 @@ QIcon toolbarIcon(platform::ControlName buttonName, const QString& caption) {
       return QIcon::fromTheme(QString::fromLatin1(p->themeName));
     if (p->ownPicture) {
       const QString path = QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(p->ownPicture));
-      if (QFile::exists(path)) return QIcon(path);
+      if (QFile::exists(path)) return themedOwnPicture(path);
     }
   }
   return captionPicture(caption.isEmpty() ? buttonName.text().right(2) : caption);

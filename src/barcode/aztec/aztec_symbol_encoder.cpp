@@ -10,7 +10,6 @@
 namespace qb::barcode {
 namespace {
 
-constexpr const char* kBinaryRunTooLong = "502: Input too long or too many extended ASCII characters";
 constexpr const char* kInvalidLevel = "503: Invalid error correction level - using default instead";
 constexpr const char* kTooLongForLevel = "504: Input too long (too many bits for selected ECC)";
 constexpr const char* kTooLongForSize = "505: Data too long for specified Aztec Code symbol size";
@@ -72,8 +71,7 @@ SymbolRecord makeAztecRecord(const AztecSymbolOptions& options) {
 int encodeAztecSymbol(SymbolRecord& record, std::string_view data) {
   std::string stream;
   const AztecStreamOptions streamOptions{.gs1 = record.inputMode == kSymbolInputGs1, .eci = record.eciNumber};
-  if (!buildAztecBitStream(data, streamOptions, stream))
-    return fail(record, kBinaryRunTooLong, kAztecStatusTooLong);
+  buildAztecBitStream(data, streamOptions, stream);
 
   int result = kAztecStatusOk;
   int level = record.firstOption;

@@ -1,5 +1,7 @@
 #include "barcode/aztec/bit_stream.h"
 
+#include <algorithm>
+
 #include "barcode/aztec/character_tables.h"
 #include "barcode/aztec/mode_letters.h"
 
@@ -147,28 +149,60 @@ void appendBits(int value, int width, std::string& bits) {
   for (int b = width - 1; b >= 0; --b) bits.push_back(((value >> b) & 1) ? '1' : '0');
 }
 
-bool buildAztecBitStream(std::string_view data, const AztecStreamOptions& options, std::string& bits) {
-  bits.clear();
-  Emitter out(options, bits);
-  if (options.gs1) out.flag(0);
-  if (options.eci != kAztecNoEci && options.eci != 0) out.eci(options.eci);
+namespace {
+
+// The data by the mode letters the rule passes chose; a binary run longer
+// than one shift counts takes further shifts.
+void modeStream(std::string_view data, Emitter& out) {
   const AztecReducedText text = chooseAztecModes(data);
   char cur = kAztecUpper;
-  bool inBinary = false;
+  int left = 0;  // bytes still to come of the open binary shift
   for (size_t k = 0; k < text.characters.size(); ++k) {
     const char letter = text.letters[k];
-    inBinary = inBinary && letter == kAztecBinary;
-    if (letter != cur && !inBinary) cur = out.switchCodes(cur, letter);
-    if (letter == kAztecBinary && !inBinary) {
-      const int run = binaryRun(text.letters, k);
-      if (run > kAztecLongestBinaryRun) return false;
-      out.binaryLength(run);
-      inBinary = true;
+    if (letter == kAztecBinary && left > 0) {
+      --left;
+      out.character(text.characters[k], letter);
+      continue;
+    }
+    if (letter != cur) cur = out.switchCodes(cur, letter);
+    if (letter == kAztecBinary) {
+      left = std::min(binaryRun(text.letters, k), kAztecLongestBinaryRun) - 1;
+      out.binaryLength(left + 1);
     }
     if (letter != kAztecBinary && letter != kAztecUpperShift && letter != kAztecPunctShift) cur = letter;
     out.character(text.characters[k], letter);
   }
-  return true;
+}
+
+// Every byte in binary shifts from the upper mode, each as long as a shift
+// counts: the shortest form of data that is mostly bytes outside the
+// character modes, which the letters' switches and shifts would make
+// several bits a byte longer.
+void binaryStream(std::string_view data, Emitter& out) {
+  for (size_t at = 0; at < data.size();) {
+    const size_t run = std::min(data.size() - at, static_cast<size_t>(kAztecLongestBinaryRun));
+    out.switchCodes(kAztecUpper, kAztecBinary);
+    out.binaryLength(static_cast<int>(run));
+    for (size_t i = at; i < at + run; ++i) out.character(static_cast<uint8_t>(data[i]), kAztecBinary);
+    at += run;
+  }
+}
+
+}  // namespace
+
+void buildAztecBitStream(std::string_view data, const AztecStreamOptions& options, std::string& bits) {
+  bits.clear();
+  Emitter out(options, bits);
+  if (options.gs1) out.flag(0);
+  if (options.eci != kAztecNoEci && options.eci != 0) out.eci(options.eci);
+  const std::string prefix = bits;
+  modeStream(data, out);
+  // GS1 data keeps its separators as FNC1 flags, which binary shifts cannot carry.
+  if (options.gs1) return;
+  std::string binary = prefix;
+  Emitter binaryOut(options, binary);
+  binaryStream(data, binaryOut);
+  if (binary.size() < bits.size()) bits = std::move(binary);
 }
 
 }  // namespace qb::barcode

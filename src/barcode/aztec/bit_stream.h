@@ -18,8 +18,10 @@ struct AztecStreamOptions {
 };
 
 // The bits as '0' and '1' characters, most significant first in every
-// field; false when a binary run is longer than one Binary Shift holds.
-bool buildAztecBitStream(std::string_view data, const AztecStreamOptions& options, std::string& bits);
+// field: the shorter of the data by its chosen character modes and (outside
+// GS1) the data as binary shifts alone. A binary run longer than one Binary
+// Shift holds goes on in the next.
+void buildAztecBitStream(std::string_view data, const AztecStreamOptions& options, std::string& bits);
 
 // Appends the low `width` bits of value, most significant first.
 void appendBits(int value, int width, std::string& bits);

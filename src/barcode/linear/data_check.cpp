@@ -6,6 +6,7 @@
 #include "barcode/linear/code128.h"
 #include "barcode/linear/control_symbols.h"
 #include "barcode/linear/data_bytes.h"
+#include "barcode/linear/gs1_segments.h"
 #include "barcode/linear/pattern_tables.h"
 #include "barcode/symbology_table.h"
 #include "platform/gbk_chars.h"
@@ -28,14 +29,8 @@ std::string piece(std::string_view utf8) {
 
 // The data as a question shows it: data too long to be a symbol is shown
 // by its start, so that the question stays readable (and small).
-constexpr int kShownCharacters = 32;
-std::string shownData(std::string_view data) {
-  if (data.size() <= static_cast<size_t>(kPracticalLinearLength)) return std::string(data);
-  return platform::midCharacters(data, 1, kShownCharacters) + piece("…");
-}
-
 std::string lengthOrFormatQuestion(std::string_view data) {
-  return piece("条码") + piece("“") + shownData(data) + piece("”") +
+  return piece("条码") + piece("“") + shownBarcodeData(data) + piece("”") +
          piece("长度或格式不正确，请问是否继续？");
 }
 
@@ -55,6 +50,10 @@ bool asciiByte(char c) {
   return b >= 1 && b <= 127;
 }
 
+constexpr char kCode39StartStop = '*';
+
+bool isCodabarStartStop(char c) { return c >= 'A' && c <= 'D'; }
+
 bool encodableByFamily(const SymbologyInfo& info, std::string_view text) {
   switch (info.encoder) {
     case LinearEncoder::Interleaved2of5:
@@ -67,7 +66,9 @@ bool encodableByFamily(const SymbologyInfo& info, std::string_view text) {
     case LinearEncoder::Postnet:
       return every(text, isDigitByte);
     case LinearEncoder::Code39:
-      return every(text, [](char c) { return findCode39Row(c) >= 0; });
+      // "*" is the start and stop character: inside the data no reader
+      // finds the symbol's end.
+      return every(text, [](char c) { return c != kCode39StartStop && findCode39Row(c) >= 0; });
     case LinearEncoder::Code93:
       // The four shift characters are not data (rows 43 to 46).
       return every(text, [](char c) { return findCode93Row(c) >= 0 && findCode93Row(c) < 43; });
@@ -84,11 +85,18 @@ bool encodableByFamily(const SymbologyInfo& info, std::string_view text) {
     case LinearEncoder::Telepen:
       return every(text, asciiByte);
     case LinearEncoder::Codabar:
-      return !text.empty() && every(text, [](char c) { return findCodabarRow(c) >= 0; });
+      // A start or stop character (A to D) inside the data ends the symbol
+      // there for a reader: the data of a label whose affixes add them
+      // again must not hold them.
+      return text.size() >= 2 && every(text, [](char c) { return findCodabarRow(c) >= 0; }) &&
+             isCodabarStartStop(text.front()) && isCodabarStartStop(text.back()) &&
+             std::none_of(text.begin() + 1, text.end() - 1, isCodabarStartStop);
     case LinearEncoder::Code11:
       return every(text, [](char c) { return isDigitByte(c) || c == '-'; });
     case LinearEncoder::AddOn2:
-      return text.size() >= 2 && every(text.substr(0, 2), isDigitByte);
+      // Its parity comes from the value of the whole number: more digits
+      // than two would print a symbol of other data.
+      return text.size() == 2 && every(text, isDigitByte);
     case LinearEncoder::AddOn5:
       return text.size() >= 5 && every(text.substr(0, 5), isDigitByte);
     case LinearEncoder::Ean8:
@@ -111,6 +119,14 @@ BarcodeCheckResult refused(int kind, std::string question, std::string corrected
 }
 
 }  // namespace
+
+std::string shownBarcodeData(std::string_view data) {
+  constexpr int kShownCharacters = 32;
+  if (data.size() <= static_cast<size_t>(kPracticalLinearLength)) return std::string(data);
+  return platform::midCharacters(data, 1, kShownCharacters) + piece("…");
+}
+
+std::string checkPiece(std::string_view utf8) { return piece(utf8); }
 
 void setBarcodeCheckTranslator(std::function<std::string(std::string_view)> translate) {
   translator() = std::move(translate);
@@ -141,6 +157,23 @@ BarcodeCheckResult barcodeDataCheck(int code, std::string_view data) {
   std::string digit = computeCheckDigit(code, data.substr(0, position - 1), 0);
   if (digit.empty() || digit == data.substr(position - 1, 1)) return {};
   return refused(0, checkDigitQuestion(data, digit), std::string(data).replace(position - 1, 1, digit));
+}
+
+std::string droppedLinearData(int code, std::string_view data, int addOnDigits,
+                              const std::string& gs1Layout) {
+  if (isEanUpc(code)) {
+    const size_t kept = static_cast<size_t>(eanUpcLength(code) + addOnDigits);
+    return data.size() > kept ? std::string(data.substr(kept)) : std::string();
+  }
+  if (code != kGs1128MultiCode || gs1Layout.empty()) return {};
+  std::string left(data);
+  splitGs1Segments(left, gs1Layout, true);
+  return left;
+}
+
+std::string droppedDataMessage(std::string_view dropped) {
+  return piece("条码数据末尾的") + piece("“") + shownBarcodeData(dropped) + piece("”") +
+         piece("超出了条码能容纳的长度，不会打印！");
 }
 
 int checkBarcodeData(int code, std::string_view data) {

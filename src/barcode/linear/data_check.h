@@ -29,9 +29,25 @@ int checkBarcodeData(int code, std::string_view data);
 // padding it.
 bool linearDataEncodable(int code, std::string_view data);
 
+// What of the data (with its affixes) the symbol leaves out by its rule:
+// the digits of an EAN/UPC main symbol past its length and its add-on's
+// `addOnDigits` (0 without an add-on), the GS1-128 data its segment layout
+// does not take; empty when everything is printed.
+std::string droppedLinearData(int code, std::string_view data, int addOnDigits, const std::string& gs1Layout);
+
+// The message (GBK, UI language) that the symbol leaves `dropped` out.
+std::string droppedDataMessage(std::string_view dropped);
+
 // The UI-language translation of each fixed message piece; the application
 // frame installs it at start-up. Without one the pieces stay simplified Chinese.
 void setBarcodeCheckTranslator(std::function<std::string(std::string_view)> translate);
+
+// The data as a question shows it: data too long to be a symbol is shown
+// by its start, so that the question stays readable (and small).
+std::string shownBarcodeData(std::string_view data);
+
+// A fixed piece of a check's message, given in UTF-8, as GBK in the UI language.
+std::string checkPiece(std::string_view utf8);
 
 // The kind-0 question "条码“…”校验码不正确，应该等于…，请问是否修正？" for data and digit.
 std::string checkDigitQuestion(std::string_view data, std::string_view digit);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "barcode/twod/symbol_boxes.h"
 #include "platform/numbers.h"
 
 namespace qb::barcode {
@@ -60,7 +61,13 @@ void drawMaxiCode(SymbolCanvas& canvas, const ModuleRunRows& rows, const SymbolP
   canvas.setPenStyle(PenStyle::None);
   paintSymbolBackground(canvas, placement);
 
+  // The symbol lies at the corner its rotation draws from, whatever the
+  // box's size: the bullseye is found at the middle of the symbol, not of
+  // the box.
   float x1 = placement.x1, y1 = placement.y1, x2 = placement.x2, y2 = placement.y2;
+  float width = 0, height = 0;
+  maxiCodeExtent(d, rotation, width, height);
+  anchorSymbolBox(rotation, width, height, x1, y1, x2, y2);
   const float cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, shift = d / 2 + f / 2;
   const float bx = rotation == 0 ? cx - shift : rotation == 180 ? cx + shift : cx;
   const float by = rotation == 90 ? cy - shift : rotation == 270 ? cy + shift : cy;

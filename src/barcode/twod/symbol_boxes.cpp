@@ -7,6 +7,10 @@ namespace {
 
 float unitsOf(float moduleMils) { return moduleMils * 2.54f; }
 
+// A MaxiCode symbol's hexagon columns and rows.
+constexpr float kMaxiCodeColumns = 30;
+constexpr float kMaxiCodeRows = 33;
+
 float firstRowModules(const ModuleRunRows& rows) { return static_cast<float>(runRowModules(rows.front())); }
 
 void placeBox(int rotation, float width, float height, float x1, float y1, float& x2, float& y2) {
@@ -44,10 +48,30 @@ void measureRectMatrixBox(float moduleMils, int rotation, int width, int rows, f
 void computeMaxiCodeBox(float& moduleMils, int rotation, float x1, float y1, float& x2, float& y2,
                         bool fixedSize, bool pixelDriver) {
   if (fixedSize) moduleMils = pixelDriver ? kMaxiCodeFixedPixelDriverMils : kMaxiCodeFixedMils;
-  const float d = unitsOf(moduleMils);
-  const float width = 30 * d + 29 * (d / 4);
-  const float height = 33 * maxiCodeRowPitch(d) - 32 * (d / 12);
-  placeBox(rotation, width, height, x1, y1, x2, y2);
+  float width = 0, height = 0;
+  maxiCodeExtent(unitsOf(moduleMils), rotation, width, height);
+  x2 = x1 + width;
+  y2 = y1 + height;
+}
+
+void maxiCodeExtent(float module, int rotation, float& width, float& height) {
+  width = height = 0;
+  placeBox(rotation, kMaxiCodeColumns * module + (kMaxiCodeColumns - 1) * (module / 4),
+           kMaxiCodeRows * maxiCodeRowPitch(module) - (kMaxiCodeRows - 1) * (module / 12), 0, 0, width,
+           height);
+}
+
+void anchorSymbolBox(int rotation, float width, float height, float& x1, float& y1, float& x2, float& y2) {
+  const bool fromRight = rotation == 90 || rotation == 180;
+  const bool fromBottom = rotation == 180 || rotation == 270;
+  if (fromRight)
+    x1 = x2 - width;
+  else
+    x2 = x1 + width;
+  if (fromBottom)
+    y1 = y2 - height;
+  else
+    y2 = y1 + height;
 }
 
 }  // namespace qb::barcode

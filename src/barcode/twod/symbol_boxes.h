@@ -28,4 +28,14 @@ inline constexpr float kMaxiCodeFixedPixelDriverMils = 29.52f;
 void computeMaxiCodeBox(float& moduleMils, int rotation, float x1, float y1, float& x2, float& y2,
                         bool fixedSize, bool pixelDriver);
 
+// The MaxiCode symbol's own extent with modules `module` canvas units wide,
+// the box computeMaxiCodeBox gives: width and height exchanged at 90 and 270.
+void maxiCodeExtent(float module, int rotation, float& width, float& height);
+
+// Where a symbol of `width` x `height` lies in the box (x1, y1, x2, y2) it
+// is drawn into: at the corner the rotation draws from ((x1, y1) at 0,
+// (x2, y1) at 90, (x2, y2) at 180, (x1, y2) at 270), as the module drawers
+// lay it; the box becomes the symbol's.
+void anchorSymbolBox(int rotation, float width, float height, float& x1, float& y1, float& x2, float& y2);
+
 }  // namespace qb::barcode

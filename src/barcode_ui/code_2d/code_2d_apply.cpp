@@ -8,6 +8,7 @@
 #include "document/maxicode_message.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
+#include "editor/dialogs/editor_messages.h"
 #include "editor/panel/main_window_names.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
@@ -17,6 +18,7 @@
 #include "render/barcode/code2d_text_layout.h"
 #include "render/barcode/device_linear_target.h"
 #include "render/measuring_context.h"
+#include "render/symbol_refusal.h"
 
 namespace qb::barcode_ui {
 namespace {
@@ -199,6 +201,27 @@ constexpr StepFunction kPrecedence[] = {
     fixedSize, data,   utf8,      rotation, moduleColour,  backgroundColour, moduleSize, errorLevel, rows,
     columns,   aspect, truncated, qrMask,   versionOrSize, qrStartMode,      charset,    extraOption};
 
+// The steps after which the data may no longer fit the code.
+bool changesCapacity(StepFunction step) {
+  for (StepFunction s : {data, utf8, errorLevel, rows, columns, aspect, truncated, versionOrSize, charset})
+    if (s == step) return true;
+  return false;
+}
+
+// A code whose data no longer makes a symbol is said when its data or size
+// is set, not first at print: the canvas shows the failure picture, and the
+// message says why. A change that leaves a failing code failing is said
+// again only for new data.
+void sayWhenUnencodable(const document::LabelObject& before, const document::LabelObject& after,
+                        StepFunction step) {
+  if (!changesCapacity(step) || !barcode::findTwoDSymbology(after.code2d->symbology)) return;
+  // Empty data prints nothing, as the user sees while typing anew.
+  if (after.code2d->data.empty() || (before.runtimeFlag == 0 && step != data)) return;
+  if (render::encodeCode2D(after.code2d, after.code2d->data)) return;
+  editor::showComposedMessage(render::unencodableCodeMessage(after.code2d->data),
+                              platform::MessageIcon::Exclamation);
+}
+
 }  // namespace
 
 void applyCode2DChange(editor::CanvasEditor& editor, int index, const Code2DChange& change) {
@@ -206,15 +229,21 @@ void applyCode2DChange(editor::CanvasEditor& editor, int index, const Code2DChan
   document::LabelDocument& doc = editor.document();
   if (index < 1 || index > int(doc.objectList.size())) return;
   Work work{editor, index, doc.objectList[size_t(index - 1)].object};
+  StepFunction committed = nullptr;
   for (StepFunction step : kPrecedence) {
     const Step done = step(work, change);
     if (done == Step::Unchanged) return;
-    if (done == Step::Commit) break;
+    if (done == Step::Commit) {
+      committed = step;
+      break;
+    }
   }
+  const document::LabelObject before = doc.objectList[size_t(index - 1)].object;
   doc.objectList[size_t(index - 1)].object = work.object;
   editor.views().redrawCanvas();
   editor.views().takeSnapshot();
   editor.views().showSizeReadout();
+  sayWhenUnencodable(before, work.object, committed);
 }
 
 }  // namespace qb::barcode_ui

@@ -36,7 +36,7 @@ bool isSpecial(Escaping e, char c) {
 }
 
 size_t characterLength(std::string_view text, size_t at) {
-  return platform::isLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
+  return platform::boundedCharacterLength(text, at);
 }
 
 // The length of what starts at `at` as one unit: a two-byte character, an

@@ -59,6 +59,18 @@ size_t checkPosition(int code, size_t length) {
   return 0;
 }
 
+// Data the symbol's rule cuts (an EAN-13 of 14 digits without an add-on,
+// GS1-128 past its layout) is kept as typed; the user is told what will not
+// print.
+void sayDroppedData(const document::BarcodeSettings& b, const std::string& full) {
+  constexpr int kTwoDigits = 2, kFiveDigits = 5;
+  const document::EanUpcOptions& e = b.options.eanUpc;
+  const int addOn = e.addOnOn == 1 ? (e.addOnLength == 1 ? kFiveDigits : kTwoDigits) : 0;
+  const std::string dropped = barcode::droppedLinearData(b.symbology, full, addOn, b.gs1Layout);
+  if (!dropped.empty())
+    editor::showComposedMessage(barcode::droppedDataMessage(dropped), MessageIcon::Information);
+}
+
 }  // namespace
 
 std::string messagePiece(const char* utf8) { return text::translated(platform::gbk(utf8)); }
@@ -75,6 +87,9 @@ std::optional<EntryProblem> entryRuleProblem(const barcode::SymbologyInfo& info,
       if (full.empty() || !isAbcd(full.front()))
         return problem(messagePiece("起始符号无效，应是A、B、C、D组合"));
       if (!isAbcd(full.back())) return problem(messagePiece("终止符号无效，应是A、B、C、D组合"));
+      // A start or stop character inside ends the symbol there for a reader.
+      if (full.size() < 2 || std::any_of(full.begin() + 1, full.end() - 1, isAbcd))
+        return problem(messagePiece("起始符号和终止符号（A、B、C、D）只能在条码的两端"));
       return std::nullopt;
     case barcode::EntryRule::Code11Characters:
       if (!std::all_of(full.begin(), full.end(),
@@ -114,6 +129,7 @@ void commitBarcodeData(editor::CanvasEditor& editor, int key) {
   entry->object.barcode->data =
       entry->object.barcode->symbology == barcode::kSupervisionCode ? "21" + text : text;
   render::barcodePainter().encodeObject(doc, doc.currentObject);
+  sayDroppedData(entry->object.barcode, full);
   if (!offerCheckDigitFix(editor, doc.currentObject)) {
     editor.views().redrawCanvas();
     editor.views().takeSnapshot();

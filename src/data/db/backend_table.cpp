@@ -84,7 +84,10 @@ BackendOpening openBackend(std::int32_t kind, const ConnectionAttributes& attrib
   opening.missingLibrary = missingClientLibrary(kind);
   if (opening.missingLibrary) return opening;
   opening.backend = makeBackend(kind);
-  if (opening.backend && !opening.backend->open(attributes)) opening.backend.reset();
+  if (opening.backend && !opening.backend->open(attributes)) {
+    opening.error = opening.backend->lastError();
+    opening.backend.reset();
+  }
   return opening;
 }
 

@@ -27,6 +27,9 @@ struct BackendOpening {
   // Set when a client library the kind needs does not load: no backend was
   // made, so that nothing calls into the library.
   std::optional<std::string> missingLibrary;
+  // The engine's own message when the store did not open (a refused login,
+  // no server, an unknown database), GBK; never a password.
+  std::string error;
 };
 
 // A backend of `kind` opened read-only from `attributes`: every connection

@@ -8,6 +8,7 @@ bool DbConnection::open(std::int32_t kind, std::string_view connectionText) {
   close();
   BackendOpening opening = openBackend(kind, ConnectionAttributes(connectionText));
   missingLibrary_ = opening.missingLibrary.value_or(std::string());
+  openError_ = std::move(opening.error);
   if (!opening.backend) return false;
   *backend_ = std::move(opening.backend);
   return true;
@@ -22,6 +23,7 @@ bool DbConnection::adopt(std::shared_ptr<DbBackend> backend) {
 
 bool DbConnection::close() {
   missingLibrary_.clear();
+  openError_.clear();
   if (*backend_) (*backend_)->close();
   backend_->reset();
   return true;
@@ -35,8 +37,6 @@ std::vector<std::string> DbConnection::listTables(bool includeSystemTables) {
   return isOpen() ? (*backend_)->listTables(includeSystemTables) : std::vector<std::string>();
 }
 
-std::string DbConnection::lastErrorText() const {
-  return *backend_ ? (*backend_)->lastError() : std::string();
-}
+std::string DbConnection::lastErrorText() const { return *backend_ ? (*backend_)->lastError() : openError_; }
 
 }  // namespace qb::data::db

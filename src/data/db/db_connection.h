@@ -30,7 +30,8 @@ class DbConnection {
   std::vector<std::string> listTables(bool includeSystemTables = false);
   // The name the engine gives itself (DbBackend::engineName); "" when closed.
   std::string engineName() const;
-  // The engine's last message, "" when there is none.
+  // The engine's last message (after a failed open, why it failed), ""
+  // when there is none.
   std::string lastErrorText() const;
   // Why the last open failed when a client library of the kind does not
   // load (the loader's reason); "" otherwise.
@@ -44,6 +45,7 @@ class DbConnection {
   // is seen by all.
   std::shared_ptr<std::shared_ptr<DbBackend>> backend_ = std::make_shared<std::shared_ptr<DbBackend>>();
   std::string missingLibrary_;
+  std::string openError_;
 };
 
 }  // namespace qb::data::db

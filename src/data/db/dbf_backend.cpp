@@ -1,16 +1,14 @@
 #include "data/db/dbf_backend.h"
 
-#include <shapefil.h>
-
 #include <algorithm>
 #include <array>
 #include <filesystem>
 
-#include "data/db/charset_to_gbk.h"
+#include "data/db/dbf_table_module.h"
 #include "platform/ascii_chars.h"
 #include "platform/gbk_chars.h"
-#include "platform/numbers.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 
 namespace qb::data::db {
 
@@ -28,71 +26,6 @@ constexpr std::array<LanguageDriver, 20> kLanguageDrivers = {{
     {0x4F, "BIG5"},   {0x78, "BIG5"},   {0x64, "CP852"},  {0x65, "CP866"},  {0x26, "CP866"},
     {0xC8, "CP1250"}, {0xC9, "CP1251"}, {0xCA, "CP1254"}, {0xCB, "CP1253"}, {0x7C, "CP874"},
 }};
-
-struct DbfCloser {
-  void operator()(DBFInfo* handle) const { DBFClose(handle); }
-};
-
-DbValue cellValue(DBFHandle handle, int record, int field, DBFFieldType type, const std::string& charset) {
-  if (DBFIsAttributeNULL(handle, record, field)) return DbValue::null(type == FTInteger || type == FTDouble);
-  std::string text = DBFReadStringAttribute(handle, record, field);
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  switch (type) {
-    case FTInteger:
-      return text.size() <= 18 ? DbValue::integer(text) : DbValue::decimal(text);
-    case FTDouble:
-      // Shapelib's own reading (atof) would follow the process locale.
-      return DbValue::real(platform::decimalValue(text));
-    case FTLogical: {
-      const bool yes = !text.empty() && std::string_view("TtYy").find(text[0]) != std::string_view::npos;
-      return {DbType::Boolean, {}, yes ? 1.0 : 0.0, false};
-    }
-    default:
-      return DbValue::ofText(charsetToGbk(text, charset));
-  }
-}
-
-// The header's record count, bounded by the records the file's size can
-// hold: a count is outside input and may claim far more.
-int recordsTheFileHolds(DBFHandle handle, const std::filesystem::path& file) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  const int claimed = DBFGetRecordCount(handle);
-  if (error || handle->nRecordLength <= 0 || size <= static_cast<std::uintmax_t>(handle->nHeaderLength) ||
-      claimed <= 0)
-    return 0;
-  const std::uintmax_t room = (size - static_cast<std::uintmax_t>(handle->nHeaderLength)) /
-                              static_cast<std::uintmax_t>(handle->nRecordLength);
-  return static_cast<int>(std::min<std::uintmax_t>(room, static_cast<std::uintmax_t>(claimed)));
-}
-
-bool loadFile(const std::filesystem::path& file, MemoryTables& tables, std::string& error) {
-  std::unique_ptr<DBFInfo, DbfCloser> handle(DBFOpen(file.c_str(), "rb"));
-  if (!handle) {
-    error = "DBF file does not open: " + file.filename().string();
-    return false;
-  }
-  const std::string charset = dbfCharset(DBFGetCodePage(handle.get()) ? DBFGetCodePage(handle.get()) : "");
-  const int fields = DBFGetFieldCount(handle.get());
-  std::vector<std::string> names;
-  std::vector<DBFFieldType> types;
-  for (int f = 0; f < fields; ++f) {
-    char name[XBASE_FLDNAME_LEN_READ + 1] = {};
-    types.push_back(DBFGetFieldInfo(handle.get(), f, name, nullptr, nullptr));
-    names.push_back(charsetToGbk(name, charset));
-  }
-  if (!tables.addTable(platform::fromNativePath(file.filename()), names)) return false;
-  const int records = recordsTheFileHolds(handle.get(), file);
-  for (int r = 0; r < records; ++r) {
-    // The first record that does not read ends the table.
-    if (DBFReadTuple(handle.get(), r) == nullptr) break;
-    if (DBFIsRecordDeleted(handle.get(), r)) continue;
-    std::vector<DbValue> row;
-    for (int f = 0; f < fields; ++f) row.push_back(cellValue(handle.get(), r, f, types[f], charset));
-    if (!tables.addRow(row)) return false;
-  }
-  return true;
-}
 
 std::filesystem::path folderOf(const ConnectionAttributes& attributes) {
   for (const char* key : {"Data Source", "SourceDB", "DefaultDir", "Dbq"}) {
@@ -134,9 +67,11 @@ bool DbfBackend::load(const ConnectionAttributes& attributes, MemoryTables& tabl
     std::error_code kind;
     if (!entry.is_regular_file(kind) || platform::toUpperAscii(entry.path().extension().string()) != ".DBF")
       continue;
-    // A file that does not read leaves its table out; the others still serve.
+    // Only the header is read here: the records of a table are read when
+    // a statement reads them. A file that does not open leaves its table
+    // out; the others still serve.
     std::string skipped;
-    loadFile(entry.path(), tables, skipped);
+    addDbfTable(tables.handle(), platform::fromNativePath(entry.path().filename()), entry.path(), skipped);
   }
   return true;
 }

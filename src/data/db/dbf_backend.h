@@ -2,7 +2,9 @@
 // DBF tables through shapelib: every ".dbf" file of the folder the
 // connection names is one table, named by its file name ("goods.dbf").
 // Texts are read in the file's code page (its language driver byte or its
-// ".cpg" file), GBK when it names none; deleted records are left out.
+// ".cpg" file), GBK when it names none; deleted records are left out. A
+// table's records are read from its file as a statement reads them
+// (dbf_table_module.h): a folder of many tables costs only what is read.
 
 #include "data/db/memory_store.h"
 

@@ -10,9 +10,7 @@
 
 namespace qb::data::db {
 
-namespace {
-
-std::string quoted(const std::string& gbkName) {
+std::string quotedName(const std::string& gbkName) {
   std::string name = "\"";
   for (char c : platform::gbkToUtf8(gbkName)) {
     name += c;
@@ -20,8 +18,6 @@ std::string quoted(const std::string& gbkName) {
   }
   return name + "\"";
 }
-
-}  // namespace
 
 MemoryTables::MemoryTables() {
   sqlite3* handle = nullptr;
@@ -34,18 +30,21 @@ bool MemoryTables::fail() {
   return false;
 }
 
+std::string tableDeclaration(const std::string& name, const std::vector<std::string>& columns) {
+  // Columns without a declared type keep each value as the store typed it.
+  std::string create = "create table " + quotedName(name) + "(";
+  for (std::size_t c = 0; c < columns.size(); ++c) create += (c ? "," : "") + quotedName(columns[c]);
+  return create + ")";
+}
+
 bool MemoryTables::addTable(const std::string& name, const std::vector<std::string>& columns) {
   insert_.reset();
   columns_ = columns.size();
   if (!database_ || columns.empty()) return fail();
-  // Columns without a declared type keep each value as the store typed it.
-  std::string create = "create table " + quoted(name) + "(";
-  std::string insert = "insert into " + quoted(name) + " values(";
-  for (std::size_t c = 0; c < columns.size(); ++c) {
-    create += (c ? "," : "") + quoted(columns[c]);
-    insert += c ? ",?" : "?";
-  }
-  if (sqlite3_exec(database_.get(), (create + ")").c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+  std::string insert = "insert into " + quotedName(name) + " values(";
+  for (std::size_t c = 0; c < columns.size(); ++c) insert += c ? ",?" : "?";
+  if (sqlite3_exec(database_.get(), tableDeclaration(name, columns).c_str(), nullptr, nullptr, nullptr) !=
+      SQLITE_OK)
     return fail();
   sqlite3_stmt* statement = nullptr;
   insert += ")";
@@ -69,38 +68,55 @@ bool integerOf(std::string_view text, std::int64_t& number) {
 
 }  // namespace
 
+StoredValue storedValue(const DbValue& value) {
+  StoredValue stored;
+  switch (value.type) {
+    case DbType::Null:
+      break;
+    case DbType::Integer:
+      // The digits come from the source file: what is no whole number in
+      // range is kept as the text it is.
+      if (integerOf(value.text, stored.integer)) {
+        stored.form = StoredValue::Form::Integer;
+      } else {
+        stored.form = StoredValue::Form::Text;
+        stored.utf8 = platform::gbkToUtf8(value.text);
+      }
+      break;
+    case DbType::Single:
+    case DbType::Double:
+    case DbType::Boolean:
+      stored.form = StoredValue::Form::Real;
+      stored.real = value.number;
+      break;
+    default:
+      stored.form = StoredValue::Form::Text;
+      stored.utf8 = platform::gbkToUtf8(value.text);
+  }
+  return stored;
+}
+
 bool MemoryTables::addRow(const std::vector<DbValue>& row) {
   sqlite3_stmt* statement = insert_.get();
   if (!statement) return false;
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
   for (std::size_t c = 0; c < row.size() && c < columns_; ++c) {
-    const DbValue& value = row[c];
+    const StoredValue value = storedValue(row[c]);
     const int at = static_cast<int>(c + 1);
-    switch (value.type) {
-      case DbType::Null:
+    switch (value.form) {
+      case StoredValue::Form::Null:
         break;
-      case DbType::Integer: {
-        // The digits come from the source file: what is no whole number
-        // in range is kept as the text it is.
-        std::int64_t number = 0;
-        if (integerOf(value.text, number)) {
-          sqlite3_bind_int64(statement, at, number);
-        } else {
-          const std::string utf8 = platform::gbkToUtf8(value.text);
-          sqlite3_bind_text(statement, at, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
-        }
+      case StoredValue::Form::Integer:
+        sqlite3_bind_int64(statement, at, value.integer);
         break;
-      }
-      case DbType::Single:
-      case DbType::Double:
-      case DbType::Boolean:
-        sqlite3_bind_double(statement, at, value.number);
+      case StoredValue::Form::Real:
+        sqlite3_bind_double(statement, at, value.real);
         break;
-      default: {
-        const std::string utf8 = platform::gbkToUtf8(value.text);
-        sqlite3_bind_text(statement, at, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
-      }
+      case StoredValue::Form::Text:
+        sqlite3_bind_text(statement, at, value.utf8.data(), static_cast<int>(value.utf8.size()),
+                          SQLITE_TRANSIENT);
+        break;
     }
   }
   return sqlite3_step(statement) == SQLITE_DONE || fail();

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,21 @@
 #include "data/db/db_backend.h"
 
 namespace qb::data::db {
+
+// A value of a store as SQLite keeps it: Integer for whole numbers in
+// range, Real, Text (UTF-8) for everything else.
+struct StoredValue {
+  enum class Form { Null, Integer, Real, Text } form = Form::Null;
+  std::int64_t integer = 0;
+  double real = 0;
+  std::string utf8;
+};
+StoredValue storedValue(const DbValue& value);
+
+// A GBK name as an SQLite identifier, in double quotes.
+std::string quotedName(const std::string& gbkName);
+// "create table NAME(COLUMNS)" of columns without a declared type.
+std::string tableDeclaration(const std::string& name, const std::vector<std::string>& columns);
 
 // The in-memory copy a loader fills.
 class MemoryTables {

@@ -7,6 +7,7 @@
 #include "data/db/mysql_connect.h"
 #include "data/db/query_limits.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 
 namespace qb::data::db {
 
@@ -41,11 +42,11 @@ bool isNumericType(enum_field_types type) {
          type == MYSQL_TYPE_FLOAT || type == MYSQL_TYPE_DOUBLE;
 }
 
-// The text protocol sends every value as text; numbers keep every digit
-// the server wrote.
+// The text protocol sends every value as text (UTF-8, the connection's
+// character set); numbers keep every digit the server wrote.
 DbValue fieldValue(const MYSQL_FIELD& field, const char* data, unsigned long length) {
   if (!data) return DbValue::null(isNumericType(field.type));
-  std::string text(data, length);
+  std::string text = platform::utf8ToGbk(std::string_view(data, length));
   if (isIntegerType(field.type)) return DbValue::integer(std::move(text));
   switch (field.type) {
     case MYSQL_TYPE_DECIMAL:
@@ -83,30 +84,31 @@ Fetched fetchRows(MYSQL* connection, std::string_view statement, QueryBudget& bu
   if (mysql_real_query(connection, statement.data(), static_cast<unsigned long>(statement.size())) != 0) {
     if (mysql_errno(connection) == kServerStatementTimeout) budget.expire();
     fetched.connectionLost = budget.expired();
-    fetched.error = budget.expired() ? budget.refusal() : std::string(mysql_error(connection));
+    fetched.error = budget.expired() ? budget.refusal() : platform::utf8ToGbk(mysql_error(connection));
     return fetched;
   }
   std::unique_ptr<MYSQL_RES, ResultFreer> result(mysql_use_result(connection));
   if (!result) {
-    fetched.error =
-        mysql_field_count(connection) == 0 ? "the statement gives no rows" : mysql_error(connection);
+    fetched.error = mysql_field_count(connection) == 0 ? "the statement gives no rows"
+                                                       : platform::utf8ToGbk(mysql_error(connection));
     return fetched;
   }
   const unsigned int columns = mysql_num_fields(result.get());
   const MYSQL_FIELD* fields = mysql_fetch_fields(result.get());
   std::vector<std::string> names;
-  for (unsigned int c = 0; c < columns; ++c) names.emplace_back(fields[c].name, fields[c].name_length);
+  for (unsigned int c = 0; c < columns; ++c)
+    names.push_back(platform::utf8ToGbk(std::string_view(fields[c].name, fields[c].name_length)));
   auto rows = std::make_unique<ResultRows>(std::move(names));
   while (MYSQL_ROW row = mysql_fetch_row(result.get())) {
     const unsigned long* lengths = mysql_fetch_lengths(result.get());
     const bool valuesFit = std::all_of(lengths, lengths + columns, [&budget](unsigned long length) {
-      return budget.valueFits(static_cast<std::int64_t>(length));
+      return budget.utf8ValueFits(static_cast<std::int64_t>(length));
     });
     std::vector<DbValue> values;
     values.reserve(columns);
     for (unsigned int c = 0; valuesFit && c < columns; ++c)
       values.push_back(fieldValue(fields[c], row[c], lengths[c]));
-    if (!valuesFit || !budget.take(heldBytes(values)) || budget.expired()) {
+    if (!valuesFit || !heldValuesFit(values, budget) || !budget.take(heldBytes(values)) || budget.expired()) {
       fetched.error = budget.refusal();
       // The rest of the result is not read (freeing a result read row by
       // row would fetch it all): the connection goes with it.
@@ -121,8 +123,8 @@ Fetched fetchRows(MYSQL* connection, std::string_view statement, QueryBudget& bu
     // one as a lost connection.
     if (code == kServerStatementTimeout) budget.expire();
     if ((code == CR_NET_PACKET_TOO_LARGE || code == CR_SERVER_LOST) && !budget.expired()) budget.exhaust();
-    fetched.error =
-        budget.expired() || budget.overSize() ? budget.refusal() : std::string(mysql_error(connection));
+    fetched.error = budget.expired() || budget.overSize() ? budget.refusal()
+                                                          : platform::utf8ToGbk(mysql_error(connection));
     fetched.connectionLost = true;
     return fetched;
   }
@@ -151,9 +153,12 @@ bool MySqlBackend::open(const ConnectionAttributes& attributes) {
   mysql_options(connection_.get(), MYSQL_OPT_WRITE_TIMEOUT, &readTimeout);
   const auto packet = static_cast<unsigned long>(std::min<std::int64_t>(limits.resultBytes, 1LL << 30));
   mysql_options(connection_.get(), MYSQL_OPT_MAX_ALLOWED_PACKET, &packet);
-  mysql_options(connection_.get(), MYSQL_SET_CHARSET_NAME, "gbk");
-  MySqlLogin login{attributes.value("Server"), attributes.value("Uid"), attributes.value("Pwd"),
-                   attributes.value("Database"),
+  // The connection speaks Unicode: every character a column holds comes
+  // back, and the model's GB18030 holds it.
+  mysql_options(connection_.get(), MYSQL_SET_CHARSET_NAME, "utf8mb4");
+  using platform::gbkToUtf8;
+  MySqlLogin login{gbkToUtf8(attributes.value("Server")), gbkToUtf8(attributes.value("Uid")),
+                   gbkToUtf8(attributes.value("Pwd")), gbkToUtf8(attributes.value("Database")),
                    static_cast<unsigned int>(platform::leadingInteger(attributes.value("Port")))};
   bool timedOut = false;
   const bool connected = connectBefore(connection_.get(), login, deadline, timedOut);
@@ -172,7 +177,7 @@ bool MySqlBackend::open(const ConnectionAttributes& attributes) {
   }
   if (!connected || !readOnly) {
     timedOut = timedOut || std::chrono::steady_clock::now() >= deadline;
-    error_ = timedOut ? connectRefusal(limits) : std::string(mysql_error(connection_.get()));
+    error_ = timedOut ? connectRefusal(limits) : platform::utf8ToGbk(mysql_error(connection_.get()));
     connection_.reset();
     return false;
   }
@@ -190,11 +195,14 @@ void MySqlBackend::close() { connection_.reset(); }
 
 std::unique_ptr<DbCursor> MySqlBackend::query(std::string_view statement) {
   if (!connection_) return nullptr;
-  if (!isSingleSelect(statement, dialect_)) {
+  // What is checked is what the server gets: the statement in the
+  // connection's character set.
+  const std::string utf8 = platform::gbkToUtf8(statement);
+  if (!isSingleSelect(utf8, dialect_)) {
     error_ = "only one statement that reads is run";
     return nullptr;
   }
-  return run(statement);
+  return run(utf8);
 }
 
 std::unique_ptr<DbCursor> MySqlBackend::run(std::string_view statement) {

@@ -137,10 +137,13 @@ std::optional<std::string> odbcConnectionText(std::int32_t kind, const std::stri
   const ConnectionAttributes a(connectionText);
   switch (static_cast<DataSourceKind>(kind)) {
     case DataSourceKind::SqlServer:
+      // FreeTDS gives the narrow calls Latin-1 unless told otherwise, and
+      // every other character as "?": the texts travel as UTF-8.
       return joinPairs(*head, {{"SERVER", a.value("server")},
                                {"DATABASE", a.value("database")},
                                {"UID", a.value("uid")},
-                               {"PWD", a.value("pwd")}});
+                               {"PWD", a.value("pwd")},
+                               {"ClientCharset", "UTF-8"}});
     case DataSourceKind::Oracle: {
       // DBQ is the Oracle driver's service name; DATABASE names the same
       // store for drivers that read that key instead.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/db/sqlite_query.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 
 namespace qb::data::db {
@@ -10,6 +11,12 @@ namespace qb::data::db {
 bool SqliteBackend::open(const ConnectionAttributes& attributes) {
   close();
   const std::string path = platform::toNativePath(attributes.value("Database")).string();
+  // The library's open waits on a named pipe and reads a device: only a
+  // regular file is a database (an empty name would be a new one in memory).
+  if (!platform::isRegularFile(path)) {
+    error_ = "unable to open database file: not a regular file";
+    return false;
+  }
   sqlite3* handle = nullptr;
   const int status = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
   database_.reset(handle);

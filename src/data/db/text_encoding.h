@@ -1,6 +1,7 @@
 #pragma once
 // The encoding of a text data file, told by its byte-order mark (or, without
-// one, by whether it is UTF-8), and its content as GBK.
+// one, by whether it is UTF-8), and its content as model text (GB18030,
+// which holds every character the file does).
 
 #include <string>
 #include <string_view>
@@ -12,15 +13,14 @@ namespace qb::data::db {
 // for anything else, a short, empty or plain ASCII file included.
 std::string detectCodePage(std::string_view bytes);
 
-// The file's text as GBK, the byte-order mark dropped; characters GBK cannot
-// hold become "?".
+// The file's text as model text, the byte-order mark dropped.
 std::string decodeToGbk(std::string_view bytes, std::string_view codePage);
 
 // The length of the byte-order mark the bytes begin with, for the code page
 // detectCodePage gave them (0 for an unmarked file).
 std::size_t byteOrderMarkLength(std::string_view bytes, std::string_view codePage);
 
-// A piece of the file's text after its mark (a line, say) as GBK.
+// A piece of the file's text after its mark (a line, say) as model text.
 std::string decodeUnmarkedToGbk(std::string_view bytes, std::string_view codePage);
 
 }  // namespace qb::data::db

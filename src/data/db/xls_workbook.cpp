@@ -2,17 +2,22 @@
 
 #include <freexl.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 
 #include "data/db/sheet_table.h"
+#include "data/db/xls_grid_claims.h"
+#include "platform/files.h"
 #include "platform/isolated_call.h"
 #include "platform/text.h"
 
 namespace qb::data::db {
 
 namespace {
+
+constexpr const char* kClaimsTooMuch = "a sheet of the workbook claims more cells than the file holds";
 
 struct Workbook {
   const void* handle = nullptr;
@@ -150,8 +155,24 @@ std::vector<SheetGrid> readSheets(const std::filesystem::path& path, std::string
   Workbook workbook;
   unsigned int count = 0;
   std::vector<SheetGrid> sheets;
-  if (freexl_open(path.c_str(), &workbook.handle) != FREEXL_OK ||
-      freexl_get_info(workbook.handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) {
+  // The grid FreeXL would hold, bounded by what the file can hold before
+  // it takes a byte of it.
+  const std::optional<std::string> file = platform::readWholeFile(path);
+  if (!file) {
+    error = "the workbook does not open";
+    return sheets;
+  }
+  if (const std::optional<std::uint64_t> claimed = largestClaimedGrid(*file);
+      claimed && *claimed > cellsTheFileCanHold(file->size())) {
+    error = kClaimsTooMuch;
+    return sheets;
+  }
+  const int opened = freexl_open(path.c_str(), &workbook.handle);
+  if (opened == FREEXL_INSUFFICIENT_MEMORY) {
+    error = kClaimsTooMuch;
+    return sheets;
+  }
+  if (opened != FREEXL_OK || freexl_get_info(workbook.handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) {
     error = "the workbook does not open";
     return sheets;
   }
@@ -171,17 +192,39 @@ std::vector<SheetGrid> readSheets(const std::filesystem::path& path, std::string
 constexpr char kRead = 1;
 constexpr char kRefused = 0;
 
+// The reader's child is bounded by what the file can hold as well: a grid
+// that passed the claims' check (xls_grid_claims.h) and any other
+// allocation FreeXL makes in proportion to what a file claims fail in the
+// child, as memory that runs out does.
+constexpr std::size_t kReaderBaseBytes = std::size_t{64} << 20;
+constexpr std::size_t kReaderBytesPerFileByte = 24;
+
+std::size_t readerAddressSpace(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  const std::uintmax_t bounded = error ? 0 : std::min<std::uintmax_t>(size, std::uintmax_t{1} << 32);
+  return kReaderBaseBytes + static_cast<std::size_t>(bounded) * kReaderBytesPerFileByte;
+}
+
 }  // namespace
 
 bool loadXlsWorkbook(const std::filesystem::path& path, bool headerRow, MemoryTables& tables,
                      std::string& error) {
   // FreeXL overruns its own buffers on some malformed workbooks: it reads in a
   // child process, and a workbook that takes the child down is refused.
-  std::optional<std::string> answer = platform::runIsolated([&path] {
-    std::string childError;
-    std::vector<SheetGrid> sheets = readSheets(path, childError);
-    return childError.empty() ? kRead + encodeSheets(sheets) : kRefused + childError;
-  });
+  if (!platform::isRegularFile(path)) {
+    error = "the workbook does not open";
+    return false;
+  }
+  platform::IsolatedLimits limits;
+  limits.addressSpaceBytes = readerAddressSpace(path);
+  std::optional<std::string> answer = platform::runIsolated(
+      [&path] {
+        std::string childError;
+        std::vector<SheetGrid> sheets = readSheets(path, childError);
+        return childError.empty() ? kRead + encodeSheets(sheets) : kRefused + childError;
+      },
+      limits);
   if (!answer || answer->empty()) {
     error = "the workbook does not read";
     return false;

@@ -12,7 +12,9 @@
 #include <optional>
 #include <type_traits>
 
+#include "data/db/number_format.h"
 #include "data/db/sheet_table.h"
+#include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -135,6 +137,52 @@ std::vector<std::string> sharedStrings(zip_t* archive) {
   return strings;
 }
 
+// The number formats of the cell styles: per style (a cell's "s") the
+// format code its numFmtId names, built-in or the workbook's own.
+struct CellStyles {
+  std::vector<std::string> codes;  // by style index; UTF-8
+  bool date1904 = false;
+};
+
+CellStyles cellStyles(zip_t* archive) {
+  CellStyles styles;
+  std::map<int, std::string> custom;
+  bool inCellXfs = false;
+  XmlHandlers h;
+  h.start = [&](std::string_view name, const XML_Char** attributes) {
+    const char* id = attribute(attributes, "numFmtId");
+    if (name == "numFmt" && id) {
+      const char* code = attribute(attributes, "formatCode");
+      custom[std::atoi(id)] = code ? code : "";
+    } else if (name == "cellXfs") {
+      inCellXfs = true;
+    } else if (name == "xf" && inCellXfs) {
+      const int number = id ? std::atoi(id) : 0;
+      const auto own = custom.find(number);
+      styles.codes.push_back(own != custom.end() ? own->second : std::string(builtInNumberFormat(number)));
+    }
+  };
+  h.end = [&](std::string_view name) {
+    if (name == "cellXfs") inCellXfs = false;
+  };
+  // A workbook without styles (or whose styles do not read) shows every
+  // number in the general format.
+  if (!parsePart(archive, "xl/styles.xml", h)) styles.codes.clear();
+  return styles;
+}
+
+// A number as its cell's format shows it: a date's text, or the number's
+// digits as the format gives them (3.8 in 0.00 is "3.80"); the number
+// itself in the general format.
+DbValue formattedNumber(double number, const std::string& code, bool date1904) {
+  const std::optional<std::string> shown = formatCellNumber(number, code, date1904);
+  if (!shown) return DbValue::real(number);
+  const std::string gbk = platform::utf8ToGbk(*shown);
+  if (isDateFormat(code)) return {DbType::Other, gbk, number, false};
+  if (platform::wholeDecimalValue(gbk)) return {DbType::Decimal, gbk, number, true};
+  return {DbType::Text, gbk, number, true};
+}
+
 // The column of a cell reference, 0-based ("B7" is 1, "AB12" 27); past the
 // sheet's last column for letters that name none.
 std::size_t columnOf(const char* reference) {
@@ -154,7 +202,8 @@ std::size_t rowOf(const char* r) {
   return end == r || n < 1 || n > kSheetRowLimit ? kSheetRowLimit : static_cast<std::size_t>(n - 1);
 }
 
-DbValue cellValue(const std::string& type, const std::string& text, const std::vector<std::string>& strings) {
+DbValue cellValue(const std::string& type, const std::string& text, const std::vector<std::string>& strings,
+                  const std::string* numberFormat, bool date1904) {
   if (type == "s") {
     const std::size_t index = static_cast<std::size_t>(std::strtoul(text.c_str(), nullptr, 10));
     return index < strings.size() ? DbValue::ofText(strings[index]) : DbValue::null();
@@ -162,12 +211,14 @@ DbValue cellValue(const std::string& type, const std::string& text, const std::v
   if (type == "inlineStr" || type == "str") return DbValue::ofText(platform::utf8ToGbk(text));
   if (type == "b") return {DbType::Boolean, {}, text == "1" ? 1.0 : 0.0, false};
   if (type == "e" || text.empty()) return DbValue::null();
-  return DbValue::real(platform::decimalValue(text));
+  const double number = platform::decimalValue(text);
+  return numberFormat ? formattedNumber(number, *numberFormat, date1904) : DbValue::real(number);
 }
 
 bool readSheet(zip_t* archive, const std::string& part, const std::vector<std::string>& strings,
-               SheetGrid& sheet) {
+               const CellStyles& styles, SheetGrid& sheet) {
   std::size_t row = 0, column = 0;
+  std::size_t style = 0;
   std::string type, value;
   bool inCell = false;
   // A cell placed outside the sheet's bounds refuses the sheet.
@@ -184,6 +235,8 @@ bool readSheet(zip_t* archive, const std::string& part, const std::vector<std::s
       if (r) column = columnOf(r);
       const char* t = attribute(attributes, "t");
       type = t ? t : "n";
+      const char* s = attribute(attributes, "s");
+      style = s ? std::size_t(std::strtoul(s, nullptr, 10)) : 0;
       value.clear();
       inCell = true;
     }
@@ -191,7 +244,8 @@ bool readSheet(zip_t* archive, const std::string& part, const std::vector<std::s
   h.end = [&](std::string_view name) {
     if (inCell && (name == "v" || name == "t")) value += h.text;
     if (name == "c") {
-      DbValue cell = cellValue(type, value, strings);
+      const std::string* format = style < styles.codes.size() ? &styles.codes[style] : nullptr;
+      DbValue cell = cellValue(type, value, strings, format, styles.date1904);
       if (cell.type != DbType::Null && !sheet.set(row, column, std::move(cell))) outside = true;
       inCell = false;
       ++column;
@@ -206,10 +260,14 @@ struct SheetEntry {
   std::string relation;
 };
 
-std::optional<std::vector<SheetEntry>> workbookSheets(zip_t* archive) {
+std::optional<std::vector<SheetEntry>> workbookSheets(zip_t* archive, bool& date1904) {
   std::vector<SheetEntry> sheets;
   XmlHandlers h;
   h.start = [&](std::string_view name, const XML_Char** attributes) {
+    if (name == "workbookPr") {
+      const char* system = attribute(attributes, "date1904");
+      date1904 = system && (std::strcmp(system, "1") == 0 || std::strcmp(system, "true") == 0);
+    }
     if (name != "sheet") return;
     const char* sheetName = attribute(attributes, "name");
     // The relation's namespace prefix is the writer's choice ("r" as a rule).
@@ -242,19 +300,23 @@ std::optional<std::map<std::string, std::string>> relationTargets(zip_t* archive
 bool loadXlsxWorkbook(const std::filesystem::path& path, bool header, MemoryTables& tables,
                       std::string& error) {
   int status = 0;
-  Archive archive(zip_open(path.c_str(), ZIP_RDONLY, &status));
-  const auto sheets = archive ? workbookSheets(archive.get()) : std::nullopt;
+  // libzip's open waits on a named pipe: only a regular file is opened.
+  Archive archive(platform::isRegularFile(path) ? zip_open(path.c_str(), ZIP_RDONLY, &status) : nullptr);
+  bool date1904 = false;
+  const auto sheets = archive ? workbookSheets(archive.get(), date1904) : std::nullopt;
   const auto relations = archive ? relationTargets(archive.get()) : std::nullopt;
   if (!sheets || !relations) {
     error = "the workbook does not open";
     return false;
   }
   const std::vector<std::string> strings = sharedStrings(archive.get());
+  CellStyles styles = cellStyles(archive.get());
+  styles.date1904 = date1904;
   for (const SheetEntry& entry : *sheets) {
     SheetGrid sheet;
     sheet.name = platform::utf8ToGbk(entry.name);
     const auto target = relations->find(entry.relation);
-    if (target == relations->end() || !readSheet(archive.get(), target->second, strings, sheet)) {
+    if (target == relations->end() || !readSheet(archive.get(), target->second, strings, styles, sheet)) {
       error = "a sheet of the workbook does not read";
       return false;
     }

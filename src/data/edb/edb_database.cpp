@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 
 #include "data/db/sqlite_query.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 
 namespace qb::data::edb {
@@ -35,6 +36,11 @@ bool EdbDatabase::open(std::string_view path, std::string_view password) {
   close();
   sqlite3* handle = nullptr;
   const std::string file = platform::toNativePath(path).string();
+  // SQLite's open waits on a named pipe: only a regular file is opened.
+  if (!platform::isRegularFile(file)) {
+    error_ = "the EDB file does not open";
+    return false;
+  }
   const int status = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
   std::unique_ptr<sqlite3, Closer> database(handle);
   if (status != SQLITE_OK) {

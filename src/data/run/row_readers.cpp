@@ -26,7 +26,7 @@ std::vector<std::string> splitAtSeparator(std::string_view text, std::string_vie
       i += separator.size();
       start = i;
     } else {
-      i += platform::isLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+      i += platform::boundedCharacterLength(text, i);
     }
   }
   if (start < text.size()) values.emplace_back(text.substr(start));
@@ -143,16 +143,18 @@ RowAnswer readDatabaseRow(const DataSourceDef& def, const KindTraits& traits, st
   // A statement that does not run stops the run, as a store that does not
   // open does: the labels would print without their data.
   if (!openEntryQuery(def, entry, labelFilePath)) return RowAnswer::Stop;
-  // A MySQL result has no step back.
+  // A MySQL result has no step back. A result that starts at its range's
+  // first record holds record r at row r less the records before it.
   const bool stepsBack = traits.engine != SourceEngine::MySql;
-  if (!positionOnRecord(entry.recordset, record, entry.lastRowPosition, stepsBack)) {
+  const std::int32_t row = record - statementRowOffset(def);
+  if (!positionOnRecord(entry.recordset, row, entry.lastRowPosition, stepsBack)) {
     // The record set now stands off its rows: a step from there would land
     // on another record than the one asked for, so the next read moves
     // straight to its record.
     entry.lastRowPosition = 0;
     return RowAnswer::Skip;
   }
-  entry.lastRowPosition = record;
+  entry.lastRowPosition = row;
   entry.rowValues.clear();
   const int width = rowWidth(def, traits, entry);
   for (int column = 0; column < width; ++column)

@@ -28,7 +28,12 @@ void SourceCache::markUnreachable(const std::vector<std::string>& names) {
 
 std::string connectFailureText(const KindTraits& traits, const db::DbConnection& connection) {
   std::string text = text::translated(platform::gbk(traits.stopMessage));
-  if (!connection.missingLibrary().empty()) text += "\r\n" + platform::utf8ToGbk(connection.missingLibrary());
+  if (!connection.missingLibrary().empty()) {
+    text += "\r\n" + platform::utf8ToGbk(connection.missingLibrary());
+  } else if (const std::string why = connection.lastErrorText(); !why.empty()) {
+    // The engine's own words: a refused login, no server, an unknown database.
+    text += "\r\n" + why;
+  }
   return text;
 }
 

@@ -34,7 +34,7 @@ struct SourceCacheEntry {
   // whole result, fieldCount values to a record, for the whole run.
   std::vector<std::string> rowValues;
   std::int32_t currentRecord = 0;    // 0: none
-  std::int32_t lastRowPosition = 0;  // the record the result stands on; 0 after connecting
+  std::int32_t lastRowPosition = 0;  // the row of the result it stands on; 0 after connecting
   // Why the source's statement failed at the engine, for the run's one
   // message about it; a statement that failed is not sent again in the run.
   std::string statementFailure;

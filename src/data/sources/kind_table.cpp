@@ -107,13 +107,11 @@ const std::string* storedFilePath(const DataSourceDef& def) {
 // it would leave a quote of its own once the text is converted).
 std::string quotedPart(std::string_view name, char open, char close) {
   std::string quoted(1, open);
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const char c = name[i];
-    quoted += c;
-    if (platform::isLeadByte(static_cast<unsigned char>(c)) && i + 1 < name.size())
-      quoted += name[++i];
-    else if (c == close)
-      quoted += c;
+  for (std::size_t i = 0; i < name.size();) {
+    const std::size_t width = platform::boundedCharacterLength(name, i);
+    quoted += name.substr(i, width);
+    if (width == 1 && name[i] == close) quoted += close;
+    i += width;
   }
   quoted += close;
   return quoted;

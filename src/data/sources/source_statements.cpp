@@ -25,6 +25,17 @@ SourceRange readSourceRange(const DataSourceDef& def) {
   return read;
 }
 
+namespace {
+
+// A range of record numbers the statement can take: from record 1 on, and
+// not empty (any other keeps the run's own reading of it).
+bool rangeInStatement(const SourceRange& range) {
+  return range.form == RangeForm::Records && range.bounds.first >= 1 &&
+         range.bounds.last >= range.bounds.first;
+}
+
+}  // namespace
+
 std::optional<std::string> rowStatement(const DataSourceDef& def, std::string_view labelFilePath,
                                         std::string_view engine) {
   const KindTraits* kind = kindTraits(def.kind);
@@ -35,7 +46,19 @@ std::optional<std::string> rowStatement(const DataSourceDef& def, std::string_vi
     if (!range.statementAllowed) return std::nullopt;
     return range.statement;
   }
-  return "select * from " + quoteTableName(traits, sourceTableName(def, labelFilePath));
+  std::string statement = "select * from " + quoteTableName(traits, sourceTableName(def, labelFilePath));
+  // A DBF table is read from its file as the statement steps through it:
+  // its range is read where it lies, and no record after it.
+  if (def.kind == static_cast<std::int32_t>(DataSourceKind::Dbf) && rangeInStatement(range))
+    statement += " limit " + std::to_string(rangeCount(range.bounds)) + " offset " +
+                 std::to_string(range.bounds.first - 1);
+  return statement;
+}
+
+std::int32_t statementRowOffset(const DataSourceDef& def) {
+  const SourceRange range = readSourceRange(def);
+  if (def.kind != static_cast<std::int32_t>(DataSourceKind::Dbf) || !rangeInStatement(range)) return 0;
+  return range.bounds.first - 1;
 }
 
 std::optional<std::string> countStatement(const DataSourceDef& def, std::string_view labelFilePath,

@@ -31,9 +31,17 @@ SourceRange readSourceRange(const document::DataSourceDef& def);
 // connection reports (`engine`, DbConnection::engineName).
 
 // The statement a run reads rows through: the stored statement, or every
-// row of the table. Nothing when the stored statement is refused.
+// row of the table; of a DBF table only the rows of its record range (see
+// statementRowOffset). Nothing when the stored statement is refused.
 std::optional<std::string> rowStatement(const document::DataSourceDef& def, std::string_view labelFilePath,
                                         std::string_view engine = {});
+
+// How many records before the first of its result the row statement
+// leaves out: a DBF source's range of record numbers is read from its file
+// where it lies (its table is read as the statement steps through it), so
+// that record first + n of the range is row n + 1 of the result; 0 for
+// every other source and range.
+std::int32_t statementRowOffset(const document::DataSourceDef& def);
 
 // The count statement of all records or of the stored statement; nothing
 // for a range of record numbers (counted from its text), for a refused

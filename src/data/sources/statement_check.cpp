@@ -141,19 +141,15 @@ class Lexer {
   }
 
   // The bytes of the character at `at`: 1 for a blank or a printable ASCII
-  // byte, 2 for a GBK character (MySQL), 2 to 4 for a UTF-8 character; 0
-  // for a control byte and for bytes that are no character of the encoding.
+  // byte, 2 to 4 for a UTF-8 character (every engine's connection speaks
+  // UTF-8); 0 for a control byte and for bytes that are no character of the
+  // encoding.
   std::size_t charLength(std::size_t at) const {
     const auto byte = [&](std::size_t i) {
       return i < text_.size() ? static_cast<unsigned char>(text_[i]) : 0u;
     };
     const unsigned c = byte(at);
     if (c < 0x80) return (c >= 0x20 && c != 0x7F) || isBlank(static_cast<char>(c)) ? 1 : 0;
-    if (d_.engine == SqlDialect::MySql) {
-      const unsigned t = byte(at + 1);
-      const bool trail = (t >= 0x40 && t <= 0x7E) || (t >= 0x80 && t <= 0xFE);
-      return c >= 0x81 && c <= 0xFE && trail ? 2 : 0;
-    }
     const auto continuation = [&](std::size_t i, unsigned low, unsigned high) {
       return byte(i) >= low && byte(i) <= high;
     };
@@ -292,7 +288,6 @@ bool isSingleSelect(std::string_view statement, const StatementDialect& dialect)
 }
 
 bool isStoredSelect(std::string_view gbkStatement, SqlDialect engine) {
-  if (engine == SqlDialect::MySql) return isSingleSelect(gbkStatement, {SqlDialect::MySql});
   return isSingleSelect(platform::gbkToUtf8(gbkStatement), {engine});
 }
 

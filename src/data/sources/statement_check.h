@@ -18,7 +18,7 @@ namespace qb::data {
 
 enum class SqlDialect {
   Sqlite,  // SQLite itself, also the in-memory copies of sheets and tables; text in UTF-8
-  MySql,   // MySQL or MariaDB over a GBK connection; text in GBK
+  MySql,   // MySQL or MariaDB over a UTF-8 (utf8mb4) connection; text in UTF-8
   Odbc,    // any engine behind an ODBC driver; text in UTF-8; only what all of them read alike
 };
 

@@ -4,6 +4,7 @@
 #include "document/picture_pool.h"
 #include "editor/factory/object_factory_steps.h"
 #include "editor/properties/picture_sizes.h"
+#include "platform/paths.h"
 #include "render/clip_art.h"
 #include "render/picture_files.h"
 
@@ -23,7 +24,8 @@ void makePictureObject(FactoryStep& step) {
   const bool clipArt = render::fileExtensionLower(d.path) == "qbm";
   int width = 0, height = 0;
   if (clipArt) {
-    render::SizedBitmap bitmap = render::pictureBytesToBitmapSized(render::readClipArtFile(d.path));
+    render::SizedBitmap bitmap =
+        render::pictureBytesToBitmapSized(render::readClipArtFile(platform::toNativePath(d.path).string()));
     d.pictureData = bitmap.bmp;
     width = bitmap.width;
     height = bitmap.height;

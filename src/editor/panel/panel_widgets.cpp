@@ -223,7 +223,8 @@ SpinEdit::SpinEdit(platform::ControlName name, QWidget* parent)
     auto* b = new QToolButton(this);
     b->setArrowType(direction > 0 ? Qt::UpArrow : Qt::DownArrow);
     b->setObjectName(name.text() + (direction > 0 ? "_上" : "_下"));
-    b->setAccessibleName(direction > 0 ? "+" : "-");
+    // Named after the box once the window's boxes have their names.
+    b->setAccessibleName(direction > 0 ? "增加" : "减少");
     b->setFixedWidth(14);
     layout->addWidget(b);
     connect(b, &QToolButton::clicked, this, [this, direction] { emit stepped(direction); });

@@ -9,6 +9,7 @@
 #include "editor/panel/panel_reads.h"
 #include "editor/panel/panel_text.h"
 #include "platform/numbers.h"
+#include "platform/paths.h"
 #include "render/picture_files.h"
 
 namespace qb::editor {
@@ -51,7 +52,7 @@ void capturePicture(PanelControls& c, document::PictureSettings& p) {
   p = {};
   p.path = toGbk(c.text(main_window::图片路径));
   p.transparentColour = document::kNoColour;
-  render::LoadedPicture loaded = render::readPictureFile(p.path);
+  render::LoadedPicture loaded = render::readPictureFile(platform::toNativePath(p.path).string());
   p.pictureData = loaded.bytes;
   p.dpi = loaded.dpi;
   p.mirrorHorizontal = 0;

@@ -15,21 +15,32 @@ std::shared_ptr<const FontFace> FontEngines::faceOf(const QRawFont& font) {
   return it->face;
 }
 
-GlyphOutline FontEngines::outlineOf(const FontFace& face, uint32_t glyph, int unitsPerEm) {
+double FontEngines::advanceOf(const FontFace& face, uint32_t glyph, int unitsPerEm) {
   const auto it = faces_.find(face.key);
-  if (it == faces_.end()) return {};
+  if (it == faces_.end()) return 0;
   Known& known = *it;
   if (!known.em || known.em->pixelSize() != unitsPerEm) {
     known.em = known.font;
     known.em->setPixelSize(unitsPerEm);
   }
-  return glyphOutlineOf(*known.em, glyph);
+  return glyphAdvanceOf(*known.em, glyph);
 }
 
-GlyphOutline glyphOutlineOnFontThread(const FontFace& face, uint32_t glyph, int unitsPerEm) {
-  GlyphOutline outline;
-  onFontThread([&](FontEngines& engines) { outline = engines.outlineOf(face, glyph, unitsPerEm); });
-  return outline;
+QByteArray FontEngines::tableOf(const FontFace& face, uint32_t tag) {
+  const auto it = faces_.find(face.key);
+  return it == faces_.end() ? QByteArray() : fontTableOf(it->font, tag);
+}
+
+double glyphAdvanceOnFontThread(const FontFace& face, uint32_t glyph, int unitsPerEm) {
+  double advance = 0;
+  onFontThread([&](FontEngines& engines) { advance = engines.advanceOf(face, glyph, unitsPerEm); });
+  return advance;
+}
+
+QByteArray fontTableOnFontThread(const FontFace& face, uint32_t tag) {
+  QByteArray table;
+  onFontThread([&](FontEngines& engines) { table = engines.tableOf(face, tag); });
+  return table;
 }
 
 }  // namespace qb::platform::gdi

@@ -18,20 +18,25 @@ class FontEngines {
   // The face `font` draws in: the one object of that face for the whole
   // process.
   std::shared_ptr<const FontFace> faceOf(const QRawFont& font);
-  // A glyph of `face` at one em of `unitsPerEm` units; empty for a face
-  // this thread never met.
-  GlyphOutline outlineOf(const FontFace& face, uint32_t glyph, int unitsPerEm);
+  // A glyph's advance in `face` at one em of `unitsPerEm` units; 0 for a
+  // face this thread never met.
+  double advanceOf(const FontFace& face, uint32_t glyph, int unitsPerEm);
+  // The table `tag` of `face`'s font file; empty for a face this thread
+  // never met.
+  QByteArray tableOf(const FontFace& face, uint32_t tag);
 
  private:
   struct Known {
     std::shared_ptr<const FontFace> face;
     QRawFont font;               // the first font met in the face
-    std::optional<QRawFont> em;  // it at one em of the outline units
+    std::optional<QRawFont> em;  // it at one em of the advance units
   };
   QHash<QString, Known> faces_;
 };
 
-// `face`'s glyph at one em of `unitsPerEm` units, found on the font thread.
-GlyphOutline glyphOutlineOnFontThread(const FontFace& face, uint32_t glyph, int unitsPerEm);
+// `face`'s glyph advance at one em of `unitsPerEm` units, and a table of
+// its font file, found on the font thread.
+double glyphAdvanceOnFontThread(const FontFace& face, uint32_t glyph, int unitsPerEm);
+QByteArray fontTableOnFontThread(const FontFace& face, uint32_t tag);
 
 }  // namespace qb::platform::gdi

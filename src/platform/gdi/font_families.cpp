@@ -28,11 +28,8 @@ std::vector<FontFamilyInfo> enumerateFamilies() {
     }
   }
   for (const QString& family : installed) {
-    std::string face = fromQString(family);
-    // Names GBK cannot hold would not survive a label file.
-    if (toQString(face) != family) continue;
     FontFamilyInfo info;
-    info.faceName = face;
+    info.faceName = fromQString(family);
     info.charSet = QFontDatabase::writingSystems(family).contains(QFontDatabase::SimplifiedChinese) ? 134 : 0;
     info.pitchAndFamily = QFontDatabase::isFixedPitch(family) ? 0x31 : 0x02;
     out.push_back(info);

@@ -10,7 +10,7 @@ int pdfCompressionWorkers() { return std::max(1, QThread::idealThreadCount() - 1
 PdfPageDevice::PdfPageDevice(PdfPageGeometry page, int workers)
     : page_(page),
       ownDocument_(std::make_unique<PdfDocument>(workers)),
-      ownFonts_(std::make_unique<PdfType3Fonts>()),
+      ownFonts_(std::make_unique<PdfFonts>()),
       document_(*ownDocument_),
       fonts_(*ownFonts_),
       engine_(std::make_unique<PdfPaintEngine>(document_, fonts_, page)) {}

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "platform/gdi/pdf_document.h"
+#include "platform/gdi/pdf_fonts.h"
 #include "platform/gdi/pdf_paint_engine.h"
-#include "platform/gdi/pdf_type3_fonts.h"
 
 namespace qb::platform::gdi {
 
@@ -52,9 +52,9 @@ class PdfPageDevice : public QPaintDevice {
  private:
   PdfPageGeometry page_;
   std::unique_ptr<PdfDocument> ownDocument_;  // none on another thread's device
-  std::unique_ptr<PdfType3Fonts> ownFonts_;
+  std::unique_ptr<PdfFonts> ownFonts_;
   PdfDocument& document_;
-  PdfType3Fonts& fonts_;
+  PdfFonts& fonts_;
   std::unique_ptr<PdfPaintEngine> engine_;
 };
 

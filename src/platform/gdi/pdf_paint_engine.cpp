@@ -11,7 +11,7 @@
 
 namespace qb::platform::gdi {
 
-PdfPaintEngine::PdfPaintEngine(PdfDocument& document, PdfType3Fonts& fonts, PdfPageGeometry page)
+PdfPaintEngine::PdfPaintEngine(PdfDocument& document, PdfFonts& fonts, PdfPageGeometry page)
     : QPaintEngine(QPaintEngine::AllFeatures), document_(document), page_(page), fonts_(fonts) {
   startPage();
 }
@@ -65,13 +65,6 @@ PdfPageContent PdfPaintEngine::takePage() {
   pageObjects_.clear();
   startPage();
   return page;
-}
-
-size_t PdfPaintEngine::faceOf(const std::shared_ptr<const FontFace>& face) {
-  if (auto it = faceByFont_.constFind(face.get()); it != faceByFont_.constEnd()) return it->second;
-  const size_t index = fonts_.faceOf(*face);
-  faceByFont_.insert(face.get(), {face, index});
-  return index;
 }
 
 void PdfPaintEngine::forgetGraphicsState() {

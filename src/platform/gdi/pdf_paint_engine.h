@@ -1,8 +1,8 @@
 #pragma once
 // The paint engine of the page writer: what a QPainter draws becomes PDF
 // page operators in device pixels (paths filled and stroked in the
-// painter's pen, brush, transform and clip; images; glyph runs in Type 3
-// fonts with the characters they drew). A finished page goes to the
+// painter's pen, brush, transform and clip; images; glyph runs in the
+// embedded faces, with the characters they drew). A finished page goes to the
 // document at once, or to the caller that draws pages on a thread of its
 // own; such engines share the document's fonts.
 
@@ -23,8 +23,8 @@
 #include "platform/gdi/glyph_run_sink.h"
 #include "platform/gdi/module_grid_sink.h"
 #include "platform/gdi/pdf_document.h"
+#include "platform/gdi/pdf_fonts.h"
 #include "platform/gdi/pdf_module_mask.h"
-#include "platform/gdi/pdf_type3_fonts.h"
 
 namespace qb::platform::gdi {
 
@@ -44,7 +44,7 @@ class PdfPaintEngine : public QPaintEngine, public GlyphRunSink, public ModuleGr
 
   // Draws the pages of `document` in the glyphs of `fonts` (one set per
   // document, whichever engine draws its pages).
-  PdfPaintEngine(PdfDocument& document, PdfType3Fonts& fonts, PdfPageGeometry page);
+  PdfPaintEngine(PdfDocument& document, PdfFonts& fonts, PdfPageGeometry page);
 
   bool begin(QPaintDevice* device) override;
   bool end() override;
@@ -92,27 +92,33 @@ class PdfPaintEngine : public QPaintEngine, public GlyphRunSink, public ModuleGr
     size_t face;  // of the shared fonts
     double pixelSize;
     double horizontalScale;
+    // Asked of a face that has no bold or no italic of its own.
+    bool syntheticBold, syntheticItalic;
+    // Each glyph is the one the face's character map gives its character.
+    bool nominal;
     const QList<quint32>& glyphs;
     const QList<QPointF>& positions;
     const QStringList& characters;
   };
   // In `ink`, `toDevice` taking the run's coordinates to the device's.
   void writeRun(QPointF origin, const TextGlyphRun& run, const QColor& ink, const QTransform& toDevice);
-  void writeGlyphRun(QPointF origin, const GlyphsToWrite& run, const PdfType3Fonts::OutlineSource& outline,
+  void writeGlyphRun(QPointF origin, const GlyphsToWrite& run, const PdfFonts::AdvanceSource& advance,
                      const QColor& ink, const QTransform& toDevice);
+  void writeGlyphs(QPointF origin, const GlyphsToWrite& run, const PdfFonts::AdvanceSource& advance,
+                   const QTransform& toDevice);
   void drawLaidOutText(QPointF baseline, const QTextItem& item);
   void matrix(const QTransform& m);
   // The shared fonts' index of a face.
   size_t faceOf(const std::shared_ptr<const FontFace>& face);
-  PdfType3Fonts::Slot slotOf(size_t face, quint32 glyph, const QString& characters,
-                             const PdfType3Fonts::OutlineSource& outline);
+  PdfFonts::Slot slotOf(size_t face, quint32 glyph, const QString& characters, bool nominal,
+                        const PdfFonts::AdvanceSource& advance);
 
   PdfDocument& document_;
   PdfPageGeometry page_;
-  PdfType3Fonts& fonts_;
+  PdfFonts& fonts_;
   // Faces and codes the shared fonts gave, kept for their life.
   QHash<const FontFace*, std::pair<std::shared_ptr<const FontFace>, size_t>> faceByFont_;
-  QHash<std::pair<quint64, QString>, PdfType3Fonts::Slot> slots_;
+  QHash<std::pair<quint64, QString>, PdfFonts::Slot> slots_;
   std::string ops_;
   std::vector<PdfHeldObject> pageObjects_;  // the images of the page being drawn
   std::set<int> pageFonts_;

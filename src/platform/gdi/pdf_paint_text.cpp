@@ -1,7 +1,10 @@
-// Text of the page writer: each glyph shown by the code its Type 3 font
+// Text of the page writer: each glyph shown by the code its embedded face
 // gives the glyph and the characters it drew, at the position the run
 // gives it (the difference to the glyph's own advance as a TJ
-// displacement, so that readers see the words as they are spaced).
+// displacement, so that readers see the words as they are spaced). A
+// weight or slant the face has no glyphs of is made as the font engine
+// makes it on the other outputs: bold by stroking the outline as well,
+// italic by slanting the text matrix.
 
 #include <QTextItem>
 #include <QTextLayout>
@@ -15,10 +18,18 @@
 namespace qb::platform::gdi {
 namespace {
 
-void hexCode(std::string& out, uint8_t code) {
+// A request from this weight on is bold.
+constexpr int kBoldWeight = 700;
+// The font engine (FreeType) slants a face without italic by this shear,
+// and makes it bold by widening its outlines by this part of the em.
+constexpr double kSyntheticSlant = 0x0366A / 65536.0;
+constexpr double kSyntheticBoldPerEm = 1.0 / 24;
+// Text render mode: fill the glyphs, then stroke their outlines as well.
+constexpr int kFillAndStroke = 2;
+
+void hexCode(std::string& out, uint16_t code, int bytes) {
   static const char digits[] = "0123456789ABCDEF";
-  out += digits[code >> 4];
-  out += digits[code & 0xF];
+  for (int shift = bytes * 8 - 4; shift >= 0; shift -= 4) out += digits[(code >> shift) & 0xF];
 }
 
 // The characters of `text` one per glyph of `glyphs`: a code point each
@@ -38,7 +49,27 @@ QStringList charactersPerGlyph(const QString& text, qsizetype glyphs) {
   return out;
 }
 
+// Every table of a face, copied now: the font that drew it belongs to
+// this thread, which may be gone when the document ends.
+FontTables tablesCopiedFrom(const QRawFont& font) {
+  QHash<uint32_t, QByteArray> tables;
+  return [font, tables](uint32_t tag) mutable {
+    auto it = tables.find(tag);
+    if (it == tables.end()) it = tables.insert(tag, fontTableOf(font, tag));
+    return *it;
+  };
+}
+
 }  // namespace
+
+size_t PdfPaintEngine::faceOf(const std::shared_ptr<const FontFace>& face) {
+  if (auto it = faceByFont_.constFind(face.get()); it != faceByFont_.constEnd()) return it->second;
+  // The font thread keeps the face's font for the process.
+  const size_t index =
+      fonts_.faceOf(*face, [face](uint32_t tag) { return fontTableOnFontThread(*face, tag); });
+  faceByFont_.insert(face.get(), {face, index});
+  return index;
+}
 
 void PdfPaintEngine::drawGlyphRun(QPointF origin, const TextGlyphRun& run, const QColor& ink,
                                   const QTransform& toDevice) {
@@ -63,15 +94,18 @@ void PdfPaintEngine::writeRun(QPointF origin, const TextGlyphRun& run, const QCo
                               const QTransform& toDevice) {
   const std::shared_ptr<const FontFace>& face = run.fontFace();
   if (!face) return;
-  // Outlines of glyphs met first come from the font thread, which keeps
+  // Advances of glyphs met first come from the font thread, which keeps
   // the face's engine.
-  const PdfType3Fonts::OutlineSource outline = [&](quint32 glyph) {
-    return glyphOutlineOnFontThread(*face, glyph, PdfType3Fonts::kUnitsPerEm);
+  const PdfFonts::AdvanceSource advance = [&](quint32 glyph) {
+    return glyphAdvanceOnFontThread(*face, glyph, PdfFonts::kUnitsPerEm);
   };
-  writeGlyphRun(origin,
-                GlyphsToWrite{faceOf(face), run.pixelSize(), run.horizontalScale(), run.glyphs, run.positions,
-                              charactersPerGlyph(run.characters, run.glyphs.size())},
-                outline, ink, toDevice);
+  const FontRequest& request = run.font->request();
+  writeGlyphRun(
+      origin,
+      GlyphsToWrite{faceOf(face), run.pixelSize(), run.horizontalScale(),
+                    request.weight >= kBoldWeight && !face->bold, request.italic != 0 && !face->italic, true,
+                    run.glyphs, run.positions, charactersPerGlyph(run.characters, run.glyphs.size())},
+      advance, ink, toDevice);
 }
 
 // Text the painter lays out itself (no run announced): laid out again
@@ -104,42 +138,63 @@ void PdfPaintEngine::drawLaidOutText(QPointF baseline, const QTextItem& item) {
     const QStringList said = characters.mid(next, r.glyphIndexes().size());
     next += r.glyphIndexes().size();
     if (!raw.isValid()) continue;
-    // This thread's own font draws this text: the outlines come from it.
+    // This thread's own font draws this text: the advances come from it.
     std::optional<QRawFont> em;
-    const PdfType3Fonts::OutlineSource outline = [&](quint32 glyph) {
+    const PdfFonts::AdvanceSource advance = [&](quint32 glyph) {
       if (!em) {
         em = raw;
-        em->setPixelSize(PdfType3Fonts::kUnitsPerEm);
+        em->setPixelSize(PdfFonts::kUnitsPerEm);
       }
-      return glyphOutlineOf(*em, glyph);
+      return glyphAdvanceOf(*em, glyph);
     };
+    const FontFace face = fontFaceOf(raw);
     writeGlyphRun(baseline,
-                  GlyphsToWrite{fonts_.faceOf(fontFaceOf(raw)), raw.pixelSize(), scale, r.glyphIndexes(),
-                                positions, said},
-                  outline, pen_.color(), transform_);
+                  GlyphsToWrite{fonts_.faceOf(face, tablesCopiedFrom(raw)), raw.pixelSize(), scale,
+                                font.weight() >= kBoldWeight && !face.bold, font.italic() && !face.italic,
+                                false, r.glyphIndexes(), positions, said},
+                  advance, pen_.color(), transform_);
   }
 }
 
-PdfType3Fonts::Slot PdfPaintEngine::slotOf(size_t face, quint32 glyph, const QString& characters,
-                                           const PdfType3Fonts::OutlineSource& outline) {
+PdfFonts::Slot PdfPaintEngine::slotOf(size_t face, quint32 glyph, const QString& characters, bool nominal,
+                                      const PdfFonts::AdvanceSource& advance) {
   // A code, once given, stays: this page's writer asks the shared fonts
   // (and takes their lock) once per glyph it draws.
   const std::pair<quint64, QString> key{(quint64{face} << 32) | glyph, characters};
   if (auto it = slots_.constFind(key); it != slots_.constEnd()) return *it;
-  const PdfType3Fonts::Slot slot = fonts_.slotFor(face, glyph, characters, outline, document_);
+  const PdfFonts::Slot slot = fonts_.slotFor(face, glyph, characters, nominal, advance, document_);
   slots_.insert(key, slot);
   return slot;
 }
 
 void PdfPaintEngine::writeGlyphRun(QPointF origin, const GlyphsToWrite& run,
-                                   const PdfType3Fonts::OutlineSource& outline, const QColor& ink,
+                                   const PdfFonts::AdvanceSource& advance, const QColor& ink,
                                    const QTransform& toDevice) {
-  const double size = run.pixelSize;
-  const double scale = run.horizontalScale > 0 ? run.horizontalScale : 1.0;
-  const qsizetype n = std::min(run.glyphs.size(), run.positions.size());
-  if (n == 0 || size <= 0) return;
+  if (std::min(run.glyphs.size(), run.positions.size()) == 0 || run.pixelSize <= 0) return;
   ensureClip();
   setFillColor(ink);
+  if (!run.syntheticBold) {
+    writeGlyphs(origin, run, advance, toDevice);
+    return;
+  }
+  // The outline stroked in the ink, half the widening on either side; the
+  // graphics state the page has set is left as it was.
+  pdf::op(ops_, "q");
+  ops_ += fillColor_ + "RG\n";
+  pdf::number(ops_, run.pixelSize * kSyntheticBoldPerEm);
+  pdf::op(ops_, "w");
+  pdf::integer(ops_, kFillAndStroke);
+  pdf::op(ops_, "Tr");
+  writeGlyphs(origin, run, advance, toDevice);
+  pdf::op(ops_, "Q");
+}
+
+void PdfPaintEngine::writeGlyphs(QPointF origin, const GlyphsToWrite& run,
+                                 const PdfFonts::AdvanceSource& advance, const QTransform& toDevice) {
+  const double size = run.pixelSize;
+  const double scale = run.horizontalScale > 0 ? run.horizontalScale : 1.0;
+  const QTransform slant = run.syntheticItalic ? QTransform(1, 0, kSyntheticSlant, 1, 0, 0) : QTransform();
+  const qsizetype n = std::min(run.glyphs.size(), run.positions.size());
   pdf::op(ops_, "BT");
   int font = -1;
   bool arrayOpen = false, stringOpen = false;
@@ -155,7 +210,7 @@ void PdfPaintEngine::writeGlyphRun(QPointF origin, const GlyphsToWrite& run,
   };
   for (qsizetype i = 0; i < n; ++i) {
     const QString said = i < run.characters.size() ? run.characters[i] : QString();
-    const PdfType3Fonts::Slot slot = slotOf(run.face, run.glyphs[i], said, outline);
+    const PdfFonts::Slot slot = slotOf(run.face, run.glyphs[i], said, run.nominal, advance);
     const QPointF at = run.positions[i];
     if (slot.font != font) {
       closeArray();
@@ -168,7 +223,7 @@ void PdfPaintEngine::writeGlyphRun(QPointF origin, const GlyphsToWrite& run,
     if (i == 0 || at.y() != baselineY) {
       closeArray();
       // Text space y up on a page whose device pixels run down.
-      matrix(QTransform(scale, 0, 0, -1, origin.x() + at.x(), origin.y() + at.y()) * toDevice);
+      matrix(slant * QTransform(scale, 0, 0, -1, origin.x() + at.x(), origin.y() + at.y()) * toDevice);
       ops_ += "Tm\n";
       baselineY = at.y();
       penX = at.x();
@@ -186,8 +241,8 @@ void PdfPaintEngine::writeGlyphRun(QPointF origin, const GlyphsToWrite& run,
       ops_ += '<';
       stringOpen = true;
     }
-    hexCode(ops_, slot.code);
-    penX = at.x() + slot.advance * size / PdfType3Fonts::kUnitsPerEm * scale;
+    hexCode(ops_, slot.code, slot.bytes);
+    penX = at.x() + slot.advance * size / PdfFonts::kUnitsPerEm * scale;
   }
   closeArray();
   pdf::op(ops_, "ET");

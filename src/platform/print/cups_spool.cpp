@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 #include "platform/gdi/pdf_file_check.h"
+#include "platform/partial_files.h"
 #include "platform/print/cups_module.h"
 #include "platform/program_modules.h"
 #include "platform/text.h"
@@ -54,6 +55,7 @@ void CupsSpool::remove() {
   if (file_.empty()) return;
   std::error_code ignored;
   std::filesystem::remove(file_, ignored);
+  forgetPartialFile(file_);
   file_.clear();
 }
 

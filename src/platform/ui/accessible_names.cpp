@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -205,6 +206,52 @@ QAccessibleInterface* programRoles(const QString& className, QObject* object) {
   return nullptr;
 }
 
+// Captions that say what a button does but not to what: a step button of a
+// box, a window's 设置 for one of its options.
+bool saysNotWhat(const QString& name) {
+  static const QStringList generic = {QStringLiteral("+"),    QStringLiteral("-"),    QStringLiteral("增加"),
+                                      QStringLiteral("减少"), QStringLiteral("设置"), QStringLiteral("▲"),
+                                      QStringLiteral("▼")};
+  return generic.contains(name);
+}
+
+// What a button belongs to: the box its step buttons are named after, else
+// the label or check box before it, else its group's title.
+QString ownerName(QAbstractButton* b) {
+  QWidget* parent = b->parentWidget();
+  if (!parent) return {};
+  for (QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (sibling != b && qobject_cast<QLineEdit*>(sibling) && !sibling->objectName().isEmpty() &&
+        b->objectName().startsWith(sibling->objectName()))
+      return accessibleNameOf(sibling).trimmed();
+  if (std::optional<QString> label = labelFor(b)) return spokenCaption(*label);
+  if (parent->layout()) {
+    const int index = parent->layout()->indexOf(b);
+    if (index > 0)
+      if (QWidget* before = parent->layout()->itemAt(index - 1)->widget())
+        if (auto* check = qobject_cast<QAbstractButton*>(before)) return spokenCaption(check->text());
+  }
+  if (auto* group = qobject_cast<QGroupBox*>(parent)) return spokenCaption(group->title());
+  return {};
+}
+
+// Buttons that read alike in one window, or read only what they do, take
+// the name of what they belong to ("增加 标签数量", "设置 打印页码"), so
+// that a screen reader's list of them can be told apart.
+void tellButtonsApart(QWidget* root) {
+  QHash<QString, int> readings;
+  const QList<QAbstractButton*> buttons = root->findChildren<QAbstractButton*>();
+  for (QAbstractButton* b : buttons) ++readings[spokenCaption(accessibleNameOf(b))];
+  for (QAbstractButton* b : buttons) {
+    if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) continue;
+    const QString name = spokenCaption(accessibleNameOf(b));
+    if (name.isEmpty() || (readings.value(name) < 2 && !saysNotWhat(name))) continue;
+    const QString owner = ownerName(b);
+    if (!owner.isEmpty() && owner != name && !name.endsWith(owner))
+      b->setAccessibleName(name + QChar(' ') + owner);
+  }
+}
+
 }  // namespace
 
 void installAccessibleRoles() {
@@ -231,6 +278,7 @@ void nameUnnamedControls(QWidget* root) {
     const QString caption = captionFor(w);
     w->setAccessibleName(caption.isEmpty() ? w->objectName() : caption);
   }
+  tellButtonsApart(root);
 }
 
 }  // namespace qb::platform

@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include "platform/printable_text.h"
+
 namespace qb::platform {
 
 bool displayAvailable() {
@@ -13,37 +15,44 @@ void EchoDialogs::echo(const QString& title, const QString& text) {
   // One line a message: the line breaks of a box's text become blanks.
   QString line = text;
   line.replace("\r\n", " ").replace('\n', ' ').replace('\r', ' ');
-  out_ << (title.isEmpty() ? QString("Quilbar:") : title).toStdString() << ' ' << line.toStdString()
-       << std::endl;
+  // A name from outside in the text (a label's, a folder's) keeps its
+  // control characters as escapes: none forges a line or drives the terminal.
+  out_ << printableText((title.isEmpty() ? QString("Quilbar:") : title).toStdString()) << ' '
+       << printableText(line.toStdString()) << std::endl;
 }
 
 MessageAnswer EchoDialogs::message(const MessageRequest& request) {
   echo(request.title, request.text);
-  if (shown_) return shown_->message(request);
+  if (Dialogs* shown = showing(false)) return shown->message(request);
   return cautiousAnswer(request.buttons);
 }
 
 // The prompt only: a default text may be a password.
 std::optional<QString> EchoDialogs::input(const InputRequest& request) {
   echo(request.title, request.prompt);
-  if (shown_) return shown_->input(request);
+  const bool password = request.mode == InputMode::Password;
+  if (Dialogs* shown = showing(password)) return shown->input(request);
+  if (password)
+    out_ << "quilbar: the label is protected by a password, and nobody can type it here (no display); "
+            "it is not opened"
+         << std::endl;
   return std::nullopt;
 }
 
 std::optional<QString> EchoDialogs::chooseFile(const FileRequest& request) {
   echo(request.title, request.folder);
-  if (shown_) return shown_->chooseFile(request);
+  if (Dialogs* shown = showing(false)) return shown->chooseFile(request);
   return std::nullopt;
 }
 
 ColourAnswer EchoDialogs::chooseColour(const ColourRequest& request) {
-  if (shown_) return shown_->chooseColour(request);
+  if (Dialogs* shown = showing(false)) return shown->chooseColour(request);
   return cancelledColour(request);
 }
 
 std::optional<QString> EchoDialogs::chooseFolder(const FolderRequest& request) {
   echo(request.prompt, request.initialFolder);
-  if (shown_) return shown_->chooseFolder(request);
+  if (Dialogs* shown = showing(false)) return shown->chooseFolder(request);
   return std::nullopt;
 }
 

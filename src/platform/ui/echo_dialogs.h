@@ -14,10 +14,15 @@ namespace qb::platform {
 // platforms, where a modal dialog would wait for ever.
 bool displayAvailable();
 
+// Which dialogs `shown` shows: all, or only the password boxes (print mode
+// in a desktop session, whose one window is a protected label's password).
+enum class EchoShows { All, PasswordsOnly };
+
 class EchoDialogs : public Dialogs {
  public:
   // `shown` (not owned) shows the dialogs; null: none is shown.
-  EchoDialogs(Dialogs* shown, std::ostream& out) : shown_(shown), out_(out) {}
+  EchoDialogs(Dialogs* shown, std::ostream& out, EchoShows shows = EchoShows::All)
+      : shown_(shown), out_(out), shows_(shows) {}
 
   MessageAnswer message(const MessageRequest& request) override;
   std::optional<QString> input(const InputRequest& request) override;
@@ -28,8 +33,12 @@ class EchoDialogs : public Dialogs {
  private:
   void echo(const QString& title, const QString& text);
 
+  // The dialogs that show this kind of request, if any.
+  Dialogs* showing(bool password) const { return shows_ == EchoShows::All || password ? shown_ : nullptr; }
+
   Dialogs* shown_;
   std::ostream& out_;
+  EchoShows shows_;
 };
 
 }  // namespace qb::platform

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "barcode/symbology_table.h"
+#include "platform/gbk_chars.h"
 #include "platform/numbers.h"
 #include "render/barcode/linear_symbol.h"
 #include "render/barcode/multicolour.h"
@@ -16,11 +17,13 @@ namespace {
 
 using platform::truncToInt;
 
-// GBK characters: a byte of 0x80 or above starts a two-byte character.
+// Model characters: a byte of 0x80 or above starts a character of two bytes
+// (or four, GB18030's form of what GBK cannot hold).
 std::vector<std::string_view> splitCharacters(std::string_view text) {
   std::vector<std::string_view> out;
   for (size_t i = 0; i < text.size();) {
-    const size_t n = (static_cast<unsigned char>(text[i]) >= 0x80 && i + 1 < text.size()) ? 2 : 1;
+    const size_t n =
+        static_cast<unsigned char>(text[i]) >= 0x80 ? platform::boundedCharacterLength(text, i) : 1;
     out.push_back(text.substr(i, n));
     i += n;
   }

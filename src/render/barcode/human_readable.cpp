@@ -1,7 +1,10 @@
 #include "render/barcode/human_readable.h"
 
+#include <algorithm>
+
 #include "barcode/gs1/gs1_human_readable.h"
 #include "barcode/linear/gs1_segments.h"
+#include "barcode/symbology_table.h"
 #include "text/character_grouping.h"
 
 namespace qb::render {
@@ -10,10 +13,19 @@ namespace {
 std::string dropFirst(const std::string& text, size_t n) {
   return text.size() > n ? text.substr(n) : std::string();
 }
+
+// Code 128 C holds digits in pairs: the symbol of an odd number of digits
+// holds a 0 in front, and the text shows what the symbol holds.
+bool pairsWithLeadingZero(int symbology, const std::string& text) {
+  const barcode::SymbologyInfo* info = barcode::findSymbology(symbology);
+  return info && info->encodeAs == barcode::kCode128CCode && text.size() % 2 == 1 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 }  // namespace
 
 std::string humanReadableText(std::string text, const HumanReadableOptions& o) {
   const int s = o.symbology;
+  if (pairsWithLeadingZero(s, text)) text.insert(text.begin(), '0');
   if ((s == 13 || s == 14) && o.showStartStop != 0) text = "*" + text + "*";
   if (s == 22 && o.showStartStop == 0)
     text = text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "barcode/twod/maxicode_drawer.h"
+#include "barcode/twod/symbol_boxes.h"
 #include "barcode/twod/symbol_drawers.h"
 #include "barcode/twod/two_d_symbologies.h"
 #include "platform/numbers.h"
@@ -98,11 +99,11 @@ void measureRasterSymbol(const OutputResolution& r, const EncodedSymbol& s, floa
       height = truncToInt(platform::roundHalfAway(w * s.height, 0));
       break;
     case Kind::MaxiCode: {
-      const double g = w / 4, r = barcode::maxiCodeRowPitch(static_cast<float>(w)), v = w / 12;
-      double x = 0;
-      for (int i = 0; i < 30; ++i) x = truncToInt(x + w + g);
-      width = truncToInt(x + 2 * w - g);
-      height = truncToInt(truncToInt(33 * r - 33 * v) + r / 2);
+      // The extent the printer and the canvas give the symbol, in whole pixels.
+      float across = 0, down = 0;
+      barcode::maxiCodeExtent(static_cast<float>(w), 0, across, down);
+      width = truncToInt(across);
+      height = truncToInt(down);
       break;
     }
   }

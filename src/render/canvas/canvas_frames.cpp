@@ -40,6 +40,10 @@ class PixelScope {
 
 }  // namespace
 
+// Windows RGB of the frame of a symbol past the label's edge (red).
+constexpr gdi::Rgb kOffLabelColour = 0x0000E0;
+constexpr int kOffLabelFramePixels = 3;
+
 void drawVariableFrame(CanvasSurface& canvas, const CanvasBox& box, float margin) {
   gdi::DeviceContext& dc = canvas.dc();
   dc.selectPen(gdi::Pen{gdi::PenStyle::Dot, 0, kVariableFrameColour});
@@ -74,6 +78,18 @@ void drawFailurePicture(CanvasSurface& canvas, const CanvasBox& box) {
   dc.lineTo({truncToInt(box.x2), truncToInt(box.y2)});
   dc.moveTo({truncToInt(box.x1), truncToInt(box.y2)});
   dc.lineTo({truncToInt(box.x2), truncToInt(box.y1)});
+  drawFailureIcon(canvas, box);
+}
+
+void drawOffLabelMark(CanvasSurface& canvas, const CanvasBox& box) {
+  {
+    const gdi::Point a = pixelOf(box.x1, box.y1), b = pixelOf(box.x2, box.y2);
+    PixelScope pixels(canvas);
+    gdi::DeviceContext& dc = canvas.dc();
+    dc.selectPen(gdi::Pen{gdi::PenStyle::Solid, kOffLabelFramePixels, kOffLabelColour});
+    dc.selectBrush(gdi::Brush::null());
+    dc.rectangle({a.x, a.y, b.x, b.y});
+  }
   drawFailureIcon(canvas, box);
 }
 

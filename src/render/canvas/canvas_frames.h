@@ -23,6 +23,9 @@ void drawVariableFrame(CanvasSurface& canvas, const CanvasBox& box, float margin
 void drawFailureIcon(CanvasSurface& canvas, const CanvasBox& box);
 // A code's failure picture: the box outlined, silver dotted diagonals, the icon.
 void drawFailurePicture(CanvasSurface& canvas, const CanvasBox& box);
+// A symbol that runs past the label's edge, which printing refuses: a red
+// frame around it and the failure icon in its middle.
+void drawOffLabelMark(CanvasSurface& canvas, const CanvasBox& box);
 // The picture of a data-source object with its top-left corner at (x, y):
 // a database drum for a defined source, an empty drum outline without kind.
 void drawDataSourcePicture(CanvasSurface& canvas, float x, float y, bool defined);

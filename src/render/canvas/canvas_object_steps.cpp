@@ -14,6 +14,7 @@
 #include "render/canvas/display_values.h"
 #include "render/object_step.h"
 #include "render/renderer_paragraph.h"
+#include "render/symbol_refusal.h"
 #include "render/text_metrics.h"
 #include "render/text_object_line.h"
 
@@ -73,6 +74,8 @@ void textStep(const CanvasStepContext& c, int i, LabelObject& copy, const std::s
   } else if (t.contentMode != 0) {
     drawVariableFrame(c.canvas, box, 0.0f);
   }
+  // A text past the label's edge prints cut: the canvas says so.
+  if (objectRunsOffLabel(stored, c.document.labelPage)) drawOffLabelMark(c.canvas, c.boxOf(stored));
 }
 
 void barcodeStep(const CanvasStepContext& c, int i, LabelObject& copy, const std::string& value) {
@@ -108,7 +111,10 @@ void barcodeStep(const CanvasStepContext& c, int i, LabelObject& copy, const std
     drawVariableFrame(c.canvas, frame, kBarcodeFrameMargin);
   }
   stored.runtimeFlag = barcode::checkBarcodeData(b.symbology, value);
-  if (stored.runtimeFlag == 0) drawFailureIcon(c.canvas, box);
+  if (stored.runtimeFlag == 0)
+    drawFailureIcon(c.canvas, box);
+  else if (objectRunsOffLabel(stored, c.document.labelPage))
+    drawOffLabelMark(c.canvas, box);
 }
 
 // A data-source paragraph shows its field (name or preview value), one

@@ -78,9 +78,9 @@ void CanvasView::scrollToBars() {
   const int middle = static_cast<int>(roundHalfAway(kScrollRange / 2.0, 0));
   host_.setScrollPosition(false, middle);
   host_.setScrollPosition(true, middle);
-  if (sane(scrollFactor_.x) && sane(scrollFactor_.y))
-    setScrollOffsetFromPixels(static_cast<float>(-middle / double(scrollFactor_.x)), true,
-                              static_cast<float>(-middle / double(scrollFactor_.y)), true);
+  // The shift in whole pixels, as every zoom takes it from the bars: a label
+  // opened, zoomed in and zoomed out again stands where it stood.
+  offsetFromBars();
   host_.drawRulers();
   host_.redrawCanvas();
 }

@@ -9,6 +9,7 @@
 #include "render/barcode/code2d_text_layout.h"
 #include "render/barcode/device_linear_target.h"
 #include "render/canvas/canvas_units.h"
+#include "render/symbol_refusal.h"
 
 namespace qb::render {
 
@@ -126,7 +127,10 @@ void drawCode2DOnCanvas(const CanvasStepContext& context, int i, document::Label
     if (s.contentMode == 1 && context.settings.dataSourceDisplay == 1)
       writeCentredName(context.canvas, box, s.source.fieldName);
   }
-  if (symbolDrawn(s.symbology) && stored.runtimeFlag == 0) drawFailurePicture(context.canvas, box);
+  if (symbolDrawn(s.symbology) && stored.runtimeFlag == 0)
+    drawFailurePicture(context.canvas, box);
+  else if (symbolDrawn(s.symbology) && objectRunsOffLabel(stored, context.document.labelPage))
+    drawOffLabelMark(context.canvas, box);
 }
 
 }  // namespace qb::render

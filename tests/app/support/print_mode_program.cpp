@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <algorithm>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -21,12 +22,14 @@ namespace {
 
 // The environment of the child: ours, without a display, with the given
 // variables set (a display among them, when given).
-std::vector<std::string> childEnvironment(const std::vector<std::pair<std::string, std::string>>& set) {
+std::vector<std::string> childEnvironment(const std::vector<std::pair<std::string, std::string>>& set,
+                                          const std::vector<std::string>& unset = {}) {
   std::vector<std::string> environment;
   for (char** entry = environ; *entry; ++entry) {
     const std::string text = *entry;
     const std::string name = text.substr(0, text.find('='));
     if (name == "DISPLAY" || name == "WAYLAND_DISPLAY") continue;
+    if (std::find(unset.begin(), unset.end(), name) != unset.end()) continue;
     bool replaced = false;
     for (const auto& [key, value] : set) replaced = replaced || key == name;
     if (!replaced) environment.push_back(text);
@@ -43,6 +46,14 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
 }
 
 }  // namespace
+
+QStringList printedTo(const ProgramRun& run) {
+  QStringList files;
+  const QString done = "Quilbar: printed to ";
+  for (const QString& line : run.standardError.split('\n'))
+    if (line.startsWith(done)) files << line.mid(done.size());
+  return files;
+}
 
 PrintModeProgram::PrintModeProgram(std::string program) : program_(std::move(program)) {
   setting("Print", "PdfFolder", pdfFolder_.path().toStdString());
@@ -81,6 +92,11 @@ ProgramRun PrintModeProgram::run(std::vector<std::string> arguments, const std::
   return start(std::move(arguments), surroundings(platform, runtime_.path()), workingFolder, limit);
 }
 
+ProgramRun PrintModeProgram::runWith(std::vector<std::string> arguments, const StartOptions& options,
+                                     std::chrono::seconds limit) const {
+  return start(std::move(arguments), surroundings("offscreen", runtime_.path()), {}, limit, options);
+}
+
 std::vector<ProgramRun> PrintModeProgram::printModeAtOnce(const std::string& labelArgument, int copies,
                                                           std::chrono::seconds limit) const {
   std::vector<std::unique_ptr<QTemporaryDir>> runtimes;
@@ -106,12 +122,13 @@ ProgramRun PrintModeProgram::runOnDisplay(std::vector<std::string> arguments, co
 
 ProgramRun PrintModeProgram::start(std::vector<std::string> arguments,
                                    std::vector<std::pair<std::string, std::string>> set,
-                                   const std::filesystem::path& workingFolder,
-                                   std::chrono::seconds limit) const {
-  std::vector<std::string> environment = childEnvironment(set);
+                                   const std::filesystem::path& workingFolder, std::chrono::seconds limit,
+                                   const StartOptions& options) const {
+  std::vector<std::string> environment = childEnvironment(set, options.unset);
   // An empty platform: none given at all.
   std::erase(environment, std::string("QT_QPA_PLATFORM="));
   arguments.insert(arguments.begin(), program_);
+  arguments.insert(arguments.begin(), options.under.begin(), options.under.end());
   std::vector<char*> envp = pointers(environment);
   std::vector<char*> argv = pointers(arguments);
   const std::string folder = workingFolder.string();
@@ -126,6 +143,14 @@ ProgramRun PrintModeProgram::start(std::vector<std::string> arguments,
     dup2(nothing, STDIN_FILENO);
     dup2(nothing, STDOUT_FILENO);
     dup2(errors[1], STDERR_FILENO);
+    if (nothing > STDERR_FILENO) close(nothing);
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd)
+      if (options.closedStreams & (1 << fd)) close(fd);
+    if (options.addressSpaceMb > 0) {
+      const rlim_t bytes = static_cast<rlim_t>(options.addressSpaceMb) << 20;
+      const rlimit bound{bytes, bytes};
+      setrlimit(RLIMIT_AS, &bound);
+    }
     if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
@@ -135,6 +160,8 @@ ProgramRun PrintModeProgram::start(std::vector<std::string> arguments,
     close(errors[0]);
     return run;
   }
+  std::thread beside;
+  if (options.whileRunning) beside = std::thread([&options, child] { options.whileRunning(child); });
   std::string said;
   bool killed = false;
   for (;;) {
@@ -156,7 +183,18 @@ ProgramRun PrintModeProgram::start(std::vector<std::string> arguments,
   close(errors[0]);
   int status = 0;
   rusage usage{};
-  wait4(child, &status, 0, &usage);
+  // Standard error may close before the end (or never have been open):
+  // the time limit holds for the wait as well.
+  while (!killed && wait4(child, &status, WNOHANG, &usage) == 0) {
+    if (std::chrono::steady_clock::now() - started >= limit) {
+      kill(child, SIGKILL);
+      killed = true;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (killed) wait4(child, &status, 0, &usage);
+  if (beside.joinable()) beside.join();
   run.took =
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
   run.peakResidentKb = usage.ru_maxrss;

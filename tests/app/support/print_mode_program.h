@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,24 @@ struct ProgramRun {
   QString standardError;
   std::chrono::milliseconds took{0};
   long peakResidentKb = 0;  // the child's largest resident set
+};
+
+// The files a run says it printed to, in the order it says them.
+QStringList printedTo(const ProgramRun& run);
+
+// How a run is started when it is not as a script starts it.
+struct StartOptions {
+  // Bit n set: descriptor n (0, 1, 2) closed, as a careless service
+  // manager starts a program (standard error is then not read).
+  int closedStreams = 0;
+  // A command the program is started under ("setpriv", "--reuid=…", …).
+  std::vector<std::string> under;
+  // Environment variables the run does not get.
+  std::vector<std::string> unset;
+  // The program's address space in MB (0: the test's own limit).
+  long addressSpaceMb = 0;
+  // Called once, beside the running program, with its process id.
+  std::function<void(int pid)> whileRunning;
 };
 
 class PrintModeProgram {
@@ -48,6 +67,10 @@ class PrintModeProgram {
                  const std::filesystem::path& workingFolder = {},
                  std::chrono::seconds limit = std::chrono::seconds(120)) const;
 
+  // `quilbar <arguments>` started as `options` say, Qt's platform offscreen.
+  ProgramRun runWith(std::vector<std::string> arguments, const StartOptions& options,
+                     std::chrono::seconds limit = std::chrono::seconds(120)) const;
+
   // `quilbar -Print <labelArgument>` started `copies` times at once, each
   // with a runtime folder (and so an instance lock) of its own, as jobs of
   // a scheduler and a desktop session beside each other are; every run,
@@ -69,7 +92,8 @@ class PrintModeProgram {
 
  private:
   ProgramRun start(std::vector<std::string> arguments, std::vector<std::pair<std::string, std::string>> set,
-                   const std::filesystem::path& workingFolder, std::chrono::seconds limit) const;
+                   const std::filesystem::path& workingFolder, std::chrono::seconds limit,
+                   const StartOptions& options = {}) const;
   std::vector<std::pair<std::string, std::string>> surroundings(const std::string& platform,
                                                                 const QString& runtime) const;
 

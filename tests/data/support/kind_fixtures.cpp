@@ -77,6 +77,26 @@ void makeGoodsDbf(const std::filesystem::path& file) {
   DBFClose(dbf);
 }
 
+void makeOneColumnXlsx(const std::filesystem::path& file, const char* sheetName, const char* column,
+                       const std::vector<std::string>& rows) {
+  lxw_workbook* book = workbook_new(file.c_str());
+  lxw_worksheet* sheet = workbook_add_worksheet(book, sheetName);
+  worksheet_write_string(sheet, 0, 0, column, nullptr);
+  lxw_row_t r = 1;
+  for (const std::string& row : rows) worksheet_write_string(sheet, r++, 0, row.c_str(), nullptr);
+  ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+}
+
+void makeOneColumnDbf(const std::filesystem::path& file, const char* codePage, const char* column,
+                      const std::vector<std::string>& rows) {
+  DBFHandle dbf = DBFCreateEx(file.c_str(), codePage);
+  ASSERT_NE(dbf, nullptr);
+  DBFAddField(dbf, column, FTString, 80, 0);
+  int r = 0;
+  for (const std::string& row : rows) DBFWriteStringAttribute(dbf, r++, 0, row.c_str());
+  DBFClose(dbf);
+}
+
 void makeGoodsCsv(const std::filesystem::path& file) {
   std::ofstream out(file, std::ios::binary);
   out << "\xEF\xBB\xBF"

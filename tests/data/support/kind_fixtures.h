@@ -26,6 +26,14 @@ void makeGoodsDbf(const std::filesystem::path& file);
 void makeGoodsCsv(const std::filesystem::path& file);
 void makeGoodsSqlite(const std::filesystem::path& file);
 
+// A table of one text column `column` holding `rows` (UTF-8): an Excel 2007
+// workbook with a header row on sheet `sheet`, and a DBF file declaring the
+// code page `codePage` (a ".cpg" text such as "UTF-8") with the texts in it.
+void makeOneColumnXlsx(const std::filesystem::path& file, const char* sheet, const char* column,
+                       const std::vector<std::string>& rows);
+void makeOneColumnDbf(const std::filesystem::path& file, const char* codePage, const char* column,
+                      const std::vector<std::string>& rows);
+
 // Points unixODBC at a driver list of `folder` in which "FreeTDS",
 // "Oracle", "IBM DB2 ODBC DRIVER" and "SQLite3" are the SQLite driver.
 void registerSqliteOdbcDrivers(const std::filesystem::path& folder);

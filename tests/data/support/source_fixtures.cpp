@@ -56,9 +56,10 @@ std::optional<MySqlServer> testMySqlServer() {
   return MySqlServer{host, std::atoi(port), user ? user : "", password ? password : ""};
 }
 
-bool runOnMySql(const MySqlServer& server, const std::vector<std::string>& statements, std::string& error) {
+bool runOnMySql(const MySqlServer& server, const std::vector<std::string>& statements, std::string& error,
+                const char* characterSet) {
   MYSQL* connection = mysql_init(nullptr);
-  mysql_options(connection, MYSQL_SET_CHARSET_NAME, "gbk");
+  mysql_options(connection, MYSQL_SET_CHARSET_NAME, characterSet);
   bool ok = mysql_real_connect(connection, server.host.c_str(), server.user.c_str(), server.password.c_str(),
                                nullptr, static_cast<unsigned>(server.port), nullptr, 0) != nullptr;
   for (std::size_t i = 0; ok && i < statements.size(); ++i) {

@@ -40,8 +40,10 @@ struct MySqlServer {
   std::string password;
 };
 std::optional<MySqlServer> testMySqlServer();
-// Runs statements (GBK over a GBK connection); false with the server's message on failure.
-bool runOnMySql(const MySqlServer& server, const std::vector<std::string>& statements, std::string& error);
+// Runs statements (GBK over a GBK connection, or in the connection character
+// set `characterSet`); false with the server's message on failure.
+bool runOnMySql(const MySqlServer& server, const std::vector<std::string>& statements, std::string& error,
+                const char* characterSet = "gbk");
 
 // Definitions of the three real kinds.
 document::DataSourceDef textSource(const std::string& path, const std::string& separator, int separatorCode,

@@ -33,6 +33,24 @@ document::LabelDocument csvAndSqliteLabel(const std::string& csv, const std::str
   return doc;
 }
 
+document::LabelDocument labelWithSource(document::DataSourceKind kind,
+                                        const std::function<void(document::DataSourceDef&)>& fill,
+                                        int firstField) {
+  document::LabelDocument doc = sampleSheetLabel(2);
+  doc.labelSettings.printPageNumbers = 0;
+  document::LayerEntry source;
+  source.name = platform::gbk("数据源1");
+  source.object.objectType = document::typeCode(document::ObjectType::DataSource);
+  source.object.dataSource->kind = static_cast<int>(kind);
+  source.object.dataSource->recordCount = 2;
+  fill(source.object.dataSource);
+  doc.objectList.push_back(source);
+  document::LayerEntry code = code128Object();
+  bindToField(code, platform::gbk("数据源1"), firstField);
+  doc.objectList.push_back(code);
+  return doc;
+}
+
 void writeItemsDatabase(const std::string& path, int rows) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);

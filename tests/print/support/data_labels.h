@@ -2,6 +2,7 @@
 // Labels whose codes come from data sources: a Code 128 from field 2 of a
 // CSV file and a QR Code from an SQLite table, with the files they read.
 
+#include <functional>
 #include <string>
 
 #include "document/label_document.h"
@@ -17,6 +18,12 @@ document::LayerEntry code128Object();
 // 数据源2 (table items of the SQLite file at `db`), the Code 128 bound to
 // field 2 of the CSV and the QR Code to the table's url column.
 document::LabelDocument csvAndSqliteLabel(const std::string& csv, const std::string& db, int records);
+
+// The two-label sample with a source 数据源1 of `kind` (filled by `fill`)
+// and a Code 128 bound to its field `firstField`.
+document::LabelDocument labelWithSource(document::DataSourceKind kind,
+                                        const std::function<void(document::DataSourceDef&)>& fill,
+                                        int firstField);
 
 // Table items(id, url) with rows 1..rows, url "https://quilbar.example/item/<id>".
 void writeItemsDatabase(const std::string& path, int rows);

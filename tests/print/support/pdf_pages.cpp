@@ -37,10 +37,11 @@ QImage runPdftoppm(const std::string& path, int page, int dpi, const QStringList
 }
 }  // namespace
 
-std::string pageText(const std::string& path, int page) {
+std::string pageText(const std::string& path, int page, TextOrder order) {
   QProcess p;
-  p.start("pdftotext",
-          {"-f", QString::number(page), "-l", QString::number(page), QString::fromStdString(path), "-"});
+  QStringList arguments = {"-f", QString::number(page), "-l", QString::number(page)};
+  if (order == TextOrder::Stream) arguments << "-raw";
+  p.start("pdftotext", arguments << QString::fromStdString(path) << "-");
   if (!p.waitForStarted() || !p.waitForFinished(60000) || p.exitCode() != 0) return {};
   return p.readAllStandardOutput().toStdString();
 }

@@ -25,9 +25,14 @@ std::vector<QImage> rasterPages(const std::string& path, int dpi = 300);
 // The same page in colour (32-bit RGB).
 QImage rasterPageInColour(const std::string& path, int page, int dpi = 300);
 
+// How pdftotext orders what it reads: by its own layout analysis (which
+// may join words set in full-width glyphs), or as the page's content
+// holds the text (-raw).
+enum class TextOrder { Layout, Stream };
+
 // The text a PDF reader finds on page `page` (from 1), with pdftotext; empty
 // when it cannot be run.
-std::string pageText(const std::string& path, int page);
+std::string pageText(const std::string& path, int page, TextOrder order = TextOrder::Layout);
 
 // The share of dark pixels (below 128) in a rectangle of the image, given
 // in 0.01 mm at `dpi`.

@@ -1,8 +1,15 @@
 #include "support/print_to_pdf.h"
 
+#include "platform/ini.h"
 #include "platform/print/printer.h"
 
 namespace qb::print::test {
+
+PagesSetting::PagesSetting(const char* value) {
+  platform::settingsFile().writeString("Print", "Pages", value);
+}
+
+PagesSetting::~PagesSetting() { platform::settingsFile().writeString("Print", "Pages", ""); }
 
 PrintedPdf printLabelToPdf(document::LabelDocument& doc, const QTemporaryDir& dir, const std::string& name) {
   PrintedPdf printed;

@@ -15,6 +15,16 @@ struct PrintedPdf {
   PdfInfo info;
 };
 
+// `[Print] Pages` of the settings for the life of the object ("raster":
+// pictures of the pages).
+class PagesSetting {
+ public:
+  explicit PagesSetting(const char* value);
+  ~PagesSetting();
+  PagesSetting(const PagesSetting&) = delete;
+  PagesSetting& operator=(const PagesSetting&) = delete;
+};
+
 PrintedPdf printLabelToPdf(document::LabelDocument& doc, const QTemporaryDir& dir,
                            const std::string& name = "out.pdf");
 

@@ -1,0 +1,470 @@
+// Codes that cannot print as the label asks, printed as a script prints a
+// label file: `quilbar -Print <file>`. Each case either prints a symbol that
+// zxing-cpp reads back as its data, its caption what the symbol holds, or
+// is refused: standard error names the object, the exit code is 2 and the
+// PDF folder stays empty (no file, no partial). The cases and their
+// neighbours: each fixed 2D size at its capacity and one character over, a
+// symbol one module inside and one over the label's edge at each rotation,
+// Code 128 C of odd and even length, the start and stop characters of Code
+// 39 and Codabar, the two-digit add-on, a MaxiCode in a box larger than its
+// symbol. The same refusals from labels made in the started designer: the
+// data set in the code page is said at once, the canvas marks a symbol
+// dragged past the edge, and printing asks before it prints anything.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/print_windows/barcode_check_prompt_names.h"
+#include "barcode/symbology_table.h"
+#include "barcode/twod/two_d_symbologies.h"
+#include "document/content_modes.h"
+#include "document/label_document.h"
+#include "editor/panel/panel_names.h"
+#include "file/label_file_writer.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+#include "platform/ui/named_controls.h"
+#include "print/print_mode.h"
+#include "render/barcode/raster_surface_symbols.h"
+#include "render/symbol_refusal.h"
+#include "support/app_fixture.h"
+#include "support/decode.h"
+#include "support/pdf_pages.h"
+#include "support/print_mode_program.h"
+#include "support/sample_codes.h"
+#include "support/sample_labels.h"
+#include "support/started_designer.h"
+#include "support/user_steps.h"
+
+namespace fs = std::filesystem;
+namespace document = qb::document;
+namespace barcode = qb::barcode;
+
+namespace {
+
+constexpr float kLabelWidth = 6000, kLabelHeight = 4000;  // 0.01 mm, the sample sheet's labels
+// Where the sheet's first label lies on the page: its left and top margins.
+constexpr double kLabelLeft = 500, kLabelTop = 400;
+constexpr double kReadMargin = 300;
+constexpr float kModuleMils = 20;
+constexpr float kModule = kModuleMils * 2.54f;
+
+struct Expected {
+  bool prints = false;
+  std::string format;   // zxing-cpp's reader; empty where none reads it (ink only)
+  std::string decoded;  // what the reader reads
+  std::string caption;  // a text the printed page holds; empty: none asked for
+  bool pure = false;    // the label holds the one symbol alone, as the MaxiCode reader needs
+};
+
+struct Case {
+  std::string what;
+  document::LayerEntry object;
+  Expected expected;
+  float labelWidth = kLabelWidth, labelHeight = kLabelHeight;  // 0.01 mm
+};
+
+Expected prints(std::string format, std::string decoded, std::string caption = {}) {
+  return {true, std::move(format), std::move(decoded), std::move(caption), false};
+}
+const Expected kRefused{};
+
+std::string digits(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text.push_back(static_cast<char>('0' + (i * 7 + 3) % 10));
+  return text;
+}
+
+document::LayerEntry code(int symbology, const std::string& data, float x1, float y1, float x2, float y2) {
+  document::LayerEntry entry = qb::print::test::qrObject(data, x1, y1, x2, y2);
+  auto& c = entry.object.code2d;
+  c->symbology = symbology;
+  c->moduleSize = kModuleMils;
+  c->dataMatrix.size = -1;
+  c->pdf417 = {2, -1, -1, 3, 0};
+  c->microPdf417.aspect = 2;
+  c->aztec.errorLevel = 2;
+  return entry;
+}
+
+document::LayerEntry linear(int symbology, const std::string& data, float x1 = 500, float x2 = 5500) {
+  document::LayerEntry entry = qb::print::test::eanSerialObject("", x1, 1000, x2, 2800);
+  auto& b = entry.object.barcode;
+  b = qb::test::sampleBarcode(symbology, data);
+  b->contentMode = static_cast<int>(document::BarcodeContentMode::Fixed);
+  b->options.moduleWidth = 15;
+  b->font.size = 10;
+  b->barHeight = 1200;
+  return entry;
+}
+
+bool encodes(const document::LayerEntry& entry) {
+  return qb::render::encodeCode2D(entry.object.code2d, entry.object.code2d->data).has_value();
+}
+
+// The most digits the code's fixed size takes, found by growing them.
+int capacityInDigits(document::LayerEntry entry) {
+  int held = 0;
+  for (int step = 4096; step > 0; step /= 2) {
+    entry.object.code2d->data = digits(held + step);
+    if (encodes(entry)) held += step;
+  }
+  return held;
+}
+
+// The fixed sizes at their capacity (which prints and reads back) and one
+// digit over (refused).
+void addCapacityCases(std::vector<Case>& cases) {
+  struct Size {
+    const char* what;
+    int symbology;
+    const char* format;
+    void (*fix)(document::Code2DSettings&);
+    int standardDigits;  // the standard's capacity in digits; 0 when not checked here
+  };
+  const Size sizes[] = {
+      {"Data Matrix 10 x 10", barcode::kDataMatrixCode, "DataMatrix",
+       [](document::Code2DSettings& c) { c.dataMatrix.size = 0; }, 6},
+      {"Data Matrix 16 x 16", barcode::kDataMatrixCode, "DataMatrix",
+       [](document::Code2DSettings& c) { c.dataMatrix.size = 3; }, 24},
+      {"Aztec compact, one layer", barcode::kAztecCode, "Aztec",
+       [](document::Code2DSettings& c) { c.aztec.size = 1; }, 0},
+      {"Aztec compact, two layers", barcode::kAztecCode, "Aztec",
+       [](document::Code2DSettings& c) { c.aztec.size = 2; }, 0},
+      // zxing-cpp 1.4 has no MicroPDF417 reader: its ink is checked.
+      {"MicroPDF417 of 1 column", barcode::kMicroPdf417Code, "",
+       [](document::Code2DSettings& c) { c.microPdf417.request.columns = 1; }, 0},
+  };
+  for (const Size& size : sizes) {
+    document::LayerEntry entry = code(size.symbology, "", 300, 300, 5700, 3700);
+    size.fix(entry.object.code2d);
+    const int held = capacityInDigits(entry);
+    if (size.standardDigits != 0) {
+      EXPECT_EQ(held, size.standardDigits) << size.what;
+    }
+    entry.object.code2d->data = digits(held);
+    cases.push_back({std::string(size.what) + " at its capacity", entry, prints(size.format, digits(held))});
+    entry.object.code2d->data = digits(held + 1);
+    cases.push_back({std::string(size.what) + " one digit over", entry, kRefused});
+  }
+  // The cases: 50 characters in a 10 x 10 Data Matrix, 5000 in a QR Code.
+  document::LayerEntry small = code(barcode::kDataMatrixCode, std::string(50, 'Q'), 500, 500, 1500, 1500);
+  small.object.code2d->dataMatrix.size = 0;
+  cases.push_back({"50 characters in a 10 x 10 Data Matrix", small, kRefused});
+  // A QR Code's version is the least it takes: the symbol grows up to
+  // version 40, 177 modules, which holds 5596 digits at level M.
+  document::LayerEntry largest = code(barcode::kQrCode, digits(5596), 300, 300, 5700, 5700);
+  largest.object.code2d->moduleSize = 12;
+  cases.push_back({"QR Code at version 40's capacity", largest, prints("QRCode", digits(5596)), 6000, 6000});
+  largest.object.code2d->data = digits(5597);
+  cases.push_back({"QR Code one digit over version 40's capacity", largest, kRefused, 6000, 6000});
+  cases.push_back({"5000 characters in a QR Code",
+                   code(barcode::kQrCode, std::string(5000, 'q'), 500, 500, 1500, 1500), kRefused});
+}
+
+// A QR Code one module inside and one over the label's edge, at each
+// rotation on the edge its symbol is drawn from, in a box larger than the
+// symbol that reaches into the label.
+void addEdgeCases(std::vector<Case>& cases) {
+  const std::string data = "QB edge";
+  const float side = [&] {
+    const auto symbol =
+        qb::render::encodeCode2D(code(barcode::kQrCode, data, 0, 0, 1, 1).object.code2d, data);
+    float w = 0, h = 0;
+    EXPECT_TRUE(symbol && qb::render::measureSymbolExtent(*symbol, kModule, 0, w, h));
+    return w;
+  }();
+  const float extra = 1000, box = side + extra;
+  for (int rotation : {0, 90, 180, 270}) {
+    for (float by : {kModule, -kModule}) {
+      float x1 = 2000, y1 = 1000;
+      switch (rotation) {
+        case 0:  // drawn from the top-left corner: against the top edge
+          y1 = by;
+          break;
+        case 90:  // from the top-right: against the right edge
+          x1 = kLabelWidth - by - box;
+          break;
+        case 180:  // from the bottom-right: against the bottom edge
+          y1 = kLabelHeight - by - box;
+          break;
+        default:  // from the bottom-left: against the left edge
+          x1 = by;
+          break;
+      }
+      document::LayerEntry entry = code(barcode::kQrCode, data, x1, y1, x1 + box, y1 + box);
+      entry.object.code2d->rotation = rotation;
+      const bool inside = by > 0;
+      cases.push_back(
+          {"QR Code at " + std::to_string(rotation) + (inside ? " one module inside" : " one module over"),
+           entry, inside ? prints("QRCode", data) : kRefused});
+    }
+  }
+  // The PDF417: 200 characters asked for 3 rows, far wider than the label.
+  document::LayerEntry wide = code(barcode::kPdf417Code, std::string(200, 'p'), 300, 300, 2000, 1000);
+  wide.object.code2d->pdf417.rows = 3;
+  wide.object.code2d->moduleSize = 10;
+  cases.push_back({"PDF417 of 3 rows past the label", wide, kRefused});
+  document::LayerEntry narrow = code(barcode::kPdf417Code, "QB pdf", 300, 300, 2000, 1000);
+  cases.push_back({"PDF417 inside the label", narrow, prints("PDF417", "QB pdf")});
+  cases.push_back(
+      {"Code 128 past the right edge", linear(barcode::kCode128BCode, "QB-EDGE", 3500, 6500), kRefused});
+}
+
+void addLinearCases(std::vector<Case>& cases) {
+  cases.push_back({"Code 128 C of 7 digits", linear(barcode::kCode128CCode, "1234567"),
+                   prints("Code128", "01234567", "01234567")});
+  cases.push_back({"Code 128 C of 8 digits", linear(barcode::kCode128CCode, "12345678"),
+                   prints("Code128", "12345678", "12345678")});
+  cases.push_back(
+      {"Code 39 with its stop character inside", linear(barcode::kCode39Code, "QB*39"), kRefused});
+  cases.push_back({"Code 39", linear(barcode::kCode39Code, "QB-39"), prints("Code39", "QB-39", "QB-39")});
+  document::LayerEntry affixed = linear(barcode::kCodabarCode, "A1234B");
+  affixed.object.barcode->affixOn = 1;
+  affixed.object.barcode->prefix = "A";
+  affixed.object.barcode->suffix = "A";
+  cases.push_back({"Codabar with start and stop inside the default affixes", affixed, kRefused});
+  affixed.object.barcode->data = "1234";
+  // zxing-cpp gives the data without its start and stop characters, as the caption shows it.
+  cases.push_back({"Codabar between the default affixes", affixed, prints("Codabar", "1234", "1234")});
+  cases.push_back({"two-digit add-on given three digits", linear(barcode::kAddOn2Code, "123"), kRefused});
+}
+
+void addMaxiCodeCase(std::vector<Case>& cases) {
+  // The symbol is 2813 x 2676 at its fixed module; the box is far larger,
+  // and the bullseye must stand in the symbol's middle, not the box's.
+  document::LayerEntry entry = code(barcode::kMaxiCode, "", 300, 300, 5700, 3800);
+  auto& c = entry.object.code2d;
+  c->moduleSize = 29.742f;
+  c->maxiCode.postalCode = "450000";
+  c->maxiCode.country = "China";
+  c->maxiCode.serviceClass = "012";
+  c->maxiCode.mode = "2";
+  c->data = "Bullseye in the middle";
+  Expected expected = prints("MaxiCode", "Bullseye in the middle");
+  expected.pure = true;
+  cases.push_back({"MaxiCode in a box larger than its symbol", entry, expected});
+}
+
+// Where to read a printed object: a 2D symbol where the printer puts it
+// (MaxiCode: its whole box), a linear barcode its box.
+qb::render::LabelBox readBox(const document::LayerEntry& entry) {
+  const auto& p = entry.object.points;
+  const qb::render::LabelBox stored{p[0].x, p[0].y, p[1].x, p[1].y};
+  if (entry.object.objectType != document::typeCode(document::ObjectType::Code2D) ||
+      entry.object.code2d->symbology == barcode::kMaxiCode)
+    return stored;
+  const auto symbol = qb::render::encodeCode2D(entry.object.code2d, entry.object.code2d->data);
+  if (!symbol) return stored;
+  return qb::render::printedSymbolBox(entry.object, *symbol, entry.object.code2d->moduleSize * 2.54f)
+      .value_or(stored);
+}
+
+class UnprintableSymbols : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(labels.isValid()); }
+
+  std::string save(const Case& c, int number) {
+    const std::string path = labels.filePath(QString("case-%1.qbx").arg(number)).toStdString();
+    document::LabelDocument doc = labelWith(c.object);
+    doc.labelPage.width = c.labelWidth / 100;
+    doc.labelPage.height = c.labelHeight / 100;
+    EXPECT_TRUE(qb::file::saveLabelFile(qb::platform::fromNativePath(path), doc));
+    return path;
+  }
+  static document::LabelDocument labelWith(const document::LayerEntry& object) {
+    document::LabelDocument doc = qb::print::test::sampleSheetLabel(1);
+    doc.labelSettings.printPageNumbers = 0;
+    doc.labelSettings.cutLineStyle = 0;
+    doc.objectList = {object};
+    return doc;
+  }
+
+  void expectRefused(const Case& c, const qb::apptest::ProgramRun& run) {
+    const std::string said = run.standardError.toStdString();
+    EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit) << said;
+    const std::string named = "barcode object 1 \"" + qb::platform::gbkToUtf8(c.object.name) + "\"";
+    EXPECT_NE(said.find(named), std::string::npos) << named << " in " << said;
+    EXPECT_EQ(said.find("printed to"), std::string::npos) << said;
+    EXPECT_TRUE(program.pdfFolderEntries().isEmpty()) << program.pdfFolderEntries().join(", ").toStdString();
+  }
+
+  void expectPrinted(const Case& c, const qb::apptest::ProgramRun& run) {
+    EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << run.standardError.toStdString();
+    const QStringList files = program.pdfFiles();
+    ASSERT_EQ(files.size(), 1) << run.standardError.toStdString();
+    const std::string pdf = (program.pdfFolder() / files[0].toStdString()).string();
+    const QImage page = qb::print::test::rasterPage(pdf, 1);
+    ASSERT_FALSE(page.isNull()) << "pdftoppm failed";
+    // The symbol and a quiet zone around it, where the readers look; the
+    // MaxiCode reader takes all the ink it is given as its symbol, the
+    // box's whole area.
+    const qb::render::LabelBox box = readBox(c.object);
+    const double margin = c.expected.pure ? 0 : kReadMargin;
+    const QImage label =
+        qb::print::test::cropMm100(page, kLabelLeft + box.x1 - margin, kLabelTop + box.y1 - margin,
+                                   kLabelLeft + box.x2 + margin, kLabelTop + box.y2 + margin);
+    if (c.expected.format.empty()) {
+      EXPECT_GT(qb::print::test::darkShare(page, kLabelLeft, kLabelTop, kLabelLeft + c.labelWidth,
+                                           kLabelTop + c.labelHeight),
+                0.001);
+    } else {
+      qb::test::DecodeOptions options;
+      options.format = c.expected.format;
+      options.pure = c.expected.pure;
+      const qb::test::Decoded decoded = qb::test::decodeImage(label, options);
+      EXPECT_TRUE(decoded.ok) << decoded.error;
+      EXPECT_NE(decoded.text.find(c.expected.decoded), std::string::npos) << decoded.text;
+    }
+    if (!c.expected.caption.empty()) {
+      const std::string text = qb::print::test::pageText(pdf, 1);
+      EXPECT_NE(text.find(c.expected.caption), std::string::npos) << text;
+    }
+    fs::remove(pdf);
+  }
+
+  qb::apptest::PrintModeProgram program{QB_QUILBAR_PROGRAM};
+  QTemporaryDir labels;
+};
+
+TEST_F(UnprintableSymbols, EveryCasePrintsItsDataOrIsRefusedNamingTheObject) {
+  std::vector<Case> cases;
+  addCapacityCases(cases);
+  addEdgeCases(cases);
+  addLinearCases(cases);
+  addMaxiCodeCase(cases);
+  if (!qb::print::test::pdfInfo("/nonexistent").ran) GTEST_SKIP() << "pdfinfo is not installed";
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.what);
+    const qb::apptest::ProgramRun run = program.printMode(save(c, static_cast<int>(i)));
+    ASSERT_NE(run.exitCode, -1) << "quilbar -Print did not end";
+    if (c.expected.prints)
+      expectPrinted(c, run);
+    else
+      expectRefused(c, run);
+  }
+}
+
+// The designer as a user starts it, a 60 x 40 mm label made in 新建标签.
+class UnprintableSymbolsInTheDesigner : public qb::apptest::StartedProgramTest {
+ protected:
+  qb::apptest::ProgramStart start() override { return {{}, qb::apptest::labelOfSize("60", "40")}; }
+
+  // A 2D code drawn with the mouse, its symbology picked and its data typed
+  // into the code page and stored by Enter.
+  void drawCode(const QString& symbology, const QString& data) {
+    chooseTool(document::typeCode(document::ObjectType::Code2D));
+    drag(at(500, 500), at(1500, 1500));
+    qb::apptest::pickItem(window(), qb::editor::panel::二维_条码类型组合框, symbology);
+    typeData(data);
+  }
+  void typeData(const QString& data) {
+    qb::apptest::typeKeysInto(window(), qb::editor::panel::二维_条码数字编辑框, data);
+    QTest::keyClick(window().findChild<QWidget*>(qb::editor::panel::二维_条码数字编辑框.text()),
+                    Qt::Key_Return);
+    QApplication::processEvents();
+  }
+
+  // 打印 → 打印 with its page window confirmed and the barcode-check
+  // question answered 结束打印: the question's text, and the PDFs written.
+  std::string printAndEndAtTheQuestion(std::vector<fs::path>& written) {
+    std::string question;
+    answerQuestion(question, 100);
+    written = qb::apptest::printFromMenu(*program);
+    return question;
+  }
+  static void answerQuestion(std::string& question, int polls) {
+    qb::apptest::whenModalWindowOpens([&question, polls](QWidget* modal) {
+      namespace names = qb::app::barcode_check_prompt;
+      auto* end = qb::platform::findControl<QAbstractButton>(*modal, names::结束打印按钮1);
+      if (!end || !end->isVisible()) {
+        if (polls > 0) answerQuestion(question, polls - 1);
+        return;
+      }
+      question = qb::platform::findControl<QLabel>(*modal, names::标签1)->text().toStdString();
+      qb::apptest::screenshot(*modal, "unprintable_question");
+      end->click();
+    });
+  }
+
+  // Printed from the menu: the question says `questionHas` and ends the
+  // job, nothing is written; saved and printed with -Print: refused too.
+  void expectNothingPrinted(const char* questionHas, const char* fileName) {
+    std::vector<fs::path> written;
+    const std::string question = printAndEndAtTheQuestion(written);
+    EXPECT_NE(question.find(questionHas), std::string::npos) << question;
+    EXPECT_TRUE(written.empty());
+    expectPrintModeRefuses(fileName);
+  }
+
+  // The label saved with 另存为 and printed with `quilbar -Print`: refused,
+  // the object named.
+  void expectPrintModeRefuses(const char* fileName) {
+    const fs::path file = program->home() / fileName;
+    dialogs().answerFile(QString::fromStdString(file.string()));
+    qb::apptest::runMenu(window(), "另存为...");
+    ASSERT_TRUE(fs::exists(file));
+    qb::apptest::PrintModeProgram printMode{QB_QUILBAR_PROGRAM};
+    const qb::apptest::ProgramRun run = printMode.printMode(file.string());
+    const std::string said = run.standardError.toStdString();
+    EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit) << said;
+    const std::string named =
+        "barcode object 1 \"" + qb::platform::gbkToUtf8(doc().objectList[0].name) + "\"";
+    EXPECT_NE(said.find(named), std::string::npos) << said;
+    EXPECT_TRUE(printMode.pdfFolderEntries().isEmpty());
+    ::testing::Test::RecordProperty("print_mode_said", said);
+  }
+};
+
+TEST_F(UnprintableSymbolsInTheDesigner, DataMatrixTooSmallForItsDataIsSaidAndNotPrinted) {
+  drawCode(QString::fromUtf8("Data Matrix"), "QB");
+  qb::apptest::pickItem(window(), qb::editor::panel::DataMatrix_大小, "10 x 10");
+  ASSERT_EQ(doc().objectList[0].object.code2d->dataMatrix.size, 0);
+  EXPECT_TRUE(dialogs().messageTexts().empty()) << qb::apptest::messagesOf(dialogs());
+  typeData(QString(50, 'Q'));
+  EXPECT_EQ(doc().objectList[0].object.code2d->data, std::string(50, 'Q'));
+  const std::string said = qb::apptest::messagesOf(dialogs());
+  EXPECT_NE(said.find("二维码“QQQ"), std::string::npos) << said;
+  EXPECT_NE(said.find("生成不了条码"), std::string::npos) << said;
+  qb::apptest::screenshot(window(), "unprintable_data_matrix_said");
+  expectNothingPrinted("生成不了条码", "small-data-matrix.qbx");
+}
+
+TEST_F(UnprintableSymbolsInTheDesigner, Pdf417DraggedPastTheEdgeIsMarkedAndNotPrinted) {
+  drawCode(QString::fromUtf8("PDF 417"), "QB");
+  // Modules of 8 mils: the symbol within the label.
+  qb::apptest::typeKeysInto(window(), qb::editor::panel::二维条码窄单元值, "8");
+  QTest::keyClick(window().findChild<QWidget*>(qb::editor::panel::二维条码窄单元值.text()), Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_TRUE(dialogs().messageTexts().empty()) << qb::apptest::messagesOf(dialogs());
+  const document::LabelObject placed = doc().objectList[0].object;
+  ASSERT_LT(placed.points[1].x, kLabelWidth) << "drawn inside the label";
+  const auto red = [](const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QRgb c = image.pixel(x, y);
+        count += qRed(c) > 200 && qGreen(c) < 40 && qBlue(c) < 40;
+      }
+    return count;
+  };
+  const int redBefore = red(shown());
+  // Pressed inside the symbol, let go 40 mm further right: past the 60 mm edge.
+  chooseTool(0);
+  const float inX = placed.points[0].x + 300, inY = placed.points[0].y + 200;
+  drag(at(inX, inY), at(inX + 4000, inY));
+  ASSERT_GT(doc().objectList[0].object.points[1].x, kLabelWidth);
+  EXPECT_GT(red(shown()), redBefore + 100) << "the canvas marks the symbol past the edge";
+  qb::apptest::screenshot(window(), "unprintable_pdf417_past_the_edge");
+  expectNothingPrinted("超出标签", "pdf417-past-the-edge.qbx");
+}
+
+}  // namespace

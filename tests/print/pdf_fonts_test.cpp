@@ -1,0 +1,262 @@
+// The fonts of printed PDF files: a table of faces (every kind the alias
+// table stands in with: CJK CFF faces, a TrueType collection, TrueType
+// faces, OCR-B's CFF, a face that is not installed) × styles (regular,
+// bold, italic, both; synthesised where the face has none) × rotations ×
+// texts printed as vector pages. Every font is an embedded, subset
+// TrueType or CID font with a ToUnicode map, every object's text reads
+// back exactly, and the page shows what the raster pages (drawn by the
+// font engine itself) show, within the pixels at the edges of the ink.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <set>
+
+#include "platform/text.h"
+#include "print/page_layout.h"
+#include "print/print_engine.h"
+#include "support/print_to_pdf.h"
+#include "support/sample_labels.h"
+
+namespace qb::print {
+namespace {
+
+constexpr int kDpi = 300;
+
+const char* const kFaces[] = {
+    "宋体", "黑体", "楷体", "Arial", "Times New Roman", "Courier New", "OCR-B 10 BT", "Quilbar 无此字体"};
+
+struct Style {
+  const char* name;
+  bool bold, italic;
+};
+const Style kStyles[] = {
+    {"regular", false, false}, {"bold", true, false}, {"italic", false, true}, {"bold italic", true, true}};
+
+struct TextRow {
+  const char* name;
+  const char* utf8;
+};
+// Texts in characters the label model holds (GBK): simplified and
+// traditional hanzi, accented Latin, Cyrillic, Greek, kana, full-width
+// forms, symbols.
+const TextRow kTexts[] = {
+    {"hanzi", "条码標籤香"}, {"Latin accents", "àéü Banana"}, {"Cyrillic", "Привет"}, {"Greek", "ΑΒΓαβγ"},
+    {"kana", "かなカナ"},    {"full-width", "ＡＢＣ１２３"},  {"symbols", "℃±×"},
+};
+const int kRotations[] = {0, 90, 180, 270};
+
+// One cell per face and style, the text at the cell's centre (0.01 mm).
+constexpr float kCell = 3400, kMargin = 300;
+constexpr int kColumns = int(std::size(kStyles));
+constexpr float kLabelWidth = kMargin * 2 + kCell * kColumns;
+constexpr float kLabelHeight = kMargin * 2 + kCell * float(std::size(kFaces));
+
+struct Cell {
+  float x1, y1, x2, y2;
+};
+Cell cellOf(int face, int style) {
+  const float x = kMargin + float(style) * kCell, y = kMargin + float(face) * kCell;
+  return {x, y, x + kCell, y + kCell};
+}
+
+document::LabelDocument tableLabel(const TextRow& row, int rotation) {
+  document::LabelDocument label = test::sampleSheetLabel(1);
+  label.labelPage = test::labelOf(kLabelWidth / 100, kLabelHeight / 100);
+  label.labelSettings.printPageNumbers = 0;
+  label.labelSettings.cutLineStyle = 0;
+  label.objectList.clear();
+  for (int f = 0; f < int(std::size(kFaces)); ++f)
+    for (int s = 0; s < kColumns; ++s) {
+      const Cell c = cellOf(f, s);
+      const float middle = (c.x1 + c.x2) / 2, centre = (c.y1 + c.y2) / 2;
+      // A turned text runs along its box's height.
+      const float along = 1200, across = 250;
+      const bool quarterTurn = rotation % 180 != 0;
+      const float halfWidth = quarterTurn ? across : along, halfHeight = quarterTurn ? along : across;
+      document::LayerEntry entry =
+          test::textObject(platform::gbk(row.utf8), middle - halfWidth, centre - halfHeight,
+                           middle + halfWidth, centre + halfHeight);
+      document::TextSettings& text = *entry.object.text;
+      text.font.face = platform::gbk(kFaces[f]);
+      text.font.size = text.fontSize = 9;
+      text.font.bold = kStyles[s].bold ? 1 : 0;
+      text.font.italic = kStyles[s].italic ? 1 : 0;
+      text.rotation = rotation;
+      label.objectList.push_back(entry);
+    }
+  label.documentOpen = 1;
+  return label;
+}
+
+QString run(const QString& program, const QStringList& arguments) {
+  QProcess p;
+  p.start(program, arguments);
+  if (!p.waitForStarted() || !p.waitForFinished(60000)) return QStringLiteral("no ") + program;
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Every font pdffonts lists: its type and whether it is embedded, subset
+// and has a ToUnicode map.
+void expectEmbeddedCidFonts(const std::string& pdf, std::set<QString>& names) {
+  const QStringList lines = run("pdffonts", {QString::fromStdString(pdf)}).split('\n', Qt::SkipEmptyParts);
+  ASSERT_GT(lines.size(), 2) << lines.join('\n').toStdString();
+  for (const QString& line : lines.mid(2)) {
+    SCOPED_TRACE(line.toStdString());
+    const QStringList columns = line.split(' ', Qt::SkipEmptyParts);
+    ASSERT_GE(columns.size(), 7);
+    // A TrueType face's characters in simple fonts, the rest in CID fonts.
+    EXPECT_TRUE(columns[1] == "TrueType" || line.contains("CID TrueType") || line.contains("CID Type 0C"));
+    // name … emb sub uni object ID
+    const qsizetype n = columns.size();
+    EXPECT_EQ(columns[n - 5], "yes");
+    EXPECT_EQ(columns[n - 4], "yes");
+    EXPECT_EQ(columns[n - 3], "yes");
+    // "ABCDEF+Name": a subset's name.
+    EXPECT_EQ(columns[0].indexOf('+'), 6);
+    names.insert(columns[0].mid(7));
+  }
+}
+
+// The text pdftotext finds inside a cell (points at 72 dpi), spaces and
+// line ends left out.
+QString cellText(const std::string& pdf, const SlotPosition& slot, const Cell& c) {
+  const double pt = 72.0 / 2540.0;
+  const auto at = [&](double v) { return QString::number(qRound(v * pt)); };
+  QString text = run("pdftotext", {"-x", at(slot.x + c.x1), "-y", at(slot.y + c.y1), "-W", at(c.x2 - c.x1),
+                                   "-H", at(c.y2 - c.y1), QString::fromStdString(pdf), "-"});
+  text.remove(QRegularExpression("\\s"));
+  return text;
+}
+
+// Pixels of a cell dark on one page with no dark pixel near them on the
+// other, or light with no light pixel near: ink moved or missing, not the
+// pixels at its edges, which the raster pages' font engine (hinted, not
+// smoothed) places differently from a PDF reader.
+long differencesBeyondEdges(const QImage& one, const QImage& other) {
+  constexpr int kNear = 2;
+  const auto dark = [](const QImage& image, int x, int y) { return image.constScanLine(y)[x] < 128; };
+  const auto near = [&](const QImage& image, int x, int y, bool value) {
+    for (int dy = -kNear; dy <= kNear; ++dy)
+      for (int dx = -kNear; dx <= kNear; ++dx)
+        if (dark(image, x + dx, y + dy) == value) return true;
+    return false;
+  };
+  long beyond = 0;
+  for (int y = kNear; y + kNear < std::min(one.height(), other.height()); ++y)
+    for (int x = kNear; x + kNear < std::min(one.width(), other.width()); ++x) {
+      const bool a = dark(one, x, y), b = dark(other, x, y);
+      if (a != b && (!near(other, x, y, a) || !near(one, x, y, b))) ++beyond;
+    }
+  return beyond;
+}
+
+long inkOf(const QImage& image) {
+  long ink = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ink += image.constScanLine(y)[x] < 128;
+  return ink;
+}
+
+TEST(PdfFonts, EveryFaceStyleRotationAndTextIsAnEmbeddedFontThatReadsBackAndDrawsAsTheRasterPage) {
+  QTemporaryDir dir;
+  std::set<QString> fontNames;
+  for (const TextRow& row : kTexts) {
+    for (const int rotation : kRotations) {
+      SCOPED_TRACE(std::string(row.name) + ", rotated " + std::to_string(rotation));
+      document::LabelDocument vector = tableLabel(row, rotation);
+      const test::PrintedPdf printed = test::printLabelToPdf(vector, dir, "vector.pdf");
+      ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
+      if (!printed.info.ran) GTEST_SKIP() << "poppler's tools are not installed";
+      expectEmbeddedCidFonts(printed.pdf, fontNames);
+      const SlotPosition slot = slotPosition(printEngine().layout(), 0, 0);
+      QImage raster;
+      {
+        test::PagesSetting pages("raster");
+        document::LabelDocument again = tableLabel(row, rotation);
+        const test::PrintedPdf rasterPdf = test::printLabelToPdf(again, dir, "raster.pdf");
+        ASSERT_TRUE(rasterPdf.result.printed);
+        raster = test::rasterPage(rasterPdf.pdf, 1, kDpi);
+      }
+      const QImage page = test::rasterPage(printed.pdf, 1, kDpi);
+      ASSERT_FALSE(page.isNull());
+      ASSERT_FALSE(raster.isNull());
+      QString typed = QString::fromUtf8(row.utf8);
+      typed.remove(QRegularExpression("\\s"));
+      for (int f = 0; f < int(std::size(kFaces)); ++f)
+        for (int s = 0; s < kColumns; ++s) {
+          SCOPED_TRACE(std::string(kFaces[f]) + " " + kStyles[s].name);
+          const Cell c = cellOf(f, s);
+          EXPECT_EQ(cellText(printed.pdf, slot, c), typed);
+          const QImage drawn =
+              test::cropMm100(page, slot.x + c.x1, slot.y + c.y1, slot.x + c.x2, slot.y + c.y2, kDpi);
+          const QImage expected =
+              test::cropMm100(raster, slot.x + c.x1, slot.y + c.y1, slot.x + c.x2, slot.y + c.y2, kDpi);
+          ASSERT_GT(inkOf(expected), 0);
+          // The raster pages slant a synthesised italic along the other
+          // axis when the text is turned by a quarter (the image layout's
+          // own fault): those are compared by their ink alone, which the
+          // raster pages leave a third lighter for OCR-B bold (the font
+          // engine makes no bold of a fixed-pitch face).
+          if (kStyles[s].italic && rotation % 180 != 0) {
+            EXPECT_NEAR(double(inkOf(drawn)), double(inkOf(expected)), 0.35 * double(inkOf(expected)));
+            continue;
+          }
+          // A stroked bold widens by parts of a pixel where the font
+          // engine widens by whole ones.
+          EXPECT_LE(differencesBeyondEdges(drawn, expected), inkOf(expected) / 50)
+              << "ink " << inkOf(drawn) << " / " << inkOf(expected);
+        }
+    }
+  }
+  // The faces the alias table stands in with, and the Chinese fallback of
+  // the Latin faces.
+  for (const char* face : {"NotoSerifCJKsc-Regular", "NotoSansCJKsc-Regular", "NotoSansCJKsc-Bold",
+                           "LiberationSans", "LiberationSerif-Bold", "LiberationMono-Italic", "OCRB"})
+    EXPECT_TRUE(std::any_of(fontNames.begin(), fontNames.end(), [&](const QString& n) {
+      return n.startsWith(face);
+    })) << face;
+}
+
+// The texts of the TrueType faces (simple fonts whose glyphs are named
+// after their characters) as a PDF turned into PostScript and back reads
+// them: by poppler's converter, and by Ghostscript's, which CUPS's filters
+// use. The CFF faces' composite fonts keep no text there (the converters
+// write their glyphs by number alone).
+TEST(PdfFonts, TrueTypeFacesKeepTheirTextThroughPostScript) {
+  QTemporaryDir dir;
+  for (const TextRow& row : {kTexts[1], kTexts[2], kTexts[3]}) {
+    SCOPED_TRACE(row.name);
+    document::LabelDocument label = tableLabel(row, 0);
+    const test::PrintedPdf printed = test::printLabelToPdf(label, dir, "vector.pdf");
+    ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
+    const SlotPosition slot = slotPosition(printEngine().layout(), 0, 0);
+    const QString pdf = QString::fromStdString(printed.pdf);
+    const QString ps = dir.filePath("page.ps"), gsPs = dir.filePath("gs.ps");
+    if (run("pdftops", {pdf, ps}).startsWith("no ") ||
+        run("gs", {"-q", "-dNOPAUSE", "-dBATCH", "-sDEVICE=ps2write", "-sOutputFile=" + gsPs, pdf})
+            .startsWith("no "))
+      GTEST_SKIP() << "poppler's or Ghostscript's converters are not installed";
+    QString typed = QString::fromUtf8(row.utf8);
+    typed.remove(QRegularExpression("\\s"));
+    for (const QString& converted : {ps, gsPs}) {
+      SCOPED_TRACE(converted.toStdString());
+      const QString back = dir.filePath("back.pdf");
+      QFile::remove(back);
+      ASSERT_FALSE(run("ps2pdf", {converted, back}).startsWith("no "));
+      for (int f = 0; f < int(std::size(kFaces)); ++f) {
+        const std::string face = kFaces[f];
+        if (face != "Arial" && face != "Times New Roman" && face != "Courier New") continue;
+        for (int s = 0; s < kColumns; ++s) {
+          SCOPED_TRACE(face + " " + kStyles[s].name);
+          EXPECT_EQ(cellText(back.toStdString(), slot, cellOf(f, s)), typed);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qb::print
