@@ -7,6 +7,7 @@
 #include <cups/raster.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "platform/print/cups_module.h"
@@ -85,6 +86,12 @@ extern "C" CupsRasterFile* qb_cups_raster_open(const qb::platform::gdi::CupsSubm
     return nullptr;
   }
   format = formatOf(file->header);
+  // A page of more bytes than the program draws a page in is none it prints.
+  constexpr uint64_t kMaxPageBytes = uint64_t{768} << 20;
+  if (uint64_t{file->header.cupsBytesPerLine} * file->header.cupsHeight > kMaxPageBytes) {
+    error = "the driver's page is too large";
+    return nullptr;
+  }
   if (format.pixels == CupsPixels::Unsupported || format.width <= 0 || format.height <= 0) {
     error = "the driver's raster is of a kind the program does not write";
     return nullptr;
