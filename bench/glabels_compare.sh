@@ -17,6 +17,14 @@
 # prints every count too, in turn with this build, in a column of its own
 # ("before"), for figures before and after side by side.
 #
+# Quilbar prints each count on 1, 2, 4 and all cores (taskset; QB_CORES
+# names others, "all" the machine's), and bench_user_job_floor gives the
+# job's floor from Quilbar's PDF: the same symbols encoded with the fastest
+# encoders here, the same page streams deflated, the same bytes written, on
+# one thread. A second table gives each core count's figures, the speed-up
+# over one core and the ratios to the floor (CPU to the floor's CPU, wall to
+# the floor's CPU shared by the cores).
+#
 # gLabels (Debian package glabels) is needed for this benchmark only, so
 # scripts/install-deps.sh leaves it out: run as root, the script installs
 # it (QB_BENCH_INSTALL=0 forbids that); without it, or with GLABELS=0, only
@@ -31,10 +39,15 @@ export QT_QPA_PLATFORM=offscreen
 export CUPS_SERVER=/nonexistent/cups.sock
 
 before="${QB_QUILBAR:-}"
-for tool in "$build/bin/quilbar" ${before:+"$before"} "$build/bench/bench_user_job" "$build/bench/bench_printed_pdf_check"; do
+for tool in "$build/bin/quilbar" ${before:+"$before"} "$build/bench/bench_user_job" "$build/bench/bench_printed_pdf_check" \
+  "$build/bench/bench_user_job_floor"; do
   [ -x "$tool" ] || { echo "missing $tool: build the benchmarks first (scripts/bench.sh)" >&2; exit 1; }
 done
 [ -x /usr/bin/time ] || { echo "needs /usr/bin/time (Debian package time)" >&2; exit 1; }
+read -r -a coreCounts <<< "${QB_CORES:-1 2 4 all}"
+allCores=$(nproc)
+# The processors a run of N cores may use: the first N.
+coreList() { if [ "$1" = all ]; then echo "0-$((allCores - 1))"; else echo "0-$(($1 - 1))"; fi; }
 
 glabels=1
 if [ "${GLABELS:-1}" = 0 ]; then
@@ -67,12 +80,13 @@ timed() {
 # ends with an error or leaves no PDF stops the benchmark instead of being
 # dropped from it.
 quilbarRun() {
-  local program=$1 home=$2 pdfs=$3 figures=$4 labels=$5 runtime status=0
+  local program=$1 home=$2 pdfs=$3 figures=$4 labels=$5 cores=${6:-all} runtime status=0
   runtime=$(mktemp -d -p "$work" runtime.XXXXXX)
   chmod 700 "$runtime"
   rm -f "$pdfs"/*.pdf
-  XDG_RUNTIME_DIR="$runtime" QUILBAR_HOME="$home" /usr/bin/time -f "%e %U %S %M" -o "$work/time.txt" \
-    "$program" -Print "$labels" > "$work/run.log" 2>&1 || status=$?
+  XDG_RUNTIME_DIR="$runtime" QUILBAR_HOME="$home" taskset -c "$(coreList "$cores")" \
+    /usr/bin/time -f "%e %U %S %M" -o "$work/time.txt" "$program" -Print "$labels" > "$work/run.log" 2>&1 ||
+    status=$?
   if [ "$status" != 0 ] || ! ls "$pdfs"/*.pdf > /dev/null 2>&1; then
     echo "$program -Print $labels ended with exit code $status and no PDF:" >&2
     cat "$work/run.log" >&2
@@ -111,15 +125,26 @@ job() {
   : > "$work/quilbar-$count.txt"
   : > "$work/before-$count.txt"
   for ((i = 0; i < n; i++)); do
-    quilbarRun "$build/bin/quilbar" "$dir/home" "$dir/pdf" "$work/quilbar-$count.txt" "$dir/labels.qbx"
-    if [ -n "$before" ]; then
-      quilbarRun "$before" "$dir/before/home" "$dir/before/pdf" "$work/before-$count.txt" "$dir/labels.qbx"
-    fi
+    # Every core count in turn, this build and the one before alternating;
+    # the first table is the last core count's (all cores by default).
+    for cores in "${coreCounts[@]}"; do
+      quilbarRun "$build/bin/quilbar" "$dir/home" "$dir/pdf" "$work/quilbar-$count-$cores.txt" "$dir/labels.qbx" "$cores"
+      if [ -n "$before" ]; then
+        quilbarRun "$before" "$dir/before/home" "$dir/before/pdf" "$work/before-$count-$cores.txt" \
+          "$dir/labels.qbx" "$cores"
+      fi
+    done
     if [ "$withGlabels" = 1 ]; then
       rm -f "$dir/glabels.pdf"
       timed glabels-3-batch -o "$dir/glabels.pdf" "$dir/labels.glabels" >> "$work/glabels-$count.txt"
     fi
   done
+  for kind in quilbar before; do
+    last="$work/$kind-$count-${coreCounts[${#coreCounts[@]} - 1]}.txt"
+    if [ -f "$last" ]; then cp "$last" "$work/$kind-$count.txt"; fi
+  done
+  "$build/bench/bench_user_job_floor" "$dir" "$(ls "$dir"/pdf/*.pdf | head -1)" 2>/dev/null |
+    awk '/floor CPU/ {print $NF}' > "$work/floor-$count.txt" || true
   checked "quilbar-$count" Quilbar "$(ls "$dir"/pdf/*.pdf | head -1)" "$count" "$dir/layout.txt"
   if [ -n "$before" ]; then checked "before-$count" "Quilbar before" "$(ls "$dir"/before/pdf/*.pdf | head -1)" "$count" "$dir/layout.txt"; fi
   if [ "$withGlabels" = 1 ]; then checked "glabels-$count" gLabels "$dir/glabels.pdf" "$count" "$dir/layout.txt"; fi
@@ -169,6 +194,33 @@ row "CPU (user + system)" cpu
 row "wall" wall
 row "peak memory" peak
 row "PDF" pdf
+
+# Each count on each core count: the medians, the wall time's speed-up over
+# one core, and the ratios to the floor.
+echo
+printf '%-8s %-6s %-8s %10s %10s %8s %9s %9s %9s\n' labels cores build CPU wall peak speed-up "CPU/floor" "wall/floor"
+for count in "${counts[@]}"; do
+  floor=$(cat "$work/floor-$count.txt" 2>/dev/null || true)
+  for kind in quilbar before; do
+    [ "$kind" = before ] && [ -z "$before" ] && continue
+    one=$(column "$work/$kind-$count-${coreCounts[0]}.txt" 1 | median)
+    for cores in "${coreCounts[@]}"; do
+      f="$work/$kind-$count-$cores.txt"
+      [ -s "$f" ] || continue
+      cpu=$(column "$f" 2 | median)
+      wall=$(column "$f" 1 | median)
+      peak=$(($(column "$f" 3 | sort -n | tail -1) / 1024))
+      n=$cores
+      [ "$n" = all ] && n=$allCores
+      awk -v l="$count" -v c="$cores" -v k="$kind" -v cpu="$cpu" -v wall="$wall" -v peak="$peak" -v one="$one" \
+        -v floor="$floor" -v n="$n" 'BEGIN {
+          fc = floor > 0 ? sprintf("%.2f", cpu / floor) : "-"
+          fw = floor > 0 ? sprintf("%.2f", wall / (floor / n)) : "-"
+          printf "%-8s %-6s %-8s %9.2fs %9.2fs %6dMB %8.2fx %9s %9s\n", l, c, k, cpu, wall, peak, one / wall, fc, fw }'
+    done
+  done
+  [ -n "$floor" ] && printf '%-8s %-6s %-8s %9.2fs\n' "$count" 1 floor "$floor"
+done
 
 if [ "${QB_BENCH_ENCODERS:-1}" = 1 ] && [ -x "$build/bench/bench_encoders" ]; then
   echo

@@ -5,8 +5,6 @@
 // Qt's PDF engine used), one thread, best of three rounds. Usage:
 //   bench_pdf_deflate FILE.pdf
 
-#include <zlib.h>
-
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -14,42 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "pdf_streams.h"
 #include "platform/gdi/pdf_deflate.h"
 
 namespace {
-
-std::string inflated(const std::string& data) {
-  z_stream z{};
-  if (inflateInit(&z) != Z_OK) return {};
-  std::string out;
-  char buffer[1 << 16];
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-  z.avail_in = static_cast<uInt>(data.size());
-  int status = Z_OK;
-  while (status == Z_OK) {
-    z.next_out = reinterpret_cast<Bytef*>(buffer);
-    z.avail_out = sizeof buffer;
-    status = inflate(&z, Z_NO_FLUSH);
-    out.append(buffer, sizeof buffer - z.avail_out);
-  }
-  inflateEnd(&z);
-  return status == Z_STREAM_END ? out : std::string();
-}
-
-// The content of every compressed stream of the file.
-std::vector<std::string> streamsOf(const std::string& pdf) {
-  std::vector<std::string> out;
-  size_t at = 0;
-  while ((at = pdf.find(">>\nstream\n", at)) != std::string::npos) {
-    const size_t begin = at + 10;
-    const size_t end = pdf.find("\nendstream", begin);
-    if (end == std::string::npos) break;
-    std::string plain = inflated(pdf.substr(begin, end - begin));
-    if (!plain.empty()) out.push_back(std::move(plain));
-    at = end;
-  }
-  return out;
-}
 
 template <typename Compress>
 void measure(const char* name, const std::vector<std::string>& streams, Compress compress) {
@@ -74,7 +40,7 @@ int main(int argc, char** argv) {
   }
   std::ifstream in(argv[1], std::ios::binary);
   const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::vector<std::string> streams = streamsOf(pdf);
+  const std::vector<std::string> streams = qb::bench::streamsOf(pdf);
   size_t plain = 0;
   for (const std::string& s : streams) plain += s.size();
   std::printf("%zu streams, %zu bytes inflated\n", streams.size(), plain);

@@ -1,7 +1,11 @@
-// Writes 1,000 labels of the sample label to 300-dpi one-bit BMP page images
-// through the print-to-images job and reports labels per second, the wall
-// and CPU time of the whole process and the peak memory. Usage: bench_print_images [sample.qbx] (default
-// examples/sample-labels.qbx of the working folder).
+// Writes 1,000 labels of the sample label through the print-to-images job,
+// 300-dpi pages of every picture type the job writes (one-bit and 24-bit
+// BMP, JPEG, TIFF), and the same labels to the built-in PDF printer, and
+// reports for each the wall and CPU time of the job, labels per second and
+// the time against the PDF's; then the peak memory. Usage:
+//   bench_print_images [sample.qbx] [TYPE ...]
+// (default examples/sample-labels.qbx of the working folder; TYPE one of
+// pdf, bmp1, bmp24, jpeg, tiff, default all of them; pdf is always first).
 
 #include <sys/resource.h>
 
@@ -9,10 +13,17 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "file/label_file_reader.h"
 #include "platform/paths.h"
+#include "platform/print/printer.h"
 #include "print/document_images.h"
+#include "print/page_images.h"
+#include "print/print_command.h"
 
 namespace {
 
@@ -27,11 +38,76 @@ class Quiet : public print::ImageJobProgress {
   void pageWritten(std::int64_t) override {}
 };
 
+struct Type {
+  const char* name;
+  int formatCode;  // 0: the PDF printer
+};
+constexpr Type kTypes[] = {{"pdf", 0},
+                           {"bmp1", 1},
+                           {"bmp24", 24},
+                           {"jpeg", print::kImageFormatJpeg},
+                           {"tiff", print::kImageFormatTiff}};
+
+double cpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+struct Figures {
+  double wall = 0, cpu = 0;
+  long long pages = 0;
+  bool ok = false;
+};
+
+Figures writeImages(document::LabelDocument& doc, int formatCode, const QTemporaryDir& dir) {
+  Figures f;
+  print::DocumentImages images(doc);
+  print::PageLayout layout;
+  print::PageCount count;
+  if (!images.prepareRun(layout, count)) return f;
+  print::ImageJobOptions options;
+  options.folder = platform::fromNativePath(dir.path().toStdString()) + "/";
+  options.prefix = std::string("page") + std::to_string(formatCode) + "-";
+  options.formatCode = formatCode;
+  Quiet progress;
+  const double cpu = cpuSeconds();
+  const auto start = std::chrono::steady_clock::now();
+  const print::ImageJobResult result = images.printImages(options, progress);
+  f.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  f.cpu = cpuSeconds() - cpu;
+  f.pages = result.pages;
+  f.ok = result.failedFiles.empty() && result.pages > 0;
+  images.resetRun();
+  return f;
+}
+
+Figures writePdf(document::LabelDocument& doc, const QTemporaryDir& dir) {
+  Figures f;
+  print::PrintCommandOptions options;
+  options.printerName = platform::gdi::kBuiltInPdfPrinter;
+  options.pdfFile = dir.filePath("bench.pdf").toStdString();
+  const double cpu = cpuSeconds();
+  const auto start = std::chrono::steady_clock::now();
+  const print::PrintCommandResult result = print::runPrintCommand(doc, options);
+  f.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  f.cpu = cpuSeconds() - cpu;
+  f.pages = result.job.pagesStarted;
+  f.ok = result.printed;
+  return f;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The TIFF writer is a module of the program, beside the designer.
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+  setenv("QUILBAR_MODULE_FOLDER", (self.parent_path().parent_path() / "bin").c_str(), 0);
   QGuiApplication app(argc, argv);
   std::string sample = argc > 1 ? argv[1] : "examples/sample-labels.qbx";
+  std::vector<std::string> wanted;
+  for (int i = 2; i < argc; ++i) wanted.emplace_back(argv[i]);
   document::LabelDocument& doc = document::labelDocument();
   if (!file::openLabelFile(sample, doc, {}).opened) {
     std::fprintf(stderr, "cannot open %s\n", sample.c_str());
@@ -39,28 +115,26 @@ int main(int argc, char** argv) {
   }
   doc.labelSettings.labelQuantity = kLabels;
   QTemporaryDir dir;
-  print::DocumentImages images(doc);
-  print::PageLayout layout;
-  print::PageCount count;
-  if (!images.prepareRun(layout, count)) {
-    std::fprintf(stderr, "no pages to write\n");
-    return 1;
+  int failures = 0;
+  double pdfWall = 0;
+  std::printf("%-6s %7s %9s %9s %11s %9s\n", "type", "pages", "wall s", "CPU s", "labels/s", "x PDF");
+  for (const Type& type : kTypes) {
+    const bool asked = wanted.empty() || type.formatCode == 0;
+    bool named = false;
+    for (const std::string& w : wanted) named = named || w == type.name;
+    if (!asked && !named) continue;
+    const Figures f = type.formatCode == 0 ? writePdf(doc, dir) : writeImages(doc, type.formatCode, dir);
+    if (!f.ok) {
+      std::printf("%-6s failed\n", type.name);
+      ++failures;
+      continue;
+    }
+    if (type.formatCode == 0) pdfWall = f.wall;
+    std::printf("%-6s %7lld %9.3f %9.3f %11.1f %9.2f\n", type.name, f.pages, f.wall, f.cpu, kLabels / f.wall,
+                pdfWall > 0 ? f.wall / pdfWall : 0.0);
   }
-  print::ImageJobOptions options;
-  options.folder = platform::fromNativePath(dir.path().toStdString()) + "/";
-  options.prefix = "page";
-  options.formatCode = 1;
-  Quiet progress;
-  const auto start = std::chrono::steady_clock::now();
-  const print::ImageJobResult result = images.printImages(options, progress);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  images.resetRun();
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  const auto cpu = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-  std::printf(
-      "labels: %d on %lld page images in %.2f s wall, %.2f s CPU: %.1f labels/s; peak memory %.1f MB\n",
-      kLabels, static_cast<long long>(result.pages), seconds, cpu(usage.ru_utime) + cpu(usage.ru_stime),
-      kLabels / seconds, usage.ru_maxrss / 1024.0);
-  return result.failedFiles.empty() ? 0 : 1;
+  std::printf("peak memory %.1f MB\n", usage.ru_maxrss / 1024.0);
+  return failures == 0 ? 0 : 1;
 }

@@ -33,7 +33,7 @@ class ImageSurface final : public PageSurface {
     const ImageJobOptions& o = pages_.options;
     std::string path = imageFileName(pages_.naming, sheet_);
     errno = 0;
-    const bool ok = writePageImage(page_, {path, o.formatCode, pages_.sizes, o.dpiX, o.dpiY});
+    const bool ok = writePageImage(page_, {path, o.formatCode, pages_.sizes, o.dpiX, o.dpiY}, pixels_);
     // A write that failed removed what it had written; the disk says why.
     std::string reason = !ok && errno != 0 ? platform::fileErrorText(errno) : std::string();
     page_.clearArea(0, 0);
@@ -47,6 +47,7 @@ class ImageSurface final : public PageSurface {
   ImageOutput& output_;
   const ImagePages& pages_;
   render::RasterSurface page_;
+  QImage pixels_;  // the page's pixels as the picture encoders read them
   std::int64_t sheet_ = 0;
 };
 

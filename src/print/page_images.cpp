@@ -18,22 +18,16 @@ std::int64_t bitmapBytes(std::int32_t width, std::int32_t height, int depth) {
   return stride * height;
 }
 
-std::optional<QImage> pageAsImage(const render::RasterSurfaceBase& page, const PageImageWrite& write) {
-  render::Bytes bmp;
+// The page's pixels at the image's size, read once into `pixels`: the
+// encoders take them as they are, with no BMP made and read back in between.
+bool writeConverted(const render::RasterSurfaceBase& page, const PageImageWrite& write, QImage& pixels) {
   const render::BmpRequest request{write.sizes.imageWidth, write.sizes.imageHeight, write.dpiX, write.dpiY};
-  if (page.encodeBmp(bmp, request) <= 0) return std::nullopt;
-  QImage image = QImage::fromData(bmp.data(), static_cast<int>(bmp.size()), "BMP");
-  if (image.isNull()) return std::nullopt;
-  return image;
-}
-
-bool writeConverted(const render::RasterSurfaceBase& page, const PageImageWrite& write) {
-  const std::optional<QImage> image = pageAsImage(page, write);
-  if (!image) return false;
+  page.pixelsAsImage(pixels, request);
+  if (pixels.isNull()) return false;
   const platform::gdi::EncodeOptions options{.dpi = write.dpiX, .dpiY = write.dpiY, .quality = 100};
   const std::filesystem::path path = platform::toNativePath(write.path);
-  if (write.formatCode == kImageFormatTiff) return platform::gdi::writeTiff(path, *image, options);
-  const auto jpeg = platform::gdi::encodeJpeg(*image, options);
+  if (write.formatCode == kImageFormatTiff) return platform::gdi::writeTiff(path, pixels, options);
+  const auto jpeg = platform::gdi::encodeJpeg(pixels, options);
   if (!jpeg) return false;
   return platform::writeWholeFile(
       path, std::string_view(reinterpret_cast<const char*>(jpeg->data()), jpeg->size()));
@@ -85,8 +79,13 @@ bool pageImageFits(const PageImageSizes& sizes, int depth) {
 }
 
 bool writePageImage(const render::RasterSurfaceBase& page, const PageImageWrite& write) {
+  QImage pixels;
+  return writePageImage(page, write, pixels);
+}
+
+bool writePageImage(const render::RasterSurfaceBase& page, const PageImageWrite& write, QImage& pixels) {
   if (write.formatCode == kImageFormatJpeg || write.formatCode == kImageFormatTiff)
-    return writeConverted(page, write);
+    return writeConverted(page, write, pixels);
   render::Bytes bmp;
   const render::BmpRequest request{write.sizes.imageWidth, write.sizes.imageHeight, write.dpiX, write.dpiY};
   if (page.encodeBmp(bmp, request) <= 0) return false;

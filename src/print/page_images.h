@@ -67,5 +67,8 @@ struct PageImageWrite {
   int dpiY = 300;
 };
 bool writePageImage(const render::RasterSurfaceBase& page, const PageImageWrite& write);
+// The same, JPEG and TIFF encoded from `pixels`, the page's pixels read into
+// it (a job keeps it for its next page).
+bool writePageImage(const render::RasterSurfaceBase& page, const PageImageWrite& write, QImage& pixels);
 
 }  // namespace qb::print

@@ -39,8 +39,12 @@ int usableCores() {
 int PageWorkers::threadsForJob(int pages) {
   if (pages <= kPagesDrawnAlone) return 0;
   const int cores = usableCores();
+  if (cores < 2) return 0;
+  // A worker on every core: the job's own thread mostly waits for the
+  // workers (it settles a page in a small part of the time a worker draws
+  // it), so one core fewer left a core of two idle most of the job.
   const int byPages = (pages + kPagesPerWorkerStarted - 1) / kPagesPerWorkerStarted;
-  return std::clamp(std::min(cores - 1, byPages), 0, kWorkersMemoryMb / kMemoryPerWorkerMb);
+  return std::clamp(std::min(cores, byPages), 0, kWorkersMemoryMb / kMemoryPerWorkerMb);
 }
 
 PageWorkers::PageWorkers(PageOutput& output, int workers, const PlanSources& sources,

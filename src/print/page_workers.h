@@ -46,9 +46,9 @@ class PageWorkers {
   // Waits for every queued page and hands them over.
   bool finish();
 
-  // Threads for a job of `pages` pages on this machine: every core but the
-  // job's own, no more than the pages keep busy and memory allows; 0 for a
-  // job of a few pages and on a single core.
+  // Threads for a job of `pages` pages on this machine: one a core, no
+  // more than the pages keep busy and memory allows; 0 for a job of a few
+  // pages and on a single core.
   static int threadsForJob(int pages);
 
  private:

@@ -12,6 +12,7 @@
 // any of them gives it back once, and the others then see a surface without
 // a device, on which every operation does nothing.
 
+#include <QImage>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -159,6 +160,10 @@ class RasterSurfaceBase {
   void gradientFill(int32_t x, int32_t y, int32_t width, int32_t height, std::optional<int> direction,
                     std::span<const Rgb> colours);
   int32_t encodeBmp(Bytes& out, const BmpRequest& request = {}) const;
+  // The pixels a BMP of the request holds, as 8-bit red, green, blue
+  // (Dib::toRgbImage: `into` is reused when it can be; null without a
+  // bitmap): what a picture encoder reads, without a file in between.
+  void pixelsAsImage(QImage& into, const BmpRequest& request = {}) const;
   // The block's size, or −1 when both sizes are given as 0.
   int64_t encodeBmpToMemory(std::unique_ptr<uint8_t[]>& out, const BmpRequest& request = {}) const;
 

@@ -177,6 +177,26 @@ int32_t RasterSurfaceBase::encodeBmp(Bytes& out, const BmpRequest& request) cons
   return sized->height();
 }
 
+void RasterSurfaceBase::pixelsAsImage(QImage& into, const BmpRequest& request) const {
+  const Dib* bitmap = bitmapHandle();
+  if (!bitmap) {
+    into = QImage();
+    return;
+  }
+  // The bitmap itself at its own size; a copy only to size it.
+  const auto own = [](std::optional<int32_t> asked, int32_t size) { return !asked || *asked == size; };
+  const bool asIs = own(request.width, bitmap->width()) && own(request.height, bitmap->height());
+  std::optional<Dib> sized;
+  if (!asIs) sized = sizedCopy(*bitmap, request.width, request.height);
+  if (!asIs && !sized) {
+    into = QImage();
+    return;
+  }
+  (sized ? *sized : *bitmap).toRgbImage(into);
+  if (request.dpiX) into.setDotsPerMeterX(pelsPerMeter(*request.dpiX));
+  if (request.dpiY) into.setDotsPerMeterY(pelsPerMeter(*request.dpiY));
+}
+
 int64_t RasterSurfaceBase::encodeBmpToMemory(std::unique_ptr<uint8_t[]>& out,
                                              const BmpRequest& request) const {
   if (request.width && request.height && *request.width == 0 && *request.height == 0) return -1;

@@ -3,15 +3,20 @@
 // a source of that kind: a plain label starts without any of them, and a
 // label with a DBF source loads the DBF reader and still prints its records.
 // The program's own modules load only for their work: a label that does not
-// open loads none, a plain label only the printers module (the default
-// printer is asked of CUPS), never the network (the version check) or TIFF
-// module; the menus' picture plugins are not loaded either. The program's
+// open loads none, a plain label the printers module only where a CUPS
+// scheduler could answer (the default printer is asked of CUPS; without a
+// scheduler there is no queue to ask about), never the network (the version
+// check) or TIFF module; the menus' picture plugins are not loaded either. The program's
 // own loader reports every library it loads (LD_DEBUG=files).
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -60,6 +65,33 @@ const std::vector<std::string>& watchedLibraries() {
   };
   return libraries;
 }
+
+// A scheduler's socket where CUPS_SERVER points: the client finds it, takes
+// no connection from it and so no queue, and the run prints to the built-in
+// printer after asking.
+class SchedulerSocket {
+ public:
+  explicit SchedulerSocket(std::string path) : path_(std::move(path)) {
+    fd_ = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path_.c_str(), sizeof address.sun_path - 1);
+    bound_ = fd_ >= 0 && bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  }
+  ~SchedulerSocket() {
+    if (fd_ >= 0) close(fd_);
+    unlink(path_.c_str());
+  }
+  SchedulerSocket(const SchedulerSocket&) = delete;
+  SchedulerSocket& operator=(const SchedulerSocket&) = delete;
+  bool bound() const { return bound_; }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+  bool bound_ = false;
+};
 
 // What the printers module brings: the run asks CUPS for the default printer.
 // The module asks libcups itself: Qt's printer support (and the widgets it
@@ -122,14 +154,18 @@ struct StartCase {
   std::function<document::LabelDocument(const fs::path&)> label;
   int exitCode;
   std::vector<std::string> loaded;  // of the watched libraries, the ones the run loads
+  bool scheduler = false;           // a CUPS scheduler's socket where CUPS_SERVER points
 };
 
 TEST(PrintStartupLibraries, LibrariesLoadOnlyForTheWorkThatNeedsThem) {
   const StartCase cases[] = {
       {"missing file", nullptr, qb::print::kNotOpenedExit, {}},
-      {"plain label", plainLabel, qb::print::kPrintedExit, kPrinters},
-      {"CSV source", withCsvSource, qb::print::kPrintedExit, kPrinters},
-      {"DBF source", withDbfSource, qb::print::kPrintedExit, with(kPrinters, {qb::data::kShapelibLibrary})},
+      {"plain label, no scheduler", plainLabel, qb::print::kPrintedExit, {}},
+      {"plain label, a scheduler", plainLabel, qb::print::kPrintedExit, kPrinters, true},
+      {"CSV source", withCsvSource, qb::print::kPrintedExit, kPrinters, true},
+      {"DBF source", withDbfSource, qb::print::kPrintedExit, with(kPrinters, {qb::data::kShapelibLibrary}),
+       true},
+      {"DBF source, no scheduler", withDbfSource, qb::print::kPrintedExit, {qb::data::kShapelibLibrary}},
   };
   ASSERT_EQ(setenv("LD_DEBUG", "files", 1), 0);
   for (const StartCase& c : cases) {
@@ -145,6 +181,11 @@ TEST(PrintStartupLibraries, LibrariesLoadOnlyForTheWorkThatNeedsThem) {
     qb::apptest::PrintModeProgram program{QB_QUILBAR_PROGRAM};
     // The modules are found beside the executable, as an installed copy finds them.
     program.setEnvironment("QUILBAR_MODULE_FOLDER", "");
+    const SchedulerSocket scheduler((dir / "cups.sock").string());
+    if (c.scheduler) {
+      ASSERT_TRUE(scheduler.bound());
+      program.setEnvironment("CUPS_SERVER", scheduler.path());
+    }
     const qb::apptest::ProgramRun run = program.printMode(label);
     const std::string said = run.standardError.toStdString();
     EXPECT_EQ(run.exitCode, c.exitCode) << said;
@@ -160,8 +201,9 @@ TEST(PrintStartupLibraries, LibrariesLoadOnlyForTheWorkThatNeedsThem) {
   unsetenv("LD_DEBUG");
 }
 
-// The modules missing beside the program: the run says which and why, and a
-// plain label still prints to the built-in printer, which needs none.
+// The modules missing beside the program, a scheduler there to ask: the run
+// says which and why, and a plain label still prints to the built-in
+// printer, which needs none.
 TEST(PrintStartupLibraries, AModuleThatDoesNotLoadIsToldAndThePdfPrinterStillPrints) {
   QTemporaryDir folder, noModules;
   ASSERT_TRUE(folder.isValid() && noModules.isValid());
@@ -170,6 +212,9 @@ TEST(PrintStartupLibraries, AModuleThatDoesNotLoadIsToldAndThePdfPrinterStillPri
   ASSERT_TRUE(qb::file::saveLabelFile(qb::platform::fromNativePath(label), doc));
   qb::apptest::PrintModeProgram program{QB_QUILBAR_PROGRAM};
   program.setEnvironment("QUILBAR_MODULE_FOLDER", noModules.path().toStdString());
+  const SchedulerSocket scheduler((fs::path(folder.path().toStdString()) / "cups.sock").string());
+  ASSERT_TRUE(scheduler.bound());
+  program.setEnvironment("CUPS_SERVER", scheduler.path());
   const qb::apptest::ProgramRun run = program.printMode(label);
   const std::string said = run.standardError.toStdString();
   EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << said;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include "app/frame/command_names.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
@@ -13,9 +16,15 @@
 #include "app/shell/menu_commands.h"
 #include "document/label_document.h"
 #include "editor/combined/combined_data_window_names.h"
+#include "file/label_file_writer.h"
+#include "platform/paths.h"
+#include "platform/print/printer.h"
 #include "platform/process.h"
+#include "platform/settings.h"
+#include "platform/ui/scripted_dialogs.h"
 #include "print/print_mode.h"
 #include "support/app_fixture.h"
+#include "support/sample_labels.h"
 #include "support/source_window_script.h"
 #include "support/started_program.h"
 
@@ -83,29 +92,47 @@ class StartupTest : public qb::apptest::FrameTest {
   std::vector<std::string> opened;
 };
 
-TEST_F(StartupTest, PrintModeWithoutPrintEngineFails) {
+// Print mode opens and prints through the print library's entry: neither
+// the designer's opening hook nor its print service is its road.
+TEST_F(StartupTest, PrintModeOfALabelThatDoesNotOpenPrintsNothing) {
+  qb::platform::ScriptedDialogs dialogs;
+  qb::platform::DialogsScope scope{dialogs};
+  FakePrinter printer;
+  app::installPrintService(&printer);
   app::MainWindow window;
   auto code = app::mainWindowCreated(window, {"-Print", "/labels/a.qbx"});
   ASSERT_TRUE(code.has_value());
-  EXPECT_NE(*code, 0);
+  EXPECT_EQ(*code, qb::print::kNotOpenedExit);
   EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(opened, std::vector<std::string>{"/labels/a.qbx"});
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(printer.runs, 0);
+  EXPECT_FALSE(dialogs.messages().empty());
   EXPECT_FALSE(app::frameState().startingUp);
 }
 
 TEST_F(StartupTest, PrintModePrintsWithoutShowing) {
+  qb::platform::ScriptedDialogs dialogs;
+  qb::platform::DialogsScope scope{dialogs};
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ASSERT_TRUE(qb::platform::settingsFile().writeString("Print", "PdfFolder", folder.path().toStdString()));
+  app::setFramePrinter(qb::platform::gdi::kBuiltInPdfPrinter);
+  const std::string label = folder.filePath("a.qbx").toStdString();
+  qb::document::LabelDocument doc = qb::print::test::sampleSheetLabel(3);
+  ASSERT_TRUE(qb::file::saveLabelFile(qb::platform::fromNativePath(label), doc));
   FakePrinter printer;
   app::installPrintService(&printer);
   app::MainWindow window;
-  EXPECT_EQ(app::mainWindowCreated(window, {"-Print", "/labels/a.qbx"}), 0);
-  EXPECT_EQ(printer.runs, 1);
-  EXPECT_EQ(printer.printedPath, "/labels/a.qbx");
-  EXPECT_FALSE(printer.lastRequest.askPageRange);
+  EXPECT_EQ(app::mainWindowCreated(window, {"-Print", label}), qb::print::kPrintedExit);
+  EXPECT_EQ(printer.runs, 0);
   EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(QDir(folder.path()).entryList({"*.pdf"}, QDir::Files).size(), 1);
   // A file that does not open prints nothing, and scripts can tell.
   app::MainWindow second;
-  EXPECT_EQ(app::mainWindowCreated(second, {"-Print", "/labels/bad.qbx"}), qb::print::kNotOpenedExit);
-  EXPECT_EQ(printer.runs, 1);
+  EXPECT_EQ(app::mainWindowCreated(second, {"-Print", folder.filePath("bad.qbx").toStdString()}),
+            qb::print::kNotOpenedExit);
+  EXPECT_EQ(QDir(folder.path()).entryList({"*.pdf"}, QDir::Files).size(), 1);
+  app::setFramePrinter({});
 }
 
 TEST_F(StartupTest, LabelArgumentOpensAndShows) {

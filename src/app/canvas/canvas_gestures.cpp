@@ -117,6 +117,11 @@ void CanvasGestures::drawSelectionMarks(int index) {
   if (visible_) visible_->showSurface();
 }
 
+void CanvasGestures::drawSelectionMarksOf(const std::vector<int>& indexes) {
+  canvas_.editor().drawSelectionMarksOf(indexes);
+  if (visible_) visible_->showSurface();
+}
+
 std::optional<editor::DragBox> CanvasGestures::markedBox() const {
   if (document::labelDocument().currentObject == 0) return std::nullopt;
   const render::CanvasBox& b = canvas_.editor().handleBox();

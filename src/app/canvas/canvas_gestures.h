@@ -60,6 +60,7 @@ class CanvasGestures : public QObject, public editor::SelectionViews {
   editor::ViewTransform view() const override;
   void redrawCanvas() override;
   void drawSelectionMarks(int index) override;
+  void drawSelectionMarksOf(const std::vector<int>& indexes) override;
   std::optional<editor::DragBox> markedBox() const override;
   bool textEditorVisible() const override;
   void hideTextEditor() override;

@@ -41,7 +41,8 @@ DesignCanvas::DesignCanvas(CanvasHost& window) : QObject(&window.widget()), wind
   editor_ = std::make_unique<render::CanvasEditor>(document::labelDocument(), *view_, canvases, settings_);
   editor_->inPlaceEditor = [this] {
     render::InPlaceEditorState state;
-    if (auto* editor = window_.control<QTextEdit>(main_window::文字编辑框)) {
+    if (!textEditor_) textEditor_ = window_.control<QTextEdit>(main_window::文字编辑框);
+    if (QTextEdit* editor = textEditor_) {
       state.visible = editor->isVisible();
       state.heightPixels = editor->height();
       state.lineCount = editor->document()->lineCount();

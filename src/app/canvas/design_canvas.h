@@ -4,11 +4,14 @@
 // and the master redraw (the frame's redraw slot). It registers the zoom
 // commands it answers and follows the view settings of the settings file.
 #include <QObject>
+#include <QPointer>
 #include <memory>
 
 #include "platform/ui/control_names.h"
 #include "render/canvas/canvas_redraw.h"
 #include "render/canvas/canvas_view.h"
+
+class QTextEdit;
 
 namespace qb::app {
 
@@ -60,6 +63,9 @@ class DesignCanvas : public QObject, public render::CanvasViewHost {
   CanvasWidget* canvas_ = nullptr;
   QWidget* rulerCorner_ = nullptr;
   CanvasWidget* rulers_[2] = {nullptr, nullptr};
+  // The in-place text editor, found when first asked for (the selection
+  // marks of every object ask its state).
+  QPointer<QTextEdit> textEditor_;
   render::CanvasSettings settings_;
   std::unique_ptr<render::CanvasView> view_;
   std::unique_ptr<render::CanvasEditor> editor_;

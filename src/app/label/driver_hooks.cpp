@@ -52,7 +52,7 @@ void redrawWithSnapshot() {
 
 }  // namespace
 
-print::DriverHooks frameDriverHooks() {
+print::DriverHooks messageDriverHooks() {
   print::DriverHooks hooks;
   hooks.askContinue = [](const std::string& gbk) {
     return showMessage(platform::gbkToUtf8(gbk), platform::MessageIcon::Question,
@@ -61,6 +61,11 @@ print::DriverHooks frameDriverHooks() {
   hooks.notice = [](const std::string& gbk) {
     showMessage(platform::gbkToUtf8(gbk), platform::MessageIcon::Information);
   };
+  return hooks;
+}
+
+print::DriverHooks frameDriverHooks() {
+  print::DriverHooks hooks = messageDriverHooks();
   hooks.designChanged = redrawWithSnapshot;
   hooks.magnificationEnabled = enableMagnification;
   hooks.ratioList = fillRatios;

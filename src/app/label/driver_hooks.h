@@ -7,5 +7,7 @@
 namespace qb::app {
 
 print::DriverHooks frameDriverHooks();
+// The questions and notices alone, for a print without the designer.
+print::DriverHooks messageDriverHooks();
 
 }  // namespace qb::app

@@ -1,6 +1,5 @@
 #include "app/print_windows/print_service.h"
 
-#include <iostream>
 #include <optional>
 
 #include "app/frame/frame.h"
@@ -18,9 +17,9 @@
 #include "app/print_windows/print_window_commands.h"
 #include "document/label_document.h"
 #include "platform/print/printer.h"
-#include "platform/printable_text.h"
 #include "platform/text.h"
 #include "print/print_command.h"
+#include "print/print_run.h"
 #include "render/picture_run.h"
 
 namespace qb::app {
@@ -88,16 +87,7 @@ class EnginePrintService : public PrintService {
     QWidget* owner = parentWidgetOf(frame_);
     PrintProgressWindows progress(frame);
     InputPrintWindows input(owner);
-    print::PrintCommandOptions options;
-    options.message = [](const std::string& gbk) {
-      showMessage(platform::gbkToUtf8(gbk), platform::MessageIcon::Exclamation);
-    };
-    options.error = [](const std::string& gbk) {
-      showMessage(platform::gbkToUtf8(gbk), platform::MessageIcon::Stop);
-    };
-    options.printerName = framePrinter();
-    options.headerFile = frameOpenOptions();
-    options.hooks.driver = frameDriverHooks();
+    print::PrintCommandOptions options = framePrintOptions(frameDriverHooks());
     // Nobody sees the progress window of an unattended run either.
     if (!request.unattended) {
       progress.progress().attach(options.hooks);
@@ -105,10 +95,6 @@ class EnginePrintService : public PrintService {
       if (!request.fromCommandLine) options.pdfWritten = showPdfFiles;
       options.hooks.barcodeCheck = print::barcodeCheckThrough(
           [owner](const barcode::BarcodeCheckResult& result) { return askBarcodeCheck(result, owner); });
-    } else {
-      options.hooks.barcodeCheck = print::endAtFailedCheck(document, [](const std::string& gbk) {
-        std::cerr << platform::printableText(platform::gbkToUtf8(gbk)) << std::endl;
-      });
     }
     if (request.askPageRange) {
       options.choosePages = [&document, owner](const print::PagePrinter& print) {
@@ -124,11 +110,9 @@ class EnginePrintService : public PrintService {
         translateNewWindow(&window);
         window.exec();
       };
-    const print::PrintCommandResult result = print::runPrintCommand(document, options);
+    const print::PrintCommandResult result =
+        print::runPrintJob(document, {.print = std::move(options), .unattended = request.unattended});
     running_ = false;
-    // Where the built-in printer put the pages, for whoever started us
-    // from a terminal or a script.
-    for (const std::string& line : print::printOutcomeLines(result)) std::cerr << line << std::endl;
     return result.printed;
   }
 
@@ -157,6 +141,20 @@ bool printRefused() {
 }
 
 }  // namespace
+
+print::PrintCommandOptions framePrintOptions(print::DriverHooks driver) {
+  print::PrintCommandOptions options;
+  options.message = [](const std::string& gbk) {
+    showMessage(platform::gbkToUtf8(gbk), platform::MessageIcon::Exclamation);
+  };
+  options.error = [](const std::string& gbk) {
+    showMessage(platform::gbkToUtf8(gbk), platform::MessageIcon::Stop);
+  };
+  options.printerName = framePrinter();
+  options.headerFile = frameOpenOptions();
+  options.hooks.driver = std::move(driver);
+  return options;
+}
 
 void setFramePrinter(const std::string& gbkName) { chosenPrinter() = gbkName; }
 const std::string& framePrinter() { return chosenPrinter(); }
@@ -190,7 +188,9 @@ void installPrinting(const FrameWindowSource& frame) {
   static std::optional<EnginePrintService> service;
   service.emplace(frame);
   installPrintService(&*service);
-  print::printEngine().setMissingPictureSink(showMissingPicture);
+  installMissingPictureMessage();
 }
+
+void installMissingPictureMessage() { print::printEngine().setMissingPictureSink(showMissingPicture); }
 
 }  // namespace qb::app

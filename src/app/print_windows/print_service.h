@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/frame/frame_window.h"
+#include "print/driver_resolution.h"
+#include "print/print_command.h"
 
 namespace qb::app {
 
@@ -16,6 +18,14 @@ const std::string& framePrinter();
 // Installs the print engine as the frame's print service. Called once the
 // frame's commands exist.
 void installPrinting(const FrameWindowSource& frame);
+// A linked picture that a print cannot read is told as a stop message
+// (print mode's dialogs put it on standard error).
+void installMissingPictureMessage();
+
+// What every print of the frame starts from: refusals as warning boxes and
+// what cannot print as stop boxes, the chosen printer, the header file read
+// as the frame reads labels, `driver` for the printer driver's decisions.
+print::PrintCommandOptions framePrintOptions(print::DriverHooks driver);
 
 // 打印...: prints the open label, asking the page range when asked to;
 // nothing while no label is open, a paragraph is edited in place or no

@@ -242,10 +242,6 @@ void preparePreviewRun(document::LabelDocument& document) {
   engine.prepareRun(document, frameOpenOptions());
 }
 
-void loadHeaderFileIfNeeded() {
-  print::printEngine().readHeaderFileAhead(labelDocument(), frameOpenOptions());
-}
-
 void registerPrintWindowCommands(const FrameWindowSource& frame) {
   const RoomCommands<Room::printWindows> room;
   room.add(Command::onPrintSettingsMenu, [frame] { openPrintSettingsWindow(frame); });

@@ -27,10 +27,6 @@ void preparePreviewRun(document::LabelDocument& document);
 // object or the multi-selection; "未选择图形！" when nothing is selected.
 void openImpositionWindow(FrameWindow* frame);
 
-// A label printed from the command line reads its header file as it
-// opens; the print run takes what was read.
-void loadHeaderFileIfNeeded();
-
 void registerPrintWindowCommands(const FrameWindowSource& frame);
 
 }  // namespace qb::app

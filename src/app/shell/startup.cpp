@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <optional>
 
 #include "app/batch/batch_commands.h"
 #include "app/canvas/canvas_widget.h"
@@ -55,6 +58,7 @@
 #include "platform/ui/control_events.h"
 #include "platform/ui/echo_dialogs.h"
 #include "print/print_mode.h"
+#include "print/print_run.h"
 #include "print/printer_access.h"
 
 namespace qb::app {
@@ -181,40 +185,52 @@ bool openLabelFromCommandLine(MainWindow& window, std::string path) {
 }
 
 int runPrintMode(const std::string& fileArgument) {
-  // One printer list for the run: its questions about the printers are
-  // asked of CUPS once.
-  const platform::gdi::PrinterListScope printers;
-  std::string path = fileArgument;
-  if (!startupHooks().openLabel(path)) {
-    beforeExit();
-    return print::kNotOpenedExit;
-  }
-  document::LabelDocument& document = labelDocument();
-  document.documentOpen = 1;
-  document.currentFilePath = path;
-  loadHeaderFileIfNeeded();
-  checkDriverOfOpenedLabel(document);
-  if (!services().print) {
-    std::fprintf(stderr, "quilbar: %s was read, but printing is not built into this program yet.\n",
-                 platform::printableText(platform::gbkToUtf8(fileArgument)).c_str());
-    beforeExit();
-    return print::kNothingPrintedExit;
-  }
-  PrintRequest request;
   // Nobody answers a window of a script or a file manager's action, also in
   // a desktop session: the job asks for nothing and ends by itself.
-  request.unattended = true;
-  request.fromCommandLine = true;
-  bool printed = false;
+  // The label and its header file are read as the designer reads them
+  // (passwords asked, texts translated, the fonts installed); of the
+  // printer driver's decisions only the questions and notices, with no
+  // designer to show them in.
+  int code = print::kNothingPrintedExit;
   try {
-    printed = services().print->runPrintOrPreview(document, request);
+    code = print::printLabelFile(fileArgument, labelDocument(),
+                                 {.print = framePrintOptions(messageDriverHooks())});
   } catch (const std::bad_alloc&) {
     // Memory that ran out ends the job like any failure: what it was
     // writing was removed as its output unwound, and the reason is told.
     reportJobOutOfMemory();
   }
   beforeExit();
-  return printed ? print::kPrintedExit : print::kNothingPrintedExit;
+  return code;
+}
+
+int runPrintStart(int argc, char** argv, const std::string& fileArgument) {
+  platform::gdi::useOffscreenWithoutDisplay();
+  // In a desktop session the one window print mode shows is a protected
+  // label's password box, so only there are widgets made; everything else
+  // goes to standard error alone, where scripts read it, and each box is
+  // answered as a cautious user would.
+  const bool desktop = qgetenv("QT_QPA_PLATFORM") != "offscreen" && qgetenv("QT_QPA_PLATFORM") != "minimal";
+  const std::unique_ptr<QGuiApplication> app =
+      desktop ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QGuiApplication>(argc, argv);
+  std::optional<FrameDialogs> passwordBoxes;
+  if (platform::displayAvailable()) passwordBoxes.emplace();
+  platform::EchoDialogs dialogs(passwordBoxes ? &*passwordBoxes : nullptr, std::cerr,
+                                platform::EchoShows::PasswordsOnly);
+  platform::installDialogs(&dialogs);
+  setUpUiLanguage(storedUiLanguage());
+  loadQtTranslations(uiLanguage());
+  platform::SingleInstanceLock instance;
+  int code = 0;
+  if (std::optional<int> refused = refuseSecondInstance(instance, StartAction::Print)) {
+    code = *refused;
+  } else {
+    installFatalErrorHandler();
+    installMissingPictureMessage();
+    code = runPrintMode(fileArgument);
+  }
+  platform::installDialogs(nullptr);
+  return code;
 }
 
 std::optional<int> refuseSecondInstance(platform::SingleInstanceLock& instance, StartAction action) {
@@ -358,8 +374,11 @@ int runDesigner(int argc, char** argv) {
     return print::kNotOpenedExit;
   }
   // Print mode shows no window of its own: it runs on a machine without a
-  // display as well. Any other start there is refused below with a message
-  // of ours instead of Qt's abort for a missing display.
+  // display as well, and starts neither the designer's application nor its
+  // commands nor its main window.
+  if (action == StartAction::Print) return runPrintStart(argc, argv, args[1]);
+  // Any other start without a display is refused below with a message of
+  // ours instead of Qt's abort for a missing display.
   platform::gdi::useOffscreenWithoutDisplay();
   QApplication app(argc, argv);
   // The designer's windows would open where nobody sees them and the

@@ -48,8 +48,15 @@ std::optional<int> mainWindowCreated(MainWindow& window, const std::vector<std::
 
 // Print mode: opens the file the way the designer does (passwords asked,
 // fonts found, the quantity field checked), applies its driver and prints
-// it at once without showing the designer; answers print mode's exit code.
+// it at once through the print library's entry (print::printLabelFile),
+// without the designer; answers print mode's exit code.
 int runPrintMode(const std::string& file);
+
+// The program's start in print mode: a GUI application of its own (neither
+// the designer's application nor its rooms' commands nor its main window),
+// the dialogs of a script on standard error, the single-instance lock, then
+// runPrintMode; answers the exit code.
+int runPrintStart(int argc, char** argv, const std::string& file);
 
 // Shows the refusal and answers the exit code when another copy of the
 // program holds `instance`: 0, or print mode's "already running".

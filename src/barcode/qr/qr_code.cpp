@@ -21,13 +21,14 @@ bool acceptable(const QrEncodeRequest& request, std::string_view text) {
 ModuleMatrix buildQrMatrix(const QrEncodeRequest& request, std::string_view text, int& side) {
   const std::string_view data = beforeFirstZero(text);
   if (!acceptable(request, data)) return {};
-  // The encoder's working arrays are large; it lives for this one symbol.
-  auto encoder = std::make_unique<QrEncoder>();
-  if (!encoder->encode(request, data)) return {};
-  const int n = encoder->size();
+  // The encoder's working arrays are large (sized for version 40) and its
+  // field tables take time to make: each thread keeps one for its symbols.
+  thread_local QrEncoder encoder;
+  if (!encoder.encode(request, data)) return {};
+  const int n = encoder.size();
   ModuleMatrix matrix(static_cast<size_t>(n) * static_cast<size_t>(n));
   for (int y = 0; y < n; ++y)
-    for (int x = 0; x < n; ++x) matrix[static_cast<size_t>(y * n + x)] = encoder->moduleAt(x, y);
+    for (int x = 0; x < n; ++x) matrix[static_cast<size_t>(y * n + x)] = encoder.moduleAt(x, y);
   side = n;
   return matrix;
 }

@@ -33,8 +33,23 @@ void QrEncoder::computeCheckCodewords(uint8_t* work, int k, int n) {
   for (int j = 0; j < n; ++j) work[j] = static_cast<uint8_t>(checks[static_cast<size_t>(n - 1 - j)]);
 }
 
+void QrEncoder::clearEarlierSymbol() {
+  // A module (x, y) lies at x * kQrMaxSide + y: the symbol's columns are the
+  // front of the table.
+  std::fill_n(modules_.begin(), static_cast<size_t>(symbolSize_) * kQrMaxSide, uint8_t{0});
+  std::fill_n(dataStream_.begin(), streamBytesReached_, uint8_t{0});
+  streamBytesReached_ = 0;
+  std::fill_n(segmentModes_.begin(), segmentsReached_, uint8_t{0});
+  std::fill_n(segmentLengths_.begin(), segmentsReached_, 0);
+  segmentsReached_ = 0;
+  std::fill_n(codewordSequence_.begin(), codewordCount_, uint8_t{0});
+  std::fill(checkWork_.begin(), checkWork_.end(), uint8_t{0});
+  symbolVersion_ = symbolSize_ = dataBitCount_ = segmentCount_ = codewordCount_ = 0;
+}
+
 bool QrEncoder::encode(const QrEncodeRequest& request, std::string_view text) {
   if (text.empty()) return false;
+  clearEarlierSymbol();
   errorLevel_ = request.errorLevel;
   maskPattern_ = request.mask;
   modeHint_ = request.modeHint;
@@ -67,6 +82,7 @@ void QrEncoder::padDataCodewords(int dataCodewords) {
   int pad = 0;
   for (int i = (dataBitCount_ + 7) / 8; i < dataCodewords; ++i, pad ^= 1)
     dataStream_[static_cast<size_t>(i)] = kPadCodewords[pad];
+  streamBytesReached_ = std::max(streamBytesReached_, static_cast<size_t>(dataCodewords));
 }
 
 void QrEncoder::interleaveBlocks(int dataCodewords) {

@@ -1,7 +1,8 @@
 #pragma once
-// The QR Code encoder behind symbology 101: one QrEncoder builds one symbol
+// The QR Code encoder behind symbology 101: a QrEncoder builds a symbol
 // (QR Code model 2, ISO/IEC 18004) from a byte text with this system's own
-// segmentation, version and mask rules.
+// segmentation, version and mask rules; encoded again, it builds the next
+// one as a new encoder would.
 
 #include <cstdint>
 #include <functional>
@@ -107,6 +108,8 @@ class QrEncoder {
 
  private:
   static size_t index(int x, int y) { return static_cast<size_t>(x) * kQrMaxSide + static_cast<size_t>(y); }
+  // Clears what the symbol before left in the tables, as far as it reached.
+  void clearEarlierSymbol();
   bool forcedModeAccepts(std::string_view text) const;
   void prepareSegmentTables(size_t length);
   void classifyPositions(std::string_view text);
@@ -130,9 +133,11 @@ class QrEncoder {
   std::vector<uint8_t> modules_;
   int dataBitCount_ = 0;
   std::vector<uint8_t> dataStream_;
+  size_t streamBytesReached_ = 0;  // dataStream_ bytes written since it was last cleared
   int segmentCount_ = 0;
   std::vector<uint8_t> segmentModes_;
   std::vector<int32_t> segmentLengths_;
+  size_t segmentsReached_ = 0;  // segment table entries the texts so far could reach
   int codewordCount_ = 0;
   std::vector<uint8_t> codewordSequence_;
   std::vector<uint8_t> checkWork_;

@@ -63,7 +63,7 @@ void maskLines(const PackedPlacement& placement, const PackedMaskConditions& con
 }  // namespace
 
 void QrEncoder::buildMatrix() {
-  std::fill(modules_.begin(), modules_.end(), uint8_t{0});
+  std::fill_n(modules_.begin(), static_cast<size_t>(symbolSize_) * kQrMaxSide, uint8_t{0});
   placeFunctionPatterns();
   placeCodewords();
   if (maskPattern_ == -1) maskPattern_ = chooseMask();

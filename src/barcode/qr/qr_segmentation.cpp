@@ -88,6 +88,7 @@ int QrEncoder::segmentBitLength(int mode, int length, int group) {
 
 int QrEncoder::appendBits(int position, uint32_t value, int count) {
   if (position == -1 || position + count > kStreamBits) return -1;
+  streamBytesReached_ = std::max(streamBytesReached_, static_cast<size_t>(position + count + 7) / 8);
   for (int i = 0; i < count; ++i) {
     if ((value >> (count - 1 - i)) & 1u) {
       const int bit = position + i;
@@ -125,6 +126,8 @@ void QrEncoder::prepareSegmentTables(size_t length) {
     segmentModes_.resize(needed, 0);
     segmentLengths_.resize(needed, 0);
   }
+  // No pass opens more segments than the text has bytes (and one to close).
+  segmentsReached_ = std::max(segmentsReached_, std::min(segmentModes_.size(), 2 * length + 8));
 }
 
 int QrEncoder::bitLength(int i, int group) const {
@@ -146,7 +149,7 @@ void QrEncoder::takeOver(int a, int b) {
 
 void QrEncoder::classifyPositions(std::string_view text) {
   const int n = static_cast<int>(text.size());
-  std::fill(segmentLengths_.begin(), segmentLengths_.end(), 0);
+  std::fill_n(segmentLengths_.begin(), std::min(segmentLengths_.size(), 2 * text.size() + 8), 0);
   segmentCount_ = 0;
   for (int j = 0; j <= n - 1; ++j) {
     int mode = modeHint_;
@@ -279,7 +282,8 @@ void QrEncoder::writeSegment(std::string_view text, int i, int p, int group) {
 
 bool QrEncoder::writeSegments(std::string_view text, int group) {
   dataBitCount_ = 0;
-  std::fill(dataStream_.begin(), dataStream_.end(), uint8_t{0});
+  std::fill_n(dataStream_.begin(), streamBytesReached_, uint8_t{0});
+  streamBytesReached_ = 0;
   int p = 0;
   for (int i = 0; i < segmentCount_ && dataBitCount_ != -1; ++i) {
     writeSegment(text, i, p, group);

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/text.h"
 #include "data/db/dbf_backend.h"
 #include "data/db/memory_store.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 
 namespace qb::data::db {
 

@@ -48,9 +48,9 @@ int selectAll(SelectionContext& c) {
   for (int i = int(doc.objectList.size()); i >= 1; --i) {
     const document::LayerEntry& entry = doc.objectList[size_t(i - 1)];
     if (entry.hidden == 1 || entry.locked == 1) continue;
-    c.views.drawSelectionMarks(i);
     doc.selection.push_back(i);
   }
+  c.views.drawSelectionMarksOf({doc.selection.begin(), doc.selection.end()});
   collapseSingleSelection(c);
   return 1;
 }
@@ -65,11 +65,9 @@ int invertSelection(SelectionContext& c) {
     const int kept = doc.currentObject;
     c.editing.selectedGuide = 0;
     clearSelection(c);
-    for (int i = count; i >= 1; --i) {
-      if (i == kept) continue;
-      c.views.drawSelectionMarks(i);
-      doc.selection.push_back(i);
-    }
+    for (int i = count; i >= 1; --i)
+      if (i != kept) doc.selection.push_back(i);
+    c.views.drawSelectionMarksOf({doc.selection.begin(), doc.selection.end()});
     return 1;
   }
   if (doc.selection.empty()) return 0;
@@ -78,7 +76,7 @@ int invertSelection(SelectionContext& c) {
   clearSelection(c);
   for (int i = 1; i <= count; ++i)
     if (std::find(old.begin(), old.end(), i) == old.end()) doc.selection.push_back(i);
-  for (int i : doc.selection) c.views.drawSelectionMarks(i);
+  c.views.drawSelectionMarksOf({doc.selection.begin(), doc.selection.end()});
   return 1;
 }
 
@@ -99,7 +97,7 @@ int selectByKind(SelectionContext& c, int kind) {
   } else {
     doc.selection = found;
   }
-  for (int i : found) c.views.drawSelectionMarks(i);
+  c.views.drawSelectionMarksOf(found);
   // The font controls follow the new selection.
   c.views.syncGlobalFontCombos();
   return 1;

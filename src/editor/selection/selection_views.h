@@ -7,6 +7,7 @@
 // default does nothing.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "document/label_document.h"
 #include "editor/geometry/canvas_coordinates.h"
@@ -22,6 +23,10 @@ class SelectionViews {
   virtual void redrawCanvas() {}
   // Marks object `index` on the visible canvas, over what is there.
   virtual void drawSelectionMarks(int /*index*/) {}
+  // Marks the objects in their order, as one user action: shown once.
+  virtual void drawSelectionMarksOf(const std::vector<int>& indexes) {
+    for (int index : indexes) drawSelectionMarks(index);
+  }
   // The box around which the marks were last drawn (canvas units).
   virtual std::optional<DragBox> markedBox() const { return std::nullopt; }
   virtual bool textEditorVisible() const { return false; }

@@ -184,6 +184,29 @@ QImage Dib::toImage() const {
   return image;
 }
 
+void Dib::toRgbImage(QImage& into) const {
+  if (into.width() != width_ || into.height() != height_ || into.format() != QImage::Format_RGB888 ||
+      !into.isDetached())
+    into = QImage(width_, height_, QImage::Format_RGB888);
+  if (into.isNull()) return;
+  if (bits_ < 24) {
+    into = toImage().convertToFormat(QImage::Format_RGB888);
+    return;
+  }
+  const size_t step = static_cast<size_t>(bits_) / 8;
+  for (int32_t y = 0; y < height_; ++y) {
+    const uint8_t* row = bits() + static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(stride_);
+    uint8_t* out = into.scanLine(y);
+    for (int32_t x = 0; x < width_; ++x, row += step, out += 3) {
+      out[0] = row[2];
+      out[1] = row[1];
+      out[2] = row[0];
+    }
+  }
+  if (xPelsPerMeter_ > 0) into.setDotsPerMeterX(xPelsPerMeter_);
+  if (yPelsPerMeter_ > 0) into.setDotsPerMeterY(yPelsPerMeter_);
+}
+
 std::optional<Dib> Dib::fromImage(const QImage& source, const DibOptions& options) {
   if (source.isNull()) return std::nullopt;
   auto dib = create(source.width(), source.height(), options);

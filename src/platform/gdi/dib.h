@@ -71,6 +71,11 @@ class Dib {
   // Rows as 32 bits per pixel (blue, green, red, 0), bottom row first.
   std::vector<uint8_t> rows32() const;
   QImage toImage() const;
+  // The pixels as 8-bit red, green, blue, top row first: what picture
+  // encoders read, in one pass. `into` is written over when it has the
+  // size and form and is not shared, so that a page after page job keeps
+  // one buffer; else a new image is made.
+  void toRgbImage(QImage& into) const;
 
  private:
   Dib() = default;

@@ -46,6 +46,19 @@ void applyPacked(uint8_t* row, int32_t x0, int32_t x1, int bits, SpanOp op) {
 void apply24(uint8_t* row, int32_t x0, int32_t x1, SpanOp op) {
   const uint8_t k[3] = {uint8_t(op.keep), uint8_t(op.keep >> 8), uint8_t(op.keep >> 16)};
   const uint8_t f[3] = {uint8_t(op.flip), uint8_t(op.flip >> 8), uint8_t(op.flip >> 16)};
+  if ((op.keep & 0xFFFFFFu) == 0) {
+    // Every pixel set to one value (a page cleared, a solid fill): its three
+    // bytes laid once and copied in doubling blocks, or one byte repeated.
+    uint8_t* p = row + 3 * static_cast<size_t>(x0);
+    const size_t n = 3 * static_cast<size_t>(x1 - x0);
+    if (f[0] == f[1] && f[1] == f[2]) {
+      std::memset(p, f[0], n);
+      return;
+    }
+    std::memcpy(p, f, 3);
+    for (size_t done = 3; done < n; done *= 2) std::memcpy(p + done, p, std::min(done, n - done));
+    return;
+  }
   for (uint8_t* p = row + 3 * x0; p < row + 3 * x1; p += 3) {
     p[0] = static_cast<uint8_t>((p[0] & k[0]) ^ f[0]);
     p[1] = static_cast<uint8_t>((p[1] & k[1]) ^ f[1]);

@@ -125,6 +125,58 @@ std::vector<ModuleMask> masksOf(const ModuleGrid& grid, const AxisSamples& x, co
   return masks;
 }
 
+// Sets samples [first, end) of a mask row, the first sample the highest bit.
+void setSamples(uint8_t* row, int32_t first, int32_t end) {
+  for (; first < end && (first & 7) != 0; ++first)
+    row[first >> 3] |= static_cast<uint8_t>(0x80u >> (first & 7));
+  for (; first + 8 <= end; first += 8) row[first >> 3] = 0xFF;
+  for (; first < end; ++first) row[first >> 3] |= static_cast<uint8_t>(0x80u >> (first & 7));
+}
+
+// The mask of a grid of one colour, a row of the grid at a time: the
+// samples its dark cells cover along x, set in one line, and that line laid
+// on every sample row the grid's row covers. A sample is filled where any
+// dark module covers it, the bytes the sample-by-sample way gives.
+std::vector<ModuleMask> oneColourMask(const ModuleGrid& grid, const AxisSamples& x, const AxisSamples& y,
+                                      bool perRow) {
+  const auto width = static_cast<size_t>(x.count);
+  const size_t stride = (width + 7) / 8, n = grid.columnCount;
+  ModuleMask mask;
+  mask.area = QRect(x.origin, y.origin, x.pixels, y.pixels);
+  mask.columns = x.count;
+  mask.rows = y.count;
+  mask.color = grid.colors.front();
+  mask.bits.assign(stride * static_cast<size_t>(y.count), 0);
+  std::vector<uint8_t> line(stride);
+  unsigned any = 0;
+  // Rows along x: the grid's rows are the spans of x, its columns those of y.
+  const size_t lines = grid.rowsAlongX ? n : grid.rows.size();
+  const size_t across = grid.rowsAlongX ? grid.rows.size() : n;
+  for (size_t j = 0; j < lines; ++j) {
+    std::fill(line.begin(), line.end(), uint8_t{0});
+    bool dark = false;
+    for (size_t i = 0; i < across; ++i) {
+      if ((grid.rowsAlongX ? grid.cell(i, j) : grid.cell(j, i)) == 0) continue;
+      const auto [first, end] = x.cover[grid.rowsAlongX ? i : (perRow ? j * n + i : i)];
+      setSamples(line.data(), first, end);
+      dark = true;
+    }
+    if (!dark) continue;
+    const auto [top, bottom] = y.cover[j];
+    for (int32_t v = top; v < bottom; ++v) {
+      uint8_t* row = mask.bits.data() + static_cast<size_t>(v) * stride;
+      for (size_t k = 0; k < stride; ++k) {
+        row[k] |= line[k];
+        any |= line[k];
+      }
+    }
+  }
+  if (any == 0) return {};
+  std::vector<ModuleMask> masks;
+  masks.push_back(std::move(mask));
+  return masks;
+}
+
 }  // namespace
 
 std::optional<std::vector<ModuleMask>> moduleMasksOf(const ModuleGrid& grid) {
@@ -134,6 +186,7 @@ std::optional<std::vector<ModuleMask>> moduleMasksOf(const ModuleGrid& grid) {
   const AxisSamples y = sampleAxis(grid.rowsAlongX ? along : grid.rows);
   if (x.count <= 0 || y.count <= 0) return std::vector<ModuleMask>{};
   if (int64_t{x.count} * y.count > kMaxSamples) return std::nullopt;
+  if (grid.colors.size() == 1 && !(perRow && grid.rowsAlongX)) return oneColourMask(grid, x, y, perRow);
   const bool modules =
       x.count == static_cast<int32_t>(x.cover.size()) && y.count == static_cast<int32_t>(y.cover.size());
   if (modules) {

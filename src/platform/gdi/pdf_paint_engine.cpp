@@ -202,9 +202,46 @@ bool PdfPaintEngine::drawsStroke() const { return pen_.style() != Qt::NoPen && p
 
 // ---- paths and shapes --------------------------------------------------
 
+namespace {
+
+// Paths of up to this many elements are kept by their points (an ellipse
+// has 13), and this many of them: enough for the marks of a page's slots.
+constexpr int kKeptPathElements = 32;
+constexpr size_t kKeptPaths = 2048;
+
+// The bytes of what a path's operators follow from: its elements and the
+// transformation to the page.
+std::string pathKey(const QPainterPath& path, const QTransform& transform) {
+  const double matrix[6] = {transform.m11(), transform.m12(), transform.m21(),
+                            transform.m22(), transform.dx(),  transform.dy()};
+  std::string key(reinterpret_cast<const char*>(matrix), sizeof matrix);
+  for (int i = 0; i < path.elementCount(); ++i) {
+    const QPainterPath::Element e = path.elementAt(i);
+    const double element[3] = {static_cast<double>(e.type), e.x, e.y};
+    key.append(reinterpret_cast<const char*>(element), sizeof element);
+  }
+  return key;
+}
+
+}  // namespace
+
+void PdfPaintEngine::appendPath(const QPainterPath& path) {
+  if (path.elementCount() > kKeptPathElements || transform_.type() == QTransform::TxProject)
+    return writePath(path);
+  std::string key = pathKey(path, transform_);
+  if (const auto kept = keptPaths_.find(key); kept != keptPaths_.end()) {
+    ops_ += kept->second;
+    return;
+  }
+  const size_t start = ops_.size();
+  writePath(path);
+  if (keptPaths_.size() >= kKeptPaths) keptPaths_.clear();
+  keptPaths_.emplace(std::move(key), ops_.substr(start));
+}
+
 // A subpath that ends where it started is closed with h, so that a stroke
 // joins its ends instead of capping them.
-void PdfPaintEngine::appendPath(const QPainterPath& path) {
+void PdfPaintEngine::writePath(const QPainterPath& path) {
   const int n = path.elementCount();
   QPointF start, last;
   auto closeIfBack = [&] {

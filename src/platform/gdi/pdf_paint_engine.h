@@ -17,6 +17,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -76,6 +77,7 @@ class PdfPaintEngine : public QPaintEngine, public GlyphRunSink, public ModuleGr
   void startPage();
   void fillAndStroke(const QPainterPath& path, bool fill, bool stroke);
   void appendPath(const QPainterPath& path);
+  void writePath(const QPainterPath& path);
   void applyClip(const QPainterPath& path, Qt::ClipOperation operation);
   void ensureClip();
   void setFillColor(const QColor& color);
@@ -120,6 +122,9 @@ class PdfPaintEngine : public QPaintEngine, public GlyphRunSink, public ModuleGr
   QHash<const FontFace*, std::pair<std::shared_ptr<const FontFace>, size_t>> faceByFont_;
   QHash<std::pair<quint64, QString>, PdfFonts::Slot> slots_;
   std::string ops_;
+  // The operators of small paths said before, by their points and the
+  // transformation: the marks of each label slot come back on every page.
+  std::unordered_map<std::string, std::string> keptPaths_;
   std::vector<PdfHeldObject> pageObjects_;  // the images of the page being drawn
   std::set<int> pageFonts_;
   std::string pageImages_;

@@ -97,6 +97,28 @@ bool RasterDc::copyRows(const Rect& area, const BlitRect& d, const BlitRect& src
   return true;
 }
 
+// A plain copy between bitmaps of one colour depth (whole pixels, no
+// table): each destination pixel's bytes taken from its nearest source
+// column, a row of the source at a time, the values the general way writes.
+void RasterDc::stretchPixels(const Rect& area, const BlitRect& d, const BlitRect& src, const Dib& from,
+                             const std::vector<int32_t>& columns) {
+  const size_t bytes = static_cast<size_t>(dib_.bitsPerPixel() / 8);
+  forEachDrawableSpan(area, [&](int32_t y, int32_t x0, int32_t x1) {
+    const int32_t sy = nearest(y, d.y, d.height, src.y, src.height);
+    if (sy < 0 || sy >= from.height()) return;
+    const uint8_t* in = from.bits() + static_cast<size_t>(from.height() - 1 - sy) * from.stride();
+    uint8_t* out = dib_.bits() + static_cast<size_t>(dib_.height() - 1 - y) * dib_.stride() + x0 * bytes;
+    const int32_t* column = columns.data() + (x0 - area.left);
+    for (int32_t x = x0; x < x1; ++x, out += bytes, ++column) {
+      const uint8_t* pixel = in + static_cast<size_t>(*column) * bytes;
+      out[0] = pixel[0];
+      out[1] = pixel[1];
+      out[2] = pixel[2];
+      if (bytes == 4) out[3] = 0;
+    }
+  });
+}
+
 bool RasterDc::stretchDib(const BlitRect& dstLogical, const Dib& source, const BlitRect& src, uint32_t rop) {
   const BlitRect d = toDevice(dstLogical);
   if (d.width == 0 || d.height == 0) return false;
@@ -132,6 +154,11 @@ bool RasterDc::stretchDib(const BlitRect& dstLogical, const Dib& source, const B
   }
   const bool wholeSource =
       usesSource && std::none_of(columns.begin(), columns.end(), [](int32_t c) { return c < 0; });
+  if (index == 0xCC && wholeSource && from.bitsPerPixel() == dib_.bitsPerPixel() &&
+      dib_.bitsPerPixel() >= 24) {
+    stretchPixels(area, d, src, from, columns);
+    return true;
+  }
   std::vector<uint32_t> sourceRow(usesSource ? static_cast<size_t>(lastColumn - firstColumn + 1) : 0);
   std::vector<uint32_t> s(static_cast<size_t>(width), 0), p(usesPattern ? static_cast<size_t>(width) : 0, 0),
       dst(static_cast<size_t>(width)), before(static_cast<size_t>(width));

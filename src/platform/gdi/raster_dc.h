@@ -71,6 +71,10 @@ class RasterDc : public DeviceContext {
   bool brushValue(const Brush& brush, int32_t x, int32_t y, uint32_t& value) const;
   // The unscaled copy of whole rows, when formats allow it.
   bool copyRows(const Rect& area, const BlitRect& d, const BlitRect& src, const Dib& from);
+  // The stretched plain copy between bitmaps of one whole-pixel depth,
+  // `columns` the source column of each column of `area`.
+  void stretchPixels(const Rect& area, const BlitRect& d, const BlitRect& src, const Dib& from,
+                     const std::vector<int32_t>& columns);
   // A pixel that the clip lets drawing change.
   bool drawable(int32_t x, int32_t y) const;
 

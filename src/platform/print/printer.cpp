@@ -8,6 +8,7 @@
 
 #include "platform/gdi/gui_application.h"
 #include "platform/print/cups_module.h"
+#include "platform/print/cups_server.h"
 #include "platform/program_modules.h"
 #include "platform/text.h"
 
@@ -63,11 +64,12 @@ bool builtInPrinterAsked() {
   return false;
 }
 
-// The CUPS queues, through the printers module; none when the module does
-// not load (it says why on standard error), so the built-in printer stays.
+// The CUPS queues, through the printers module; none when no scheduler can
+// answer (the module is not loaded for that) or the module does not load
+// (it says why on standard error), so the built-in printer stays.
 std::vector<CupsQueue> cupsQueues() {
   std::vector<CupsQueue> queues;
-  if (programModuleFailure(ProgramModule::Printers)) return queues;
+  if (!cupsServerMayAnswer() || programModuleFailure(ProgramModule::Printers)) return queues;
   static const auto list = QB_MODULE_FUNCTION(ProgramModule::Printers, qb_cups_queues);
   list(queues);
   return queues;

@@ -55,9 +55,10 @@ void CanvasEditor::redrawCanvas() {
     drawGuideLine(editing_.selectedGuide, &origin);
     return;
   }
-  if (document_.currentObject != 0) drawSelectionMarks(document_.currentObject);
-  for (int index : std::vector<int>(document_.selection.begin(), document_.selection.end()))
-    drawSelectionMarks(index);
+  std::vector<int> marked;
+  if (document_.currentObject != 0) marked.push_back(document_.currentObject);
+  marked.insert(marked.end(), document_.selection.begin(), document_.selection.end());
+  drawSelectionMarksOf(marked);
 }
 
 void CanvasEditor::drawPage() {
@@ -139,7 +140,30 @@ float CanvasEditor::measureParagraphLine(const document::LabelObject& object) {
 }
 
 void CanvasEditor::drawSelectionMarks(int index) {
-  if (index < 1 || index > static_cast<int>(document_.objectList.size())) return;
+  const std::optional<SelectionMarkLayout> layout = markLayout(index);
+  if (!layout) return;
+  handleBox_ = layout->handleBox;
+  drawSelectionMarkLayout(canvases_.visible, *layout);
+  tell(RedrawStep::Marks, index);
+}
+
+void CanvasEditor::drawSelectionMarksOf(const std::vector<int>& indexes) {
+  std::vector<SelectionMarkLayout> layouts;
+  std::vector<int> marked;
+  for (int index : indexes) {
+    std::optional<SelectionMarkLayout> layout = markLayout(index);
+    if (!layout) continue;
+    layouts.push_back(std::move(*layout));
+    marked.push_back(index);
+  }
+  drawSelectionMarkLayouts(canvases_.visible, layouts, [&](size_t k) {
+    handleBox_ = layouts[k].handleBox;
+    tell(RedrawStep::Marks, marked[k]);
+  });
+}
+
+std::optional<SelectionMarkLayout> CanvasEditor::markLayout(int index) {
+  if (index < 1 || index > static_cast<int>(document_.objectList.size())) return std::nullopt;
   CanvasSurface& visible = canvases_.visible;
   visible.useCanvasUnits();
   document::LabelObject& object = document_.objectList[static_cast<size_t>(index - 1)].object;
@@ -153,8 +177,8 @@ void CanvasEditor::drawSelectionMarks(int index) {
                            visible.drawableWidth(),
                            visible.drawableHeight(),
                            paragraphLineHeight_};
-  const std::optional<SelectionMarkLayout> layout = layoutSelectionMarks(input, index);
-  if (!layout) return;
+  std::optional<SelectionMarkLayout> layout = layoutSelectionMarks(input, index);
+  if (!layout) return std::nullopt;
   // A data-source object's box is its picture's size at the zoom of the
   // marks.
   if (object.objectType == document::typeCode(document::ObjectType::DataSource) && view_.zoom() > 0.0f) {
@@ -162,9 +186,7 @@ void CanvasEditor::drawSelectionMarks(int index) {
     object.points[1].x = static_cast<float>(object.points[0].x + (b.x2 - b.x1) / view_.zoom());
     object.points[1].y = static_cast<float>(object.points[0].y + (b.y2 - b.y1) / view_.zoom());
   }
-  handleBox_ = layout->handleBox;
-  drawSelectionMarkLayout(visible, *layout);
-  tell(RedrawStep::Marks, index);
+  return layout;
 }
 
 }  // namespace qb::render

@@ -54,6 +54,9 @@ class CanvasEditor {
   // is this redraw's, or null to compute it from the view.
   void drawGuideLine(int index, const MmPoint* origin);
   void drawSelectionMarks(int index);
+  // The marks of the objects in their order, as many calls of the above
+  // draw them (selectAll marks every object).
+  void drawSelectionMarksOf(const std::vector<int>& indexes);
 
   EditingState& editing() { return editing_; }
   const CanvasBox& handleBox() const { return handleBox_; }
@@ -68,6 +71,9 @@ class CanvasEditor {
   RedrawObserver observer;
 
  private:
+  // The marks' layout of object `index`; a data-source object takes the
+  // size of its picture.
+  std::optional<SelectionMarkLayout> markLayout(int index);
   void tell(RedrawStep step, int index = 0) const {
     if (observer) observer(step, index);
   }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/gdi/brush.h"
 #include "platform/gdi/pen.h"
@@ -201,21 +202,45 @@ void drawPicture(CanvasSurface& canvas, const std::array<const char*, 8>& pictur
     }
 }
 
-void drawLines(gdi::DeviceContext& dc, const std::vector<MarkLine>& lines) {
+template <typename Keep>
+void drawLines(gdi::DeviceContext& dc, const std::vector<MarkLine>& lines, Keep keep) {
   for (const MarkLine& l : lines) {
+    if (!keep(l)) continue;
     dc.moveTo(l.from);
     dc.lineTo(l.to);
   }
 }
 
-}  // namespace
+void drawLines(gdi::DeviceContext& dc, const std::vector<MarkLine>& lines) {
+  drawLines(dc, lines, [](const MarkLine&) { return true; });
+}
 
-void drawSelectionMarkLayout(CanvasSurface& visible, const SelectionMarkLayout& l) {
+// An assistance line by its ends and colour: two such lines put their dots
+// on the same pixels.
+struct AssistanceLine {
+  gdi::Point from, to;
+  gdi::Rgb colour;
+  bool operator==(const AssistanceLine& o) const {
+    return from.x == o.from.x && from.y == o.from.y && to.x == o.to.x && to.y == o.to.y && colour == o.colour;
+  }
+};
+
+struct AssistanceLineHash {
+  size_t operator()(const AssistanceLine& l) const {
+    uint64_t h = 1469598103934665603ull;
+    for (int32_t v : {l.from.x, l.from.y, l.to.x, l.to.y, static_cast<int32_t>(l.colour)})
+      h = (h ^ static_cast<uint32_t>(v)) * 1099511628211ull;
+    return static_cast<size_t>(h);
+  }
+};
+
+template <typename Keep>
+void drawLayout(CanvasSurface& visible, const SelectionMarkLayout& l, Keep keepAssistanceLine) {
   visible.useCanvasUnits();
   gdi::DeviceContext& dc = visible.dc();
   dc.setBkMode(gdi::BkMode::Transparent);
   dc.selectPen(gdi::Pen{gdi::PenStyle::Dot, 0, l.assistanceColour});
-  drawLines(dc, l.assistanceLines);
+  drawLines(dc, l.assistanceLines, keepAssistanceLine);
   dc.selectPen(gdi::Pen{gdi::PenStyle::Solid, 0, 0xFFFFFF});
   dc.selectBrush(gdi::Brush::solid(l.colour));
   for (size_t k = 0; k < l.handles.size(); ++k) {
@@ -235,6 +260,32 @@ void drawSelectionMarkLayout(CanvasSurface& visible, const SelectionMarkLayout& 
   if (l.cross) {
     dc.selectPen(gdi::Pen{gdi::PenStyle::Solid, l.crossPenWidth, l.colour});
     drawLines(dc, l.crossLines);
+  }
+}
+
+}  // namespace
+
+void drawSelectionMarkLayout(CanvasSurface& visible, const SelectionMarkLayout& l) {
+  drawLayout(visible, l, [](const MarkLine&) { return true; });
+}
+
+void drawSelectionMarkLayouts(CanvasSurface& visible, const std::vector<SelectionMarkLayout>& layouts,
+                              const std::function<void(size_t)>& drawn) {
+  // A copying pen leaves a pixel as the last drawing over it made it: of
+  // lines drawn again, the last one's dots stand over everything drawn
+  // before, the earlier ones' over less. Another pen draws every line.
+  const bool copying = visible.dc().rop2() == gdi::Rop2::CopyPen;
+  std::unordered_map<AssistanceLine, size_t, AssistanceLineHash> last;
+  if (copying)
+    for (size_t k = 0; k < layouts.size(); ++k)
+      for (const MarkLine& line : layouts[k].assistanceLines)
+        last[{line.from, line.to, layouts[k].assistanceColour}] = k;
+  for (size_t k = 0; k < layouts.size(); ++k) {
+    const gdi::Rgb colour = layouts[k].assistanceColour;
+    drawLayout(visible, layouts[k], [&](const MarkLine& line) {
+      return !copying || last.at({line.from, line.to, colour}) == k;
+    });
+    if (drawn) drawn(k);
   }
 }
 

@@ -5,6 +5,7 @@
 // paragraph's top and bottom, and a small cross in the middle. Sizes are
 // screen pixels at every zoom.
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -69,5 +70,12 @@ std::optional<SelectionMarkLayout> layoutSelectionMarks(const SelectionMarkInput
 
 // Draws the layout on the visible canvas (canvas units).
 void drawSelectionMarkLayout(CanvasSurface& visible, const SelectionMarkLayout& layout);
+// The marks of several objects in their order, the pixels drawing each
+// object's marks in turn gives: an assistance line (they cross the whole
+// canvas) that a later object draws again with the same ends and colour is
+// drawn by the last of them only, when the pen copies. `drawn(k)` is told
+// once the marks of layouts[k] are drawn.
+void drawSelectionMarkLayouts(CanvasSurface& visible, const std::vector<SelectionMarkLayout>& layouts,
+                              const std::function<void(size_t)>& drawn);
 
 }  // namespace qb::render

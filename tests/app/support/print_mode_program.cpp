@@ -78,10 +78,14 @@ std::vector<std::pair<std::string, std::string>> PrintModeProgram::surroundings(
       {"XDG_RUNTIME_DIR", runtime.toStdString()},
       {"QT_QPA_PLATFORM", platform},
       {"CUPS_SERVER", QDir(runtime).filePath("no-cups.sock").toStdString()}};
-  // A variable the test sets takes the place of the one given here.
+  // A variable the test sets takes the place of the surroundings' own.
   for (const auto& [name, value] : environment_) {
-    std::erase_if(set, [&name](const auto& entry) { return entry.first == name; });
-    set.emplace_back(name, value);
+    const auto same =
+        std::find_if(set.begin(), set.end(), [&](const auto& entry) { return entry.first == name; });
+    if (same != set.end())
+      same->second = value;
+    else
+      set.emplace_back(name, value);
   }
   return set;
 }
