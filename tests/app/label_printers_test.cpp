@@ -125,7 +125,8 @@ class LabelPrintersTest : public ::testing::Test {
 
 // Every label of the table on every label printer, the printers side by
 // side (each prints its labels one after the other: its file holds the
-// last job only).
+// last job only), with the program's pages as paths and as pictures
+// ([Print] Pages): a label printer gets its own dots either way.
 TEST_F(LabelPrintersTest, EverySymbolPrintsItsDotsOnEveryLabelPrinterWithPrint) {
   std::vector<std::vector<std::string>> failures(queues.size());
   // Made here: the labels are made with the program's one painter.
@@ -141,18 +142,21 @@ TEST_F(LabelPrintersTest, EverySymbolPrintsItsDotsOnEveryLabelPrinterWithPrint) 
     printers.emplace_back([&, q] {
       const LabelQueue& queue = queues[q];
       const auto program = printingTo(queue);
-      for (size_t i = 0; i < std::size(kTable); ++i) {
-        const std::string what = describe(kTable[i], queue);
-        const size_t label = q * std::size(kTable) + i;
-        const qb::apptest::ProgramRun run = program->printMode(paths[label]);
-        if (run.exitCode != qb::print::kPrintedExit) {
-          failures[q].push_back(what + ": exit code " + std::to_string(run.exitCode) + ", " +
-                                run.standardError.toStdString());
-          continue;
+      for (const char* pages : {"vector", "raster"}) {
+        if (!program->setting("Print", "Pages", pages)) failures[q].push_back("[Print] Pages not written");
+        for (size_t i = 0; i < std::size(kTable); ++i) {
+          const std::string what = describe(kTable[i], queue) + ", Pages=" + pages;
+          const size_t label = q * std::size(kTable) + i;
+          const qb::apptest::ProgramRun run = program->printMode(paths[label]);
+          if (run.exitCode != qb::print::kPrintedExit) {
+            failures[q].push_back(what + ": exit code " + std::to_string(run.exitCode) + ", " +
+                                  run.standardError.toStdString());
+            continue;
+          }
+          if (!run.standardError.isEmpty())
+            failures[q].push_back(what + ": said " + run.standardError.toStdString());
+          expectPrintedTable(queue, docs[label], what, failures[q]);
         }
-        if (!run.standardError.isEmpty())
-          failures[q].push_back(what + ": said " + run.standardError.toStdString());
-        expectPrintedTable(queue, docs[label], what, failures[q]);
       }
     });
   for (std::thread& printer : printers) printer.join();
