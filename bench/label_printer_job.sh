@@ -8,7 +8,9 @@
 # the job), its CPU and peak memory, and the job's size as CUPS keeps it
 # (its spool file) with the file's kind. The queue holds its jobs
 # (cupsdisable) while they are measured: the driver's own time is CUPS's,
-# not the program's.
+# not the program's. Then the queue prints, and the same job is timed
+# until the driver has written the whole of it to the printer's device
+# (a file): what CUPS's own filters cost on top of the program's output.
 #
 #   bench/label_printer_job.sh [COUNT] [RUNS]     (default 1000 labels, 5 runs)
 #
@@ -32,9 +34,9 @@ work=$(mktemp -d)
 # shellcheck source=../scripts/test-services/cups.sh
 . "$top/scripts/test-services/cups.sh"
 trap 'qb_cups_stop; rm -rf "$work"' EXIT
-queue=""
+queue="" device=""
 for entry in ${QB_TEST_LABEL_PRINTERS:-}; do
-  case "$entry" in Zpl*:203:*) queue=${entry%%:*} ;; esac
+  case "$entry" in Zpl*:203:*) queue=${entry%%:*} device=${entry#*:*:} ;; esac
 done
 [ -n "$queue" ] || { echo "no 203-dpi label printer: the private cupsd did not start" >&2; exit 1; }
 cupsdisable "$queue"
@@ -73,6 +75,24 @@ printRun() {
   cancel -a -x "$queue" 2>/dev/null || cancel -a "$queue"
 }
 
+# One print of a quilbar build through to the device: its wall time
+# appended to $2.
+printedRun() {
+  local program=$1 figures=$2 runtime start i
+  runtime=$(mktemp -d -p "$work" runtime.XXXXXX)
+  chmod 700 "$runtime"
+  rm -f "$device"
+  start=$(date +%s.%N)
+  XDG_RUNTIME_DIR="$runtime" QUILBAR_HOME="$work/home-$(basename "$figures" .txt)" \
+    "$program" -Print "$work/labels.qbx" > "$work/run.log" 2>&1 || { cat "$work/run.log" >&2; exit 1; }
+  for ((i = 0; i < 6000; i++)); do
+    [ -s "$device" ] && [ -z "$(lpstat -o "$queue")" ] && break
+    sleep 0.05
+  done
+  [ -s "$device" ] || { echo "the job did not reach $device" >&2; exit 1; }
+  awk -v start="$start" -v end="$(date +%s.%N)" 'BEGIN {printf "%.2f\n", end - start}' >> "$figures"
+}
+
 median() { sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 columns=(after)
@@ -84,6 +104,12 @@ fi
 for ((i = 0; i < runs; i++)); do
   [ -n "$before" ] && printRun "$before" "$work/before.txt"
   printRun "$build/bin/quilbar" "$work/after.txt"
+done
+cupsenable "$queue"
+for c in "${columns[@]}"; do : > "$work/$c-printed.txt"; done
+for ((i = 0; i < runs; i++)); do
+  [ -n "$before" ] && printedRun "$before" "$work/before-printed.txt"
+  printedRun "$build/bin/quilbar" "$work/after-printed.txt"
 done
 
 printf '%-28s' "$count labels to $queue"
@@ -106,4 +132,7 @@ printf '%-28s' "job in the queue"
 for c in "${columns[@]}"; do
   printf '%20s' "$(awk 'NR == 1 {printf "%.2f MB %s", $4 / 1e6, $5}' "$work/$c.txt")"
 done
+echo
+printf '%-28s' "wall, until printed"
+for c in "${columns[@]}"; do printf '%20s' "$(median < "$work/$c-printed.txt") s"; done
 echo
