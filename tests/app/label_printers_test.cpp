@@ -262,9 +262,9 @@ TEST_F(LabelPrintersTest, PrintDeclinesAPrinterOfAnotherResolutionAndSaysWhy) {
 }
 
 // The designer's own 打印 on a label opened from a file, printing to a
-// label printer: the label as designed for it, and a label made for
-// another resolution, the question answered Yes (every module then whole
-// dots of the printer) and No (nothing printed).
+// label printer: every label of the table as designed for it, and a label
+// made for another resolution, the question answered Yes (every module
+// then whole dots of the printer) and No (nothing printed).
 class LabelPrintersWindowTest : public LabelPrintersTest {
  protected:
   // The program started on `label`, printing to `queue`.
@@ -281,7 +281,7 @@ class LabelPrintersWindowTest : public LabelPrintersTest {
 TEST_F(LabelPrintersWindowTest, PrintedFromTheWindowEveryModuleIsItsDots) {
   const LabelQueue zpl203 = qb::test::labelQueue("Zpl", 203);
   std::vector<std::string> failures;
-  for (const TableLabel& t : {TableLabel{13, 3, true}, TableLabel{10, 2, false}}) {
+  for (const TableLabel& t : kTable) {
     const document::LabelDocument doc = tableLabel(t, 203);
     const auto program = startOn(saved(doc, "window.qbx"), zpl203);
     ASSERT_TRUE(program->running());
