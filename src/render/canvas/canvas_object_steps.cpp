@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "barcode/linear/data_check.h"
+#include "data/design_time.h"
 #include "file/file_access.h"
 #include "platform/gdi/brush.h"
 #include "platform/gdi/pen.h"
@@ -122,8 +123,8 @@ void barcodeStep(const CanvasStepContext& c, int i, LabelObject& copy, const std
 std::vector<std::string> paragraphLines(const CanvasStepContext& c, const LabelObject& o) {
   const document::ParagraphSettings& p = o.paragraph;
   if (p.contentMode == static_cast<int>(document::ParagraphContentMode::SourceField)) {
-    if (c.settings.dataSourceDisplay == 2 && dataSourceHasPreviewRows(c.document, p.source.sourceName))
-      return {dataSourcePreviewValue(c.document, p.source.sourceName, p.source.fieldNumber)};
+    if (c.settings.dataSourceDisplay == 2 && data::dataSourceHasPreviewRows(c.document, p.source.sourceName))
+      return {data::dataSourcePreviewValue(c.document, p.source.sourceName, p.source.fieldNumber)};
     return {p.source.fieldName};
   }
   return p.lines;
