@@ -87,6 +87,11 @@ struct JobReport {
   // What the user must be told (GBK): why the printer failed, or the
   // messages the data sources gave during the job (also when it finished).
   std::string error;
+  // A label of the pixel driver not printed on a printer of another
+  // resolution: the two resolutions and the printer (GBK); 0 otherwise.
+  int declinedDesignDpi = 0;
+  int declinedPrinterDpi = 0;
+  std::string declinedPrinter;
   // A code that holds its data's own bytes printed a character outside GBK
   // (gbk_only_codes.h): what the user is told of it, once a job (GBK).
   std::string notice;
