@@ -1,12 +1,19 @@
 # Sourced by test.sh before ctest: starts a private cupsd for the run with
 # its own folders and socket, adds a cups-pdf queue whose PDF files go to a
-# temporary folder, and exports where the printing tests find them
-# (CUPS_SERVER, 127.0.0.1 and a free port, for every CUPS client, QB_TEST_CUPS_PRINTER, QB_TEST_CUPS_OUT).
-# The daemon stops and its folders go when test.sh ends. When cupsd cannot
+# temporary folder and label-printer queues made from CUPS's own label
+# drivers, each writing what its driver sends the printer into a file of
+# its own (a file: device, which only this cupsd allows), and exports where
+# the printing tests find them (CUPS_SERVER, 127.0.0.1 and a free port, for
+# every CUPS client, QB_TEST_CUPS_PRINTER, QB_TEST_CUPS_OUT, and
+# QB_TEST_LABEL_PRINTERS: "queue:dpi:file" for each label printer). The
+# daemon stops and its folders go when test.sh ends. When cupsd cannot
 # start, nothing is exported and the CUPS tests skip.
 
 # One queue per run, so that runs in several clones at once keep their own settings.
 qb_cups_queue=QuilbarTestPdf$$
+
+# The label printers: name, driver (CUPS's sample drivers), resolution.
+qb_cups_label_printers="Zpl203:zebra:203 Zpl300:zebra:300 Zpl600:zebra:600 Epl203:zebraep2:203 Cpcl203:zebracpl:203"
 
 qb_cups_stop() {
   if [ -n "${QB_CUPS_PID:-}" ]; then
@@ -41,13 +48,15 @@ qb_cups_free_port() {
 
 qb_cups_write_config() {
   local dir=$1 port=$2
-  mkdir -p "$dir/etc/ppd" "$dir/spool/tmp" "$dir/cache" "$dir/state/certs" "$dir/log" "$dir/out"
-  chmod 0777 "$dir/spool/tmp" "$dir/out"
+  mkdir -p "$dir/etc/ppd" "$dir/spool/tmp" "$dir/cache" "$dir/state/certs" "$dir/log" "$dir/out" "$dir/dots"
+  chmod 0777 "$dir/spool/tmp" "$dir/out" "$dir/dots"
   chmod 0755 "$dir"
   cat >"$dir/etc/cupsd.conf" <<CONF
 Listen $dir/cups.sock
 Listen 127.0.0.1:$port
 LogLevel warn
+# A job whose filters fail ends; the queue goes on with the next one.
+ErrorPolicy abort-job
 Browsing No
 WebInterface No
 DefaultAuthType None
@@ -73,8 +82,25 @@ AccessLog $dir/log/access_log
 PageLog $dir/log/page_log
 ServerBin /usr/lib/cups
 DataDir /usr/share/cups
-FileDevice No
+# The label printers' file: devices; this daemon listens on this machine only.
+FileDevice Yes
 CONF
+}
+
+# The label-printer queues, each with its file; their list exported.
+qb_cups_add_label_printers() {
+  local entry name driver dpi file list=""
+  for entry in $qb_cups_label_printers; do
+    IFS=: read -r name driver dpi <<<"$entry"
+    file="$QB_CUPS_DIR/dots/$name.dots"
+    if ! lpadmin -p "$name" -E -v "file:$file" -m "drv:///sample.drv/$driver.ppd" -o "Resolution=${dpi}dpi" \
+        >/dev/null 2>&1 </dev/null; then
+      echo "cups: the label printer $name could not be added; the label-printer tests will skip"
+      return 1
+    fi
+    list="$list $name:$dpi:$file"
+  done
+  export QB_TEST_LABEL_PRINTERS="${list# }"
 }
 
 qb_cups_start() {
@@ -125,6 +151,7 @@ qb_cups_start() {
   export CUPS_SERVER="127.0.0.1:$port"
   export QB_TEST_CUPS_PRINTER="$qb_cups_queue" QB_TEST_CUPS_OUT="$QB_CUPS_DIR/out"
   echo "cups: test queue $qb_cups_queue on $CUPS_SERVER"
+  qb_cups_add_label_printers && echo "cups: label printers $QB_TEST_LABEL_PRINTERS"
 }
 
 # Chain onto whatever exit handler test.sh already has.

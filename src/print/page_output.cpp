@@ -4,10 +4,13 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 #include "platform/files.h"
 #include "platform/gdi/pdf_file_check.h"
 #include "platform/partial_files.h"
+#include "platform/print/driver_rows.h"
 #include "platform/settings_table.h"
 #include "platform/text.h"
 #include "print/pdf_file_names.h"
@@ -86,6 +89,7 @@ bool PrinterOutput::startDocument(const PageLayout& layout, const render::Output
     return false;
   }
   ++documentsStarted_;
+  driverRasterSurfaces_ = 0;
   units_ = units;
   own_.reset();
   if (gdi::DeviceContext* dc = job_->dc()) {
@@ -129,15 +133,55 @@ class CanvasSurface final : public PageSurface {
   std::function<bool(gdi::PdfPageContent)> add_;
 };
 
+// A worker's page of a raster driver's dots: each finished page is made
+// the driver's rows on the worker and written by the job's thread.
+class DriverRasterSurface final : public PageSurface {
+ public:
+  DriverRasterSurface(std::unique_ptr<gdi::RasterDc> page, const gdi::CupsRasterFormat& format,
+                      std::function<bool(const std::vector<uint8_t>&)> add)
+      : page_(std::move(page)), format_(format), add_(std::move(add)) {}
+  void draw(const PlanSources& sources, const PagePlan& plan, const render::DrawingRun& run) override {
+    drawPagePlan(*page_, sources, plan, run);
+  }
+  std::function<bool()> finish() override {
+    auto rows = std::make_shared<std::vector<uint8_t>>(gdi::driverRows(page_->dib(), format_));
+    gdi::Dib& dib = page_->dib();
+    std::memset(dib.bits(), 0xFF, dib.imageByteSize());
+    return [add = add_, rows] { return add(*rows); };
+  }
+
+ private:
+  std::unique_ptr<gdi::RasterDc> page_;
+  const gdi::CupsRasterFormat format_;
+  std::function<bool(const std::vector<uint8_t>&)> add_;
+};
+
 }  // namespace
 
 std::unique_ptr<PageSurface> PrinterOutput::newSurface() {
   if (!job_) return nullptr;
+  if (job_->drawsDriverRaster()) return newDriverRasterSurface();
   std::unique_ptr<gdi::PageCanvas> canvas = job_->newPageCanvas();
   if (!canvas) return nullptr;
   mapToPrinterUnits(canvas->dc());
   return std::make_unique<CanvasSurface>(
       std::move(canvas), [this](gdi::PdfPageContent page) { return addCanvasPage(std::move(page)); });
+}
+
+std::unique_ptr<PageSurface> PrinterOutput::newDriverRasterSurface() {
+  const int64_t pageBytes =
+      int64_t{job_->pageCaps().horzRes} * job_->pageCaps().vertRes * (job_->pageCaps().bitsPixel / 8);
+  if ((driverRasterSurfaces_ + 1) * pageBytes > kDriverRasterSurfacesBudget) return nullptr;
+  std::unique_ptr<gdi::RasterDc> page = job_->newDriverRasterPage();
+  if (!page) return nullptr;
+  ++driverRasterSurfaces_;
+  mapToPrinterUnits(*page);
+  return std::make_unique<DriverRasterSurface>(std::move(page), job_->driverRasterFormat(),
+                                               [this](const std::vector<uint8_t>& rows) {
+                                                 if (job_ && job_->addDriverRasterRows(rows)) return true;
+                                                 if (job_) error_ = job_->error();
+                                                 return false;
+                                               });
 }
 
 bool PrinterOutput::addCanvasPage(gdi::PdfPageContent page) {
@@ -219,8 +263,11 @@ void PrinterOutput::removePartialFile() {
 }
 
 int PrinterOutput::nominalDpi() const {
-  std::string name = options_.printerName.empty() ? getDefaultPrinterName() : options_.printerName;
-  return normalizePrinterResolution(getPrinterPrintQuality(name));
+  return normalizePrinterResolution(getPrinterPrintQuality(printerName()));
+}
+
+std::string PrinterOutput::printerName() const {
+  return options_.printerName.empty() ? getDefaultPrinterName() : options_.printerName;
 }
 
 std::string PrinterOutput::error() const { return error_; }

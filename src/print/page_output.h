@@ -47,6 +47,8 @@ class PageOutput {
   virtual void cancelDocument() = 0;
   // The printer's nominal resolution, 0 when unknown.
   virtual int nominalDpi() const = 0;
+  // The printer's name (GBK); empty for outputs that are no printer.
+  virtual std::string printerName() const { return {}; }
   virtual std::string error() const { return {}; }
   virtual PageOutputKind kind() const { return {}; }
 };
@@ -80,6 +82,7 @@ class PrinterOutput : public PageOutput {
   bool endDocument() override;
   void cancelDocument() override;
   int nominalDpi() const override;
+  std::string printerName() const override;
   std::string error() const override;
   int pagesPrinted() const;
   // The built-in printer's files: `pdfFile` for the first document, then
@@ -93,6 +96,8 @@ class PrinterOutput : public PageOutput {
   bool newPage();
   // A page drawn on a worker's canvas, as the document's next page.
   bool addCanvasPage(platform::gdi::PdfPageContent page);
+  // A worker's page of a raster driver's dots; null beyond the budget.
+  std::unique_ptr<PageSurface> newDriverRasterSurface();
   void mapToPrinterUnits(platform::gdi::DeviceContext& dc) const;
   std::filesystem::path documentFile() const;
   bool publishDocument();
@@ -107,6 +112,10 @@ class PrinterOutput : public PageOutput {
   std::filesystem::path pendingFile_;  // the open document's file, until it has ended
   std::filesystem::path partialFile_;  // where the open document is written
   int documentsStarted_ = 0;
+  // The workers' pages of a raster driver's dots stay within this many
+  // bytes (a job at a high resolution gets fewer workers).
+  static constexpr int64_t kDriverRasterSurfacesBudget = int64_t{256} << 20;
+  int driverRasterSurfaces_ = 0;
 };
 
 }  // namespace qb::print

@@ -217,6 +217,14 @@ std::vector<std::string> printOutcomeLines(const PrintCommandResult& result) {
     return lines;
   }
   if (result.printed) return lines;
+  if (result.job.declinedDesignDpi > 0) {
+    // What the resolution question answered No to.
+    lines.push_back("Quilbar: nothing was printed: the label is made for the pixel driver at " +
+                    std::to_string(result.job.declinedDesignDpi) + " dpi, and the printer \"" +
+                    platform::gbkToUtf8(result.job.declinedPrinter) + "\" prints at " +
+                    std::to_string(result.job.declinedPrinterDpi) + " dpi");
+    return lines;
+  }
   switch (result.job.end) {
     case JobEnd::Cancelled:
       lines.push_back("Quilbar: nothing was printed: the job was cancelled");

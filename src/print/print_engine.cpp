@@ -97,6 +97,9 @@ bool PrintEngine::startDocument(document::LabelDocument& document, PageOutput& o
     if (printerDpi != settings.designDpi &&
         checkPrinterDriverResolution(document, DriverCheckMode::BeforePrinting, printerDpi, hooks.driver)) {
       report.end = JobEnd::Cancelled;
+      report.declinedDesignDpi = settings.designDpi;
+      report.declinedPrinterDpi = printerDpi;
+      report.declinedPrinter = output.printerName();
       return false;
     }
   }
@@ -122,6 +125,11 @@ JobReport PrintEngine::printLabels(document::LabelDocument& document, PageOutput
     total.cycles += cycle.cycles;
     total.inputEnded = cycle.inputEnded;
     if (!cycle.error.empty()) total.error = cycle.error;
+    if (cycle.declinedDesignDpi > 0) {
+      total.declinedDesignDpi = cycle.declinedDesignDpi;
+      total.declinedPrinterDpi = cycle.declinedPrinterDpi;
+      total.declinedPrinter = cycle.declinedPrinter;
+    }
     total.notice = gbkOnlyNotice_;
     if (cycle.end != JobEnd::Finished || !hooks.input || !hooks.input->state().repeat) return total;
     pageList.clear();

@@ -52,8 +52,9 @@ struct PrintHooks {
   std::function<void()> progressClosed;
   // The input-and-print window; null prints the values the objects hold.
   InputAtPrint* input = nullptr;
-  // Asked for linear barcodes whose data fails its check; null prints the
-  // data unchecked.
+  // Asked for linear barcodes whose data fails its check and for codes that
+  // cannot print as asked, on every output (the printer, page images, the
+  // preview); null prints the data unchecked.
   render::BarcodeCheck barcodeCheck;
   DriverHooks driver;
   std::function<text::Moment()> now;  // null: the platform clock
@@ -86,6 +87,11 @@ struct JobReport {
   // What the user must be told (GBK): why the printer failed, or the
   // messages the data sources gave during the job (also when it finished).
   std::string error;
+  // A label of the pixel driver not printed on a printer of another
+  // resolution: the two resolutions and the printer (GBK); 0 otherwise.
+  int declinedDesignDpi = 0;
+  int declinedPrinterDpi = 0;
+  std::string declinedPrinter;
   // A code that holds its data's own bytes printed a character outside GBK
   // (gbk_only_codes.h): what the user is told of it, once a job (GBK).
   std::string notice;
@@ -122,7 +128,8 @@ class PrintEngine {
   // Draws page `page` of the prepared run on `canvas`, sized to the page at
   // the screen's scale: the labels of that page only (the pages before it
   // are counted, not drawn, and their records not read), then its number,
-  // header and cut lines. 0 when a label's content stopped the page.
+  // header and cut lines. 0 when a label's content stopped the page, or the
+  // hooks' barcode check ended it.
   int renderPreviewPage(document::LabelDocument& document, render::CanvasSurface& canvas, int page,
                         const PrintHooks& hooks = {});
 

@@ -94,7 +94,9 @@ class SchedulerSocket {
 };
 
 // What the printers module brings: the run asks CUPS for the default printer.
-const std::vector<std::string> kPrinters = {"quilbar-printers.so", "libcups.so.2", "libQt6PrintSupport.so.6"};
+// The module asks libcups itself: Qt's printer support (and the widgets it
+// links) is never loaded.
+const std::vector<std::string> kPrinters = {"quilbar-printers.so", "libcups.so.2"};
 
 // The file names of the libraries the loader's report says it loaded
 // ("file=/…/name [0];  needed by …", "file=name [0];  dynamically loaded by …").

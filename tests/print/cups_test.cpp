@@ -14,11 +14,13 @@
 #include <thread>
 
 #include "barcode/linear/check_digits.h"
+#include "platform/print/print_job.h"
 #include "platform/print/printer.h"
 #include "platform/text.h"
 #include "print/print_command.h"
 #include "print/printer_access.h"
 #include "support/decode.h"
+#include "support/label_printer_queues.h"
 #include "support/pdf_pages.h"
 #include "support/sample_labels.h"
 #include "support/small_file_system.h"
@@ -97,6 +99,80 @@ TEST(PrintCups, LabelsPrintedThroughCupsPdfDecode) {
   const ::qb::test::Decoded code = ::qb::test::decodeImage(ean, {.format = "EAN13", .characterSet = {}});
   ASSERT_TRUE(code.ok) << code.error;
   EXPECT_EQ(code.text, "690123456792" + barcode::computeCheckDigit(24, "690123456792", 0));
+}
+
+// The label printers of the test run (CUPS's own label drivers), as libcups
+// describes them: drivers that take raster, their resolutions and papers.
+TEST(PrintCups, LabelPrintersHaveTheirDriversResolutionsAndPapers) {
+  if (::qb::test::labelQueues().empty())
+    GTEST_SKIP() << "no label printers: the private cupsd of scripts/test-services/cups.sh did not start "
+                    "(run the tests through ./test.sh)";
+  for (const ::qb::test::LabelQueue& queue : ::qb::test::labelQueues()) {
+    SCOPED_TRACE(queue.name);
+    const std::optional<platform::gdi::PrinterInfo> info = platform::gdi::findPrinter(queue.name);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_TRUE(info->rasterDriver);
+    EXPECT_EQ(info->defaultDpi, queue.dpi);
+    EXPECT_NE(std::find(info->resolutions.begin(), info->resolutions.end(), queue.dpi),
+              info->resolutions.end());
+    EXPECT_EQ(normalizePrinterResolution(getPrinterPrintQuality(queue.name)), queue.dpi);
+    // The drivers' own label sizes: 4 x 5 in (101.6 x 127 mm) by default.
+    EXPECT_FALSE(info->papers.empty());
+    EXPECT_EQ(info->defaultPaper.widthTenthMm, 1016);
+    EXPECT_EQ(info->defaultPaper.heightTenthMm, 1270);
+  }
+  const std::optional<platform::gdi::PrinterInfo> zpl =
+      platform::gdi::findPrinter(::qb::test::labelQueue("Zpl", 300).name);
+  ASSERT_TRUE(zpl.has_value());
+  EXPECT_EQ(zpl->resolutions, (std::vector<int>{203, 300, 600}));
+  // A queue that takes PDF keeps its pages as they are.
+  if (const char* pdfQueue = std::getenv("QB_TEST_CUPS_PRINTER")) {
+    const std::optional<platform::gdi::PrinterInfo> pdf = platform::gdi::findPrinter(pdfQueue);
+    ASSERT_TRUE(pdf.has_value());
+    EXPECT_FALSE(pdf->rasterDriver);
+  }
+}
+
+// How a job draws its pages for a queue: a queue whose driver takes raster
+// gets its own dots at its own resolution, whatever [Print] Pages asks; a
+// queue that takes PDF gets paths and text, or with Pages=raster pictures
+// at the queue's own resolution.
+TEST(PrintCups, RasterDriversGetTheirDotsAndOtherQueuesTheirPages) {
+  const auto queue = testQueue();
+  SKIP_WITHOUT_CUPS(queue);
+  auto startJob = [](const std::string& printer, platform::gdi::PageDrawing drawing) {
+    platform::gdi::PrintJobOptions options;
+    options.printerName = printer;
+    options.paperWidthTenthMm = 1000;
+    options.paperHeightTenthMm = 500;
+    options.drawing = drawing;
+    auto job = std::make_unique<platform::gdi::PrintJob>(options);
+    EXPECT_TRUE(job->start()) << job->error();
+    return job;
+  };
+  for (const ::qb::test::LabelQueue& label : ::qb::test::labelQueues())
+    for (platform::gdi::PageDrawing drawing :
+         {platform::gdi::PageDrawing::Vector, platform::gdi::PageDrawing::Raster}) {
+      SCOPED_TRACE(label.name);
+      const auto job = startJob(label.name, drawing);
+      EXPECT_TRUE(job->drawsDriverRaster());
+      EXPECT_NE(job->rasterDc(), nullptr);
+      EXPECT_EQ(job->pageCaps().logPixelsX, label.dpi);
+      // 100 x 50 mm in whole dots of the printer.
+      EXPECT_EQ(job->pageCaps().horzRes, std::lround(100 / 25.4 * label.dpi));
+      job->abort();
+    }
+  const auto pdf = platform::gdi::findPrinter(queue->printer);
+  ASSERT_TRUE(pdf.has_value());
+  const auto vector = startJob(queue->printer, platform::gdi::PageDrawing::Vector);
+  EXPECT_FALSE(vector->drawsDriverRaster());
+  EXPECT_EQ(vector->rasterDc(), nullptr);
+  vector->abort();
+  const auto pictures = startJob(queue->printer, platform::gdi::PageDrawing::Raster);
+  EXPECT_FALSE(pictures->drawsDriverRaster());
+  ASSERT_NE(pictures->rasterDc(), nullptr);
+  EXPECT_EQ(pictures->pageCaps().logPixelsX, pdf->defaultDpi);
+  pictures->abort();
 }
 
 // CUPS's filters turn the job into PostScript for cups-pdf, which makes a

@@ -135,7 +135,9 @@ QWidget* PrintSettingsWindow::buildDriverPage() {
               "    选择本选项后，条码在编辑时按驱动方式的尺寸等比例缩放。");
   note->setWordWrap(true);
   grid->addWidget(note, 3, 0, 1, 2);
-  grid->setRowStretch(4, 1);
+  printerCaption_ = new QLabel(page);
+  grid->addWidget(printerCaption_, 4, 0, 1, 2);
+  grid->setRowStretch(5, 1);
   return page;
 }
 

@@ -151,6 +151,7 @@ bool PrintSettingsWindow::fillPrintSettingsWindow() {
     radio(kCutLineRadios[s.cutLineStyle])->setChecked(true);
     if (s.cutLineStyle <= 2) applyCutLineRule(s.cutLineStyle);
   }
+  showPrinter();
   int dpiItem = newlabel::classifyPrinterDpi(s.designDpi);
   if (s.designDpi == 0) dpiItem = newlabel::classifyPrinterDpi(print::printerNominalDpi());
   combo(names::打印机分辨率组合框)->setCurrentIndex(dpiItem);
@@ -218,6 +219,14 @@ void PrintSettingsWindow::applyCutLineRule(int style) {
 void PrintSettingsWindow::showMarginCaption() {
   marginCaption_->setText(
       translateText(check(names::打印镜像选择框)->isChecked() ? u("右边留空:") : u("左边留空:")));
+}
+
+void PrintSettingsWindow::showPrinter() {
+  const std::string printer = print::getDefaultPrinterName();
+  const int dpi = print::normalizePrinterResolution(print::getPrinterPrintQuality(printer));
+  QString text = translateText(u("打印机：")) + platform::toQString(printer);
+  if (dpi > 0) text += QString::fromUtf8("（%1 DPI）").arg(dpi);
+  printerCaption_->setText(text);
 }
 
 void PrintSettingsWindow::sheetPrinterClicked() {

@@ -80,6 +80,8 @@ class PrintSettingsWindow : public QDialog {
   void fillDataSources();
   void applyCutLineRule(int style);
   void showMarginCaption();
+  // The default printer's name and resolution on the driver page.
+  void showPrinter();
   void sheetPrinterClicked();
   void labelPrinterClicked();
   void autoFitClicked();
@@ -125,6 +127,8 @@ class PrintSettingsWindow : public QDialog {
   render::CanvasSurface thumbnail_;
   QLabel* canvas_ = nullptr;  // 画板1
   QLabel* status_ = nullptr;  // 提示标签
+  // The printer labels go to and the resolution it prints at.
+  QLabel* printerCaption_ = nullptr;
   QLabel* marginCaption_ = nullptr;
   class ColourPicker* cutColour_ = nullptr;
   int startLimit_ = 0;  // the start box's spinner bound; 0 none yet

@@ -106,6 +106,9 @@ void Dib::setValue(int32_t x, int32_t y, uint32_t v) {
 uint32_t Dib::valueOf(Rgb color) const {
   if (palette_.empty())
     return static_cast<uint32_t>(blueOf(color) | (greenOf(color) << 8) | (redOf(color) << 16));
+  // The grey table's entry i is (i, i, i): the nearest is the colour's mean,
+  // the lower of two as near (what the search below finds, without it).
+  if (grey_) return static_cast<uint32_t>(redOf(color) + greenOf(color) + blueOf(color) + 1) / 3;
   uint32_t best = 0;
   int bestDistance = 1 << 30;
   for (size_t i = 0; i < palette_.size(); ++i) {

@@ -1,27 +1,39 @@
 #pragma once
 // The calls of the printers module (quilbar-printers.so, program_modules.h):
-// the CUPS queues as Qt's printer support sees them, and a job handed to a
-// queue. The module holds Qt's printer support and the CUPS client library,
+// the CUPS queues as libcups describes them (the queue's PPD, else its IPP
+// attributes), a job handed to a queue, and the raster pages of a queue
+// whose driver takes raster. The module holds the CUPS client library,
 // which the program itself does not link: a run that never asks for a CUPS
-// printer never loads them. The program never defines these functions; it
+// printer never loads it. The program never defines these functions; it
 // calls them through QB_MODULE_FUNCTION.
 
-#include <QList>
-#include <QPageSize>
-#include <QString>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace qb::platform::gdi {
 
-// A CUPS queue as the module reports it.
+// A paper the queue offers: its name as the queue names it, its size in
+// 0.01 mm (portrait).
+struct CupsMedia {
+  std::string name;
+  int32_t width = 0;
+  int32_t length = 0;
+};
+
+// A CUPS queue as the module reports it; names UTF-8.
 struct CupsQueue {
-  QString name;
+  std::string name;
   bool isDefault = false;
+  // The resolution the queue prints at with the user's options (lpoptions)
+  // and the queue's own defaults; 0 when it tells none.
   int defaultDpi = 0;
   std::vector<int> resolutions;
-  QList<QPageSize> papers;
-  QPageSize defaultPaper;
+  std::vector<CupsMedia> media;
+  CupsMedia defaultMedia;
+  // The driver takes CUPS raster pages only (a label printer's driver and
+  // every raster driver of CUPS): its pages are best drawn as its dots.
+  bool rasterDriver = false;
 };
 
 // What a job tells the queue besides its file.
@@ -31,12 +43,53 @@ struct CupsSubmission {
   std::string title;  // UTF-8
   std::string media;  // the page size's key ("A4", "Custom.60x40mm")
   int copies = 1;
+  std::string format;  // the file's MIME type; empty: CUPS finds it out
 };
+
+// How the raster pages of a job for a raster driver are laid out, as the
+// driver's page header says: the dots of the page's imageable area, where
+// it lies on the sheet, and how a row of dots is written.
+enum class CupsPixels {
+  BlackBits,   // 1 bit a dot, 1 black
+  WhiteBits,   // 1 bit a dot, 1 white
+  Grey,        // 8 bits a dot, 255 white
+  Black,       // 8 bits a dot, 255 black
+  Rgb,         // 24 bits a dot
+  Unsupported  // anything else: the queue gets a PDF
+};
+struct CupsRasterFormat {
+  int dpiX = 0;
+  int dpiY = 0;
+  int width = 0;   // dots of a row
+  int height = 0;  // rows
+  int left = 0;    // the imageable area's left edge on the sheet, in dots
+  int top = 0;     // and its top edge
+  int bytesPerRow = 0;
+  CupsPixels pixels = CupsPixels::Unsupported;
+};
+
+// A raster file being written; owned by the module.
+struct CupsRasterFile;
 
 }  // namespace qb::platform::gdi
 
 // The queues CUPS offers, the default marked; none when it offers none.
 extern "C" void qb_cups_queues(std::vector<qb::platform::gdi::CupsQueue>& queues);
-// Hands the file to the queue; false with `error` (the client's words, UTF-8)
-// when the queue refuses it.
+// Hands the file to the queue, with the user's own options for the queue
+// (lpoptions) under the job's; false with `error` (the client's words,
+// UTF-8) when the queue refuses it.
 extern "C" bool qb_cups_submit(const qb::platform::gdi::CupsSubmission& job, std::string& error);
+
+// The page header the queue's driver would get for the job (its paper and
+// the queue's options): its layout into `format`. Null with `error` when
+// the queue has no raster driver or its page cannot be had; otherwise the
+// raster file `fd` is written with each page given, in the driver's own
+// raster (libcups's writer); `fd` stays the caller's.
+extern "C" qb::platform::gdi::CupsRasterFile* qb_cups_raster_open(
+    const qb::platform::gdi::CupsSubmission& job, int fd, qb::platform::gdi::CupsRasterFormat& format,
+    std::string& error);
+// One page: `format.height` rows of `format.bytesPerRow` bytes. False when
+// it could not be written.
+extern "C" bool qb_cups_raster_page(qb::platform::gdi::CupsRasterFile* file, const unsigned char* rows);
+// Ends the file and frees it; false when any of it could not be written.
+extern "C" bool qb_cups_raster_close(qb::platform::gdi::CupsRasterFile* file);

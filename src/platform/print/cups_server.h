@@ -3,8 +3,8 @@
 // ask (CUPS_SERVER, else the ServerName of client.conf, else the local
 // socket and then localhost:631), looked at without the client library. A
 // machine without a scheduler has no CUPS queue to print to, so the
-// printers module (Qt's printer support and the CUPS client, some twenty
-// libraries) need not be loaded to learn that.
+// printers module (the CUPS client and the libraries it brings) need not be
+// loaded to learn that.
 
 namespace qb::platform::gdi {
 

@@ -15,11 +15,11 @@ namespace qb::platform::gdi {
 
 CupsSpool::~CupsSpool() { remove(); }
 
-bool CupsSpool::create() {
+bool CupsSpool::create(const char* suffix) {
   std::error_code unset;
   const std::filesystem::path folder = std::filesystem::temp_directory_path(unset);
   const std::optional<std::filesystem::path> made =
-      unset ? std::nullopt : createUniqueFile(folder / "quilbar-print-job.pdf");
+      unset ? std::nullopt : createUniqueFile(folder / (std::string("quilbar-print-job") + suffix));
   if (!made) {
     error_ = "the print job could not be written: " + gbk(fileErrorText(unset ? ENOENT : errno));
     return false;
@@ -29,7 +29,7 @@ bool CupsSpool::create() {
 }
 
 bool CupsSpool::submit(const std::string& queue, const std::string& title, const CupsJobOptions& options) {
-  if (!pdfEndsWhole(file_)) {
+  if (options.format == "application/pdf" && !pdfEndsWhole(file_)) {
     error_ = "the print job could not be written whole";
     remove();
     return false;
@@ -40,7 +40,7 @@ bool CupsSpool::submit(const std::string& queue, const std::string& title, const
     return false;
   }
   static const auto hand = QB_MODULE_FUNCTION(ProgramModule::Printers, qb_cups_submit);
-  const CupsSubmission job{queue, file_.string(), title, options.media, options.copies};
+  const CupsSubmission job{queue, file_.string(), title, options.media, options.copies, options.format};
   std::string refusal;
   const bool handed = hand(job, refusal);
   remove();

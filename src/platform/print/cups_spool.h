@@ -14,6 +14,7 @@ namespace qb::platform::gdi {
 struct CupsJobOptions {
   std::string media;  // the page size's key ("A4", "Custom.60x40mm")
   int copies = 1;
+  std::string format = "application/pdf";  // the file's MIME type
 };
 
 class CupsSpool {
@@ -23,11 +24,14 @@ class CupsSpool {
   CupsSpool(const CupsSpool&) = delete;
   CupsSpool& operator=(const CupsSpool&) = delete;
 
-  // Makes the spool file; false, with error() (GBK) saying why.
-  bool create();
+  // Makes the spool file, its name ending in `suffix`; false, with error()
+  // (GBK) saying why.
+  bool create(const char* suffix = ".pdf");
   const std::filesystem::path& file() const { return file_; }
   // Hands the whole file to the queue (UTF-8 names) and removes it; false,
-  // with error() saying why, when it is not whole or the queue refuses it.
+  // with error() saying why, when it is not whole (a PDF that does not end
+  // as one; whoever wrote another kind of file said so already) or the
+  // queue refuses it.
   bool submit(const std::string& queue, const std::string& title, const CupsJobOptions& options);
   const std::string& error() const { return error_; }
 

@@ -2,17 +2,22 @@
 // A print job: pages drawn at the printer's resolution, each sent to the
 // printer (or the built-in PDF printer's file) as the page's own paths,
 // text and images, or as one picture of the page drawn by the raster
-// device, sent when the next page starts or the job ends.
+// device, sent when the next page starts or the job ends. A queue whose
+// driver takes raster (a label printer) gets every page as that picture at
+// the driver's own resolution, in the driver's own raster, whatever the
+// job asks.
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/page_canvas.h"
 #include "platform/gdi/pdf_page_device.h"
 #include "platform/gdi/raster_dc.h"
 #include "platform/gdi/vector_dc.h"
 #include "platform/print/cups_spool.h"
+#include "platform/print/driver_raster.h"
 #include "platform/print/printer.h"
 
 class QPainter;
@@ -34,7 +39,7 @@ struct PrintJobOptions {
   int32_t paperHeightTenthMm = 0;
   Orientation orientation = Orientation::Portrait;
   int copies = 1;
-  int dpi = 0;  // 0: the printer's default resolution
+  int dpi = 0;  // 0: the printer's default resolution (a raster driver's always)
   PageDrawing drawing = PageDrawing::Vector;
 };
 
@@ -58,6 +63,16 @@ class PrintJob {
   DeviceContext* dc();
   // The page as pixels: only when pages are drawn as raster pictures.
   RasterDc* rasterDc();
+  // Whether the pages go to the queue's driver as its own raster.
+  bool drawsDriverRaster() const { return state_ == PrintJobState::Printing && driverRaster_ != nullptr; }
+  // A blank page of the driver's dots for another thread (at the job's
+  // page size, resolution and depth); null unless drawsDriverRaster().
+  std::unique_ptr<RasterDc> newDriverRasterPage();
+  const CupsRasterFormat& driverRasterFormat() const { return driverRaster_->format(); }
+  // A page drawn on such a page, as its rows (driverRows), as the job's
+  // next page; false (state Failed) when the file failed. A job draws
+  // every page on its own page or every page on such pages.
+  bool addDriverRasterRows(const std::vector<uint8_t>& rows);
   bool newPage();
   // Whether pages can be drawn on canvases of other threads (pages drawn as
   // vectors). A job draws every page on its own context or every page on
@@ -78,7 +93,9 @@ class PrintJob {
 
  private:
   bool fail(std::string message);
-  bool openSpool(const PrinterInfo& info, int32_t paperWidth, int32_t paperHeight);
+  bool openSpool(const PrinterInfo& info, int32_t paperWidth, int32_t paperHeight, const char* format);
+  bool openDriverRaster(const PrinterInfo& info, int32_t paperWidth, int32_t paperHeight);
+  bool openPdf(int dpi, int32_t paperWidth, int32_t paperHeight);
   bool flushPage();
   void clearPage();
 
@@ -93,12 +110,14 @@ class PrintJob {
   // The pages, written by our own PDF writer: into the built-in printer's
   // file, or into the spool of a CUPS queue's job.
   std::unique_ptr<PdfPageDevice> pdf_;
+  // A raster driver's job: the pages written as the driver's raster.
+  std::unique_ptr<DriverRaster> driverRaster_;
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<RasterDc> page_;
   std::unique_ptr<VectorDc> vectorPage_;
   DeviceCaps caps_{};
   int pages_ = 0;
-  bool canvasPages_ = false;  // the pages came from canvases
+  bool canvasPages_ = false;  // the pages came from canvases or other threads' pages
 };
 
 }  // namespace qb::platform::gdi

@@ -2,6 +2,8 @@
 
 #include <QPageSize>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 #include "platform/gdi/gui_application.h"
@@ -33,15 +35,33 @@ PrinterInfo builtInPrinter() {
   return info;
 }
 
+// 0.01 mm to 0.1 mm.
+int32_t tenthsOf(int32_t hundredths) { return static_cast<int32_t>(std::lround(hundredths / 10.0)); }
+
+PaperSize paperOf(const CupsMedia& media) {
+  return PaperSize{utf8ToGbk(media.name), tenthsOf(media.width), tenthsOf(media.length)};
+}
+
 PrinterInfo cupsPrinter(const CupsQueue& queue) {
   PrinterInfo info;
-  info.name = fromQString(queue.name);
+  info.name = utf8ToGbk(queue.name);
   info.isDefault = queue.isDefault;
   info.defaultDpi = queue.defaultDpi;
   info.resolutions = queue.resolutions;
-  for (const QPageSize& size : queue.papers) info.papers.push_back(paperOf(size));
-  info.defaultPaper = paperOf(queue.defaultPaper);
+  for (const CupsMedia& media : queue.media) info.papers.push_back(paperOf(media));
+  info.defaultPaper = paperOf(queue.defaultMedia);
+  info.rasterDriver = queue.rasterDriver;
   return info;
+}
+
+// Whether the user's destination (LPDEST, else PRINTER, as libcups reads
+// them) names the built-in printer, which CUPS does not know.
+bool builtInPrinterAsked() {
+  for (const char* name : {"LPDEST", "PRINTER"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return std::strcmp(value, kBuiltInPdfPrinter) == 0;
+  }
+  return false;
 }
 
 // The CUPS queues, through the printers module; none when no scheduler can
@@ -58,9 +78,11 @@ std::vector<CupsQueue> cupsQueues() {
 std::vector<PrinterInfo> listPrinters() {
   requireGuiApplication();
   std::vector<PrinterInfo> out;
+  const bool builtInDefault = builtInPrinterAsked();
   bool anyDefault = false;
   for (const CupsQueue& queue : cupsQueues()) {
     out.push_back(cupsPrinter(queue));
+    if (builtInDefault) out.back().isDefault = false;
     anyDefault |= out.back().isDefault;
   }
   PrinterInfo pdf = builtInPrinter();

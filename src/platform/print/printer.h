@@ -1,7 +1,9 @@
 #pragma once
-// The printers the program can print to: the CUPS printers Qt sees, and
-// one built-in printer that writes PDF files, always listed and the
-// default when CUPS has none.
+// The printers the program can print to: the CUPS queues, and one built-in
+// printer that writes PDF files, always listed. The default is CUPS's as
+// libcups finds it (LPDEST or PRINTER, else the user's `lpoptions -d`, else
+// the server's default, which the desktop's printer settings set); the
+// built-in printer when CUPS has none, or when LPDEST (or PRINTER) names it.
 
 #include <optional>
 #include <string>
@@ -30,6 +32,9 @@ struct PrinterInfo {
   std::vector<int> resolutions;
   std::vector<PaperSize> papers;
   PaperSize defaultPaper;
+  // A queue whose driver takes raster pages (a label printer): its pages
+  // are drawn as its own dots.
+  bool rasterDriver = false;
 };
 
 std::vector<PrinterInfo> installedPrinters();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "document/font_records.h"
 #include "platform/gdi/brush.h"
@@ -19,6 +20,49 @@ void DeviceLinearTarget::fillRect(int x1, int y1, int x2, int y2) {
   const gdi::Rect r{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
   if (r.right == r.left || r.bottom == r.top) return;
   dc_.fillRect(r, gdi::Brush::solid(fill_));
+}
+
+namespace {
+
+// The logical coordinate that maps to the device pixel edge nearest `v`
+// (halves away from zero, as the mapping rounds, with the renderers'
+// tolerance, so that edges a hair either side of a half go the same way);
+// nothing when no whole logical unit maps there.
+std::optional<int32_t> onDeviceGrid(double v, int32_t windowOrg, int32_t windowExt, int32_t viewportOrg,
+                                    int32_t viewportExt, bool across, const gdi::Mapping& mapping) {
+  constexpr double kTolerance = 1e-7;
+  const double exact = (v - windowOrg) * viewportExt / windowExt + viewportOrg;
+  const double edge =
+      exact < 0 ? -std::floor(-exact + 0.5 + kTolerance) : std::floor(exact + 0.5 + kTolerance);
+  if (std::fabs(edge) > 1e9) return std::nullopt;
+  const auto device = static_cast<int32_t>(edge);
+  const gdi::Point p = across ? gdi::Point{device, 0} : gdi::Point{0, device};
+  const gdi::Point logical = mapping.dpToLp(p);
+  const int32_t l = across ? logical.x : logical.y;
+  const gdi::Point back = mapping.lpToDp(across ? gdi::Point{l, 0} : gdi::Point{0, l});
+  if ((across ? back.x : back.y) != device) return std::nullopt;
+  return l;
+}
+
+}  // namespace
+
+void DeviceLinearTarget::fillBar(double x1, double y1, double x2, double y2) {
+  const gdi::Mapping& m = dc_.mapping();
+  // A unit as fine as a pixel or finer: every pixel edge has a unit that
+  // maps to it.
+  if (!barsOnDeviceGrid_ || std::fabs(m.scaleX()) > 1.0 || std::fabs(m.scaleY()) > 1.0) {
+    LinearTarget::fillBar(x1, y1, x2, y2);
+    return;
+  }
+  auto alongX = [&](double v) {
+    return onDeviceGrid(v, m.windowOrg().x, m.windowExt().cx, m.viewportOrg().x, m.viewportExt().cx, true, m)
+        .value_or(platform::truncToInt(v));
+  };
+  auto alongY = [&](double v) {
+    return onDeviceGrid(v, m.windowOrg().y, m.windowExt().cy, m.viewportOrg().y, m.viewportExt().cy, false, m)
+        .value_or(platform::truncToInt(v));
+  };
+  fillRect(alongX(x1), alongY(y1), alongX(x2), alongY(y2));
 }
 
 void DeviceLinearTarget::setTextColor(WinColor color) { dc_.setTextColor(color); }

@@ -20,6 +20,15 @@ class DeviceLinearTarget : public LinearTarget {
 
   void setFillColor(WinColor color) override { fill_ = color; }
   void fillRect(int x1, int y1, int x2, int y2) override;
+  // With barsOnDeviceGrid, each edge of a bar goes to the device pixel
+  // nearest where the layout puts it.
+  void fillBar(double x1, double y1, double x2, double y2) override;
+  // Bars on the device's own grid, each edge rounded once from where the
+  // layout puts it, when a unit is finer than a device pixel (a printer
+  // page in 0.01 mm): edges cut to whole units first and then rounded to
+  // pixels would be two roundings, each bar and space a pixel wider or
+  // narrower than its neighbours at random.
+  void setBarsOnDeviceGrid(bool on) { barsOnDeviceGrid_ = on; }
   void setTextColor(WinColor color) override;
   void setTextBackground(WinColor color) override;
   void setFont(const document::FontSpec& font) override;
@@ -33,6 +42,7 @@ class DeviceLinearTarget : public LinearTarget {
   platform::gdi::DeviceContext& dc_;
   double unitsPerPoint_;
   WinColor fill_ = 0xFFFFFF;
+  bool barsOnDeviceGrid_ = false;
 };
 
 }  // namespace qb::render

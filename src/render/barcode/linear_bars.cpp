@@ -105,7 +105,6 @@ float LinearSymbolRenderer::textBand() const {
 }
 
 void LinearSymbolRenderer::drawBars(const SymbolBox& box, const ElementString& elements, float band) {
-  using platform::truncToInt;
   const int rotation = style_.rotation;
   const double m = widths_[0];
   const bool horizontal = rotation == 0 || rotation == 180;
@@ -120,7 +119,7 @@ void LinearSymbolRenderer::drawBars(const SymbolBox& box, const ElementString& e
   auto fill = [&](double sa, double ta, double sb, double tb) {
     const FramePoint a = framePoint(box, rotation, sa, ta);
     const FramePoint b = framePoint(box, rotation, sb, tb);
-    target_->fillRect(truncToInt(a.x), truncToInt(a.y), truncToInt(b.x), truncToInt(b.y));
+    target_->fillBar(a.x, a.y, b.x, b.y);
   };
   target_->setFillColor(style_.barColor);
   // Where the bars end at the most: half a thickness into the lower bearer

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "document/font_records.h"
+#include "platform/numbers.h"
 
 namespace qb::render {
 
@@ -22,6 +23,13 @@ class LinearTarget {
   virtual void setFillColor(WinColor color) = 0;
   // Fills the rectangle between two corners given in either order.
   virtual void fillRect(int x1, int y1, int x2, int y2) = 0;
+  // A bar between two corners where the layout puts them, in fractions of
+  // a unit: cut to whole units, as fillRect takes them, unless the output
+  // can do better.
+  virtual void fillBar(double x1, double y1, double x2, double y2) {
+    fillRect(platform::truncToInt(x1), platform::truncToInt(y1), platform::truncToInt(x2),
+             platform::truncToInt(y2));
+  }
   virtual void setTextColor(WinColor color) = 0;
   // The colour behind later text; kTransparent leaves what is there.
   virtual void setTextBackground(WinColor /*color*/) {}

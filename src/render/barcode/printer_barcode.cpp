@@ -12,6 +12,7 @@ double printerUnitsPerPoint(const OutputResolution& r) {
 PrinterRenderer::PrinterRenderer(platform::gdi::DeviceContext& page)
     : target_(page, printerUnitsPerPoint(page.outputResolution())),
       renderer_(printerRules(page.outputResolution())) {
+  target_.setBarsOnDeviceGrid(true);
   renderer_.setTarget(&target_);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/gdi/brush.h"
 #include "platform/gdi/pen.h"
 #include "platform/numbers.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "render/barcode/barcode_painter.h"
 #include "render/barcode/device_linear_target.h"
@@ -158,7 +159,8 @@ void drawMissingPictureMark(const CanvasStepContext& c, const LabelObject& o, co
 void pictureStep(const CanvasStepContext& c, int i, const LabelObject& copy) {
   const document::PictureSettings& p = copy.picture;
   using Kind = document::PictureSourceKind;
-  if (p.sourceKind == static_cast<int>(Kind::LinkedFile) && !file::fileExists(p.path)) {
+  if (p.sourceKind == static_cast<int>(Kind::LinkedFile) &&
+      !file::fileExists(platform::resolveLinkedPath(p.path, c.document.currentFilePath))) {
     drawMissingPictureMark(c, copy, missingPictureText());
     return;
   }

@@ -51,7 +51,8 @@ class PrintModeProgram {
 
   // A key of the program folder's Qsystem.ini (UTF-8 in, as the file keeps it).
   bool setting(const std::string& section, const std::string& key, const std::string& value) const;
-  // An environment variable of every later run.
+  // An environment variable of every later run, in the place of the one the
+  // runs are given otherwise (CUPS_SERVER names no server unless set).
   void setEnvironment(std::string name, std::string value) {
     environment_.emplace_back(std::move(name), std::move(value));
   }

@@ -63,10 +63,11 @@ StartedProgram::StartedProgram(ProgramStart start) {
   ::setenv("HOME", home_.c_str(), 1);
   const std::filesystem::path run = emptyFolder(folder_.string() + "-run");
   ::setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
-  // No print server: the printers of the machine, or of another test, are
-  // out of reach, and the built-in PDF printer is the default one.
+  // No print server unless asked for: the printers of the machine, or of
+  // another test, are out of reach, and the built-in PDF printer is the
+  // default one.
   if (const char* server = std::getenv("CUPS_SERVER")) savedCupsServer_ = server;
-  ::setenv("CUPS_SERVER", (run / "no-print-server").c_str(), 1);
+  if (!start.printServer) ::setenv("CUPS_SERVER", (run / "no-print-server").c_str(), 1);
   freshProcessState();
 
   // The new-label window opens inside start-up as a modal window: it is

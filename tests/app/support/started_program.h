@@ -32,6 +32,10 @@ struct ProgramStart {
   // 确定 is clicked; empty takes the window's defaults. It may close the
   // window itself (取消, or 确定 after it checked something).
   std::function<void(QWidget& newLabelWindow)> newLabel;
+  // The test run's print server (CUPS_SERVER as the test has it), its
+  // default printer the one LPDEST names; otherwise no print server at
+  // all, and the built-in PDF printer is the only printer.
+  bool printServer = false;
 };
 
 class StartedProgram {

@@ -1,44 +1,77 @@
-// The printers module's queues: the CUPS printers Qt's printer support sees,
-// each with its own resolution.
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QProcess>
-#include <QRegularExpression>
+// The printers module's queues: every CUPS destination libcups lists, each
+// with its resolutions and papers from its PPD as marked with the user's
+// options, else from its IPP attributes, and the default one.
+
+#include <cups/cups.h>
 
 #include "platform/print/cups_module.h"
+#include "platform/print/cups_module/queue_ppd.h"
 
 namespace {
 
+using qb::platform::gdi::CupsMedia;
+using qb::platform::gdi::CupsOptions;
 using qb::platform::gdi::CupsQueue;
+using qb::platform::gdi::QueuePpd;
 
-// The resolution CUPS gives the queue by default (its PPD's Resolution
-// choice), as the standard client lists it: "Resolution/...: 150dpi
-// *300dpi". Qt reports its own 72 dpi for many queues instead. 0 when
-// the client cannot tell.
-int cupsDefaultResolution(const QString& queue) {
-  QProcess lpoptions;
-  lpoptions.start("lpoptions", {"-p", queue, "-l"});
-  if (!lpoptions.waitForStarted(3000) || !lpoptions.waitForFinished(5000) || lpoptions.exitCode() != 0)
-    return 0;
-  const QString out = QString::fromLocal8Bit(lpoptions.readAllStandardOutput());
-  static const QRegularExpression choice(R"(^(?:Resolution|PrinterResolution)/[^:]*:.*\*(\d+)(?:x\d+)?dpi)",
-                                         QRegularExpression::MultilineOption);
-  const QRegularExpressionMatch match = choice.match(out);
-  return match.hasMatch() ? match.captured(1).toInt() : 0;
+CupsMedia mediaOf(const cups_size_t& size) { return {size.media, size.width, size.length}; }
+
+// The queue's own dots as its raster driver gets them: the page header
+// for its default paper.
+int rasterDpi(const QueuePpd& ppd, const CupsOptions& options) {
+  cups_page_header2_t header{};
+  if (!ppd.pageHeader(options, header)) return 0;
+  return static_cast<int>(header.HWResolution[0]);
 }
 
-CupsQueue queueOf(const QPrinterInfo& q) {
+void describeFromPpd(CupsQueue& queue, const QueuePpd& ppd, const CupsOptions& options) {
+  queue.rasterDriver = ppd.takesRasterOnly();
+  queue.resolutions = ppd.resolutions();
+  queue.defaultDpi = queue.rasterDriver ? rasterDpi(ppd, options) : 0;
+  if (queue.defaultDpi <= 0) queue.defaultDpi = ppd.markedResolution().value_or(0);
+  queue.media = ppd.media();
+  if (const std::optional<CupsMedia> marked = ppd.markedMedia()) queue.defaultMedia = *marked;
+}
+
+int dpiOf(ipp_attribute_t* attribute, int index) {
+  if (attribute == nullptr || ippGetValueTag(attribute) != IPP_TAG_RESOLUTION) return 0;
+  int across = 0, down = 0;
+  ipp_res_t units = IPP_RES_PER_INCH;
+  across = ippGetResolution(attribute, index, &down, &units);
+  return units == IPP_RES_PER_CM ? static_cast<int>(across * 2.54 + 0.5) : across;
+}
+
+// A queue without a PPD (a printer met on the network): what the printer
+// says of itself.
+void describeFromIpp(CupsQueue& queue, cups_dest_t& dest) {
+  cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, &dest);
+  if (info == nullptr) return;
+  ipp_attribute_t* supported = cupsFindDestSupported(CUPS_HTTP_DEFAULT, &dest, info, "printer-resolution");
+  for (int i = 0; supported != nullptr && i < ippGetCount(supported); ++i)
+    if (const int dpi = dpiOf(supported, i); dpi > 0) queue.resolutions.push_back(dpi);
+  queue.defaultDpi = dpiOf(cupsFindDestDefault(CUPS_HTTP_DEFAULT, &dest, info, "printer-resolution"), 0);
+  if (queue.defaultDpi <= 0 && !queue.resolutions.empty()) queue.defaultDpi = queue.resolutions.front();
+  cups_size_t size{};
+  const int count = cupsGetDestMediaCount(CUPS_HTTP_DEFAULT, &dest, info, CUPS_MEDIA_FLAGS_DEFAULT);
+  for (int i = 0; i < count; ++i)
+    if (cupsGetDestMediaByIndex(CUPS_HTTP_DEFAULT, &dest, info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size))
+      queue.media.push_back(mediaOf(size));
+  if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, &dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size))
+    queue.defaultMedia = mediaOf(size);
+  cupsFreeDestInfo(info);
+}
+
+CupsQueue queueOf(cups_dest_t& dest) {
   CupsQueue queue;
-  queue.name = q.printerName();
-  queue.isDefault = q.isDefault();
-  // The printer's own resolution, not Qt's high-resolution mode (which
-  // would make every page a 1200-dpi bitmap).
-  const int cupsDpi = cupsDefaultResolution(q.printerName());
-  queue.defaultDpi = cupsDpi > 0 ? cupsDpi : QPrinter(q, QPrinter::PrinterResolution).resolution();
-  for (int dpi : q.supportedResolutions()) queue.resolutions.push_back(dpi);
-  if (queue.resolutions.empty()) queue.resolutions = {queue.defaultDpi};
-  queue.papers = q.supportedPageSizes();
-  queue.defaultPaper = q.defaultPageSize();
+  queue.name = dest.name;
+  CupsOptions options;
+  options.addMissingFrom(dest);
+  if (const std::unique_ptr<QueuePpd> ppd = QueuePpd::open(queue.name, options))
+    describeFromPpd(queue, *ppd, options);
+  else
+    describeFromIpp(queue, dest);
+  if (queue.resolutions.empty() && queue.defaultDpi > 0) queue.resolutions = {queue.defaultDpi};
+  if (queue.defaultMedia.name.empty() && !queue.media.empty()) queue.defaultMedia = queue.media.front();
   return queue;
 }
 
@@ -46,5 +79,17 @@ CupsQueue queueOf(const QPrinterInfo& q) {
 
 extern "C" void qb_cups_queues(std::vector<CupsQueue>& queues) {
   queues.clear();
-  for (const QPrinterInfo& q : QPrinterInfo::availablePrinters()) queues.push_back(queueOf(q));
+  cups_dest_t* dests = nullptr;
+  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  // An instance (queue/instance) is its queue with other options: the
+  // queue stands for it.
+  for (int i = 0; i < count; ++i)
+    if (dests[i].instance == nullptr) queues.push_back(queueOf(dests[i]));
+  cupsFreeDests(count, dests);
+  // The default as the standard client lp finds it: LPDEST, else PRINTER,
+  // else the user's lpoptions default, else the server's. The list's own
+  // mark misses LPDEST beside a user's options file.
+  cups_dest_t* chosen = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+  for (CupsQueue& queue : queues) queue.isDefault = chosen != nullptr && queue.name == chosen->name;
+  if (chosen != nullptr) cupsFreeDests(1, chosen);
 }

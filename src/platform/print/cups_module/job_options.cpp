@@ -1,0 +1,30 @@
+#include "platform/print/cups_module/job_options.h"
+
+#include <string>
+#include <string_view>
+
+namespace qb::platform::gdi {
+
+void CupsOptions::addMissingFrom(const cups_dest_t& dest) {
+  for (int i = 0; i < dest.num_options; ++i) {
+    const std::string_view name(dest.options[i].name);
+    if (name.starts_with("printer-") || name.starts_with("marker-") || name == "device-uri") continue;
+    if (get(dest.options[i].name) == nullptr) add(dest.options[i].name, dest.options[i].value);
+  }
+}
+
+void addJobOptions(const CupsSubmission& job, CupsOptions& options) {
+  if (!job.media.empty()) options.add("media", job.media.c_str());
+  if (job.copies > 1) {
+    options.add("copies", std::to_string(job.copies).c_str());
+    options.add("Collate", "True");
+  }
+  options.add("sides", "one-sided");
+  if (!job.format.empty()) options.add("document-format", job.format.c_str());
+  if (cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, job.queue.c_str(), nullptr)) {
+    options.addMissingFrom(*dest);
+    cupsFreeDests(1, dest);
+  }
+}
+
+}  // namespace qb::platform::gdi

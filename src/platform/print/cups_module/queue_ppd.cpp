@@ -1,0 +1,138 @@
+#include "platform/print/cups_module/queue_ppd.h"
+
+// The PPD calls are deprecated in libcups in favour of the IPP attributes,
+// which do not carry the driver's page code; they are the only calls that
+// build the page header a CUPS raster driver reads.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <cups/ppd.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+namespace qb::platform::gdi {
+namespace {
+
+ppd_file_t* ppdOf(void* p) { return static_cast<ppd_file_t*>(p); }
+
+// Points to 0.01 mm.
+int32_t hundredthsMmOfPoints(float points) {
+  return static_cast<int32_t>(std::lround(points * 2540.0 / 72.0));
+}
+
+CupsMedia mediaOf(const ppd_size_t& size) {
+  return {size.name, hundredthsMmOfPoints(size.width), hundredthsMmOfPoints(size.length)};
+}
+
+// The input type of a cupsFilter ("type cost program") or cupsFilter2
+// ("source destination cost program") line.
+std::string_view sourceType(const char* line) {
+  std::string_view text(line);
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  return text.substr(0, text.find(' '));
+}
+
+// Types a driver takes beside its pages: printer commands and raw files.
+bool pageType(std::string_view type) {
+  return type != "application/vnd.cups-command" && type != "application/vnd.cups-raw";
+}
+
+}  // namespace
+
+int dpiOfResolutionText(const char* text) {
+  if (text == nullptr) return 0;
+  char* end = nullptr;
+  const long across = std::strtol(text, &end, 10);
+  if (end == text || across <= 0 || across > 100000) return 0;
+  std::string_view unit(end);
+  if (unit.starts_with("x")) {
+    std::strtol(end + 1, &end, 10);
+    unit = end;
+  }
+  if (unit == "dpi") return static_cast<int>(across);
+  if (unit == "dpcm" || unit == "dpc") return static_cast<int>(std::lround(across * 2.54));
+  return 0;
+}
+
+std::unique_ptr<QueuePpd> QueuePpd::open(const std::string& queue, const CupsOptions& options) {
+  char file[1024] = "";
+  time_t modified = 0;
+  if (cupsGetPPD3(CUPS_HTTP_DEFAULT, queue.c_str(), &modified, file, sizeof file) != HTTP_STATUS_OK)
+    return nullptr;
+  ppd_file_t* ppd = ppdOpenFile(file);
+  // The copy (or the link to the server's own file) is the client's.
+  ::unlink(file);
+  if (ppd == nullptr) return nullptr;
+  ppdMarkDefaults(ppd);
+  cupsMarkOptions(ppd, options.count(), options.list());
+  return std::unique_ptr<QueuePpd>(new QueuePpd(ppd));
+}
+
+QueuePpd::~QueuePpd() { ppdClose(ppdOf(ppd_)); }
+
+std::vector<int> QueuePpd::resolutions() const {
+  std::vector<int> out;
+  if (const ppd_option_t* option = ppdFindOption(ppdOf(ppd_), "Resolution")) {
+    for (int i = 0; i < option->num_choices; ++i)
+      if (const int dpi = dpiOfResolutionText(option->choices[i].choice); dpi > 0) out.push_back(dpi);
+  }
+  if (out.empty())
+    if (const std::optional<int> dpi = markedResolution()) out.push_back(*dpi);
+  return out;
+}
+
+std::optional<int> QueuePpd::markedResolution() const {
+  ppd_file_t* ppd = ppdOf(ppd_);
+  const ppd_choice_t* choice = ppdFindMarkedChoice(ppd, "Resolution");
+  int dpi = choice ? dpiOfResolutionText(choice->choice) : 0;
+  if (dpi <= 0)
+    if (const ppd_attr_t* attr = ppdFindAttr(ppd, "DefaultResolution", nullptr))
+      dpi = dpiOfResolutionText(attr->value);
+  if (dpi <= 0) return std::nullopt;
+  return dpi;
+}
+
+std::vector<CupsMedia> QueuePpd::media() const {
+  std::vector<CupsMedia> out;
+  const ppd_file_t* ppd = ppdOf(ppd_);
+  for (int i = 0; i < ppd->num_sizes; ++i)
+    if (std::strcmp(ppd->sizes[i].name, "Custom") != 0 && ppd->sizes[i].width > 0 && ppd->sizes[i].length > 0)
+      out.push_back(mediaOf(ppd->sizes[i]));
+  return out;
+}
+
+std::optional<CupsMedia> QueuePpd::markedMedia() const {
+  const ppd_size_t* size = ppdPageSize(ppdOf(ppd_), nullptr);
+  if (size == nullptr || size->width <= 0 || size->length <= 0) return std::nullopt;
+  return mediaOf(*size);
+}
+
+bool QueuePpd::takesRasterOnly() const {
+  ppd_file_t* ppd = ppdOf(ppd_);
+  std::vector<std::string_view> types;
+  // A PPD with cupsFilter2 lines is filtered by them alone.
+  for (ppd_attr_t* attr = ppdFindAttr(ppd, "cupsFilter2", nullptr); attr != nullptr;
+       attr = ppdFindNextAttr(ppd, "cupsFilter2", nullptr))
+    types.push_back(sourceType(attr->value));
+  if (types.empty())
+    for (int i = 0; i < ppd->num_filters; ++i) types.push_back(sourceType(ppd->filters[i]));
+  bool pages = false;
+  for (std::string_view type : types) {
+    if (!pageType(type)) continue;
+    if (type != "application/vnd.cups-raster") return false;
+    pages = true;
+  }
+  // No filter at all: a PostScript printer.
+  return pages;
+}
+
+bool QueuePpd::pageHeader(const CupsOptions& options, cups_page_header2_t& header) const {
+  return cupsRasterInterpretPPD(&header, ppdOf(ppd_), options.count(), options.list(), nullptr) == 0;
+}
+
+}  // namespace qb::platform::gdi
+
+#pragma GCC diagnostic pop

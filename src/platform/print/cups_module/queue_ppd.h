@@ -1,0 +1,49 @@
+#pragma once
+// A queue's PPD as its driver reads it: fetched from the server, every
+// default marked, then the options the user keeps for the queue (lpoptions)
+// and those of the job. CUPS's raster drivers still take their page from
+// the PPD's code (resolution, colour, darkness, the label's top), which
+// only libcups's PPD calls interpret; the IPP attributes that replace them
+// say nothing of it. Those calls are kept to this file.
+
+#include <cups/raster.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/print/cups_module.h"
+#include "platform/print/cups_module/job_options.h"
+
+namespace qb::platform::gdi {
+
+class QueuePpd {
+ public:
+  // The queue's PPD with `options` marked; nothing when the queue has none
+  // (a raw queue, a printer only met on the network).
+  static std::unique_ptr<QueuePpd> open(const std::string& queue, const CupsOptions& options);
+  ~QueuePpd();
+  QueuePpd(const QueuePpd&) = delete;
+  QueuePpd& operator=(const QueuePpd&) = delete;
+
+  // The resolutions offered and the one marked, in dots per inch across.
+  std::vector<int> resolutions() const;
+  std::optional<int> markedResolution() const;
+  std::vector<CupsMedia> media() const;
+  std::optional<CupsMedia> markedMedia() const;
+  // Whether every filter of the driver takes CUPS raster pages.
+  bool takesRasterOnly() const;
+  // The page header the driver gets for `options` (marked already).
+  bool pageHeader(const CupsOptions& options, cups_page_header2_t& header) const;
+
+ private:
+  explicit QueuePpd(void* ppd) : ppd_(ppd) {}
+  void* ppd_;  // ppd_file_t
+};
+
+// A resolution choice ("300dpi", "300x600dpi", "118dpcm") in dots per inch
+// across; 0 when it is none.
+int dpiOfResolutionText(const char* text);
+
+}  // namespace qb::platform::gdi

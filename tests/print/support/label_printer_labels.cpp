@@ -1,0 +1,96 @@
+#include "support/label_printer_labels.h"
+
+#include "barcode/symbology_table.h"
+#include "barcode/twod/two_d_symbologies.h"
+#include "document/object_names.h"
+#include "print/driver_resolution.h"
+#include "render/barcode/barcode_painter.h"
+#include "support/sample_codes.h"
+
+namespace qb::print::test {
+namespace {
+
+constexpr int kLinear = 8, kCode2D = 14;
+
+// Where each symbol's box starts on the label, 0.01 mm: the linear symbols
+// one under the other, the two codes side by side under them.
+constexpr float kLeft = 500, kLinearTop = 500, kLinearPitch = 2000, kCodeTop = 10800, kCodeSize = 3800;
+
+document::LayerEntry objectEntry(int type, int number, float x1, float y1, float x2, float y2) {
+  document::LayerEntry entry;
+  entry.name = document::objectTypePrefix(type) + std::to_string(number);
+  entry.object.objectType = type;
+  entry.object.points[0] = {x1, y1};
+  entry.object.points[1] = {x2, y2};
+  return entry;
+}
+
+}  // namespace
+
+const std::vector<TableSymbol>& tableSymbols() {
+  static const std::vector<TableSymbol> symbols{
+      {"EAN-13", kLinear, barcode::kEan13Code, "6901234567892", "6901234567892", "EAN13"},
+      {"Code 128", kLinear, barcode::kCode128AutoCode, "QB71-LABEL", "QB71-LABEL", "Code128"},
+      {"Code 39", kLinear, barcode::kCode39Code, "QB71", "QB71", "Code39"},
+      {"Interleaved 2 of 5", kLinear, barcode::kInterleaved2of5Code, "1234567890", "1234567890", "ITF"},
+      {"GS1-128", kLinear, barcode::kGs1128AutoCode, "(01)09501101530003", "(01)09501101530003", "Code128"},
+      {"QR Code", kCode2D, barcode::kQrCode, "https://quilbar.example/71", "https://quilbar.example/71",
+       "QRCode"},
+      {"Data Matrix", kCode2D, barcode::kDataMatrixCode, "QUILBAR-71-DM", "QUILBAR-71-DM", "DataMatrix"},
+  };
+  return symbols;
+}
+
+document::LabelDocument symbolTableLabel(const SymbolTableOptions& options) {
+  document::LabelDocument doc;
+  doc.labelPage.width = 100;
+  doc.labelPage.height = 150;
+  doc.labelPage.backgroundColour = 0xFFFFFF;
+  doc.labelPage.texture = 1;
+  auto& s = doc.labelSettings;
+  s.printerKind = 1;
+  s.paperWidth = 100;
+  s.paperHeight = 150;
+  s.rollColumns = 1;
+  s.columns = 1;
+  s.rows = 1;
+  s.labelQuantity = 1;
+  s.startPosition = 1;
+  int linear = 0, codes = 0;
+  for (const TableSymbol& symbol : tableSymbols()) {
+    if (symbol.objectType == kLinear) {
+      const float top = kLinearTop + kLinearPitch * static_cast<float>(linear);
+      document::LayerEntry entry = objectEntry(kLinear, ++linear, kLeft, top, kLeft + 8000, top + 1600);
+      auto& b = entry.object.barcode;
+      b = qb::test::sampleBarcode(symbol.symbology, symbol.data);
+      b->options.moduleWidth = options.linearMils;
+      b->barHeight = 1200;
+      doc.objectList.push_back(entry);
+    } else {
+      const float left = kLeft + (kCodeSize + 500) * static_cast<float>(codes);
+      document::LayerEntry entry =
+          objectEntry(kCode2D, ++codes, left, kCodeTop, left + kCodeSize, kCodeTop + kCodeSize);
+      auto& c = entry.object.code2d;
+      c = qb::test::sampleCode2D(symbol.symbology, symbol.data);
+      c->moduleColour = 0;
+      c->backgroundColour = 0xFFFFFF;
+      c->moduleSize = options.codeMils;
+      doc.objectList.push_back(entry);
+    }
+  }
+  doc.documentOpen = 1;
+  // Each symbol's box as the program fits it to the symbol.
+  for (int i = 1; i <= static_cast<int>(doc.objectList.size()); ++i)
+    if (doc.objectList[static_cast<size_t>(i - 1)].object.objectType == kLinear)
+      render::barcodePainter().encodeObject(doc, i);
+  if (options.pixelDriver) {
+    // As the print settings window applies a driver change.
+    setRunDesignDpi(0);
+    s.pixelDriver = 1;
+    s.designDpi = options.designDpi;
+    checkPrinterDriverResolution(doc, DriverCheckMode::SettingsChanged, 0, {});
+  }
+  return doc;
+}
+
+}  // namespace qb::print::test
