@@ -64,6 +64,9 @@ class RasterDc : public DeviceContext {
     Point end{};
   };
   bool drawShape(Rect logical, const ShapeSpec& spec);
+  // A rectangle of device box `d` with a solid one-pixel pen and a solid
+  // brush or none, drawn a row of runs at a time; false for any other.
+  bool thinSolidRectangle(Rect d);
   bool strokeOpen(const std::vector<Point>& devicePoints, bool closed, bool fill);
   // Applies the raster operation to every covered pixel.
   void paint(const raster::CoverageMask& mask, const Brush& brush);

@@ -97,8 +97,34 @@ Rect grown(Rect r, int32_t by) {
 
 }  // namespace
 
+bool RasterDc::thinSolidRectangle(Rect d) {
+  const Pen& pen = state().pen;
+  const Brush& brush = state().brush;
+  const bool fill = brush.style == BrushStyle::Solid;
+  if ((pen.style != PenStyle::Solid && pen.style != PenStyle::InsideFrame) || devicePenWidth() != 1 ||
+      (!fill && brush.style != BrushStyle::Null) || d.width() < 2 || d.height() < 2)
+    return false;
+  // The outline is the ring of the box's edge pixels, the brush everything
+  // inside it: the pixels the general path covers, without a coverage mask.
+  const uint32_t bits = dib_.valueMask();
+  const SpanOp penOp = spanOp(rop2(), dib_.valueOf(pen.color), bits);
+  const SpanOp brushOp = spanOp(rop2(), dib_.valueOf(brush.color), bits);
+  const int32_t lastColumn = d.right - 1;
+  forEachDrawableSpan(d, [&](int32_t y, int32_t x0, int32_t x1) {
+    if (y == d.top || y == d.bottom - 1) return applySpan(dib_, y, x0, x1, penOp);
+    if (x0 == d.left) applySpan(dib_, y, x0, x0 + 1, penOp);
+    if (fill && std::max(x0, d.left + 1) < std::min(x1, lastColumn))
+      applySpan(dib_, y, std::max(x0, d.left + 1), std::min(x1, lastColumn), brushOp);
+    if (x1 == d.right) applySpan(dib_, y, lastColumn, d.right, penOp);
+  });
+  return true;
+}
+
 bool RasterDc::drawShape(Rect logical, const ShapeSpec& spec) {
   const Rect d = toDevice(logical);
+  // Rectangles with a one-pixel pen (the designer's handle squares come by
+  // the tens of thousands) are rows of runs.
+  if (spec.kind == Shape::Rectangle && thinSolidRectangle(d)) return true;
   const Pen& pen = state().pen;
   const bool fill = spec.kind != Shape::Arc && state().brush.style != BrushStyle::Null;
   const int32_t w = devicePenWidth();
