@@ -231,8 +231,8 @@ TEST(Shapes, PolygonFillsByPixelCentresAndOutlinesItsVertices) {
 // pixels covers, whatever the raster operation, depth, clip or corner order
 // (the designer's handle squares take a quicker way than other shapes).
 TEST(Shapes, ThinPenRectangleIsThePolygonOfItsEdgePixels) {
-  const Rect boxes[] = {{3, 2, 10, 9}, {10, 9, 3, 2}, {4, 4, 6, 6}, {4, 4, 5, 9},
-                        {2, 3, 9, 4}, {-3, -2, 5, 4}, {8, 7, 20, 20}};
+  const Rect boxes[] = {{3, 2, 10, 9}, {10, 9, 3, 2},  {4, 4, 6, 6},  {4, 4, 5, 9},
+                        {2, 3, 9, 4},  {-3, -2, 5, 4}, {8, 7, 20, 20}};
   const Pen pens[] = {Pen{}, Pen{PenStyle::Solid, 1, 0x00FF00}, Pen{PenStyle::InsideFrame, 0, 0xFF00FF}};
   const Brush brushes[] = {Brush::solid(0x0000FF), Brush::null()};
   const Point diamond[] = {{6, 0}, {13, 6}, {6, 13}, {0, 6}};
@@ -252,7 +252,9 @@ TEST(Shapes, ThinPenRectangleIsThePolygonOfItsEdgePixels) {
                 dc.selectPen(pen);
                 dc.selectBrush(brush);
                 const Rect n = normalized(box);
-                const Point corners[] = {{n.left, n.top}, {n.right - 1, n.top}, {n.right - 1, n.bottom - 1},
+                const Point corners[] = {{n.left, n.top},
+                                         {n.right - 1, n.top},
+                                         {n.right - 1, n.bottom - 1},
                                          {n.left, n.bottom - 1}};
                 asPolygon ? dc.polygon(corners) : dc.rectangle(box);
                 std::vector<uint32_t> values;

@@ -53,7 +53,21 @@ class RasterDc : public DeviceContext {
   // Calls f, row by row, for the runs of `area` (device pixels) that the
   // bitmap's extent, the clip rectangle and the clip region let drawing
   // change: writers of the bitmap's pixels go through it.
-  void forEachDrawableSpan(Rect area, const ClipRegion::SpanFn& f) const;
+  void forEachDrawableSpan(Rect area, const ClipRegion::SpanFn& f) const { eachDrawableSpan(area, f); }
+  // The same for a callable of any type, called directly where no clip
+  // region splits the rows (small shapes by the ten thousand).
+  template <typename SpanFn>
+  void eachDrawableSpan(Rect area, SpanFn&& f) const {
+    area = intersected(deviceClip(deviceExtent()), area);
+    if (area.isEmpty()) return;
+    const ClipRegion* region = clipRegion();
+    for (int32_t y = area.top; y < area.bottom; ++y) {
+      if (region)
+        region->forEachSpan(y, area.left, area.right, f);
+      else
+        f(y, area.left, area.right);
+    }
+  }
 
  private:
   enum class Shape { Rectangle, Ellipse, RoundRect, Arc, Chord, Pie };

@@ -110,7 +110,7 @@ bool RasterDc::thinSolidRectangle(Rect d) {
   const SpanOp penOp = spanOp(rop2(), dib_.valueOf(pen.color), bits);
   const SpanOp brushOp = spanOp(rop2(), dib_.valueOf(brush.color), bits);
   const int32_t lastColumn = d.right - 1;
-  forEachDrawableSpan(d, [&](int32_t y, int32_t x0, int32_t x1) {
+  eachDrawableSpan(d, [&](int32_t y, int32_t x0, int32_t x1) {
     if (y == d.top || y == d.bottom - 1) return applySpan(dib_, y, x0, x1, penOp);
     if (x0 == d.left) applySpan(dib_, y, x0, x0 + 1, penOp);
     if (fill && std::max(x0, d.left + 1) < std::min(x1, lastColumn))
