@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/gdi_probe.h"
 
 namespace qb::platform::gdi {
@@ -91,6 +93,39 @@ TEST(Blit, UnscaledCopiesMatchTheGeneralPathAtEveryDepth) {
     // A copy partly outside either bitmap keeps to both.
     copied.bitBlt({-3, 4}, {7, 5}, &src, {0, 0}, rop3::kSrcCopy);
     EXPECT_EQ(copied.getPixel({0, 6}), src.getPixel({3, 2}));
+  }
+}
+
+TEST(Blit, EnlargedCopiesMatchTheGeneralPath) {
+  // Rows enlarged from one source row are written once and repeated: the
+  // repeat must follow the clip region's runs and a mirrored target.
+  struct Case {
+    const char* name;
+    BlitRect target;
+    bool clipped;
+  };
+  const Case cases[] = {{"twice", {1, 1, 14, 10}, false},
+                        {"three times, clipped", {0, 0, 21, 15}, true},
+                        {"two and a half, clipped", {2, 0, 17, 13}, true},
+                        {"upside down, clipped", {0, 20, 21, -20}, true},
+                        {"mirrored, clipped", {21, 0, -21, 15}, true}};
+  for (int depth : {24, 32}) {
+    auto src = makeDc(7, 5, 0xFFFFFF, depth);
+    src.selectBrush(Brush::solid(0x0000FF));
+    src.ellipse({0, 0, 7, 5});
+    src.setPixel({6, 0}, 0x00FF00);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(depth));
+      auto copied = makeDc(22, 21, 0x808080, depth);
+      auto general = makeDc(22, 21, 0x808080, depth);
+      if (c.clipped) {
+        copied.setClipRegion(ClipRegion::ellipse({1, 1, 20, 19}));
+        general.setClipRegion(ClipRegion::ellipse({1, 1, 20, 19}));
+      }
+      copied.stretchBlt(c.target, &src, {0, 0, 7, 5}, rop3::kSrcCopy);
+      general.stretchBlt(c.target, &src, {0, 0, 7, 5}, rop3::kMergeCopy);
+      EXPECT_EQ(ascii(copied), ascii(general));
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 
 #include "platform/gdi/dib_spans.h"
@@ -18,6 +19,20 @@ RasterDc::RasterDc(Dib dib, const DeviceCaps& caps) : DeviceContext(caps), dib_(
 RasterDc referenceScreenDc() { return RasterDc(*Dib::create(1, 1, DibOptions{32, 96, 96})); }
 
 namespace {
+
+// The end of the run of cells like cells[from], at most `to`: a shape's
+// mask is mostly long runs (inside, outside), compared eight cells at a time.
+int32_t runEnd(const uint8_t* cells, int32_t from, int32_t to) {
+  const uint8_t kind = cells[from];
+  const uint64_t eight = uint64_t{0x0101010101010101} * kind;
+  int32_t end = from + 1;
+  for (uint64_t word = 0; end + 8 <= to; end += 8) {
+    std::memcpy(&word, cells + end, sizeof word);
+    if (word != eight) break;
+  }
+  while (end < to && cells[end] == kind) ++end;
+  return end;
+}
 
 // Halves round toward the centre, so that curves come out symmetric.
 int32_t roundTowards(double v, double centre) {
@@ -325,12 +340,11 @@ void RasterDc::paint(const CoverageMask& mask, const Brush& brush) {
       }
     }
   };
-  forEachDrawableSpan(b, [&](int32_t y, int32_t x0, int32_t x1) {
+  eachDrawableSpan(b, [&](int32_t y, int32_t x0, int32_t x1) {
     const uint8_t* cells = mask.row(y);
     for (int32_t x = x0; x < x1;) {
       const uint8_t kind = cells[x - b.left];
-      int32_t end = x + 1;
-      while (end < x1 && cells[end - b.left] == kind) ++end;
+      const int32_t end = b.left + runEnd(cells, x - b.left, x1 - b.left);
       if (kind == raster::kPen)
         applySpan(dib_, y, x, end, penOp);
       else if (kind == raster::kPenGap && gapsPainted)
