@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Fails when a file of src/ includes a header of a library above its own,
-# when a room of src/app, src/editor or src/barcode_ui includes a room of its
-# library that the tables below do not allow, when a file of those libraries
-# stands outside their rooms, or when a library without windows includes a
-# widget header: one of QtWidgets or QtPrintSupport (which links QtWidgets),
-# the dialogs of platform/ui, or (below print) the printers of platform/print.
+# when a room of src/app, src/editor, src/barcode_ui or src/data includes a
+# room of its library that the tables below do not allow, when a file of the
+# first three stands outside their rooms, when a library without windows
+# includes a widget header: one of QtWidgets or QtPrintSupport (which links
+# QtWidgets), the dialogs of platform/ui, or (below print) the printers of
+# platform/print, or when a project header is included otherwise than by its
+# path from src/ in quotes ("document/label_object.h"): a relative include
+# ("../x.h", "x.h" beside the file) or one in angle brackets hides which
+# library and room it reaches, so that the checks above would not see it.
 # The libraries' order is the build's: a library may use those below it,
 # never one above. The rooms' tables list what each room may include today;
 # a new edge between rooms is a decision, made here, not by accident.
@@ -93,11 +97,30 @@ BARCODE_UI_ROOMS = {
     "windows": "code_2d linear",
 }
 
-# The libraries in rooms: a file of one stands in one of its rooms.
+# The rooms of src/data, lowest first: sources/ the kinds' facts, the SQL
+# rules and the lookups of a source by name; db/ and edb/ the engines and the
+# browsing of a store through them; run/ the print run's readers; ui/ the
+# wizard's logic; batch/ the batch window's data; tools/ the converter. The
+# variable data itself (serials, combined data, label content) stands at the
+# top of the folder, outside the rooms.
+DATA_ROOMS = {
+    "sources": "",
+    "db": "sources",
+    "edb": "db sources",
+    "run": "db edb sources",
+    "ui": "run sources",
+    "batch": "db run sources",
+    "tools": "edb",
+}
+
+# The libraries in rooms: a file of one stands in one of its rooms (but for
+# the libraries whose top folder holds files of their own).
 LIBRARY_ROOMS = {
     lib: {room: set(allowed.split()) for room, allowed in rooms.items()}
-    for lib, rooms in (("app", ROOMS), ("editor", EDITOR_ROOMS), ("barcode_ui", BARCODE_UI_ROOMS))
+    for lib, rooms in (("app", ROOMS), ("editor", EDITOR_ROOMS), ("barcode_ui", BARCODE_UI_ROOMS),
+                       ("data", DATA_ROOMS))
 }
+TOP_FILES_ALLOWED = {"data"}
 
 # The libraries without windows (and platform/ but for its two parts below):
 # none includes a widget header. platform/ui holds the windows' dialogs;
@@ -140,6 +163,22 @@ def widget_includes(lib, text, qt_widget_names):
 
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_0-9]+)/(?:([a-z_0-9]+)/)?', re.M)
+ANY_INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
+
+
+def hidden_project_includes(src, folder, text):
+    """(offset, include, why) of each project header the text includes other
+    than by its path from src/ in quotes."""
+    for m in ANY_INCLUDE.finditer(text):
+        bracket, name = m.group(1), m.group(2).strip()
+        first = name.split("/")[0]
+        from_src = os.path.isfile(os.path.join(src, name)) and (first in LEVELS or first in OUTSIDE)
+        beside = os.path.isfile(os.path.normpath(os.path.join(folder, name)))
+        shown = f"{bracket}{name}{'>' if bracket == '<' else bracket}"
+        if bracket == "<" and (from_src or first in LEVELS or first in OUTSIDE):
+            yield m.start(), shown, "in angle brackets"
+        elif bracket == '"' and (name.startswith(".") or (beside and not from_src)):
+            yield m.start(), shown, "by a relative path"
 
 
 def library_allows(lib, target):
@@ -164,7 +203,8 @@ def problems(src):
             lib = rel[0]
             rooms = LIBRARY_ROOMS.get(lib)
             room = rel[1] if rooms is not None and len(rel) > 2 else None
-            if rooms is not None and name != "CMakeLists.txt" and room not in rooms:
+            top_file = lib in TOP_FILES_ALLOWED and len(rel) == 2
+            if rooms is not None and name != "CMakeLists.txt" and room not in rooms and not top_file:
                 where = os.path.relpath(path, os.path.dirname(src))
                 found.append(f"{where}: {lib} keeps its files in its rooms, and this one is in none of them")
                 continue
@@ -175,6 +215,11 @@ def problems(src):
                     line = text.count("\n", 0, start) + 1
                     where = f"{os.path.relpath(path, os.path.dirname(src))}:{line}"
                     found.append(f"{where}: {lib} has no windows and includes the widget header {header}")
+            for start, shown, why in hidden_project_includes(src, root, text):
+                line = text.count("\n", 0, start) + 1
+                where = f"{os.path.relpath(path, os.path.dirname(src))}:{line}"
+                found.append(f"{where}: includes the project header {shown} {why}; "
+                             "name it by its path from src/ in quotes")
             for m in INCLUDE.finditer(text):
                 target, sub = m.group(1), m.group(2)
                 line = text.count("\n", 0, m.start()) + 1
@@ -227,7 +272,7 @@ def main():
         print(f"check-includes: {len(found)} against the order or the rooms (scripts/check-includes.sh)")
         return 1
     print("check-includes: every include follows the libraries' order and the rooms' list, "
-          "and no library without windows includes a widget header")
+          "names its header by its path from src/, and no library without windows includes a widget header")
     return 0
 
 

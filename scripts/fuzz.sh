@@ -121,17 +121,28 @@ fuzz_one() {
     -artifact_prefix="$build/artifacts/$name-" "$corpus" "$top/fuzz/corpus/$name" >"$log" 2>&1
 }
 
+# left_behind <name>: the inputs this run of a program left as findings.
+# A reader's child (platform::runIsolated) is a copy of the fuzzing worker:
+# an input that runs out of memory or time there is written as a finding
+# by the child's copy of libFuzzer, while the worker, which only sees a
+# workbook refused, goes on; fork mode's own count never holds it.
+left_behind() {
+  find "$build/artifacts" -maxdepth 1 -type f -name "$1-*" -newer "$build/started-$1" -printf '%f\n' | sort
+}
+
 report() {
-  local name=$1 status=$2 log="$build/fuzz-$1.log"
-  if [ "$status" -eq 0 ]; then
+  local name=$1 status=$2 log="$build/fuzz-$1.log" left
+  left=$(left_behind "$name")
+  if [ "$status" -eq 0 ] && [ -z "$left" ]; then
     # One worker ends with "Done N runs", several with the count of their last batch ("#N:").
     local runs
     runs=$(grep -o 'Done [0-9]* runs' "$log" | tail -1 || true)
     [ -n "$runs" ] || runs=$(grep -o '^#[0-9]*:' "$log" | tail -1 | tr -d '#:' | sed 's/.*/& runs/' || true)
     echo "fuzz: $name passed (${runs:-no run count}, memory limit ${limits[$name]} MB, allocations ${malloc_limits[$name]} MB)"
-    return
+    return 0
   fi
   echo "fuzz: $name FAILED (log: $log)"
+  [ -z "$left" ] || echo "fuzz: $name left these findings: $(echo "$left" | tr '\n' ' ')"
   tail -n 40 "$log"
   # A small input that failed is printed whole, so that a run whose
   # folder is gone can still be replayed.
@@ -139,6 +150,7 @@ report() {
     [ -f "$artifact" ] && [ "$(stat -c %s "$artifact")" -le 4096 ] || continue
     echo "fuzz: $(basename "$artifact") as base64: $(base64 -w0 "$artifact")"
   done
+  return 1
 }
 
 mkdir -p "$build/artifacts"
@@ -154,7 +166,7 @@ declare -A running=() limits=() malloc_limits=()
 reap() {
   local finished result
   wait -n -p finished && result=0 || result=$?
-  report "${running[$finished]}" "$result"
+  report "${running[$finished]}" "$result" || result=1
   [ "$result" -eq 0 ] || status=1
   unset "running[$finished]"
 }
@@ -162,6 +174,7 @@ for name in "${names[@]}"; do
   while [ "${#running[@]}" -ge "$jobs" ]; do reap; done
   limits[$name]=$(rss_limit_mb "$name")
   malloc_limits[$name]=$(malloc_limit_mb "$name")
+  touch "$build/started-$name"
   fuzz_one "$name" "${limits[$name]}" "${malloc_limits[$name]}" &
   running[$!]=$name
 done

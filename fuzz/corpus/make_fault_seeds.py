@@ -2,7 +2,8 @@
 # Writes the seeds of the fuzz programs for the Access reader, clip-art
 # containers, the CSV to EDB converter, settings files and uninstall lists,
 # and the seeds of faults mended in the other readers (a workbook whose
-# DIMENSIONS record lies), into the folders beside this file:
+# DIMENSIONS record lies, one of no bytes, a FAT sector past the file), into
+# the folders beside this file:
 #   /usr/bin/python3 fuzz/corpus/make_fault_seeds.py
 # The drawing seeds of hostile numbers are written by the render tests
 # (QB_WRITE_FUZZ_SEEDS, tests/render/hostile_numbers_test.cpp).
@@ -105,3 +106,16 @@ lying = bytearray(goods)
 lying[at + 8:at + 12] = struct.pack("<I", 65536)
 lying[at + 14:at + 16] = struct.pack("<H", 256)
 write("data_xls_workbook", "dimensions-claim-the-whole-grid.xls", bytes(lying))
+
+# The same workbook with a DIMENSIONS record of no bytes after a record that
+# left 130,813,371 rows of no columns where FreeXL reads them (found by the
+# fuzz program: seconds of walking empty rows), and one whose header names
+# a FAT sector past the file (FreeXL's arithmetic reads the header there).
+at = goods.find(b"\x81\x00\x02\x00")
+fields = bytearray(16)
+fields[4:8] = struct.pack("<I", 130813371)
+short = goods[:at] + b"\xff\x0f\x10\x00" + bytes(fields) + b"\x00\x02\x00\x00" + goods[at + 24:]
+write("data_xls_workbook", "a-dimensions-record-of-no-bytes.xls", short)
+past = bytearray(goods)
+past[0x50:0x54] = struct.pack("<I", 0x7FFFFFFF)
+write("data_xls_workbook", "a-fat-sector-past-the-file.xls", bytes(past))

@@ -3,6 +3,7 @@
 
 #include "data/combined_data.h"
 #include "data/content_limit.h"
+#include "data/design_time.h"
 #include "data/label_content_passes.h"
 #include "data/object_content.h"
 #include "data/object_serial.h"
@@ -35,11 +36,19 @@ Part refused(const document::LabelDocument& doc, int i, const LabelContext& cont
   return ends(ContentValue::stop(contentRefusalText(doc, i, context.contentLimit)));
 }
 
+// At design time a field shows the preview row's value.
+ContentValue sourceValue(const document::LabelDocument& doc, const document::CombinedSourceField& source,
+                         int i, int j, const LabelContext& context) {
+  if (context.design)
+    return ContentValue::of(dataSourcePreviewValue(doc, source.sourceName, source.fieldNumber));
+  return context.row ? context.row->elementValue(i, j) : ContentValue();
+}
+
 Part sourcePart(const document::LabelDocument& doc, document::CombinedSourceField& source, int i, int j,
                 LabelRunState& run, const LabelContext& context) {
-  if (source.asSerialStart) return serialPart(source.conversion, run, context, true);
-  ContentValue v = context.row ? context.row->elementValue(i, j) : ContentValue();
-  if (v.isStop() || v.isSkipOrEmpty()) {
+  if (source.asSerialStart && !context.design) return serialPart(source.conversion, run, context, true);
+  ContentValue v = sourceValue(doc, source, i, j, context);
+  if (!context.design && (v.isStop() || v.isSkipOrEmpty())) {
     if (!source.allowEmpty) return ends(v.isStop() ? ContentValue::stop() : ContentValue::skip());
     v = ContentValue::of("");
   }
@@ -69,6 +78,8 @@ Part elementPart(document::LabelDocument& doc, int i, int j, const std::string& 
     case CombinedElementKind::FixedText:
       return {e.fixedText, std::nullopt};
     case CombinedElementKind::SerialValue:
+      // The canvas shows a serial's start; only a run counts it on.
+      if (context.design) return {e.serial.startText, std::nullopt};
       return serialPart(e.serial, run, context, false);
     case CombinedElementKind::SourceField:
       return sourcePart(doc, e.source, i, j, run, context);
@@ -116,7 +127,8 @@ void evaluateCombinedObject(document::LabelDocument& doc, int i, LabelRunState& 
   result = std::move(*processed);
   const document::LabelObject& o = doc.objectList[i - 1].object;
   if (isObjectType(o, document::ObjectType::Barcode))
-    result = completeLinearData(context, o.barcode->symbology, result);
+    result = context.design ? completeDisplayedBarcodeData(o.barcode->symbology, result)
+                            : completeLinearData(context, o.barcode->symbology, result);
   texts[i - 1] = ContentValue::of(std::move(result));
 }
 

@@ -1,7 +1,7 @@
 #include "data/field_choice.h"
 
 #include "data/sources/kind_table.h"
-#include "data/ui/source_lists.h"
+#include "data/sources/source_lists.h"
 
 namespace qb::data {
 

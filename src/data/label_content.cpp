@@ -4,6 +4,7 @@
 
 #include "data/combined_data.h"
 #include "data/content_limit.h"
+#include "data/design_time.h"
 #include "data/label_content_passes.h"
 #include "data/object_content.h"
 #include "data/object_serial.h"
@@ -46,12 +47,20 @@ ContentValue textObjectContent(document::LabelDocument& doc, int i, LabelRunStat
   std::string value;
   switch (static_cast<Mode>(t.contentMode)) {
     case Mode::SourceField: {
+      if (context.design) {
+        value = designFieldValue(doc, t.source, *context.design, true).value_or(t.text);
+        break;
+      }
       ContentValue v = fieldValue(context, i);
       if (!v.drawn()) return v;
       value = v.text;
       break;
     }
     case Mode::Serial: {
+      if (context.design) {
+        value = t.text;
+        break;
+      }
       auto r = serialValue(t.serial, run, context);
       if (!r) return ContentValue::skip();
       value = *r;
@@ -80,12 +89,20 @@ ContentValue code2dContent(document::LabelDocument& doc, int i, LabelRunState& r
   std::string value;
   switch (static_cast<Mode>(c.contentMode)) {
     case Mode::SourceField: {
+      if (context.design) {
+        value = designFieldValue(doc, c.source, *context.design, false).value_or(c.data);
+        break;
+      }
       ContentValue v = fieldValue(context, i);
       if (!v.drawn()) return v;
       value = v.text;
       break;
     }
     case Mode::Serial: {
+      if (context.design) {
+        value = c.data;
+        break;
+      }
       auto r = serialValue(c.serial, run, context);
       if (!r) return ContentValue::skip();
       value = *r;
@@ -123,6 +140,8 @@ ContentValue fieldValue(const LabelContext& context, int index) {
 }
 
 ObjectFilter filterObject(const document::LabelDocument& doc, int i, const LabelContext& context) {
+  // The canvas shows every object but the hidden ones.
+  if (context.design) return doc.objectList[i - 1].hidden == 1 ? ObjectFilter::Skip : ObjectFilter::Take;
   const document::LabelSettings& settings = doc.labelSettings;
   const bool headerOn = settings.printHeader == 1;
   if (headerOn && settings.header.kind == static_cast<std::int32_t>(document::HeaderKind::File) &&

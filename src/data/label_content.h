@@ -3,7 +3,8 @@
 // dates and times, data-source values, values typed at print time and
 // combined data, each followed by the object's own data processing and
 // affixes. The print engine calls computeObjectTexts once per label printed,
-// previewed or written to an image.
+// previewed or written to an image, the design canvas once per redraw with
+// a design-time context: what a label shows is decided here alone.
 
 #include <cstddef>
 #include <cstdint>
@@ -31,8 +32,24 @@ struct LabelRunState {
   std::string checkDigit;    // the check digit of the last EAN/UPC serial value
 };
 
+// [dbshow], how the design canvas shows a bound object.
+inline constexpr int kShowFieldNames = 1;
+inline constexpr int kShowPreviewRow = 2;
+
+// The design canvas's label: what only a print run knows is shown as the
+// designer sees it. A bound object shows its field's name (a text) or the
+// preview row its source keeps, else its stored content; a serial and a text
+// typed at print time show what the object stores; a combined serial its
+// start and a combined field the preview row's value. Every visible object
+// takes part, printing or not, and nothing in the document changes.
+struct DesignTime {
+  int dataSourceDisplay = kShowPreviewRow;  // kShowFieldNames, kShowPreviewRow or neither
+};
+
 struct LabelContext {
   OutputDevice device = OutputDevice::Preview;
+  // Set for the design canvas (then `device` is Preview and `row` null).
+  std::optional<DesignTime> design;
   int copyNumber = 1;                     // the label's copy within its data row, from 1
   const RowData* row = nullptr;           // null: every field is empty
   const BarcodeRules* barcode = nullptr;  // null: defaultBarcodeRules()
@@ -54,7 +71,7 @@ struct LabelContext {
 using LabelTexts = std::vector<ContentValue>;
 
 // Computes the texts of one label. The only document state written is the
-// restart base (`wrapBase`) of the serials.
+// restart base (`wrapBase`) of the serials (never at design time).
 LabelTexts computeObjectTexts(document::LabelDocument& document, LabelRunState& run,
                               const LabelContext& context);
 

@@ -2,6 +2,7 @@
 
 #include "barcode/symbology_table.h"
 #include "data/content_limit.h"
+#include "data/design_time.h"
 #include "data/label_content_passes.h"
 #include "data/object_serial.h"
 #include "document/content_modes.h"
@@ -70,12 +71,21 @@ ContentValue linearBarcodeContent(document::LabelDocument& doc, int i, LabelRunS
   std::string value;
   switch (static_cast<Mode>(b.contentMode)) {
     case Mode::SourceField: {
+      if (context.design) {
+        const std::optional<std::string> shown = designFieldValue(doc, b.source, *context.design, false);
+        value = shown ? completeDisplayedBarcodeData(b.symbology, *shown) : b.data;
+        break;
+      }
       ContentValue v = fieldValue(context, i);
       if (!v.drawn()) return v;
       value = completeLinearData(context, b.symbology, v.text);
       break;
     }
     case Mode::Serial: {
+      if (context.design) {
+        value = b.data;
+        break;
+      }
       auto r = serialBarcodeValue(b, run, context);
       if (!r) return ContentValue::skip();
       value = *r;
@@ -92,7 +102,8 @@ ContentValue linearBarcodeContent(document::LabelDocument& doc, int i, LabelRunS
   if (!processed) return ContentValue::stop(contentRefusalText(doc, i, context.contentLimit));
   std::string t = std::move(*processed);
   if (b.affixOn == 1) t = b.prefix + t + b.suffix;
-  if (b.symbology == barcode::kSupervisionCode && t.size() == 20) t = "21" + t;
+  // The printed symbol's lead; the canvas's painter shows the data as typed.
+  if (!context.design && b.symbology == barcode::kSupervisionCode && t.size() == 20) t = "21" + t;
   return ContentValue::of(std::move(t));
 }
 

@@ -44,10 +44,10 @@ bool saveLabelFile(const std::string& path, LabelDocument& document, const SaveO
   stampHeader(document.designHeader);
   const std::string image = writeLabelImage(document, options.write);
   if (fileExists(path)) {
-    const std::string autoBackup = platform::settingText(platform::setting::kAutoBackup,
-                                                         options.settings.value_or(platform::settingsFile()));
+    const bool autoBackup = platform::settingFlag(platform::setting::kAutoBackup,
+                                                  options.settings.value_or(platform::settingsFile()));
     // A failed backup does not stop the save.
-    if (autoBackup == "1") copyFileReplacing(path, path + ".bak");
+    if (autoBackup) copyFileReplacing(path, path + ".bak");
   }
   return writeFileReplacing(path, image);
 }

@@ -12,8 +12,6 @@ namespace {
 namespace key = platform::setting;
 using platform::Setting;
 
-std::string flag(bool on) { return on ? "1" : "0"; }
-
 void put(const Setting& setting, const std::string& value) { platform::storeSetting(setting, value); }
 
 std::string get(const Setting& setting) { return platform::settingText(setting); }
@@ -32,9 +30,9 @@ int storedResolutionItem(int printerDpi) {
 }  // namespace
 
 void writeNewLabelDefaults(const NewLabelFields& f) {
-  put(key::kNoWindowAtStart, flag(f.noWindowAtStart));
+  platform::storeSettingFlag(key::kNoWindowAtStart, f.noWindowAtStart);
   put(key::kNewPrinterKind, f.ordinaryPrinter ? "0" : "1");
-  put(key::kNewPixelDriver, flag(f.pixelDriver));
+  platform::storeSettingFlag(key::kNewPixelDriver, f.pixelDriver);
   put(key::kNewResolutionItem, f.pixelDriver ? std::to_string(f.resolutionItem) : "-1");
   put(key::kNewLabelWidth, f.labelWidth);
   put(key::kNewLabelHeight, f.labelHeight);
@@ -42,7 +40,7 @@ void writeNewLabelDefaults(const NewLabelFields& f) {
   put(key::kNewVerticalGap, f.verticalGap);
   put(key::kNewColumns, f.columns);
   put(key::kNewRows, f.rows);
-  put(key::kNewAutoFit, flag(f.autoFit));
+  platform::storeSettingFlag(key::kNewAutoFit, f.autoFit);
   if (f.shape >= 0 && f.shape <= 3) {
     put(key::kNewShape, std::to_string(f.shape));
     if (f.shape == 2) put(key::kNewCornerSize, f.cornerSize);
@@ -54,11 +52,11 @@ void writeNewLabelDefaults(const NewLabelFields& f) {
   put(key::kNewTopMargin, f.topMargin);
   put(key::kNewLeftMargin, f.leftMargin);
   put(key::kNewArrangement, f.columnByColumn ? "1" : "0");
-  put(key::kNewMirror, flag(f.mirror));
+  platform::storeSettingFlag(key::kNewMirror, f.mirror);
 }
 
 void loadNewLabelDefaults(NewLabelFields& f, int printerDpi) {
-  f.noWindowAtStart = get(key::kNoWindowAtStart) != "0";
+  f.noWindowAtStart = platform::settingFlag(key::kNoWindowAtStart);
   f.paperItem = itemOrNone(getInteger(key::kNewPaperItem), paperItems().size());
   f.paperWidth = get(key::kNewPaperWidth);
   f.paperHeight = get(key::kNewPaperHeight);
@@ -66,11 +64,11 @@ void loadNewLabelDefaults(NewLabelFields& f, int printerDpi) {
   f.topMargin = get(key::kNewTopMargin);
   f.leftMargin = get(key::kNewLeftMargin);
   f.columnByColumn = get(key::kNewArrangement) != "0";
-  f.mirror = get(key::kNewMirror) != "0";
+  f.mirror = platform::settingFlag(key::kNewMirror);
   f.ordinaryPrinter = get(key::kNewPrinterKind) == "0";
   // A label printer's roll runs upright.
   if (!f.ordinaryPrinter) f.portrait = true;
-  f.pixelDriver = get(key::kNewPixelDriver) != "0";
+  f.pixelDriver = platform::settingFlag(key::kNewPixelDriver);
   f.resolutionItem = f.pixelDriver ? storedResolutionItem(printerDpi) : classifyPrinterDpi(printerDpi);
   f.labelWidth = get(key::kNewLabelWidth);
   f.labelHeight = get(key::kNewLabelHeight);
@@ -78,7 +76,7 @@ void loadNewLabelDefaults(NewLabelFields& f, int printerDpi) {
   f.verticalGap = get(key::kNewVerticalGap);
   f.columns = get(key::kNewColumns);
   f.rows = get(key::kNewRows);
-  f.autoFit = get(key::kNewAutoFit) == "1";
+  f.autoFit = platform::settingFlag(key::kNewAutoFit);
   // A roll holds one row.
   if (!f.ordinaryPrinter) f.rows = std::string(1, '1');
   const int shape = getInteger(key::kNewShape);

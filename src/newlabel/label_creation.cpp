@@ -102,9 +102,10 @@ bool makeLabelFromTemplate(document::LabelDocument& document, const std::string&
   document = std::move(read);
   editor::canvasEditor().editing().selectedGuide = 0;
   document.documentOpen = 1;
-  // Saving the label writes into the library.
-  document.currentFilePath = opened;
-  views.addRecentFile(opened);
+  // A template is the start of a new label, not the label itself: it opens
+  // untitled, so 保存 asks for a name and the library's file stays as it is,
+  // and it stays out of the recent-file list.
+  document.currentFilePath.clear();
   views.applyLabelDriver(document);
   views.showOpenedLabel();
   views.showLabelTipIfAsked();

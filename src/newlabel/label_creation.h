@@ -27,8 +27,8 @@ void makeLabelFromFields(document::LabelDocument& document, const NewLabelFields
                          NewLabelViews& views);
 
 // Reads the template at `path` ("…/entry.qbx") and, when it opened, makes
-// it the label at that path. False when it did not open: the document is
-// as it was.
+// it a new untitled label (no file path, not in the recent-file list). False
+// when it did not open: the document is as it was.
 bool makeLabelFromTemplate(document::LabelDocument& document, const std::string& path, NewLabelViews& views);
 
 }  // namespace qb::newlabel

@@ -53,7 +53,6 @@ class NewLabelViews {
   // How a template preview reads its file: the program's messages and
   // translation (a preview never asks for a password).
   virtual file::OpenOptions templateReadOptions() { return {}; }
-  virtual void addRecentFile(const std::string& /*path*/) {}
   // After a template became the label: views refreshed from it, its
   // pictures collected, a fresh history, the canvas focused.
   virtual void showOpenedLabel() {}

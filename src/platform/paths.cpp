@@ -1,6 +1,7 @@
 #include "platform/paths.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/gbk_chars.h"
 #include "platform/text.h"
@@ -81,6 +82,14 @@ std::string labelFolderOf(std::string_view labelFilePath) {
 std::string resolveStoredPath(std::string_view storedPath, std::string_view labelFilePath) {
   if (isRelativePath(storedPath) != 1) return std::string(storedPath);
   return labelFolderOf(labelFilePath) + std::string(storedPath);
+}
+
+std::string resolveLinkedPath(std::string_view storedPath, std::string_view labelFilePath) {
+  std::string beside = resolveStoredPath(storedPath, labelFilePath);
+  if (beside == storedPath) return beside;
+  std::error_code error;
+  if (std::filesystem::is_regular_file(toNativePath(beside), error)) return beside;
+  return std::string(storedPath);
 }
 
 std::string shownNativeName(std::string_view bytes) {

@@ -60,4 +60,10 @@ std::string labelFolderOf(std::string_view labelFilePath);
 // a field) is resolved here and nowhere else.
 std::string resolveStoredPath(std::string_view storedPath, std::string_view labelFilePath);
 
+// The file to read for a linked picture's stored path: a relative one is
+// looked for beside the label first (a label moved with its pictures, or
+// printed from another folder, keeps them), then, for labels that relied on
+// it, in the working folder as it stands; any other is used unchanged.
+std::string resolveLinkedPath(std::string_view storedPath, std::string_view labelFilePath);
+
 }  // namespace qb::platform

@@ -55,6 +55,11 @@ std::uint32_t settingColour(const Setting& setting, const ProfileFile& file) {
   return isColourCode(number) ? static_cast<std::uint32_t>(number) : defaultColour(setting);
 }
 
+bool settingFlag(const Setting& setting, const ProfileFile& file) {
+  const std::string text = settingText(setting, file);
+  return setting.type == SettingType::FlagUnlessZero ? text != "0" : text == "1";
+}
+
 std::uint32_t defaultColour(const Setting& setting) {
   const double number = leadingNumber(setting.defaultValue);
   return isColourCode(number) ? static_cast<std::uint32_t>(number) : 0;
@@ -62,6 +67,10 @@ std::uint32_t defaultColour(const Setting& setting) {
 
 bool storeSetting(const Setting& setting, std::string_view value, const ProfileFile& file) {
   return file.writeString(setting.section, setting.key, value);
+}
+
+bool storeSettingFlag(const Setting& setting, bool on, const ProfileFile& file) {
+  return storeSetting(setting, on ? "1" : "0", file);
 }
 
 bool storeSettingDefault(const Setting& setting, const ProfileFile& file) {

@@ -15,7 +15,11 @@ namespace qb::platform {
 enum class SettingType {
   Text,    // stored as typed
   Number,  // read as its leading number
-  Flag,    // "0" off, another value on (each reader says which it takes)
+  Flag,    // "1" on, any other value off
+  // "0" off, any other value on: the keys whose readers have always taken
+  // every value but "0" as on. A row says which of the two its key is, so
+  // that every reader of one key takes the same values as on.
+  FlagUnlessZero,
   Colour,  // a Windows RGB integer
 };
 
@@ -51,10 +55,14 @@ bool settingUnreadable(const Setting& setting, const ProfileFile& file = setting
 double settingNumber(const Setting& setting, const ProfileFile& file = settingsFile());
 // settingNumber as a Windows RGB integer.
 std::uint32_t settingColour(const Setting& setting, const ProfileFile& file = settingsFile());
+// A Flag or FlagUnlessZero row read as its type says.
+bool settingFlag(const Setting& setting, const ProfileFile& file = settingsFile());
 // The colour a row's default holds.
 std::uint32_t defaultColour(const Setting& setting);
 // Writes the key; false when the file could not be written.
 bool storeSetting(const Setting& setting, std::string_view value, const ProfileFile& file = settingsFile());
+// Writes a flag as "1" or "0".
+bool storeSettingFlag(const Setting& setting, bool on, const ProfileFile& file = settingsFile());
 // Writes the key's default back.
 bool storeSettingDefault(const Setting& setting, const ProfileFile& file = settingsFile());
 

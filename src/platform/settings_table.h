@@ -21,7 +21,7 @@ inline constexpr Setting kAssistLineStyle{"Ssistance", "yangshi", Number, "1"};
 inline constexpr Setting kUndoDepth{"Undo", "once", Number, "10"};
 inline constexpr Setting kRulerUnit{"unit", "show", Number, "1"};           // 1 millimetres, 2 centimetres
 inline constexpr Setting kEditAfterDrawing{"Edit", "Always", Number, "1"};  // 1 edit, 2 do not
-inline constexpr Setting kPageOutline{"Edit", "PageLine", Flag, "0"};
+inline constexpr Setting kPageOutline{"Edit", "PageLine", FlagUnlessZero, "0"};
 inline constexpr Setting kGuidePenStyle{"f_xx", "Default", Number, "3"};
 inline constexpr Setting kGuidePenColour{"f_xs", "Default", Colour, "8388736"};
 inline constexpr Setting kBoundFieldDisplay{"dbshow", "Default", Number, "2"};
@@ -30,9 +30,9 @@ inline constexpr Setting kNudgeStep{"Move_mm", "Default", Number, "100"};  // 0.
 // The settings window's other pages.
 inline constexpr Setting kNoWindowAtStart{"Open", "newfiles", Flag, "0"};
 inline constexpr Setting kNoStartScreen{"Open", "Start screen", Flag, "0"};
-inline constexpr Setting kPicturesLinked{"Pic", "read", Flag, "0"};  // "0" pictures are embedded
+inline constexpr Setting kPicturesLinked{"Pic", "read", FlagUnlessZero, "0"};  // "0" pictures are embedded
 inline constexpr Setting kAutoBackup{"Save", "Auto", Flag, "1"};
-inline constexpr Setting kNoVersionCheck{"verchk", "new", Flag, "0"};
+inline constexpr Setting kNoVersionCheck{"verchk", "new", FlagUnlessZero, "0"};
 inline constexpr Setting kVersionCheckAddress{"verchk", "url", Text, "https://quilbar.example"};
 // A missing key reads as off, but the window's 置默认值 ticks the box and
 // writes "1": the settings window's defaults and the reading at start-up
@@ -60,7 +60,7 @@ inline constexpr std::array<Setting, kRecentFileCount> kRecentFiles{{
 
 // Printing.
 inline constexpr Setting kPageOutput{"Print", "Pages", Text, "vector"};
-inline constexpr Setting kAskInputAtPrint{"Print", "enter", Flag, "0"};
+inline constexpr Setting kAskInputAtPrint{"Print", "enter", FlagUnlessZero, "0"};
 inline constexpr Setting kPdfFolder{"Print", "PdfFolder", Text, ""};
 
 // Data sources: the ODBC drivers of the server kinds, and the limits of a query.
@@ -86,8 +86,8 @@ inline constexpr Setting kNewOrientation{"Newsice", "paper4", Number, "0"};  // 
 inline constexpr Setting kNewTopMargin{"Newsice", "paper5", Number, "0.00", "4.00"};
 inline constexpr Setting kNewLeftMargin{"Newsice", "paper6", Number, "0.00", "5.00"};
 inline constexpr Setting kNewArrangement{"Newsice", "paper7", Number, "0"};  // 1 column by column
-inline constexpr Setting kNewMirror{"Newsice", "paper8", Flag, "0"};
-inline constexpr Setting kNewPixelDriver{"Newsice", "PrintQD", Flag, "0"};
+inline constexpr Setting kNewMirror{"Newsice", "paper8", FlagUnlessZero, "0"};
+inline constexpr Setting kNewPixelDriver{"Newsice", "PrintQD", FlagUnlessZero, "0"};
 inline constexpr Setting kNewResolutionItem{"Newsice", "PrintDPI", Number, ""};  // "-1" the printer's own
 inline constexpr Setting kNewLabelWidth{"Newsice", "width", Number, "90.00"};
 inline constexpr Setting kNewLabelHeight{"Newsice", "high", Number, "55.00"};

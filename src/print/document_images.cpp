@@ -33,7 +33,7 @@ bool DocumentImages::prepareRun(PageLayout& layout, PageCount& count) {
 void DocumentImages::resetRun() { printEngine().resetPrintRun(document_); }
 
 ImageJobResult DocumentImages::printImages(const ImageJobOptions& options, ImageJobProgress& progress) {
-  return printPagesToImages(document_, options, progress, now, pageWorkers);
+  return printPagesToImages(document_, options, progress, now, pageWorkers, barcodeCheck);
 }
 
 }  // namespace qb::print

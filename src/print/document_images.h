@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "print/images_controller.h"
+#include "render/label_renderer.h"
 #include "text/moment.h"
 
 namespace qb::print {
@@ -16,6 +17,9 @@ class DocumentImages : public ImagesRunSource {
 
   std::function<text::Moment()> now;  // null: the platform clock
   std::optional<int> pageWorkers;     // as PrintHooks has it
+  // Asked for each code that fails its check or cannot print as asked, as
+  // the printer's job asks it; null prints the data unchecked.
+  render::BarcodeCheck barcodeCheck;
 
   bool pageHasTexture() const override;
   bool headerIsGraphicOrFile() const override;

@@ -43,7 +43,7 @@ ImageJobEnd imageJobEnd(JobEnd end, const ImageOutput& output) {
 
 ImageJobResult printPagesToImages(document::LabelDocument& document, const ImageJobOptions& options,
                                   ImageJobProgress& progress, const std::function<text::Moment()>& now,
-                                  std::optional<int> pageWorkers) {
+                                  std::optional<int> pageWorkers, const render::BarcodeCheck& barcodeCheck) {
   PrintEngine& engine = printEngine();
   const PageCount& count = engine.pageCount();
   if (count.pages <= 0 || count.labelsAcross <= 0 || count.labelsDown <= 0) return {};
@@ -56,6 +56,7 @@ ImageJobResult printPagesToImages(document::LabelDocument& document, const Image
   };
   hooks.now = now;
   hooks.pageWorkers = pageWorkers;
+  hooks.barcodeCheck = barcodeCheck;
   const JobReport report = engine.printLabels(document, output, options.pageList, options.filterPages, hooks);
   return {imageJobEnd(report.end, output), output.pagesWritten(), output.failedFiles(),
           output.failureReason(), runDataMessages(data::runSourceCache())};

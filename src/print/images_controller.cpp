@@ -99,6 +99,14 @@ void ImagesController::report(const ImageJobResult& result) {
     host_.message(text("分辨率过高，页面图片无法生成！"), MessageIcon::Stop);
     return;
   }
+  if (result.end == ImageJobEnd::Cancelled) {
+    // Ended at the barcode-check question (取消 closes the window instead):
+    // the images before that label stay, no more were written.
+    host_.showStatus({});
+    host_.showCount({});
+    host_.message(text("图片保存未完成！"), MessageIcon::Exclamation);
+    return;
+  }
   if (result.end == ImageJobEnd::Stopped) {
     // The images written before the failure stay; the rest never came.
     host_.showStatus({});

@@ -48,11 +48,11 @@ std::vector<std::string> InputPrintController::initialValues() const {
 }
 
 bool InputPrintController::enterPrintsSetting() {
-  return platform::settingText(platform::setting::kAskInputAtPrint) != "0";
+  return platform::settingFlag(platform::setting::kAskInputAtPrint);
 }
 
 void InputPrintController::storeEnterPrints(bool ticked) {
-  platform::storeSetting(platform::setting::kAskInputAtPrint, ticked ? "1" : "0");
+  platform::storeSettingFlag(platform::setting::kAskInputAtPrint, ticked);
 }
 
 EnterStep InputPrintController::enterPressed(int box, bool enterPrints) const {

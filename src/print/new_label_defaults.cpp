@@ -16,8 +16,7 @@ int readInt(const Setting& setting) { return static_cast<int>(platform::settingN
 
 float readMillimetres(const Setting& setting) { return static_cast<float>(platform::settingNumber(setting)); }
 
-// A flag that is on for any stored value other than "0"; off when absent.
-int readFlag(const Setting& setting) { return platform::settingText(setting) != "0" ? 1 : 0; }
+int readFlag(const Setting& setting) { return platform::settingFlag(setting) ? 1 : 0; }
 
 void readLayout(document::LabelSettings& s) {
   s.printerKind = readInt(key::kNewPrinterKind);
@@ -29,7 +28,7 @@ void readLayout(document::LabelSettings& s) {
   s.topMargin = readMillimetres(key::kNewTopMargin.alternate());
   s.leftMargin = readMillimetres(key::kNewLeftMargin.alternate());
   s.arrangement = readInt(key::kNewArrangement);
-  s.autoFit = readInt(key::kNewAutoFit);
+  s.autoFit = readFlag(key::kNewAutoFit);
   s.orientation = readInt(key::kNewOrientation);
   s.mirror = readFlag(key::kNewMirror);
   s.rollColumns = readInt(key::kNewColumns);

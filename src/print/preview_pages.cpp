@@ -125,7 +125,8 @@ int PrintEngine::renderPreviewPage(document::LabelDocument& document, render::Ca
       const SlotPosition position = previewSlotPosition(layout_, row_, col_);
       advanceSlot(layout_, count_, row_, col_);
       if (i >= layout_.startSlot && drawing) {
-        const SlotDrawing label{data::OutputDevice::Preview, k, position, firstOnPage, nullptr};
+        const SlotDrawing label{data::OutputDevice::Preview, k, position, firstOnPage,
+                                hooks.barcodeCheck ? &hooks.barcodeCheck : nullptr};
         if (settleSlotLabel(document, rowValues, label, hooks, plan) == render::LabelOutcome::Stopped) {
           // What the labels drew up to the stop stays shown.
           drawPagePlan(dc, planSources(document), plan, {&fits_, &pictures_});

@@ -6,7 +6,7 @@
 #include "data/barcode_rules.h"
 #include "data/run/record_count.h"
 #include "data/run/source_cache.h"
-#include "data/ui/source_lists.h"
+#include "data/sources/source_lists.h"
 #include "document/label_object.h"
 #include "platform/paths.h"
 #include "platform/print/printer.h"

@@ -52,8 +52,9 @@ struct PrintHooks {
   std::function<void()> progressClosed;
   // The input-and-print window; null prints the values the objects hold.
   InputAtPrint* input = nullptr;
-  // Asked for linear barcodes whose data fails its check; null prints the
-  // data unchecked.
+  // Asked for linear barcodes whose data fails its check and for codes that
+  // cannot print as asked, on every output (the printer, page images, the
+  // preview); null prints the data unchecked.
   render::BarcodeCheck barcodeCheck;
   DriverHooks driver;
   std::function<text::Moment()> now;  // null: the platform clock
@@ -122,7 +123,8 @@ class PrintEngine {
   // Draws page `page` of the prepared run on `canvas`, sized to the page at
   // the screen's scale: the labels of that page only (the pages before it
   // are counted, not drawn, and their records not read), then its number,
-  // header and cut lines. 0 when a label's content stopped the page.
+  // header and cut lines. 0 when a label's content stopped the page, or the
+  // hooks' barcode check ended it.
   int renderPreviewPage(document::LabelDocument& document, render::CanvasSurface& canvas, int page,
                         const PrintHooks& hooks = {});
 

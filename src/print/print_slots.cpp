@@ -250,7 +250,7 @@ JobEnd PrintEngine::runSlots(Job& job, std::vector<int>& pageList, bool filterPa
   // failed data source.
   bool endedByPrompt = false;
   render::BarcodeCheck barcodeCheck;
-  if (hooks.barcodeCheck && job.kind.device == data::OutputDevice::Printer)
+  if (hooks.barcodeCheck)
     barcodeCheck = [&](const barcode::BarcodeCheckResult& result, int objectIndex) {
       const render::BarcodeCheckAction action = hooks.barcodeCheck(result, objectIndex);
       endedByPrompt = action == render::BarcodeCheckAction::End;

@@ -14,7 +14,10 @@ bool collectPictureData(const document::LabelDocument& document) {
     if (entry.object.objectType != document::typeCode(document::ObjectType::Picture)) continue;
     const document::PictureSettings& picture = entry.object.picture;
     if (picture.sourceKind == static_cast<int32_t>(PictureSourceKind::LinkedFile))
-      pool.addUnique(loadPictureAsBitmap(platform::toNativePath(picture.path).string()).bytes);
+      pool.addUnique(loadPictureAsBitmap(platform::toNativePath(platform::resolveLinkedPath(
+                                                                    picture.path, document.currentFilePath))
+                                             .string())
+                         .bytes);
     else if (picture.sourceKind == static_cast<int32_t>(PictureSourceKind::Embedded))
       pool.addUnique(picture.pictureData);
   }

@@ -97,13 +97,13 @@ PictureOutcome drawPictureStep(gdi::DeviceContext& dc, const document::LabelObje
   std::string shownPath = settings.path;
   switch (static_cast<PictureSourceKind>(settings.sourceKind)) {
     case PictureSourceKind::LinkedFile:
-      // The linked path is used as stored.
-      if (!file::fileExists(settings.path)) {
-        if (run.pictures) run.pictures->report(settings.path);
+      shownPath = platform::resolveLinkedPath(settings.path, labelFilePath);
+      if (!file::fileExists(shownPath)) {
+        if (run.pictures) run.pictures->report(shownPath);
         return PictureOutcome::MissingFile;
       }
       // The file is read only when the label holds none of its bytes.
-      decoded = settings.pictureData.empty() ? fromFile(settings.path, bounds)
+      decoded = settings.pictureData.empty() ? fromFile(shownPath, bounds)
                                              : fromBytes(settings.pictureData, bounds);
       break;
     case PictureSourceKind::Embedded:

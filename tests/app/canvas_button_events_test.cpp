@@ -4,11 +4,13 @@
 // menu, the shape menu of a plain and of a locked box, the paragraph menu
 // with its check marks, no menu during a drawing gesture, the in-place
 // editor on a paragraph's double click, a window's command for a text, and
-// nothing on a resize handle; no undo step is taken by any of them.
+// nothing on a resize handle; the menus from the keyboard, in the
+// accessibility tree; no undo step is taken by any of them.
 #include "app/canvas/canvas_button_events.h"
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -18,6 +20,8 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
+#include <cstdlib>
+#include <functional>
 
 #include "app/canvas/canvas_context_menus.h"
 #include "app/canvas/design_canvas.h"
@@ -325,6 +329,65 @@ TEST_F(CanvasButtonsTest, RightClicksPopUpTheMenuOfWhatLiesUnderTheMouse) {
   for (const char* a : {"左对齐", "中间对齐", "右对齐"}) alignments += item("文字2", a)->isChecked();
   EXPECT_EQ(alignments, 1);
   EXPECT_EQ(snapshots(), before);  // choosing by the right button changes nothing to undo
+}
+
+// From the keyboard, as a user without a mouse asks for it: the Menu key
+// (which the window system sends as a keyboard menu request and as the key)
+// and Shift+F10 pop up the current object's menu at its middle, or the
+// page's menu at the canvas's middle when nothing is current; while it is
+// open the menu is the canvas's last child in the accessibility tree.
+TEST_F(CanvasButtonsTest, TheMenuKeyAndShiftF10PopUpTheMenuOfTheCurrentObject) {
+  const auto menuKey = [this] {
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(1, 1), canvas()->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(canvas(), &request);
+    QTest::keyClick(canvas(), Qt::Key_Menu);
+  };
+  const auto shiftF10 = [this] { QTest::keyClick(canvas(), Qt::Key_F10, Qt::ShiftModifier); };
+  const struct {
+    const char* name;
+    int current;  // 0: none
+    std::function<void()> press;
+    const char* menu;
+    QPoint middle;  // in document units
+  } rows[] = {
+      {"Menu key, nothing current", 0, menuKey, "右键页面", {}},
+      {"Shift+F10, nothing current", 0, shiftF10, "右键页面", {}},
+      {"Menu key on the box", 1, menuKey, "右键图形", {2500, 2000}},
+      {"Shift+F10 on the locked box", 2, shiftF10, "右键图形", {6500, 2000}},
+      {"Shift+F10 on the paragraph", 3, shiftF10, "文字2", {3000, 4000}},
+  };
+  const int before = snapshots();
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.current == 0)
+      QTest::mouseClick(canvas(), Qt::LeftButton, {}, at(9500, 5800));  // the empty page
+    else
+      QTest::mouseClick(canvas(), Qt::LeftButton, {}, at(row.middle.x(), row.middle.y()));
+    QApplication::processEvents();
+    ASSERT_EQ(doc().currentObject, row.current);
+    canvas()->setFocus();
+    row.press();
+    QApplication::processEvents();
+    QMenu* menu = popup(row.menu);
+    ASSERT_TRUE(menu->isVisible());
+    const QPoint expected = row.current == 0 ? canvas()->rect().center() : at(row.middle.x(), row.middle.y());
+    // A menu too tall for the screen below the point stands above it.
+    const QRect shown(canvas()->mapFromGlobal(menu->pos()), menu->size());
+    EXPECT_LE(std::abs(shown.left() - expected.x()), 2);
+    EXPECT_TRUE(shown.top() <= expected.y() + 2 && shown.bottom() + 2 >= expected.y())
+        << shown.top() << ".." << shown.bottom() << " " << expected.y();
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(canvas());
+    ASSERT_NE(face, nullptr);
+    ASSERT_GT(face->childCount(), 0);
+    QAccessibleInterface* last = face->child(face->childCount() - 1);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->object(), menu);
+    EXPECT_EQ(last->role(), QAccessible::PopupMenu);
+    menu->hide();
+    QApplication::processEvents();
+    EXPECT_NE(face->child(face->childCount() - 1), last) << "a closed menu leaves the tree";
+  }
+  EXPECT_EQ(snapshots(), before);
 }
 
 TEST_F(CanvasButtonsTest, AMultiSelectionsMenuHidesTheAliasUntilItCloses) {

@@ -18,6 +18,7 @@
 
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
+#include "app/language/translation.h"
 #include "app/shell/main_window.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/combined/combined_data_window_names.h"
@@ -245,6 +246,36 @@ TEST_F(CombinedWindowTest, ThePanelButtonOpensTheWindowModally) {
                     Qt::LeftButton);
   EXPECT_TRUE(opened);
   EXPECT_EQ(snapshots(), before) << "cancel stores nothing";
+}
+
+// In 繁体中文 the window reads in traditional Chinese as the rest of the
+// designer does: its captions (a second conversion changes none of them),
+// and its source picker's first entry.
+TEST_F(CombinedWindowTest, InTraditionalChineseTheWindowsCaptionsAndFirstSourceAreTraditional) {
+  window->menuAction(u("繁体中文"))->trigger();
+  QApplication::processEvents();
+  select(kBarcode);
+  auto w = open();
+  namespace names = qb::editor::combined_data_window;
+  const struct {
+    qb::platform::ControlName name;
+    const char* shown;
+  } captions[] = {{names::单选框0_图形对象, "圖形對象"},
+                  {names::单选框1_文本, "固定文本"},
+                  {names::单选框3_数据库, "資料庫"},
+                  {names::单选框6_校验码, "校驗位"}};
+  for (const auto& c : captions) EXPECT_EQ(in<QAbstractButton>(*w, c.name)->text(), u(c.shown)) << c.name;
+  std::vector<std::pair<QString, QString>> shown;  // control name, text
+  for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+    shown.emplace_back(b->objectName(), b->text());
+  for (QLabel* l : w->findChildren<QLabel*>()) shown.emplace_back(l->objectName(), l->text());
+  for (const auto& [name, text] : shown) {
+    EXPECT_EQ(app::translateText(text), text) << name.toStdString();
+  }
+  EXPECT_EQ(in<QComboBox>(*w, names::组合_数据源组合框)->itemText(0), u("＠不連接"));
+  w.reset();
+  window->menuAction(u("简体中文"))->trigger();
+  QApplication::processEvents();
 }
 
 TEST_F(CombinedWindowTest, ThreePrintedBarcodesReadA001BToA003B) {

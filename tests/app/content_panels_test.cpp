@@ -17,7 +17,7 @@
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/shell/main_window.h"
-#include "data/ui/source_lists.h"
+#include "data/sources/source_lists.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/panel/content_names.h"
 #include "editor/panel/panel_names.h"

@@ -5,6 +5,7 @@
 // 字体 reads 字型, never 字元 ("character").
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 
 #include "app/frame/main_window_names.h"
 #include "app/language/translation.h"
+#include "document/label_document.h"
 #include "editor/panel/panel_names.h"
 #include "support/started_designer.h"
 
@@ -104,4 +106,15 @@ TEST_F(LanguageSwitchTest, TraditionalChineseConvertsWholeWords) {
   EXPECT_EQ(qb::app::translateText(u("标签走纸")), u("標籤走紙"));
   EXPECT_EQ(qb::app::translateText(u("当前标签已经被修改，请问是否保存？")),
             u("當前標籤已經被修改，請問是否儲存？"));
+}
+
+// Captions the barcode page writes for the chosen symbology read in the
+// interface's language too: an EAN-13 drawn in 繁体中文 shows 靜區符號.
+TEST_F(LanguageSwitchTest, TheBarcodePagesOwnCaptionsAreTraditional) {
+  chooseLanguage("繁体中文");
+  chooseTool(static_cast<int>(qb::document::ObjectType::Barcode));
+  drag(at(500, 500), at(4000, 2500));
+  auto* quiet = window().control<QAbstractButton>(qb::editor::panel::条码静区标记选择框);
+  ASSERT_NE(quiet, nullptr);
+  EXPECT_EQ(quiet->text(), u("靜區符號 >"));
 }

@@ -4,12 +4,14 @@
 // with the picture message, and a picture path that a field names for a
 // special file of the kernel's (one that says it is empty and reads on
 // without end) is refused at once. Each run prints its peak memory and time.
+// Then linked pictures with relative paths, found beside the label.
 
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 #include <png.h>
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -237,6 +239,52 @@ TEST_F(PrintPictures, AFieldNamingASpecialFileLeavesThePictureOut) {
     ASSERT_EQ(run.exitCode, qb::print::kPrintedExit) << said(run);
     EXPECT_EQ(occurrences(run.standardError, special), 1) << said(run);
     EXPECT_LE(run.peakResidentKb - floor, 32 * 1024) << "peak " << run.peakResidentKb << " KB";
+    clearPdfs();
+  }
+}
+
+// Linked pictures with relative paths, printed by `quilbar -Print` started
+// in another folder than the label's, as a script or the desktop's print
+// action starts it: a picture beside the label (or in a folder beside it,
+// written with either separator) is found there; a label that relied on
+// the working folder still finds its picture there; one in neither place is
+// left out with the picture message naming it.
+TEST_F(PrintPictures, ARelativeLinkIsLookedForBesideTheLabelThenInTheWorkingFolder) {
+  QTemporaryDir working;
+  ASSERT_TRUE(working.isValid());
+  const std::filesystem::path workingFolder = working.path().toStdString();
+  const struct {
+    const char* name;
+    const char* stored;               // the link as the label holds it
+    std::filesystem::path pictureAt;  // where the picture file is (empty: nowhere)
+    bool drawn;
+  } cases[] = {
+      {"beside the label", "logo.png", labelFolder() / "logo.png", true},
+      {"in a folder beside it", "pics/shelf.png", labelFolder() / "pics" / "shelf.png", true},
+      {"written with backslashes", "art\\tag.png", labelFolder() / "art" / "tag.png", true},
+      {"only in the working folder", "old.png", workingFolder / "old.png", true},
+      {"nowhere", "gone.png", {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.pictureAt.empty()) {
+      std::filesystem::create_directories(c.pictureAt.parent_path());
+      QImage black(64, 64, QImage::Format_RGB32);
+      black.fill(Qt::black);
+      ASSERT_TRUE(black.save(QString::fromStdString(c.pictureAt.string()), "PNG"));
+    }
+    document::PictureSettings settings;
+    settings.sourceKind = static_cast<int>(document::PictureSourceKind::LinkedFile);
+    settings.path = c.stored;
+    const ProgramRun run = program.printMode(save(withPicture(settings), "linked.qbx"), workingFolder);
+    ASSERT_EQ(run.exitCode, qb::print::kPrintedExit) << said(run);
+    if (c.drawn) {
+      EXPECT_GT(pictureDarkness(), 0.9) << said(run);
+      EXPECT_FALSE(run.standardError.contains(QString::fromUtf8(c.stored))) << said(run);
+    } else {
+      EXPECT_LT(pictureDarkness(), 0.1);
+      EXPECT_TRUE(run.standardError.contains(QString::fromUtf8(c.stored))) << said(run);
+    }
     clearPdfs();
   }
 }

@@ -14,7 +14,10 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <fstream>
+#include <iterator>
 
+#include "app/label/recent_files.h"
 #include "file/label_file_reader.h"
 #include "newlabel/new_label_window_names.h"
 #include "platform/paths.h"
@@ -34,6 +37,11 @@ void clickTab(QTabWidget* tabs, const QString& caption) {
   QTabBar* bar = tabs->tabBar();
   for (int i = 0; i < bar->count(); ++i)
     if (bar->tabText(i) == caption) QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+}
+
+std::string readBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 QTreeWidgetItem* categoryItem(QTreeWidget* tree, const QString& caption) {
@@ -85,6 +93,37 @@ TEST_F(StarterTemplatesTest, TheNewLabelWindowListsPreviewsAndOpensThem) {
   EXPECT_FLOAT_EQ(doc().labelPage.height, 38.1f);
   EXPECT_EQ(doc().labelSettings.columns, 3);
   EXPECT_EQ(doc().labelSettings.rows, 7);
+}
+
+// A template is where a new label starts: it opens untitled and stays out of
+// the recent-file list, and 保存 of the label drawn on it asks for a name,
+// leaving the library's file as it was.
+TEST_F(StarterTemplatesTest, ATemplateOpensAsAnUntitledLabelThatSavesElsewhere) {
+  const fs::path library =
+      program->folder() / "Template" / fs::u8path("A4 标签纸") / fs::u8path("A4 3x7 63.5x38.1mm.qbx");
+  const std::string before = readBytes(library);
+  ASSERT_FALSE(before.empty());
+  EXPECT_EQ(window().windowTitle(), u("Quilbar 通用条码标签设计系统"));
+  EXPECT_EQ(doc().currentFilePath, "");
+  EXPECT_TRUE(app::readRecentFiles().empty());
+
+  chooseTool(static_cast<int>(document::ObjectType::Rectangle));
+  drag(at(500, 500), at(2500, 2000));
+  ASSERT_EQ(objects(), 1);
+  const fs::path mine = program->home() / "shelf.qbx";
+  dialogs().answerFile(platform::toQString(platform::fromNativePath(mine)));
+  runMenu(window(), "保存(&S)");
+
+  ASSERT_EQ(dialogs().files().size(), 1u) << "保存 of an untitled label asks for a name";
+  EXPECT_TRUE(dialogs().files()[0].save);
+  EXPECT_EQ(readBytes(library), before) << "the library's template is untouched";
+  document::LabelDocument saved;
+  std::string savedPath = platform::fromNativePath(mine);
+  ASSERT_TRUE(file::openLabelFile(savedPath, saved, {}).opened);
+  EXPECT_EQ(saved.objectList.size(), 1u);
+  EXPECT_FLOAT_EQ(saved.labelPage.width, 63.5f);
+  EXPECT_EQ(doc().currentFilePath, platform::fromNativePath(mine));
+  EXPECT_EQ(app::readRecentFiles(), std::vector<std::string>{platform::fromNativePath(mine)});
 }
 
 // Every shipped template reads back as the program makes it from the table.

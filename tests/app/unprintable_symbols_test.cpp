@@ -9,7 +9,8 @@
 // 39 and Codabar, the two-digit add-on, a MaxiCode in a box larger than its
 // symbol. The same refusals from labels made in the started designer: the
 // data set in the code page is said at once, the canvas marks a symbol
-// dragged past the edge, and printing asks before it prints anything.
+// dragged past the edge, and 打印, 打印到图片 and 打印预览 each ask the same
+// question before they print, write or show anything.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "app/print_windows/barcode_check_prompt_names.h"
+#include "app/print_windows/images_window_names.h"
 #include "barcode/symbology_table.h"
 #include "barcode/twod/two_d_symbologies.h"
 #include "document/content_modes.h"
@@ -40,6 +42,7 @@
 #include "support/print_mode_program.h"
 #include "support/sample_codes.h"
 #include "support/sample_labels.h"
+#include "support/source_window_script.h"
 #include "support/started_designer.h"
 #include "support/user_steps.h"
 
@@ -381,6 +384,40 @@ class UnprintableSymbolsInTheDesigner : public qb::apptest::StartedProgramTest {
     written = qb::apptest::printFromMenu(*program);
     return question;
   }
+  // 打印到图片 to a folder of its own as 24-bit BMP files, the question
+  // answered 结束打印: its text, and the images written; the window says
+  // the images were not all saved.
+  std::string imagesAndEndAtTheQuestion(std::vector<fs::path>& written) {
+    const fs::path folder = program->home() / "images";
+    fs::create_directories(folder);
+    std::string question;
+    qb::apptest::whenModalOpens(QString::fromUtf8("打印标签图片设置"), [&](QWidget& images) {
+      namespace names = qb::app::images_window;
+      qb::apptest::typeKeysInto(images, names::目录编辑框, QString::fromStdString(folder.string()));
+      qb::apptest::pickItem(images, names::位深度组合框, QString::fromUtf8("24位位图 (*.bmp)"));
+      answerQuestion(question, 100);
+      qb::apptest::clickButton(images, names::确认);
+      if (images.isVisible()) qb::apptest::clickButton(images, names::取消);
+    });
+    const std::size_t earlier = dialogs().messageTexts().size();
+    qb::apptest::runMenu(window(), "打印到图片");
+    for (const auto& entry : fs::directory_iterator(folder)) written.push_back(entry.path());
+    std::string said;
+    const std::vector<QString> messages = dialogs().messageTexts();
+    for (std::size_t i = earlier; i < messages.size(); ++i) said += messages[i].toStdString() + "\n";
+    EXPECT_NE(said.find("图片保存未完成！"), std::string::npos) << said;
+    EXPECT_EQ(said.find("图片保存完成！"), std::string::npos) << said;
+    return question;
+  }
+  // 打印预览, the question answered 结束打印 as the page is drawn: its text;
+  // the preview is shown and closed.
+  std::string previewAndEndAtTheQuestion(std::vector<fs::path>&) {
+    std::string question;
+    answerQuestion(question, 100);
+    closePreview(200);
+    qb::apptest::runMenu(window(), "打印预览(&V)");
+    return question;
+  }
   static void answerQuestion(std::string& question, int polls) {
     qb::apptest::whenModalWindowOpens([&question, polls](QWidget* modal) {
       namespace names = qb::app::barcode_check_prompt;
@@ -394,14 +431,38 @@ class UnprintableSymbolsInTheDesigner : public qb::apptest::StartedProgramTest {
       end->click();
     });
   }
+  static void closePreview(int polls) {
+    qb::apptest::whenModalWindowOpens([polls](QWidget* modal) {
+      auto* preview = qobject_cast<QDialog*>(modal);
+      if (!preview || !preview->windowTitle().startsWith(QString::fromUtf8("打印预览"))) {
+        if (polls > 0) closePreview(polls - 1);
+        return;
+      }
+      qb::apptest::screenshot(*preview, "unprintable_preview");
+      preview->reject();
+    });
+  }
 
-  // Printed from the menu: the question says `questionHas` and ends the
-  // job, nothing is written; saved and printed with -Print: refused too.
+  // Each output of the designer asks the same question, which names what
+  // cannot print (`questionHas`), and ended there writes nothing; saved and
+  // printed with -Print: refused too.
   void expectNothingPrinted(const char* questionHas, const char* fileName) {
-    std::vector<fs::path> written;
-    const std::string question = printAndEndAtTheQuestion(written);
-    EXPECT_NE(question.find(questionHas), std::string::npos) << question;
-    EXPECT_TRUE(written.empty());
+    using Run = std::string (UnprintableSymbolsInTheDesigner::*)(std::vector<fs::path>&);
+    const struct {
+      const char* output;
+      Run run;
+    } outputs[] = {
+        {"打印", &UnprintableSymbolsInTheDesigner::printAndEndAtTheQuestion},
+        {"打印到图片", &UnprintableSymbolsInTheDesigner::imagesAndEndAtTheQuestion},
+        {"打印预览", &UnprintableSymbolsInTheDesigner::previewAndEndAtTheQuestion},
+    };
+    for (const auto& o : outputs) {
+      SCOPED_TRACE(o.output);
+      std::vector<fs::path> written;
+      const std::string question = (this->*o.run)(written);
+      EXPECT_NE(question.find(questionHas), std::string::npos) << question;
+      EXPECT_TRUE(written.empty()) << written.front().string();
+    }
     expectPrintModeRefuses(fileName);
   }
 

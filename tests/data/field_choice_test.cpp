@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/ui/source_lists.h"
+#include "data/sources/source_lists.h"
 #include "support/label_builder.h"
 
 namespace qb::data {

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "data/db/db_recordset.h"
+#include "data/db/source_browse.h"
 #include "data/edb/csv_import.h"
 #include "data/run/field_sums.h"
 #include "data/run/record_count.h"
 #include "data/run/row_readers.h"
 #include "data/sources/connection_texts.h"
-#include "data/sources/source_browse.h"
 #include "data/sources/source_statements.h"
 #include "platform/paths.h"
 #include "platform/text.h"

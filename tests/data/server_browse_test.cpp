@@ -1,7 +1,7 @@
 // The statements the database windows list and preview a table through, per
 // engine: field names from a statement that reads no row, previews that
 // read only the rows shown, and names that cannot end their quotes early.
-#include "data/sources/server_browse.h"
+#include "data/db/server_browse.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The source pickers and tree, the lookup of a source by name, binding
 // repair, adding a data-source object and the end of the wizard.
 
-#include "data/ui/source_lists.h"
+#include "data/sources/source_lists.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,14 @@
 // #,##0.00, percentages, dates in built-in and custom formats, times,
 // custom codes with text and sections), read as an Excel data source: each
 // field's text is what the spreadsheet shows, and the general format keeps
-// the number's own digits. Then the formatter's table of codes alone.
+// the number's own digits. The same table in Excel 97-2003 workbooks written
+// by two spreadsheet programs (tests/data/kinds/make_prices_xls.py). Then
+// the formatter's table of codes alone.
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
 
 #include <QTemporaryDir>
+#include <filesystem>
 
 #include "data/db/db_connection.h"
 #include "data/db/db_recordset.h"
@@ -18,6 +21,7 @@
 #include "platform/c_locale_scope.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "support/source_tree.h"
 
 namespace qb::data {
 namespace {
@@ -71,6 +75,45 @@ void makeWorkbook(const std::string& file) {
     ++c;
   }
   ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+}
+
+// The workbook's Sheet1 as an Excel data source, opened on its first record.
+struct OpenedSheet {
+  explicit OpenedSheet(const std::string& file) {
+    document::DataSourceDef def;
+    def.kind = std::int32_t(document::DataSourceKind::Excel);
+    def.excel.path = file;
+    def.excel.sheet = "Sheet1$";
+    EXPECT_TRUE(connection.open(def.kind, connectionText(def, ""))) << connection.lastErrorText();
+    EXPECT_TRUE(rows.setConnection(connection));
+    EXPECT_TRUE(rows.open("select * from [Sheet1$]")) << rows.lastErrorText();
+  }
+  db::DbConnection connection;
+  db::DbRecordset rows;
+};
+
+// Each column of the table, then the formula A2+B2 formatted 0.00, whose
+// result LibreOffice stores (xlwt stores none); LibreOffice saves the short
+// date as a date of its own locale, [$-409]m/d/yyyy.
+TEST(WorkbookNumberFormats, Excel97FieldsReadAsTheWorkbookShowsThem) {
+  const struct {
+    const char* file;
+    bool formulaResults;
+    const char* shortDate;
+  } books[] = {{"prices.xls", false, "2026/12/19"}, {"prices-lo.xls", true, "12/19/2026"}};
+  for (const auto& book : books) {
+    SCOPED_TRACE(book.file);
+    OpenedSheet sheet((std::filesystem::path(QB_TEST_DATA) / "kinds" / book.file).string());
+    ASSERT_FALSE(sheet.rows.isEof());
+    const int formulas = int(std::size(kColumns));
+    ASSERT_EQ(sheet.rows.fieldCount(), formulas + 1);
+    for (int i = 0; i < formulas; ++i) {
+      const std::string shown = std::string(kColumns[i].name) == "short" ? book.shortDate : kColumns[i].shown;
+      EXPECT_EQ(platform::gbkToUtf8(sheet.rows.fieldText(i)), shown) << kColumns[i].name;
+    }
+    if (!book.formulaResults) continue;
+    EXPECT_EQ(sheet.rows.fieldText(formulas), "31.80");
+  }
 }
 
 TEST(WorkbookNumberFormats, FieldsReadAsTheWorkbookShowsThem) {

@@ -1,9 +1,10 @@
 // The grids the sheets of Excel 97-2003 workbooks claim, read from the
 // files' compound structure before FreeXL reads them: the workbooks the
 // program's tests and seeds hold claim what they hold, the same workbooks
-// with a DIMENSIONS record that lies are refused with their reason before
-// FreeXL holds the grid, and files whose structure does not read are left
-// to FreeXL.
+// with a DIMENSIONS record that lies (in its fields, or by being shorter
+// than they are) are refused with their reason before FreeXL holds the
+// grid, and files whose structure does not read are refused before FreeXL
+// reads them.
 #include "data/db/xls_grid_claims.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,23 @@ std::string lyingAbout(std::string book, std::uint32_t rows, std::uint16_t colum
   book[at + 14] = static_cast<char>(columns & 0xFF);
   book[at + 15] = static_cast<char>(columns >> 8);
   return book;
+}
+
+// The workbook with its sheet's WSBOOL and DIMENSIONS records (24 bytes)
+// replaced by a record of a kind no reader knows, whose 16 bytes hold
+// `rows` and `columns` where DIMENSIONS keeps them, and a DIMENSIONS record
+// of no bytes: FreeXL reads its fields from what the record before left.
+std::string shortDimensionsAfter(std::string book, std::uint32_t rows, std::uint16_t columns) {
+  const std::size_t at = book.find(std::string("\x81\x00\x02\x00", 4));
+  EXPECT_NE(at, std::string::npos);
+  EXPECT_EQ(book.substr(at + 6, 4), std::string("\x00\x02\x0e\x00", 4));
+  std::string records("\xff\x0f\x10\x00", 4);
+  std::string fields(16, '\0');
+  for (int i = 0; i < 4; ++i) fields[4 + i] = static_cast<char>((rows >> (8 * i)) & 0xFF);
+  fields[10] = static_cast<char>(columns & 0xFF);
+  fields[11] = static_cast<char>(columns >> 8);
+  records += fields + std::string("\x00\x02\x00\x00", 4);
+  return book.replace(at, records.size(), records);
 }
 
 TEST(XlsGridClaims, SoundWorkbooksClaimWhatTheyHold) {
@@ -90,19 +108,73 @@ TEST(XlsGridClaims, ALyingDimensionsRecordIsRefusedBeforeFreeXlHoldsTheGrid) {
   }
 }
 
-TEST(XlsGridClaims, AStructureThatDoesNotReadIsLeftToFreeXl) {
+// Found by the workbook fuzz program: FreeXL held 130,813,371 rows of no
+// columns (seconds of walking them) from a DIMENSIONS record of no bytes.
+TEST(XlsGridClaims, AShortDimensionsRecordClaimsWhatFreeXlReadsThere) {
   const std::string sound = fileOf(fs::path(QB_TEST_DATA) / "kinds" / "goods.xls");
+  testing::TempFolder folder;
+  constexpr const char* kClaimsTooMuch = "a sheet of the workbook claims more cells than the file holds";
+  const struct {
+    const char* name;
+    std::uint32_t rows;
+    std::uint16_t columns;
+    std::uint64_t claimed;
+    const char* error;  // null: the sheet reads
+  } cases[] = {
+      {"130,813,371 rows of no columns", 130813371, 0, 130813371, kClaimsTooMuch},
+      {"65,536 x 256", 65536, 256, 65536 * 256, kClaimsTooMuch},
+      // Within a small sheet's grid: FreeXL itself finds the cells outside it.
+      {"a small sheet's rows of no columns", 16384, 0, 16384, "the workbook does not open"},
+      {"the 26 x 4 the sheet holds", 26, 4, 26 * 4, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string book = shortDimensionsAfter(sound, c.rows, c.columns);
+    EXPECT_EQ(largestClaimedGrid(book), c.claimed);
+    const fs::path path = folder.path() / "short.xls";
+    ASSERT_TRUE(platform::writeWholeFile(path, book));
+    MemoryTables tables;
+    std::string error;
+    const bool read = loadXlsWorkbook(path, true, tables, error);
+    if (c.error) {
+      EXPECT_FALSE(read);
+      EXPECT_EQ(error, c.error);
+    } else {
+      EXPECT_TRUE(read) << error;
+    }
+  }
+}
+
+// FreeXL reads a FAT sector past the file where its 32-bit arithmetic puts
+// it (sector 2^31 - 1 is the header), and DIFAT sectors for as long as the
+// header counts them: such a file is refused before FreeXL reads it.
+TEST(XlsGridClaims, AStructureThatDoesNotReadIsRefusedBeforeFreeXlReadsIt) {
+  const std::string sound = fileOf(fs::path(QB_TEST_DATA) / "kinds" / "goods.xls");
+  const auto patched = [&sound](std::size_t at, std::string bytes) {
+    std::string file = sound;
+    return file.replace(at, bytes.size(), bytes);
+  };
   const struct {
     const char* name;
     std::string file;
   } cases[] = {
       {"the header alone", sound.substr(0, 512)},
       {"cut in its sectors", sound.substr(0, sound.size() / 2)},
-      {"a sector shift of 10", sound.substr(0, 0x1E) + std::string("\x0a\x00", 2) + sound.substr(0x20)},
+      {"a sector shift of 10", patched(0x1E, std::string("\x0a\x00", 2))},
+      {"a FAT sector past the file", patched(0x50, std::string("\xff\xff\xff\x7f", 4))},
+      {"a DIFAT of 2^32 - 1 sectors from the stream's first",
+       patched(0x44, std::string("\x00\x00\x00\x00\xff\xff\xff\xff", 8))},
   };
+  testing::TempFolder folder;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_FALSE(largestClaimedGrid(c.file));
+    const fs::path path = folder.path() / "broken.xls";
+    ASSERT_TRUE(platform::writeWholeFile(path, c.file));
+    MemoryTables tables;
+    std::string error;
+    EXPECT_FALSE(loadXlsWorkbook(path, true, tables, error));
+    EXPECT_EQ(error, "the workbook does not open");
   }
 }
 

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "data/ui/source_lists.h"
+#include "data/sources/source_lists.h"
 #include "editor/content/content_route.h"
 #include "editor/panel/main_window_names.h"
 #include "editor/panel/panel_names.h"

@@ -3,7 +3,7 @@
 // the canvas shows and on the undo history.
 #include <gtest/gtest.h>
 
-#include "data/ui/source_lists.h"
+#include "data/sources/source_lists.h"
 #include "editor/content/content_route.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"

@@ -123,8 +123,13 @@ TEST_F(DefaultKeys, StoredKeysShowInTheFields) {
          EXPECT_EQ(f.shape, newlabel::kNoShape);
          EXPECT_FALSE(newlabel::availabilityOf(f).cornerSize);
        }},
-      {"newfiles other than 0 checks the box",
+      // As the start-up reads it: only "1" keeps the window from showing.
+      {"newfiles other than 1 leaves the box clear",
        {{"Open", "newfiles", "2"}},
+       0,
+       [](const NewLabelFields& f) { EXPECT_FALSE(f.noWindowAtStart); }},
+      {"newfiles 1 checks the box",
+       {{"Open", "newfiles", "1"}},
        0,
        [](const NewLabelFields& f) { EXPECT_TRUE(f.noWindowAtStart); }},
       {"flags and texts as stored",

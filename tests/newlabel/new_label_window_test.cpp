@@ -441,19 +441,19 @@ TEST_F(NewLabelWindowTest, TemplatePageOpensTheChosenTemplate) {
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(doc.objectList, before.objectList);
   EXPECT_EQ(doc.currentFilePath, before.currentFilePath);
-  // The good one becomes the label at its path in the library.
+  // The good one becomes a new untitled label: 保存 will ask for a name
+  // rather than write into the library.
   chooseEntry("shelf");
   click(*w, names::确认);
   EXPECT_FALSE(w->isVisible());
   EXPECT_FLOAT_EQ(doc.labelPage.width, 62.0f);
-  EXPECT_EQ(doc.currentFilePath, shelf);
+  EXPECT_EQ(doc.currentFilePath, "");
   EXPECT_EQ(doc.documentOpen, 1);
-  EXPECT_EQ(views.recent, std::vector<std::string>{shelf});
   EXPECT_NE(stored("width"), "<none>");  // OK stores the choices also for a template
 }
 
 TEST_F(NewLabelWindowTest, DoubleClickOpensATemplateWithoutStoringDefaults) {
-  const std::string shelf = writeTemplate("其他类", "shelf.qbx", 62.0f);
+  writeTemplate("其他类", "shelf.qbx", 62.0f);
   auto w = open();
   platform::findControl<QTabWidget>(*w, names::高级选择夹)->setCurrentIndex(0);
   QApplication::processEvents();
@@ -463,7 +463,8 @@ TEST_F(NewLabelWindowTest, DoubleClickOpensATemplateWithoutStoringDefaults) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry);
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, entry);
   EXPECT_FALSE(w->isVisible());
-  EXPECT_EQ(doc.currentFilePath, shelf);
+  EXPECT_FLOAT_EQ(doc.labelPage.width, 62.0f);
+  EXPECT_EQ(doc.currentFilePath, "");
   EXPECT_EQ(stored("width"), "<none>");
 }
 

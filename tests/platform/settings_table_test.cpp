@@ -87,5 +87,33 @@ TEST_F(SettingsTable, AKeyWithTwoDefaultsGivesEachReaderItsOwn) {
   }
 }
 
+// A flag is read one way wherever it is read: its row says which texts are
+// on, and the writer puts back "1" or "0".
+TEST_F(SettingsTable, AFlagReadsAsItsRowSays) {
+  const struct {
+    const Setting& row;
+    const char* stored;
+    bool on;
+  } rows[] = {
+      {setting::kNoWindowAtStart, "1", true}, {setting::kNoWindowAtStart, "2", false},
+      {setting::kNoWindowAtStart, "", false}, {setting::kNoWindowAtStart, "0", false},
+      {setting::kNewMirror, "2", true},       {setting::kNewMirror, "x", true},
+      {setting::kNewMirror, "0", false},      {setting::kPicturesLinked, "1", true},
+      {setting::kAutoBackup, "yes", false},   {setting::kAutoBackup, "1", true},
+  };
+  for (const auto& r : rows) {
+    ASSERT_TRUE(storeSetting(r.row, r.stored, file()));
+    EXPECT_EQ(settingFlag(r.row, file()), r.on) << r.row.key << " = \"" << r.stored << '"';
+  }
+  ASSERT_TRUE(storeSettingFlag(setting::kNoWindowAtStart, true, file()));
+  EXPECT_EQ(settingText(setting::kNoWindowAtStart, file()), "1");
+  ASSERT_TRUE(storeSettingFlag(setting::kNoWindowAtStart, false, file()));
+  EXPECT_EQ(settingText(setting::kNoWindowAtStart, file()), "0");
+  // A missing key reads as its default: backups on, the start-up window shown.
+  const ProfileFile empty(file().path().parent_path() / "other.ini");
+  EXPECT_TRUE(settingFlag(setting::kAutoBackup, empty));
+  EXPECT_FALSE(settingFlag(setting::kNoWindowAtStart, empty));
+}
+
 }  // namespace
 }  // namespace qb::platform

@@ -7,6 +7,8 @@
 
 #include "barcode/linear/check_digits.h"
 #include "data/combined_data.h"
+#include "data/design_time.h"
+#include "data/label_content.h"
 #include "document/content_modes.h"
 #include "platform/text.h"
 #include "render/canvas/display_values.h"
@@ -134,10 +136,10 @@ TEST(CanvasDisplayValues, PreviewRowsCountFieldsAsPrintingDoes) {
   }
   document::LabelDocument doc;
   doc.objectList = {sourceEntry()};
-  EXPECT_TRUE(dataSourceHasPreviewRows(doc, "源"));
-  EXPECT_FALSE(dataSourceHasPreviewRows(doc, "missing"));
+  EXPECT_TRUE(data::dataSourceHasPreviewRows(doc, "源"));
+  EXPECT_FALSE(data::dataSourceHasPreviewRows(doc, "missing"));
   doc.objectList[0].object.dataSource->sampleValues.clear();
-  EXPECT_FALSE(dataSourceHasPreviewRows(doc, "源"));
+  EXPECT_FALSE(data::dataSourceHasPreviewRows(doc, "源"));
 }
 
 // A text file's and a sheet's field numbers count from 1, the database
@@ -161,11 +163,11 @@ TEST(CanvasDisplayValues, PreviewRowsOfEachKindCountTheirFields) {
   }
   document::LabelDocument doc;
   doc.objectList = {sourceEntry(9)};
-  EXPECT_FALSE(dataSourceHasPreviewRows(doc, "missing"));
+  EXPECT_FALSE(data::dataSourceHasPreviewRows(doc, "missing"));
   doc.objectList[0].object.dataSource->sampleValues = {""};  // one field, empty
-  EXPECT_TRUE(dataSourceHasPreviewRows(doc, "源"));
+  EXPECT_TRUE(data::dataSourceHasPreviewRows(doc, "源"));
   doc.objectList[0].object.dataSource->sampleValues.clear();
-  EXPECT_FALSE(dataSourceHasPreviewRows(doc, "源"));
+  EXPECT_FALSE(data::dataSourceHasPreviewRows(doc, "源"));
 }
 
 TEST(CanvasDisplayValues, HiddenObjectsKeepTheirTextAndStoredContentNeverChanges) {
@@ -280,6 +282,52 @@ TEST(CanvasDisplayValues, CombinedBarcodesAreCompletedAfterProcessing) {
     doc.objectList = {e};
     EXPECT_EQ(valuesOf(doc, 2).values[0], r.expected);
   }
+}
+
+// What a label shows is decided once: wherever no print-time value plays a
+// part, the canvas shows what a print preview of the label computes, affixes
+// and processing alike (a text's affix switch counts as on for any value but
+// 0 on both). Only the design-time values differ: the canvas shows a
+// non-printing object, the preview leaves it out.
+TEST(CanvasDisplayValues, TheCanvasShowsWhatThePrintComputes) {
+  using TM = document::TextContentMode;
+  using CM = document::CombinedElementKind;
+  LayerEntry affixTwo = textEntry("abc");
+  affixTwo.object.text->affixOn = 2;
+  affixTwo.object.text->prefix = "<";
+  affixTwo.object.text->suffix = ">";
+  LayerEntry upper = textEntry("abc");
+  upper.object.text->processing.mode = 3;
+  LayerEntry date = textEntry("x", int(TM::Date));
+  date.object.text->date = {1, 2};
+  LayerEntry code = entryOf(ObjectType::Code2D);
+  code.object.code2d->data = "QR";
+  code.object.code2d->affixOn = 1;
+  code.object.code2d->prefix = "p";
+  LayerEntry combined = textEntry("", int(TM::Combined));
+  CombinedElement fixed;
+  fixed.kind = int(CM::FixedText);
+  fixed.fixedText = "F-";
+  CombinedElement first;
+  first.kind = int(CM::ObjectValue);
+  first.objectIndex = 1;
+  combined.object.text->combinedElements = {fixed, first};
+  LayerEntry nonPrinting = textEntry("np");
+  nonPrinting.nonPrinting = 1;
+  document::LabelDocument doc;
+  doc.objectList = {affixTwo, upper, date, code, barcodeEntry(20, "12345"), combined, nonPrinting};
+  const DisplayValues canvas = valuesOf(doc, 2);
+  data::LabelRunState run;
+  data::LabelContext preview;
+  preview.now = [] { return kNow; };
+  const data::LabelTexts printed = data::computeObjectTexts(doc, run, preview);
+  ASSERT_EQ(canvas.values.size(), printed.size());
+  EXPECT_EQ(canvas.values[0], "<abc>");
+  EXPECT_EQ(canvas.values[5], "F-<abc>");
+  for (size_t i = 0; i + 1 < printed.size(); ++i)
+    EXPECT_EQ(canvas.values[i], printed[i].text) << "object " << i + 1;
+  EXPECT_EQ(canvas.values[6], "np");
+  EXPECT_EQ(printed[6].text, "");
 }
 
 }  // namespace

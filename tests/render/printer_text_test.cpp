@@ -174,6 +174,69 @@ TEST_P(PrinterTextTest, APictureOfTheTextCoversItsBoxOrLeavesItsKeyColourOut) {
   }
 }
 
+// A text printed as a picture is made only where its line's box lies on
+// the page: a box metres past the page's edges (spread over a vast area,
+// lines metres high) costs no more than the page (found by the
+// template-preview fuzz program: a 1.5 KB template made a 152 MB picture),
+// and what shows is what the whole picture would show there.
+TEST_P(PrinterTextTest, APictureOfATextBoxPastThePageIsMadeOfThePagesPartAlone) {
+  // 20 m in 0.01 mm: wider than any bitmap at the screen's resolution.
+  constexpr float kMetres = 2000000;
+  struct Row {
+    int line;
+    float left;        // the object's left edge on the label, whose corner is 10 mm into the page
+    float area;        // the width the text is spread over from there
+    float lineHeight;  // 0.01 mm
+    float depth;       // the object's box across its line, 0.01 mm
+    InkBounds fill;    // where the picture covers the page, pixels (none: empty)
+    bool textShows;    // the first characters lie on the page
+  };
+  const Row rows[] = {
+      {__LINE__, 500, 3000, 500, 500, {150, 150, 449, 199, 1}, true},
+      {__LINE__, 500, kMetres, 500, 500, {150, 150, 799, 199, 1}, true},
+      // A box 20 m deep of lines 20 m high, spread over 20 m: the line's box
+      // reaches past the page's right and bottom edges (a picture of
+      // 75,590 pixels square, 16 GB, at the screen's resolution); the page
+      // shows the space above the first line's characters.
+      {__LINE__, 500, kMetres, kMetres, kMetres, {150, 150, 799, 599, 1}, false},
+      // 1.5 m of each: the characters are wider than their area, and the
+      // line's box reaches past every edge but the top (14,644 x 5,726
+      // pixels, 250 MB, at the screen's resolution).
+      {__LINE__, 500, 150000, 150000, 150000, {0, 150, 799, 599, 1}, false},
+      {__LINE__, -kMetres, kMetres + 3500, 500, 500, {0, 150, 449, 199, 1}, false},
+      // Wholly past the page: nothing is made or drawn.
+      {__LINE__, kMetres, 3000, 500, 500, {}, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.line);
+    gdi::RasterDc dc = page();
+    document::LabelObject o = textObject(0);
+    o.points[0].x = r.left;
+    o.points[1].x = r.left + 3000;
+    o.points[1].y = o.points[0].y + r.depth;
+    o.text->printAlignment = 3;
+    o.text->areaWidth = r.area;
+    o.text->lineHeight = r.lineHeight;
+    o.text->printAsPicture = 1;
+    print(dc, o, "HHHH");
+    const InkBounds box = fill(dc.dib()), ink = text(dc.dib());
+    if (r.fill.empty()) {
+      EXPECT_TRUE(box.empty());
+      EXPECT_TRUE(ink.empty());
+      continue;
+    }
+    ASSERT_FALSE(box.empty()) << "no picture was made";
+    EXPECT_NEAR(box.left, r.fill.left, 1);
+    EXPECT_NEAR(box.top, r.fill.top, 1);
+    EXPECT_NEAR(box.right, r.fill.right, 1);
+    EXPECT_NEAR(box.bottom, r.fill.bottom, 1);
+    if (r.textShows) {
+      ASSERT_FALSE(ink.empty());
+      EXPECT_LT(ink.left - box.left, 20) << "the text starts at its box's corner";
+    }
+  }
+}
+
 TEST_P(PrinterTextTest, ThePageNumberMarksTheGroupedTextBeforeItIsReversed) {
   document::LabelDocument doc;
   doc.labelPage.width = 70;

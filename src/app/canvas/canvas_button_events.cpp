@@ -2,9 +2,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTextEdit>
+#include <algorithm>
+#include <cmath>
 
 #include "app/canvas/canvas_context_menus.h"
 #include "app/canvas/canvas_gestures.h"
@@ -24,7 +28,9 @@
 #include "editor/panel/panel_names.h"
 #include "editor/properties/object_property_editor.h"
 #include "editor/selection/click_selection.h"
+#include "platform/ui/accessible_popups.h"
 #include "platform/ui/named_controls.h"
+#include "render/canvas/canvas_units.h"
 #include "render/canvas/cursor_codes.h"
 
 namespace qb::app {
@@ -39,6 +45,13 @@ bool clipboardHasObjects() {
 
 const char* const kStyleItems[] = {"加粗", "斜体", "下划线", "删除线"};
 const char* const kAlignmentItems[] = {"左对齐", "中间对齐", "右对齐"};
+
+// The keys that ask for the focused control's menu: the Menu key (which
+// the window system also sends as a keyboard context-menu request) and
+// Shift+F10.
+bool isMenuKey(const QKeyEvent& key) {
+  return key.key() == Qt::Key_F10 && (key.modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+}
 
 void check(QMenu& menu, const char* caption, bool on) {
   if (QAction* a = menuItem(menu, caption)) {
@@ -129,16 +142,45 @@ void CanvasButtonEvents::selectUnderRightPress(int x, int y, int keyState) {
 void CanvasButtonEvents::handleCanvasRightPress(int x, int y, int keyState) {
   if (dropCopy()) return;
   selectUnderRightPress(x, y, keyState);
-  popUpMenu(x, y);
+  const document::LabelDocument& doc = canvas_.gestures().document();
+  popUpMenu(x, y,
+            doc.currentObject != 0 &&
+                editor::isPointInObject(doc, canvas_.gestures().view(), x, y, doc.currentObject));
 }
 
-void CanvasButtonEvents::popUpMenu(int x, int y) {
+// From the keyboard the menu is the current object's, shown at its middle,
+// or, with none, the canvas's, shown at the middle of the canvas; a drag
+// under way is left alone.
+void CanvasButtonEvents::popUpMenuFromKeyboard() {
+  CanvasGestures& g = canvas_.gestures();
+  const render::EditingState& e = g.editing();
+  if (e.moveActive == 1 || e.resizeActive == 1 || e.buttonDown == 1 || textEditorVisible()) return;
+  const document::LabelDocument& doc = g.document();
+  const document::LayerEntry* current = editor::entryAt(doc, doc.currentObject);
+  const QRect canvas = window_.canvas()->rect();
+  if (!current) {
+    popUpMenu(canvas.center().x(), canvas.center().y(), false);
+    return;
+  }
+  editor::PointList corners;
+  for (const auto& corner : current->object.points) corners.push_back({float(corner.x), float(corner.y)});
+  editor::documentPointsToScreen(corners, g.view());
+  const auto pixel = [](double units, render::CanvasConversion code) {
+    return render::convertCanvasUnits(editor::clampMousePosition(std::llround(units)), code);
+  };
+  const QPoint middle(pixel((corners[0].x + corners[1].x) / 2.0, render::CanvasConversion::LogicalToPixelsX),
+                      pixel((corners[0].y + corners[1].y) / 2.0, render::CanvasConversion::LogicalToPixelsY));
+  // An object scrolled out of sight has its menu at the canvas's edge.
+  const QPoint at(std::clamp(middle.x(), 0, canvas.right()), std::clamp(middle.y(), 0, canvas.bottom()));
+  popUpMenu(at.x(), at.y(), true);
+}
+
+void CanvasButtonEvents::popUpMenu(int x, int y, bool onCurrentObject) {
   CanvasGestures& g = canvas_.gestures();
   const document::LabelDocument& doc = g.document();
   MenuSituation situation;
   situation.clipboardHasObjects = clipboardHasObjects();
-  situation.onCurrentObject =
-      doc.currentObject != 0 && editor::isPointInObject(doc, g.view(), x, y, doc.currentObject);
+  situation.onCurrentObject = onCurrentObject;
   const MenuPlan plan = planContextMenu(doc, g.editing(), situation);
   if (!plan.menu) return;
   QMenu* menu = popupMenu(window_.widget(), plan.menu);
@@ -149,7 +191,7 @@ void CanvasButtonEvents::popUpMenu(int x, int y) {
     connect(
         menu, &QMenu::aboutToHide, menu, [menu, plan] { restoreMenuPlan(*menu, plan); },
         Qt::SingleShotConnection);
-  menu->popup(window_.canvas()->mapToGlobal(QPoint(x, y)));
+  platform::popUpMenuOf(*window_.canvas(), *menu, window_.canvas()->mapToGlobal(QPoint(x, y)));
 }
 
 void CanvasButtonEvents::handleCanvasDoubleClick(int x, int y, int /*keyState*/) {
@@ -207,6 +249,15 @@ void CanvasButtonEvents::openInPlaceEditor() {
 
 bool CanvasButtonEvents::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (watched == window_.canvas() && type == QEvent::ContextMenu &&
+      static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+    popUpMenuFromKeyboard();
+    return true;
+  }
+  if (watched == window_.canvas() && type == QEvent::KeyPress && isMenuKey(*static_cast<QKeyEvent*>(event))) {
+    popUpMenuFromKeyboard();
+    return true;
+  }
   if (watched != window_.canvas() ||
       (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick))
     return QObject::eventFilter(watched, event);

@@ -2,7 +2,8 @@
 // The right button and the double click on the design canvas 主画板组件:
 // during a move or resize drag the right press drops a copy at the dragged
 // place; otherwise it selects what lies under the mouse and pops up the
-// menu that fits it. The double click opens the editor of the current
+// menu that fits it; from the keyboard (the Menu key, Shift+F10) that menu
+// comes up at the current object, or at the canvas's middle. The double click opens the editor of the current
 // object; the right release and a double click on an open curve or polygon
 // are the drawing gesture's, which finishes the figure.
 // A double click arrives as press, release, double click, release: the
@@ -35,7 +36,10 @@ class CanvasButtonEvents : public QObject {
   bool dropCopy();
   void selectUnderRightPress(int x, int y, int keyState);
   bool textEditorVisible() const;
-  void popUpMenu(int x, int y);
+  // Pops up the menu that fits the canvas pixel (x, y); `onCurrentObject`:
+  // the point is the current object's.
+  void popUpMenu(int x, int y, bool onCurrentObject);
+  void popUpMenuFromKeyboard();
   void openInPlaceEditor();
   // The current object is a data source that was never connected.
   bool unconnectedSourceCurrent(const document::LabelDocument& doc) const;

@@ -86,7 +86,7 @@ void DesignCanvas::readSettings() {
   settings_.canvasBackground = s.canvasBackground;
   settings_.assistanceLineStyle = s.assistLineStyle;
   settings_.assistanceLineColour = s.assistLineColour;
-  settings_.pageOutline = platform::settingText(platform::setting::kPageOutline) != "0";
+  settings_.pageOutline = platform::settingFlag(platform::setting::kPageOutline);
   rulerUnitDisplay_ = s.rulerUnit == 2 ? 2 : 1;
 }
 

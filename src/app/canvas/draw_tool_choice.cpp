@@ -33,7 +33,7 @@ void preparePicturePage(editor::PanelControls& c) {
   for (platform::ControlName radio :
        {editor::panel::图片嵌入单选框, editor::panel::图片链接单选框, editor::panel::图片数据库单选框})
     c.setChecked(radio, false);
-  const bool embed = platform::settingText(platform::setting::kPicturesLinked) == "0";
+  const bool embed = !platform::settingFlag(platform::setting::kPicturesLinked);
   c.setChecked(embed ? editor::panel::图片嵌入单选框 : editor::panel::图片链接单选框, true);
   c.setEnabled(editor::panel::图片_数据源组合框, false);
   c.setEnabled(editor::panel::图片_字段组合框, false);

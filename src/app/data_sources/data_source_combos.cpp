@@ -7,7 +7,7 @@
 
 #include "app/canvas/canvas_host.h"
 #include "app/frame/main_window_names.h"
-#include "data/ui/source_lists.h"
+#include "data/sources/source_lists.h"
 #include "data/ui/wizard_flags.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"

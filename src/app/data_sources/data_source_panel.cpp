@@ -18,7 +18,7 @@
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
 #include "app/language/translation.h"
-#include "data/ui/source_lists.h"
+#include "data/sources/source_lists.h"
 #include "data/ui/wizard_flags.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"

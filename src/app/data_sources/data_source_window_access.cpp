@@ -33,13 +33,18 @@ namespace {
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr int kAccess = int(document::DataSourceKind::Access);
-constexpr int kPreviewRows = 20;
 
 std::string typed(const QLineEdit* edit) { return platform::fromQString(edit->text()); }
 std::string tableText(const std::string& table) { return quotedTableName(kAccess, table); }
 
-SourcePartsProfile accessParts() {
-  SourcePartsProfile p;
+FileSourceProfile accessProfile() {
+  FileSourceProfile f;
+  f.kind = kAccess;
+  f.name = &platform::window::kAccessSourceWindow;
+  f.fileKind = "Access 数据库文件";
+  f.patterns = "*.mdb *.accdb";
+  f.example = "data.mdb";
+  SourcePartsProfile& p = f.parts;
   p.helpTopic = "/code/6.htm";
   p.tableGroup = names::分组框2;
   p.tableList = names::表名列表框;
@@ -50,7 +55,7 @@ SourcePartsProfile accessParts() {
   p.range = {names::开始Access, names::结束Access, names::全部单选框Access, names::范围单选框Access,
              "序号从",          names::sql单选框1, names::sql编辑框,        names::access按钮};
   p.statusBar = names::ACCESS状态条;
-  return p;
+  return f;
 }
 
 // Shows the wait cursor for one scope.
@@ -64,14 +69,8 @@ class WaitCursor {
 
 }  // namespace
 
-AccessSourceWindow::AccessSourceWindow(QWidget* parent)
-    : SourceWindow(platform::window::kAccessSourceWindow, parent) {
-  build();
-  translateNewWindow(this);
-  if (editedSourceDefinition()) {
-    restore();
-    fileName_->setToolTip(relativePathTooltip("data.mdb"));
-  }
+AccessSourceWindow::AccessSourceWindow(QWidget* parent) : FileSourceWindow(accessProfile(), parent) {
+  start();
 }
 
 AccessSourceWindow::~AccessSourceWindow() {
@@ -92,7 +91,7 @@ void AccessSourceWindow::build() {
   hooks.enableLists = [this](bool on) { enableLists(on); };
   hooks.recount = [this] { return recount(); };
   hooks.execute = [this] { runStatement(); };
-  buildParts(accessParts(), hooks);
+  buildParts(profile_.parts, hooks);
   auto* note =
       named(new QLabel(
                 u("    本连接采用ADO方式，因此请确保您的系统装有ADO 2.10.3711.9或以上版本。一般系统会自带。"),
@@ -131,9 +130,7 @@ bool AccessSourceWindow::openConnection(data::db::DbConnection& connection, cons
   return !text.empty() && connection.open(kAccess, text);
 }
 
-void AccessSourceWindow::restore() {
-  const document::DataSourceDef stored = *editedSourceDefinition();
-  if (stored.kind != kAccess) return;
+void AccessSourceWindow::restore(const document::DataSourceDef& stored) {
   fileName_->setText(platform::toQString(stored.access.path));
   password_->setText(platform::toQString(stored.access.password));
   QStringList tables;
@@ -155,11 +152,6 @@ void AccessSourceWindow::restore() {
     runStatement();
   else if (parts_.range->mode() == RangeMode::All)
     parts_.range->setCountText(wholeTable);
-}
-
-void AccessSourceWindow::browse() {
-  const std::optional<QString> chosen = chooseSourceFile("Access 数据库文件", "*.mdb *.accdb");
-  if (chosen) fileName_->setText(*chosen);
 }
 
 void AccessSourceWindow::connectSource() {
@@ -232,24 +224,13 @@ void AccessSourceWindow::selectField() {
   state_.recordCount = countTable(state_.connection, state_.recordset, table);
   parts_.range->setCountLabel(state_.recordCount);
   listFieldValues(parts_.preview, state_.connection, table, position, parts_.fields->item(position)->text(),
-                  kPreviewRows);
+                  profile_.previewRows);
   parts_.status->setMessage(u("当前字段") + QString::number(state_.recordCount) + u("个记录！"));
 }
 
 void AccessSourceWindow::runStatement() {
-  const QString typedStatement = parts_.range->statementText();
-  if (QString(typedStatement).remove(u(" ")).isEmpty()) return;
-  const std::string statement = platform::fromQString(typedStatement);
-  state_.recordCount = countStatement(state_.connection, state_.recordset, statement);
-  if (state_.recordCount <= 0) return;
-  if (!listStatementRows(parts_.preview, state_.connection, statement, kPreviewRows)) {
-    showMessage("执行Sql语句错误！", platform::MessageIcon::Stop);
-    return;
-  }
-  parts_.status->setMessage(u(" 连接表共有") + QString::number(parts_.preview->columnCount()) +
-                            u("个字段！"));
-  parts_.range->setCountText(translateText(u("共有")) + QString::number(state_.recordCount) +
-                             translateText(u("条数据！")));
+  if (const std::optional<std::string> statement = typedStatement())
+    showCountedStatement(state_.connection, state_.recordset, *statement, state_.recordCount);
 }
 
 bool AccessSourceWindow::recount() {
@@ -259,15 +240,7 @@ bool AccessSourceWindow::recount() {
   return false;
 }
 
-void AccessSourceWindow::confirm() {
-  const std::string name = trimmedName(typed(fileName_));
-  if (name.empty() || !sourceFileExists(openedPath(name))) {
-    withdrawSourceKind();
-    accept();
-    return;
-  }
-  document::DataSourceDef& def = workingSourceDefinition();
-  def.kind = kAccess;
+void AccessSourceWindow::store(document::DataSourceDef& def, const std::string& name) {
   def.access.path = name;
   def.access.password = trimmedName(typed(password_));
   def.access.tableNames.clear();
@@ -288,14 +261,10 @@ void AccessSourceWindow::confirm() {
   def.access.range = parts_.range->rangeText();
   def.recordCount = parts_.range->chosenCount();
   def.sampleValues = data::loadSampleRow(state_.connection, def.access.range, tableText(table));
-  storeWorkingDefinition();
-  state_.connection.close();
-  accept();
 }
 
-void openAccessSourceWindow(QWidget* owner) {
-  AccessSourceWindow window(owner);
-  window.exec();
-}
+void AccessSourceWindow::afterStore() { state_.connection.close(); }
+
+void openAccessSourceWindow(QWidget* owner) { runFileSourceWindow<AccessSourceWindow>(owner); }
 
 }  // namespace qb::app

@@ -6,12 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "app/data_sources/source_window.h"
+#include "app/data_sources/file_source_window.h"
 #include "data/db/db_connection.h"
 #include "data/db/db_recordset.h"
 
 class QLineEdit;
-class QPushButton;
 
 namespace qb::app {
 
@@ -24,26 +23,28 @@ struct AccessWindowState {
   std::int32_t rangeLimit = 0;  // the stored table's records
 };
 
-class AccessSourceWindow : public SourceWindow {
+class AccessSourceWindow : public FileSourceWindow {
   Q_OBJECT
 
  public:
   explicit AccessSourceWindow(QWidget* parent = nullptr);
   ~AccessSourceWindow() override;
 
-  void browse();
   void connectSource();
   void selectTable();
   void selectField();
   void runStatement();
-  void confirm();
 
   // What the window holds while it is open (read by the tests).
   const AccessWindowState& state() const { return state_; }
 
+ protected:
+  void build() override;
+  void restore(const document::DataSourceDef& stored) override;
+  void store(document::DataSourceDef& def, const std::string& name) override;
+  void afterStore() override;
+
  private:
-  void build();
-  void restore();
   bool openConnection(data::db::DbConnection& connection, const std::string& path) const;
   void listFields(const std::string& table);
   bool recount();
@@ -51,9 +52,7 @@ class AccessSourceWindow : public SourceWindow {
   std::string resolvedFile() const;
   void enableLists(bool enabled);
 
-  QLineEdit* fileName_ = nullptr;
   QLineEdit* password_ = nullptr;
-  QPushButton* browse_ = nullptr;
   QPushButton* connect_ = nullptr;
   AccessWindowState state_;
 };

@@ -38,11 +38,16 @@ namespace {
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr int kDbf = int(document::DataSourceKind::Dbf);
-constexpr int kPreviewRows = 20;
 constexpr std::size_t kLongestBaseName = 16;
 
-SourcePartsProfile dbfParts() {
-  SourcePartsProfile p;
+FileSourceProfile dbfProfile() {
+  FileSourceProfile f;
+  f.kind = kDbf;
+  f.name = &platform::window::kDbfSourceWindow;
+  f.fileKind = "DBF数据库";
+  f.patterns = "*.dbf";
+  f.example = "data.dbf";
+  SourcePartsProfile& p = f.parts;
   p.helpTopic = "/code/6-2.htm";
   p.fieldGroup = names::分组框2;
   p.fieldList = names::字段列表框;
@@ -51,19 +56,12 @@ SourcePartsProfile dbfParts() {
   p.range = {names::开始dbf, names::结束dbf,       names::全部单选框dbf,     names::范围单选框dbf,
              "记录号从",     names::sql单选框_dbf, names::dbf_sql语句编辑框, names::dbf_sql按钮};
   p.statusBar = names::dbf状态条;
-  return p;
+  return f;
 }
 
 }  // namespace
 
-DbfSourceWindow::DbfSourceWindow(QWidget* parent) : SourceWindow(platform::window::kDbfSourceWindow, parent) {
-  build();
-  translateNewWindow(this);
-  if (editedSourceDefinition()) {
-    restore();
-    fileName_->setToolTip(relativePathTooltip("data.dbf"));
-  }
-}
+DbfSourceWindow::DbfSourceWindow(QWidget* parent) : FileSourceWindow(dbfProfile(), parent) { start(); }
 
 DbfSourceWindow::~DbfSourceWindow() {
   if (state_.connection.isOpen()) state_.connection.close();
@@ -92,7 +90,7 @@ void DbfSourceWindow::build() {
   hooks.enableLists = [this](bool on) { parts_.fields->setEnabled(on); };
   hooks.recount = [this] { return recount(); };
   hooks.execute = [this] { runStatement(); };
-  buildParts(dbfParts(), hooks);
+  buildParts(profile_.parts, hooks);
 
   layOutSourceWindow(this, {nullptr, file.group, parts_.lists, parts_.preview, parts_.range, nullptr,
                             parts_.buttons.row, parts_.status});
@@ -103,9 +101,7 @@ void DbfSourceWindow::build() {
   connect(parts_.buttons.cancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
-void DbfSourceWindow::restore() {
-  const document::DataSourceDef stored = *editedSourceDefinition();
-  if (stored.kind != kDbf) return;
+void DbfSourceWindow::restore(const document::DataSourceDef& stored) {
   fileName_->setText(platform::toQString(stored.dbf.path));
   password_->setText(platform::toQString(stored.dbf.password));
   state_.filePath = stored.dbf.path;
@@ -169,11 +165,8 @@ bool DbfSourceWindow::recount() {
   return true;
 }
 
-void DbfSourceWindow::browse() {
-  const std::optional<QString> chosen = chooseSourceFile("DBF数据库", "*.dbf");
-  if (!chosen) return;
-  fileName_->setText(*chosen);
-  state_.filePath = platform::fromQString(*chosen);
+void DbfSourceWindow::fileChosen(const QString& path) {
+  state_.filePath = platform::fromQString(path);
   connectSource();
 }
 
@@ -204,40 +197,22 @@ void DbfSourceWindow::selectField() {
   state_.recordCount = countTable(state_.connection, state_.recordset, table());
   parts_.range->setCountLabel(state_.recordCount);
   listFieldValues(parts_.preview, state_.connection, table(), k, parts_.fields->item(k)->text(),
-                  kPreviewRows);
+                  profile_.previewRows);
   if (state_.recordCount == 0) parts_.status->setMessage(recordCountLabel(0));
 }
 
 void DbfSourceWindow::runStatement() {
-  const QString typed = parts_.range->statementText();
-  if (QString(typed).remove(u(" ")).isEmpty()) return;
-  if (!ensureConnection()) return;
-  const std::string statement = platform::fromQString(typed);
-  state_.recordCount = countStatement(state_.connection, state_.recordset, statement);
-  if (state_.recordCount <= 0) return;
-  if (!listStatementRows(parts_.preview, state_.connection, statement, kPreviewRows)) {
-    showMessage("执行Sql语句错误！", platform::MessageIcon::Stop);
-    return;
-  }
-  parts_.status->setMessage(u(" 连接表共有") + QString::number(parts_.preview->columnCount()) +
-                            u("个字段！"));
-  parts_.range->setCountText(translateText(u("共有")) + QString::number(state_.recordCount) +
-                             translateText(u("条数据！")));
+  const std::optional<std::string> statement = typedStatement();
+  if (!statement || !ensureConnection()) return;
+  showCountedStatement(state_.connection, state_.recordset, *statement, state_.recordCount);
 }
 
-void DbfSourceWindow::confirm() {
-  if (!state_.connection.isOpen()) {
-    reject();
-    return;
-  }
-  const std::string name = trimmedName(platform::fromQString(fileName_->text()));
-  if (name.empty() || !sourceFileExists(openedPath(name))) {
-    withdrawSourceKind();
-    accept();
-    return;
-  }
-  document::DataSourceDef& def = workingSourceDefinition();
-  def.kind = kDbf;
+// Nothing is stored without the connection the window made.
+StoreStep DbfSourceWindow::beforeStore(const std::string& /*name*/) {
+  return state_.connection.isOpen() ? StoreStep::Store : StoreStep::Cancel;
+}
+
+void DbfSourceWindow::store(document::DataSourceDef& def, const std::string& name) {
   def.dbf.path = name;
   def.dbf.password = state_.password;
   const ChosenFields fields =
@@ -250,13 +225,8 @@ void DbfSourceWindow::confirm() {
   def.dbf.driver = driver_->currentIndex();
   def.sampleValues = data::loadSampleRow(state_.connection, def.dbf.range,
                                          quotedTableName(kDbf, data::fileNameOfPath(name)));
-  storeWorkingDefinition();
-  accept();
 }
 
-void openDbfSourceWindow(QWidget* owner) {
-  DbfSourceWindow window(owner);
-  window.exec();
-}
+void openDbfSourceWindow(QWidget* owner) { runFileSourceWindow<DbfSourceWindow>(owner); }
 
 }  // namespace qb::app

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/data_sources/source_window.h"
+#include "app/data_sources/file_source_window.h"
 #include "data/db/db_connection.h"
 #include "data/db/db_recordset.h"
 
@@ -37,34 +37,35 @@ inline constexpr const char* kDbfDrivers[] = {
     "Microsoft ACE OLEDB 12.0",
 };
 
-class DbfSourceWindow : public SourceWindow {
+class DbfSourceWindow : public FileSourceWindow {
   Q_OBJECT
 
  public:
   explicit DbfSourceWindow(QWidget* parent = nullptr);
   ~DbfSourceWindow() override;
 
-  void browse();
   void connectSource();
   void selectField();
   void runStatement();
-  void confirm();
 
   // What the window holds while it is open (read by the tests).
   const DbfWindowState& state() const { return state_; }
 
+ protected:
+  void build() override;
+  void restore(const document::DataSourceDef& stored) override;
+  void fileChosen(const QString& path) override;
+  StoreStep beforeStore(const std::string& name) override;
+  void store(document::DataSourceDef& def, const std::string& name) override;
+
  private:
-  void build();
-  void restore();
   bool ensureConnection();
   bool loadFieldList();
   bool recount();
   std::string table() const;
 
-  QLineEdit* fileName_ = nullptr;
   QLineEdit* password_ = nullptr;
   QComboBox* driver_ = nullptr;
-  QPushButton* browse_ = nullptr;
   QPushButton* connect_ = nullptr;
   DbfWindowState state_;
 };

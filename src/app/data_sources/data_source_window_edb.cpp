@@ -31,12 +31,17 @@ namespace {
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr int kEdb = int(document::DataSourceKind::Edb);
-constexpr std::int32_t kPreviewRows = 20;
 
 std::string typed(const QLineEdit* edit) { return platform::fromQString(edit->text()); }
 
-SourcePartsProfile edbParts() {
-  SourcePartsProfile p;
+FileSourceProfile edbProfile() {
+  FileSourceProfile f;
+  f.kind = kEdb;
+  f.name = &platform::window::kEdbSourceWindow;
+  f.fileKind = "EDB数据库";
+  f.patterns = "*.edb";
+  f.example = "data.edb";
+  SourcePartsProfile& p = f.parts;
   p.helpTopic = "/code/6-1.htm";
   p.fieldGroup = names::分组框2;
   p.fieldList = names::字段列表框;
@@ -44,19 +49,12 @@ SourcePartsProfile edbParts() {
   p.rangeGroup = names::分组框3;
   p.range = {names::开始edb, names::结束edb, names::全部单选框edb, names::范围单选框edb, "记录号从"};
   p.statusBar = names::edb状态条;
-  return p;
+  return f;
 }
 
 }  // namespace
 
-EdbSourceWindow::EdbSourceWindow(QWidget* parent) : SourceWindow(platform::window::kEdbSourceWindow, parent) {
-  build();
-  translateNewWindow(this);
-  if (editedSourceDefinition()) {
-    restore();
-    fileName_->setToolTip(relativePathTooltip("data.edb"));
-  }
-}
+EdbSourceWindow::EdbSourceWindow(QWidget* parent) : FileSourceWindow(edbProfile(), parent) { start(); }
 
 EdbSourceWindow::~EdbSourceWindow() { state_.database.close(); }
 
@@ -71,7 +69,7 @@ void EdbSourceWindow::build() {
   RecordRangeHooks hooks;
   hooks.recordCount = &state_.recordCount;
   hooks.recount = [this] { return recount(); };
-  buildParts(edbParts(), hooks);
+  buildParts(profile_.parts, hooks);
 
   layOutSourceWindow(this, {nullptr, file.group, parts_.lists, parts_.preview, parts_.range, nullptr,
                             parts_.buttons.row, parts_.status});
@@ -82,9 +80,7 @@ void EdbSourceWindow::build() {
   connect(parts_.buttons.cancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
-void EdbSourceWindow::restore() {
-  const document::DataSourceDef stored = *editedSourceDefinition();
-  if (stored.kind != kEdb) return;
+void EdbSourceWindow::restore(const document::DataSourceDef& stored) {
   fileName_->setText(platform::toQString(stored.edb.path));
   password_->setText(platform::toQString(stored.edb.password));
   state_.filePath = stored.edb.path;
@@ -123,10 +119,7 @@ bool EdbSourceWindow::recount() {
   return true;
 }
 
-void EdbSourceWindow::browse() {
-  const std::optional<QString> chosen = chooseSourceFile("EDB数据库", "*.edb");
-  if (!chosen) return;
-  fileName_->setText(*chosen);
+void EdbSourceWindow::fileChosen(const QString& /*path*/) {
   state_.filePath = typed(fileName_);
   connectSource();
 }
@@ -161,7 +154,7 @@ void EdbSourceWindow::selectField() {
   BusyButtons busy{browse_, connect_, parts_.buttons.ok, parts_.fields};
   for (std::int32_t record = 1; record <= state_.recordCount; ++record) {
     pumpPendingMessages();
-    if (record > kPreviewRows) {
+    if (record > profile_.previewRows) {
       appendPreviewRow(parts_.preview, {u(kMoreRowsMarker)});
       break;
     }
@@ -171,21 +164,15 @@ void EdbSourceWindow::selectField() {
   fitPreviewColumns(parts_.preview);
 }
 
-void EdbSourceWindow::confirm() {
-  const std::string name = trimmedName(typed(fileName_));
+// A file that is there but not the one the window connected closes the
+// window without storing.
+StoreStep EdbSourceWindow::beforeStore(const std::string& name) {
   const std::string path = openedPath(name);
   const bool exists = !name.empty() && sourceFileExists(path);
-  if (exists && state_.openPath != path) {
-    reject();
-    return;
-  }
-  if (!exists) {
-    withdrawSourceKind();
-    accept();
-    return;
-  }
-  document::DataSourceDef& def = workingSourceDefinition();
-  def.kind = kEdb;
+  return exists && state_.openPath != path ? StoreStep::Cancel : StoreStep::Store;
+}
+
+void EdbSourceWindow::store(document::DataSourceDef& def, const std::string& name) {
   def.edb.path = name;
   def.edb.password = state_.password;
   const ChosenFields fields = chosenFields(parts_.fields, parts_.preview, false);
@@ -199,13 +186,8 @@ void EdbSourceWindow::confirm() {
   if (state_.database.goTo(first))
     for (std::int32_t field = 1; field <= state_.database.fieldCount(); ++field)
       def.sampleValues.push_back(state_.database.fieldText(field));
-  storeWorkingDefinition();
-  accept();
 }
 
-void openEdbSourceWindow(QWidget* owner) {
-  EdbSourceWindow window(owner);
-  window.exec();
-}
+void openEdbSourceWindow(QWidget* owner) { runFileSourceWindow<EdbSourceWindow>(owner); }
 
 }  // namespace qb::app

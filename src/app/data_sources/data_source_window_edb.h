@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/data_sources/source_window.h"
+#include "app/data_sources/file_source_window.h"
 #include "data/edb/edb_database.h"
 
 class QLineEdit;
@@ -24,30 +24,31 @@ struct EdbWindowState {
   std::int32_t recordCount = 0;
 };
 
-class EdbSourceWindow : public SourceWindow {
+class EdbSourceWindow : public FileSourceWindow {
   Q_OBJECT
 
  public:
   explicit EdbSourceWindow(QWidget* parent = nullptr);
   ~EdbSourceWindow() override;
 
-  void browse();
   void connectSource();
   void selectField();
-  void confirm();
 
   // What the window holds while it is open (read by the tests).
   const EdbWindowState& state() const { return state_; }
 
+ protected:
+  void build() override;
+  void restore(const document::DataSourceDef& stored) override;
+  void fileChosen(const QString& path) override;
+  StoreStep beforeStore(const std::string& name) override;
+  void store(document::DataSourceDef& def, const std::string& name) override;
+
  private:
-  void build();
-  void restore();
   bool openDatabase(const std::string& path, const std::string& password);
   bool recount();
 
-  QLineEdit* fileName_ = nullptr;
   QLineEdit* password_ = nullptr;
-  QPushButton* browse_ = nullptr;
   QPushButton* connect_ = nullptr;
   EdbWindowState state_;
 };

@@ -47,8 +47,14 @@ constexpr int kStatementRows = 21;
 
 std::string sheetTable(const std::string& sheet) { return quotedTableName(kExcel, sheet); }
 
-SourcePartsProfile excelParts() {
-  SourcePartsProfile p;
+FileSourceProfile excelProfile() {
+  FileSourceProfile f;
+  f.kind = kExcel;
+  f.name = &platform::window::kExcelSourceWindow;
+  f.fileKind = "Excel文件";
+  f.patterns = "*.xls *.xlsx";
+  f.example = "data.xls";
+  SourcePartsProfile& p = f.parts;
   p.helpTopic = "/code/5.htm";
   p.fieldGroup = names::分组框2;
   p.fieldList = names::字段名列表框;
@@ -59,7 +65,7 @@ SourcePartsProfile excelParts() {
   p.range = {names::excel开始, names::excel结束,       names::excel全部单选框, names::excel范围单选框,
              "序号从",         names::excel_sql单选框, names::excel_sql编辑框, names::excel按钮};
   p.statusBar = names::excel状态条;
-  return p;
+  return f;
 }
 
 // The workbook's connection text: the first row holds the names, mixed
@@ -73,12 +79,7 @@ std::string workbookConnectionText(const std::string& path) {
 
 }  // namespace
 
-ExcelSourceWindow::ExcelSourceWindow(QWidget* parent)
-    : SourceWindow(platform::window::kExcelSourceWindow, parent) {
-  build();
-  translateNewWindow(this);
-  if (editedSourceDefinition()) restore();
-}
+ExcelSourceWindow::ExcelSourceWindow(QWidget* parent) : FileSourceWindow(excelProfile(), parent) { start(); }
 
 ExcelSourceWindow::~ExcelSourceWindow() {
   if (state_.connection.isOpen()) state_.connection.close();
@@ -103,7 +104,7 @@ void ExcelSourceWindow::build() {
   hooks.recordTotal = &state_.rangeLimit;
   hooks.enableLists = [this](bool on) { enableLists(on); };
   hooks.execute = [this] { runStatement(); };
-  buildParts(excelParts(), hooks);
+  buildParts(profile_.parts, hooks);
 
   SourceWindowParts parts;
   parts.note = named(new QLabel(u("< 注意：连接的 Execl 文件不能处于打开状态 >"), this), names::标签3);
@@ -132,16 +133,7 @@ std::int32_t ExcelSourceWindow::sheetNumber() const {
   return platform::truncToInt(platform::leadingNumber(platform::fromQString(sheetNumber_->text())));
 }
 
-std::string ExcelSourceWindow::typedName() const {
-  return trimmedName(platform::fromQString(fileName_->text()));
-}
-
-void ExcelSourceWindow::restore() {
-  const document::DataSourceDef stored = *editedSourceDefinition();
-  if (stored.kind != kExcel) {
-    fileName_->setToolTip(relativePathTooltip("data.xls"));
-    return;
-  }
+void ExcelSourceWindow::restore(const document::DataSourceDef& stored) {
   SuppressControlEvents quiet;
   fileName_->setText(platform::toQString(stored.excel.path));
   sheetNumber_->setText(platform::toQString(stored.excel.sheetNumber));
@@ -158,7 +150,6 @@ void ExcelSourceWindow::restore() {
     runStatement();
   else if (parts_.range->mode() == RangeMode::All)
     parts_.range->setCountLabel(state_.rangeLimit);
-  fileName_->setToolTip(relativePathTooltip("data.xls"));
 }
 
 bool ExcelSourceWindow::analyse(const std::string& path) {
@@ -193,13 +184,10 @@ void ExcelSourceWindow::showAnalysis(const std::string& path) {
   showFieldValues(path);
 }
 
-void ExcelSourceWindow::browse() {
-  const std::optional<QString> chosen = chooseSourceFile("Excel文件", "*.xls *.xlsx");
-  if (!chosen) return;
-  fileName_->setText(*chosen);
+void ExcelSourceWindow::fileChosen(const QString& chosen) {
   parts_.status->setMessage(u("正在分析 Excel 文件 ……"));
   state_.connected = false;
-  const std::string path = platform::fromQString(*chosen);
+  const std::string path = platform::fromQString(chosen);
   {
     BusyButtons busy{browse_, parts_.fieldButton};
     pumpPendingMessages();
@@ -256,29 +244,24 @@ void ExcelSourceWindow::selectField() {
 }
 
 void ExcelSourceWindow::runStatement() {
-  const QString typed = parts_.range->statementText();
-  if (QString(typed).remove(u(" ")).isEmpty()) return;
-  const std::string statement = platform::fromQString(typed);
-  if (!listStatementRows(parts_.preview, state_.connection, statement, kStatementRows)) {
+  const std::optional<std::string> statement = typedStatement();
+  if (!statement) return;
+  if (!listStatementRows(parts_.preview, state_.connection, *statement, kStatementRows)) {
     showMessage("执行Sql语句错误！", platform::MessageIcon::Stop);
     return;
   }
-  state_.recordCount = countStatement(state_.connection, state_.recordset, statement);
+  state_.recordCount = countStatement(state_.connection, state_.recordset, *statement);
   parts_.range->setCountLabel(state_.recordCount);
 }
 
-void ExcelSourceWindow::confirm() {
-  const std::string name = typedName();
-  const std::string path = openedPath(name);
-  const bool usable = state_.connected && !name.empty() && sourceFileExists(path);
+// Only a workbook the window analysed in this opening is stored.
+StoreStep ExcelSourceWindow::beforeStore(const std::string& /*name*/) {
+  const bool connected = state_.connected;
   state_.connected = false;
-  if (!usable) {
-    withdrawSourceKind();
-    accept();
-    return;
-  }
-  document::DataSourceDef& def = workingSourceDefinition();
-  def.kind = kExcel;
+  return connected ? StoreStep::Store : StoreStep::Withdraw;
+}
+
+void ExcelSourceWindow::store(document::DataSourceDef& def, const std::string& name) {
   def.excel.path = name;
   def.excel.sheetNumber = platform::fromQString(sheetNumber_->text());
   def.excel.sheet = state_.sheet;
@@ -288,19 +271,15 @@ void ExcelSourceWindow::confirm() {
   for (int position : fields.positions) def.excel.fieldNumbers.push_back(position + 1);
   def.fieldNames = fields.names;
   def.excel.allFieldNames.clear();
-  for (const std::string& name : fields.all)
-    def.excel.allFieldNames += (def.excel.allFieldNames.empty() ? "" : data::kExcelFieldNameSeparator) + name;
+  for (const std::string& field : fields.all)
+    def.excel.allFieldNames +=
+        (def.excel.allFieldNames.empty() ? "" : data::kExcelFieldNameSeparator) + field;
   def.excel.range = parts_.range->rangeText();
   def.recordCount = parts_.range->chosenCount();
   def.excel.totalRecords = state_.recordCount;
   def.sampleValues = data::loadSampleRow(state_.connection, def.excel.range, sheetTable(state_.sheet));
-  storeWorkingDefinition();
-  accept();
 }
 
-void openExcelSourceWindow(QWidget* owner) {
-  ExcelSourceWindow window(owner);
-  window.exec();
-}
+void openExcelSourceWindow(QWidget* owner) { runFileSourceWindow<ExcelSourceWindow>(owner); }
 
 }  // namespace qb::app

@@ -7,12 +7,11 @@
 #include <cstdint>
 #include <string>
 
-#include "app/data_sources/source_window.h"
+#include "app/data_sources/file_source_window.h"
 #include "data/db/db_connection.h"
 #include "data/db/db_recordset.h"
 
 class QLineEdit;
-class QPushButton;
 
 namespace qb::app {
 
@@ -29,35 +28,35 @@ struct ExcelWindowState {
   std::int32_t rangeLimit = 0;  // the stored sheet's rows
 };
 
-class ExcelSourceWindow : public SourceWindow {
+class ExcelSourceWindow : public FileSourceWindow {
   Q_OBJECT
 
  public:
   explicit ExcelSourceWindow(QWidget* parent = nullptr);
   ~ExcelSourceWindow() override;
 
-  void browse();
   void refresh();
   void selectField();
   void runStatement();
-  void confirm();
 
   // What the window holds while it is open (read by the tests).
   const ExcelWindowState& state() const { return state_; }
 
+ protected:
+  void build() override;
+  void restore(const document::DataSourceDef& stored) override;
+  void fileChosen(const QString& path) override;
+  StoreStep beforeStore(const std::string& name) override;
+  void store(document::DataSourceDef& def, const std::string& name) override;
+
  private:
-  void build();
-  void restore();
   bool analyse(const std::string& path);
   bool showFieldValues(const std::string& path);
   void showAnalysis(const std::string& path);
   std::int32_t sheetNumber() const;
-  std::string typedName() const;
   void enableLists(bool enabled);
 
-  QLineEdit* fileName_ = nullptr;
   QLineEdit* sheetNumber_ = nullptr;
-  QPushButton* browse_ = nullptr;
   ExcelWindowState state_;
 };
 

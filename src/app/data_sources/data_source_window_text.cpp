@@ -51,13 +51,19 @@ constexpr std::int32_t kOtherCode = 4;
 constexpr std::int32_t kGroupCode = 5;
 
 // A text file has no field list and no status bar: its lines are the preview.
-SourcePartsProfile textFileParts() {
-  SourcePartsProfile p;
+FileSourceProfile textFileProfile() {
+  FileSourceProfile f;
+  f.kind = std::int32_t(document::DataSourceKind::TextFile);
+  f.name = &platform::window::kTextSourceWindow;
+  f.fileKind = "文本文件";
+  f.patterns = "*.txt *.csv";
+  f.example = "data.txt";
+  SourcePartsProfile& p = f.parts;
   p.helpTopic = "/code/4.htm";
   p.grid = names::超级列表框1;
   p.rangeGroup = names::分组框2;
   p.range = {names::开始txt, names::结束txt, names::全部单选框txt, names::范围单选框txt, "序号从"};
-  return p;
+  return f;
 }
 
 // The name without its folder and extension holds a dot (data.2024.txt).
@@ -65,14 +71,8 @@ bool baseNameHasDot(const QString& path) { return QFileInfo(path).completeBaseNa
 
 }  // namespace
 
-TextFileSourceWindow::TextFileSourceWindow(QWidget* parent)
-    : SourceWindow(platform::window::kTextSourceWindow, parent) {
-  build();
-  translateNewWindow(this);
-  if (editedSourceDefinition()) {
-    restore();
-    fileName_->setToolTip(relativePathTooltip("data.txt"));
-  }
+TextFileSourceWindow::TextFileSourceWindow(QWidget* parent) : FileSourceWindow(textFileProfile(), parent) {
+  start();
 }
 
 void TextFileSourceWindow::build() {
@@ -81,11 +81,11 @@ void TextFileSourceWindow::build() {
   browseOnDoubleClick(fileName_, [this] { browse(); });
   // A typed path is read at once, as 读入 reads it.
   runOnEnter(fileName_, [this] { readFromEdit(); });
-  auto* browseButton = named(new QPushButton(u("浏览..."), fileGroup), names::txt按钮1);
+  browse_ = named(new QPushButton(u("浏览..."), fileGroup), names::txt按钮1);
   auto* fileRow = new QHBoxLayout(fileGroup);
   fileRow->addWidget(named(new QLabel(u("文件名:"), fileGroup), names::标签1));
   fileRow->addWidget(fileName_, 1);
-  fileRow->addWidget(browseButton);
+  fileRow->addWidget(browse_);
 
   auto* cutGroup = named(new QGroupBox(u("分割选项:"), this), names::分组框1);
   for (const SeparatorRadio& radio : kSeparatorRadios)
@@ -115,7 +115,7 @@ void TextFileSourceWindow::build() {
 
   RecordRangeHooks hooks;
   hooks.recordCount = &state_.recordCount;
-  buildParts(textFileParts(), hooks);
+  buildParts(profile_.parts, hooks);
   const WindowButtons& buttons = parts_.buttons;
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(fileGroup);
@@ -125,7 +125,7 @@ void TextFileSourceWindow::build() {
   layout->addLayout(buttons.row);
   resize(560, 600);
 
-  connect(browseButton, &QPushButton::clicked, this, [this] { browse(); });
+  connect(browse_, &QPushButton::clicked, this, [this] { browse(); });
   for (std::int32_t code : {0, 1, 2, 3, 6})
     connect(separators_[code], &QRadioButton::clicked, this, [this] { selectFixedSeparator(); });
   connect(separators_[kOtherCode], &QRadioButton::clicked, this, [this] { selectOtherSeparator(); });
@@ -136,9 +136,7 @@ void TextFileSourceWindow::build() {
   connect(buttons.cancel, &QPushButton::clicked, this, [this] { cancel(); });
 }
 
-void TextFileSourceWindow::restore() {
-  const document::DataSourceDef& def = *editedSourceDefinition();
-  if (def.kind != std::int32_t(document::DataSourceKind::TextFile)) return;
+void TextFileSourceWindow::restore(const document::DataSourceDef& def) {
   const document::TextFileSource& stored = def.textFile;
   fileName_->setText(platform::toQString(stored.path));
   state_.separator = stored.separator;
@@ -168,16 +166,9 @@ void TextFileSourceWindow::checkCode(std::int32_t code) {
   if (code >= 0 && code < std::int32_t(separators_.size())) separators_[std::size_t(code)]->setChecked(true);
 }
 
-std::string TextFileSourceWindow::typedName() const {
-  return trimmedName(platform::fromQString(fileName_->text()));
-}
-
-void TextFileSourceWindow::browse() {
-  const std::optional<QString> chosen = chooseSourceFile("文本文件", "*.txt *.csv");
-  if (!chosen) return;
-  fileName_->setText(*chosen);
-  const QString base = QFileInfo(*chosen).completeBaseName();
-  if (!baseNameHasDot(*chosen)) {
+void TextFileSourceWindow::fileChosen(const QString& chosen) {
+  const QString base = QFileInfo(chosen).completeBaseName();
+  if (!baseNameHasDot(chosen)) {
     readFromEdit();
     return;
   }
@@ -254,21 +245,18 @@ void TextFileSourceWindow::loadPreview(const std::string& gbkName) {
   state_.readingFile = false;
 }
 
-void TextFileSourceWindow::confirm() {
-  if (state_.readingFile) return;
-  const std::string name = typedName();
+// OK waits for a read under way, and a name with a dot in it is refused
+// (the browse has said so).
+StoreStep TextFileSourceWindow::beforeStore(const std::string& name) {
+  if (state_.readingFile || baseNameHasDot(platform::toQString(openedPath(name)))) return StoreStep::Stay;
+  return StoreStep::Store;
+}
+
+void TextFileSourceWindow::store(document::DataSourceDef& def, const std::string& name) {
   const std::string path = openedPath(name);
-  if (baseNameHasDot(platform::toQString(path))) return;
-  if (name.empty() || !sourceFileExists(path)) {
-    withdrawSourceKind();
-    accept();
-    return;
-  }
   // A preview of another file or another cut is not this file's: read it.
   if (state_.fieldNames.empty() || state_.readPath != path || state_.readCode != checkedCode())
     loadPreview(name);
-  document::DataSourceDef& def = workingSourceDefinition();
-  def.kind = std::int32_t(document::DataSourceKind::TextFile);
   def.textFile.path = name;
   def.textFile.separator = state_.separator;
   if (checkedCode() >= 0) def.textFile.separatorCode = checkedCode();
@@ -278,8 +266,6 @@ void TextFileSourceWindow::confirm() {
           textFileSampleRow(path, {def.textFile.separatorCode, def.textFile.separator}, def.textFile.range))
     def.sampleValues = *sample;
   def.recordCount = parts_.range->chosenCount();
-  storeWorkingDefinition();
-  accept();
 }
 
 void TextFileSourceWindow::cancel() {
@@ -293,9 +279,6 @@ void TextFileSourceWindow::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
-void openTextFileSourceWindow(QWidget* owner) {
-  TextFileSourceWindow window(owner);
-  window.exec();
-}
+void openTextFileSourceWindow(QWidget* owner) { runFileSourceWindow<TextFileSourceWindow>(owner); }
 
 }  // namespace qb::app

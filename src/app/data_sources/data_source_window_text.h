@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/data_sources/source_window.h"
+#include "app/data_sources/file_source_window.h"
 
 class QLineEdit;
 class QPushButton;
@@ -27,16 +27,14 @@ struct TextFileWindowState {
   std::int32_t readCode = -1;
 };
 
-class TextFileSourceWindow : public SourceWindow {
+class TextFileSourceWindow : public FileSourceWindow {
   Q_OBJECT
 
  public:
   explicit TextFileSourceWindow(QWidget* parent = nullptr);
 
   // The window's handlers, also run by the tests.
-  void browse();
   void readFromEdit();
-  void confirm();
   void cancel();
   void selectFixedSeparator();
   void selectOtherSeparator();
@@ -47,16 +45,17 @@ class TextFileSourceWindow : public SourceWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void build() override;
+  void restore(const document::DataSourceDef& stored) override;
+  void fileChosen(const QString& path) override;
+  StoreStep beforeStore(const std::string& name) override;
+  void store(document::DataSourceDef& def, const std::string& name) override;
 
  private:
-  void build();
-  void restore();
   void loadPreview(const std::string& gbkName);
   std::int32_t checkedCode() const;
   void checkCode(std::int32_t code);
-  std::string typedName() const;
 
-  QLineEdit* fileName_ = nullptr;
   std::vector<QRadioButton*> separators_;  // by code 0 to 6
   QLineEdit* otherSeparator_ = nullptr;
   QLineEdit* groupRule_ = nullptr;

@@ -19,7 +19,7 @@
 #include "app/data_sources/source_window_parts.h"
 #include "app/data_sources/source_work.h"
 #include "data/db/db_connection.h"
-#include "data/sources/server_browse.h"
+#include "data/db/server_browse.h"
 #include "document/data_source_def.h"
 #include "platform/ui/window_names.h"
 

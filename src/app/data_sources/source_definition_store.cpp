@@ -7,7 +7,7 @@
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/frame/services.h"
-#include "data/ui/source_lists.h"
+#include "data/sources/source_lists.h"
 #include "data/ui/wizard_flags.h"
 #include "document/label_document.h"
 #include "editor/tools/tool_defaults.h"

@@ -10,7 +10,7 @@
 
 #include "data/db/db_connection.h"
 #include "data/db/db_recordset.h"
-#include "data/sources/source_browse.h"
+#include "data/db/source_browse.h"
 
 class QTableWidget;
 

@@ -24,9 +24,9 @@ void setEveryCheck(QListWidget* list, Qt::CheckState (*state)(Qt::CheckState)) {
 }  // namespace
 
 QListWidget* fieldCheckList(platform::ControlName name, QWidget* parent) {
-  auto* list = named(new QListWidget(parent), name);
-  list->setAccessibleName(name.text());
-  return list;
+  // Named for a screen reader by its group's title, when the window names
+  // its controls.
+  return named(new QListWidget(parent), name);
 }
 
 void fillFieldList(QListWidget* list, const QStringList& names, int firstValue) {

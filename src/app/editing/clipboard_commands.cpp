@@ -10,7 +10,7 @@
 #include "app/frame/room_commands.h"
 #include "app/frame/services.h"
 #include "app/settings/editor_settings.h"
-#include "data/ui/source_lists.h"
+#include "data/sources/source_lists.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/geometry/align_geometry.h"
 

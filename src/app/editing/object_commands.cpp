@@ -8,7 +8,7 @@
 #include "app/frame/label_history.h"
 #include "app/frame/room_commands.h"
 #include "app/frame/services.h"
-#include "data/ui/source_lists.h"
+#include "data/sources/source_lists.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 

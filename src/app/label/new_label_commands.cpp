@@ -11,7 +11,6 @@
 #include "app/help/about_help.h"
 #include "app/label/driver_hooks.h"
 #include "app/label/file_commands.h"
-#include "app/label/recent_files.h"
 #include "app/label/shut_down.h"
 #include "app/language/translation.h"
 #include "document/label_document.h"
@@ -65,7 +64,6 @@ class MainWindowViews final : public newlabel::NewLabelViews {
     return openLabelWithCodecInto(path, into);
   }
   file::OpenOptions templateReadOptions() override { return frameOpenOptions(); }
-  void addRecentFile(const std::string& path) override { qb::app::addRecentFile(path); }
   void showOpenedLabel() override {
     if (services().refreshAfterLoad) services().refreshAfterLoad();
     render::collectPictureData(labelDocument());

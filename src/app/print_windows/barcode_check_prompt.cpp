@@ -75,4 +75,9 @@ print::BarcodeCheckReply askBarcodeCheck(const barcode::BarcodeCheckResult& resu
   return prompt.reply();
 }
 
+render::BarcodeCheck barcodeCheckAskedOver(QWidget* owner) {
+  return print::barcodeCheckThrough(
+      [owner](const barcode::BarcodeCheckResult& result) { return askBarcodeCheck(result, owner); });
+}
+
 }  // namespace qb::app

@@ -33,4 +33,9 @@ class BarcodeCheckPrompt : public QDialog {
 // Shows the prompt modally over `owner` and waits for its answer.
 print::BarcodeCheckReply askBarcodeCheck(const barcode::BarcodeCheckResult& result, QWidget* owner);
 
+// The run's check with the prompt over `owner`: what printing, the page
+// images and the preview ask of a code that fails its check or cannot print
+// as asked.
+render::BarcodeCheck barcodeCheckAskedOver(QWidget* owner);
+
 }  // namespace qb::app

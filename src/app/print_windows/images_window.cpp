@@ -12,6 +12,7 @@
 #include "app/frame/frame.h"
 #include "app/help/about_help.h"
 #include "app/language/translation.h"
+#include "app/print_windows/barcode_check_prompt.h"
 #include "app/print_windows/images_window_names.h"
 #include "document/label_document.h"
 #include "export/export_file_names.h"
@@ -182,6 +183,7 @@ void openPrintToImageWindow(QWidget* parent) {
   if (document.documentOpen != 1) return;
   print::DocumentImages source(document);
   ImagesWindow window(source, parent);
+  source.barcodeCheck = barcodeCheckAskedOver(&window);
   window.setHelp([] { openHelpTopic("/jqcz1/DPI.htm"); });
   translateWindow(&window);
   window.exec();

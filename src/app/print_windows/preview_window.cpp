@@ -13,6 +13,7 @@
 
 #include "app/frame/frame.h"
 #include "app/language/translation.h"
+#include "app/print_windows/barcode_check_prompt.h"
 #include "app/print_windows/preview_window_names.h"
 #include "data/run/record_count.h"
 #include "platform/numbers.h"
@@ -61,7 +62,10 @@ PreviewWindow::PreviewWindow(document::LabelDocument& document, PreviewHooks hoo
   openPreviewPage() = page_;
   setCaption();
   busy_->show();
-  engine.renderPreviewPage(document_, canvas_, page_);
+  // A code that cannot print as asked is put to the user as printing puts it.
+  print::PrintHooks pageHooks;
+  pageHooks.barcodeCheck = barcodeCheckAskedOver(parent);
+  engine.renderPreviewPage(document_, canvas_, page_, pageHooks);
   busy_->hide();
   resize(1000, 720);
   setWindowState(windowState() | Qt::WindowMaximized);
@@ -159,6 +163,7 @@ void PreviewWindow::showPage(int page) {
   busy_->repaint();
   print::PrintHooks hooks;
   hooks.pumpEvents = [] { QCoreApplication::processEvents(); };
+  hooks.barcodeCheck = barcodeCheckAskedOver(this);
   print::printEngine().renderPreviewPage(document_, canvas_, page_, hooks);
   showPreviewZoom();
   previous_->setEnabled(page_ > 1);

@@ -93,8 +93,7 @@ class EnginePrintService : public PrintService {
       progress.progress().attach(options.hooks);
       options.hooks.input = &input;
       if (!request.fromCommandLine) options.pdfWritten = showPdfFiles;
-      options.hooks.barcodeCheck = print::barcodeCheckThrough(
-          [owner](const barcode::BarcodeCheckResult& result) { return askBarcodeCheck(result, owner); });
+      options.hooks.barcodeCheck = barcodeCheckAskedOver(owner);
     }
     if (request.askPageRange) {
       options.choosePages = [&document, owner](const print::PagePrinter& print) {

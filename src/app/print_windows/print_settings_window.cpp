@@ -15,7 +15,7 @@
 #include "data/field_choice.h"
 #include "data/run/print_quantity.h"
 #include "data/run/record_count.h"
-#include "data/ui/source_lists.h"
+#include "data/sources/source_lists.h"
 #include "document/content_modes.h"
 #include "newlabel/paper_tables.h"
 #include "platform/numbers.h"

@@ -26,7 +26,7 @@ GuidePen readGuidePen() {
 
 void readEditingSettings(EditorSettings& settings) {
   settings.boundFieldDisplay = static_cast<int>(settingNumber(key::kBoundFieldDisplay));
-  settings.clearClipboardOnNew = settingText(key::kClearClipboardOnNew) == "1";
+  settings.clearClipboardOnNew = settingFlag(key::kClearClipboardOnNew);
   settings.guidePen = readGuidePen();
   settings.nudgeStep = static_cast<float>(settingNumber(key::kNudgeStep));
 }
@@ -41,7 +41,7 @@ void readViewSettings(EditorSettings& settings) {
   settings.assistLineStyle = static_cast<int>(settingNumber(key::kAssistLineStyle));
   settings.rulerCursorColour = settingColour(key::kRulerCursorColour);
   settings.undoDepth = static_cast<int>(settingNumber(key::kUndoDepth));
-  settings.picturesLinked = settingText(key::kPicturesLinked) != "0";
+  settings.picturesLinked = settingFlag(key::kPicturesLinked);
   settings.editAfterDrawing = std::fabs(settingNumber(key::kEditAfterDrawing) - 1.0) <= 1e-7;
 }
 

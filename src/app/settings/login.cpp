@@ -118,7 +118,7 @@ PasswordWindow::PasswordWindow(FrameWindow* frame) : QDialog(parentWidgetOf(fram
     oldPassword_->setEnabled(false);
     oldPassword_->setStyleSheet("background-color: #ECECEC;");
   }
-  askAtStart_->setChecked(platform::settingText(platform::setting::kLoginAtStart) == "1");
+  askAtStart_->setChecked(platform::settingFlag(platform::setting::kLoginAtStart));
 }
 
 void PasswordWindow::savePasswordCommand() {
@@ -137,8 +137,7 @@ void PasswordWindow::savePasswordCommand() {
     showMessage("密码设置失败！", MessageIcon::Stop);
     return;
   }
-  platform::storeSetting(platform::setting::kLoginAtStart,
-                         askAtStart_->isChecked() && !password.empty() ? "1" : "0");
+  platform::storeSettingFlag(platform::setting::kLoginAtStart, askAtStart_->isChecked() && !password.empty());
   if (password.empty() && frame_) frame_->setLoginEntryEnabled(false);
   accept();
   showMessage("密码设置成功！", MessageIcon::Information);

@@ -34,16 +34,16 @@ namespace {
 namespace key = platform::setting;
 using platform::defaultColour;
 using platform::settingColour;
+using platform::settingFlag;
 using platform::settingNumber;
 using platform::settingText;
 using platform::storeSetting;
 using platform::storeSettingDefault;
+using platform::storeSettingFlag;
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 std::string decimal(std::int64_t value) { return std::to_string(value); }
-
-std::string flag(bool on) { return on ? "1" : "0"; }
 
 // Tall enough for most of the page, short enough for a 1024 x 768 screen
 // with its panel and the window's title bar.
@@ -210,13 +210,13 @@ void SettingsWindow::fillFromSettings() {
   undoCount_->setText(QString::fromStdString(settingText(key::kUndoDepth)));
   (settingNumber(key::kRulerUnit) == 2 ? centimetre_ : millimetre_)->setChecked(true);
   (settingNumber(key::kEditAfterDrawing) == 1 ? trueEdit_ : falseEdit_)->setChecked(true);
-  noNewWindow_->setChecked(settingText(key::kNoWindowAtStart) == "1");
-  noStartScreen_->setChecked(settingText(key::kNoStartScreen) == "1");
-  (settingText(key::kPicturesLinked) == "0" ? embedPicture_ : linkPicture_)->setChecked(true);
-  pageLine_->setChecked(settingText(key::kPageOutline) != "0");
-  autoBackup_->setChecked(settingText(key::kAutoBackup) == "1");
-  versionCheck_->setChecked(settingText(key::kNoVersionCheck) == "0");
-  clearClipboard_->setChecked(settingText(key::kClearClipboardOnNew) == "1");
+  noNewWindow_->setChecked(settingFlag(key::kNoWindowAtStart));
+  noStartScreen_->setChecked(settingFlag(key::kNoStartScreen));
+  (settingFlag(key::kPicturesLinked) ? linkPicture_ : embedPicture_)->setChecked(true);
+  pageLine_->setChecked(settingFlag(key::kPageOutline));
+  autoBackup_->setChecked(settingFlag(key::kAutoBackup));
+  versionCheck_->setChecked(!settingFlag(key::kNoVersionCheck));
+  clearClipboard_->setChecked(settingFlag(key::kClearClipboardOnNew));
   guideStyle_->setCurrentIndex(static_cast<int>(settingNumber(key::kGuidePenStyle)) - 1);
   guideColour_->setColour(settingColour(key::kGuidePenColour));
   int display = static_cast<int>(settingNumber(key::kBoundFieldDisplay));
@@ -252,16 +252,16 @@ void SettingsWindow::applySettings() {
   writeViewSettings();
   setRulerUnit(millimetre_->isChecked());
   setHistoryCapacity(platform::truncToInt(platform::leadingNumber(undoCount_->text().toStdString()) + 1));
-  storeSetting(key::kNoWindowAtStart, flag(noNewWindow_->isChecked()));
-  storeSetting(key::kNoStartScreen, flag(noStartScreen_->isChecked()));
-  storeSetting(key::kPicturesLinked, flag(linkPicture_->isChecked()));
-  storeSetting(key::kPageOutline, flag(pageLine_->isChecked()));
-  storeSetting(key::kAutoBackup, flag(autoBackup_->isChecked()));
-  storeSetting(key::kNoVersionCheck, flag(!versionCheck_->isChecked()));
+  storeSettingFlag(key::kNoWindowAtStart, noNewWindow_->isChecked());
+  storeSettingFlag(key::kNoStartScreen, noStartScreen_->isChecked());
+  storeSettingFlag(key::kPicturesLinked, linkPicture_->isChecked());
+  storeSettingFlag(key::kPageOutline, pageLine_->isChecked());
+  storeSettingFlag(key::kAutoBackup, autoBackup_->isChecked());
+  storeSettingFlag(key::kNoVersionCheck, !versionCheck_->isChecked());
   int display = boundField_[0]->isChecked() ? 0 : boundField_[1]->isChecked() ? 1 : 2;
   storeSetting(key::kBoundFieldDisplay, decimal(display));
   s.boundFieldDisplay = display;
-  storeSetting(key::kClearClipboardOnNew, flag(clearClipboard_->isChecked()));
+  storeSettingFlag(key::kClearClipboardOnNew, clearClipboard_->isChecked());
   s.clearClipboardOnNew = clearClipboard_->isChecked();
   storeSetting(key::kGuidePenStyle, decimal(guideStyle_->currentData().toInt()));
   storeSetting(key::kGuidePenColour, decimal(guideColour_->colour()));

@@ -17,7 +17,7 @@
 #include "app/shell/object_list_combo.h"
 #include "app/shell/property_panel.h"
 #include "app/shell/toolbar_icons.h"
-#include "data/ui/source_lists.h"
+#include "data/sources/source_lists.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/panel/panel_widgets.h"
 #include "editor/properties/panel_fill.h"

@@ -45,6 +45,7 @@
 #include "editor/panel/panel_widgets.h"
 #include "platform/text.h"
 #include "platform/ui/accessible_names.h"
+#include "platform/ui/accessible_popups.h"
 #include "platform/ui/named_controls.h"
 
 namespace qb::app {
@@ -212,6 +213,8 @@ void MainWindow::buildPanel() {
 
 void MainWindow::buildCanvasArea() {
   canvas_ = new CanvasWidget(main_window::主画板组件, client_);
+  // Before anything asks for the canvas's accessible face (naming it does).
+  platform::ownPopupMenus(*canvas_);
   // Screen readers and desktop automation find the canvas by this name.
   canvas_->setAccessibleName(u("标签设计画板"));
   canvas_->installEventFilter(this);

@@ -51,7 +51,7 @@ StartWindow::StartWindow(std::function<void()> loadMainWindow, QWidget* parent)
 QString StartWindow::versionText() { return translateText(u("版本: ")) + u(kVersionText) + u(kBuildStamp); }
 
 void StartWindow::begin() {
-  if (platform::settingText(platform::setting::kNoStartScreen) == "1") {
+  if (platform::settingFlag(platform::setting::kNoStartScreen)) {
     load();
     return;
   }

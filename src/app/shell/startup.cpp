@@ -82,12 +82,12 @@ void initEditorState(MainWindow& window) {
   print::refreshPrinterNominalDpi();
 }
 
-bool startLoginWanted() { return platform::settingText(platform::setting::kLoginAtStart) == "1"; }
+bool startLoginWanted() { return platform::settingFlag(platform::setting::kLoginAtStart); }
 
 void startWithoutLabel() {
   if (startLoginWanted()) {
     loginCommand(mainWindow());
-  } else if (platform::settingText(platform::setting::kNoWindowAtStart) == "1") {
+  } else if (platform::settingFlag(platform::setting::kNoWindowAtStart)) {
     newLabelFromDefaultsCommand(currentFrameWindow());
   } else if (MainWindow* w = mainWindow(); !w || w->canvasEnabled()) {
     newLabelCommand(currentFrameWindow());

@@ -434,6 +434,12 @@ std::string_view builtInNumberFormat(int id) {
   return "General";
 }
 
+std::string_view workbookNumberFormat(int id, const std::map<int, std::string>& own) {
+  constexpr int kSystemShortDate = 14;
+  const auto found = id == kSystemShortDate ? own.end() : own.find(id);
+  return found != own.end() ? std::string_view(found->second) : builtInNumberFormat(id);
+}
+
 bool isDateFormat(std::string_view code) { return hasDateCodes(tokens(sections(code).front())); }
 
 std::optional<std::string> formatCellNumber(double value, std::string_view code, bool date1904) {

@@ -4,6 +4,7 @@
 // the workbook shows it — 3.8 in a cell formatted 0.00 shows "3.80", a
 // date serial in a date format its date. Built-in formats are those of a
 // Chinese (PRC) spreadsheet program, whose short date is yyyy/m/d.
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,12 @@ namespace qb::data::db {
 
 // The code of built-in format `id`; "General" for ids without one.
 std::string_view builtInNumberFormat(int id);
+
+// The code of format `id` in a workbook that defines the codes `own` (its
+// numFmt elements or FORMAT records, by id): its own code, else the
+// built-in one. The system's short date (14) shows as this system shows it
+// whatever code the workbook's writer stored for it, as a spreadsheet does.
+std::string_view workbookNumberFormat(int id, const std::map<int, std::string>& own);
 
 // Whether the code shows a date or a time (its first section holds y, m, d,
 // h or s outside quotes and escapes).

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "data/db/number_format.h"
 #include "platform/gbk_chars.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
 
 namespace qb::data::db {
 
@@ -93,6 +96,15 @@ bool addSheet(const SheetGrid& sheet, bool headerRow, MemoryTables& tables) {
     if (!tables.addRow(row)) return false;
   }
   return true;
+}
+
+DbValue formattedSheetNumber(double number, std::string_view code, bool date1904) {
+  const std::optional<std::string> shown = formatCellNumber(number, code, date1904);
+  if (!shown) return DbValue::real(number);
+  const std::string gbk = platform::utf8ToGbk(*shown);
+  if (isDateFormat(code)) return {DbType::Other, gbk, number, false};
+  if (platform::wholeDecimalValue(gbk)) return {DbType::Decimal, gbk, number, true};
+  return {DbType::Text, gbk, number, true};
 }
 
 }  // namespace qb::data::db

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/db/connection_attributes.h"
@@ -40,5 +41,11 @@ struct SheetGrid {
 bool sheetHeaderRow(const ConnectionAttributes& attributes);
 
 bool addSheet(const SheetGrid& sheet, bool headerRow, MemoryTables& tables);
+
+// A number cell's value as its format (`code`, UTF-8) shows it: a date's
+// text, or the number's digits as the format gives them (3.8 in 0.00 is
+// "3.80"), still a number to a statement; the number itself in the general
+// format. `date1904`: the workbook counts its dates from 1904.
+DbValue formattedSheetNumber(double number, std::string_view code, bool date1904);
 
 }  // namespace qb::data::db

@@ -1,6 +1,7 @@
 #include "data/db/xls_grid_claims.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,13 @@ constexpr std::string_view kSignature("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
 constexpr std::uint32_t kLastRealSector = 0xFFFFFFFA;
 constexpr std::size_t kHeaderDifatEntries = 109;
 constexpr std::size_t kDirectoryEntryBytes = 128;
-constexpr std::uint8_t kStreamEntry = 2, kRootEntry = 5;
 // BIFF records: DIMENSIONS of BIFF3-8 (32-bit rows in BIFF8, 16-bit
 // before) and of BIFF2.
 constexpr std::uint16_t kDimensions = 0x0200, kBiff2Dimensions = 0x0000;
+// The BOF record of BIFF5 and BIFF8 and the versions it names.
+constexpr std::uint16_t kBof = 0x0809, kBiff5 = 0x0500, kBiff8 = 0x0600;
+// FreeXL's record buffer: BIFF8's longest record.
+constexpr std::size_t kLargestRecordBytes = 8224;
 // A sheet of 16,384 rows of 16 columns, whatever the file holds (4 MB of
 // FreeXL's grid).
 constexpr std::uint64_t kSmallSheetCells = std::uint64_t{1} << 18;
@@ -51,18 +55,21 @@ class CompoundFile {
     if (!readFat()) return std::nullopt;
     const std::optional<std::string> directory = chain(u32(file_, 0x30), fat_, sectorBytes_, std::nullopt);
     if (!directory) return std::nullopt;
+    // The entries as FreeXL finds them: by name alone, in the directory's
+    // first sector, the workbook the first entry of its name.
     std::optional<std::size_t> workbook, root;
-    for (std::size_t at = 0; at + kDirectoryEntryBytes <= directory->size(); at += kDirectoryEntryBytes) {
+    const std::size_t entries = std::min(directory->size(), sectorBytes_);
+    for (std::size_t at = 0; at + kDirectoryEntryBytes <= entries && !workbook; at += kDirectoryEntryBytes) {
       const std::string_view entry(directory->data() + at, kDirectoryEntryBytes);
-      const auto type = static_cast<std::uint8_t>(entry[0x42]);
-      if (type == kRootEntry && !root) root = at;
-      if (type == kStreamEntry && !workbook && (named(entry, "Workbook") || named(entry, "Book")))
-        workbook = at;
+      if (named(entry, "Root Entry")) root = at;
+      if (named(entry, "Workbook") || named(entry, "Book")) workbook = at;
     }
     if (!workbook) return std::nullopt;
     const std::string_view entry(directory->data() + *workbook, kDirectoryEntryBytes);
     const std::uint32_t start = u32(entry, 0x74), size = u32(entry, 0x78);
-    if (size >= u32(file_, 0x38)) return chain(start, fat_, sectorBytes_, size);
+    // FreeXL takes the header's cut-off only from a file with a mini FAT.
+    const std::uint32_t cutOff = u32(file_, 0x40) > 0 ? u32(file_, 0x38) : 0;
+    if (size > cutOff) return chain(start, fat_, sectorBytes_, size);
     if (!root || !readMiniStream(std::string_view(directory->data() + *root, kDirectoryEntryBytes)))
       return std::nullopt;
     return chainIn(&miniStream_, start, miniFat_, 64, size);
@@ -163,7 +170,7 @@ class CompoundFile {
 };
 
 bool isSheetStart(std::uint16_t type) {
-  return type == 0x0809 || type == 0x0409 || type == 0x0209 || type == 0x0009;
+  return type == kBof || type == 0x0409 || type == 0x0209 || type == 0x0009;
 }
 
 // The cell records whose first fields are the cell's row and column
@@ -195,10 +202,12 @@ bool isCellRun(std::uint16_t type) { return type == 0x00BD || type == 0x00BE; } 
 // records name.
 class SheetGridClaim {
  public:
+  // A grid of no columns still costs a step per row: FreeXL walks every
+  // claimed row to set its cells up and again to free them.
   void dimensions(std::uint64_t rows, std::uint64_t columns) {
     if (dimensioned_) return;
     dimensioned_ = true;
-    largest_ = std::max(largest_, rows * columns);
+    largest_ = std::max(largest_, rows * std::max<std::uint64_t>(columns, 1));
   }
   void cell(std::uint64_t row, std::uint64_t column) {
     if (dimensioned_) return;
@@ -218,18 +227,44 @@ class SheetGridClaim {
   std::uint64_t lastRow_ = 0, lastColumn_ = 0, largest_ = 0;
 };
 
+// FreeXL copies each record over the start of one buffer and reads a
+// record's fields from that buffer whatever the record's length: a short
+// DIMENSIONS record takes its rows and columns from the bytes a longer
+// record before it left there. The claim is read as FreeXL reads it.
+class RecordBuffer {
+ public:
+  void take(std::string_view record) {
+    std::copy_n(record.begin(), std::min(record.size(), bytes_.size()), bytes_.begin());
+  }
+  std::string_view bytes() const { return {bytes_.data(), bytes_.size()}; }
+
+ private:
+  std::array<char, kLargestRecordBytes> bytes_{};
+};
+
 // The largest grid a sheet of a BIFF record stream claims.
 std::uint64_t largestGridOf(std::string_view stream) {
   SheetGridClaim sheet;
+  RecordBuffer buffer;
+  // The version the stream's first record gives a compound file's workbook
+  // (BIFF5 or BIFF8); none for an early BIFF stream.
+  std::uint16_t version = 0;
   for (std::size_t at = 0; at + 4 <= stream.size();) {
     const std::uint16_t type = u16(stream, at), length = u16(stream, at + 2);
     const std::string_view record = stream.substr(at + 4, length);
     if (record.size() < length) break;
+    buffer.take(record);
+    if (at == 0 && type == kBof) version = u16(record, 0);
+    const std::string_view fields = buffer.bytes();
     if (isSheetStart(type)) sheet.end();
-    if (type == kDimensions && length >= 14) {
+    if (type == kDimensions && version == kBiff8) {
+      sheet.dimensions(u32(fields, 4), u16(fields, 10));
+    } else if (type == kDimensions && version == kBiff5) {
+      sheet.dimensions(u16(fields, 2), u16(fields, 6));
+    } else if (type == kDimensions && length >= 14) {
       sheet.dimensions(u32(record, 4), u16(record, 10));
-    } else if ((type == kDimensions && length >= 10) || (type == kBiff2Dimensions && length >= 8)) {
-      sheet.dimensions(u16(record, 2), u16(record, 6));
+    } else if (type == kDimensions || (type == kBiff2Dimensions && version == 0 && length >= 8)) {
+      sheet.dimensions(u16(fields, 2), u16(fields, 6));
     } else if (isCellRecord(type) && length >= 4) {
       sheet.cell(u16(record, 0), u16(record, 2));
     } else if (isCellRun(type) && length >= 6) {
@@ -251,5 +286,10 @@ std::optional<std::uint64_t> largestClaimedGrid(std::string_view file) {
 }
 
 std::uint64_t cellsTheFileCanHold(std::uint64_t fileBytes) { return std::max(kSmallSheetCells, fileBytes); }
+
+std::optional<std::string> xlsRecordStream(std::string_view file) {
+  if (!file.starts_with(kSignature)) return std::string(file);
+  return CompoundFile(file).workbookStream();
+}
 
 }  // namespace qb::data::db

@@ -3,12 +3,14 @@
 #include <freexl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 
 #include "data/db/sheet_table.h"
 #include "data/db/xls_grid_claims.h"
+#include "data/db/xls_shown_cells.h"
 #include "platform/files.h"
 #include "platform/isolated_call.h"
 #include "platform/text.h"
@@ -26,6 +28,21 @@ struct Workbook {
   }
 };
 
+bool isNumberCell(const FreeXL_CellValue& cell) {
+  switch (cell.type) {
+    case FREEXL_CELL_INT:
+    case FREEXL_CELL_DOUBLE:
+    case FREEXL_CELL_DATE:
+    case FREEXL_CELL_DATETIME:
+    case FREEXL_CELL_TIME:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A cell as FreeXL gives it: numbers in the general format, dates in its
+// own text.
 DbValue cellValue(const FreeXL_CellValue& cell) {
   switch (cell.type) {
     case FREEXL_CELL_INT:
@@ -44,7 +61,18 @@ DbValue cellValue(const FreeXL_CellValue& cell) {
   }
 }
 
-bool readSheet(const void* handle, unsigned short index, SheetGrid& sheet) {
+// A cell as the workbook shows it (xls_shown_cells.h): a number cell, or a
+// formula's stored number (FreeXL reads a formula as an empty cell), in its
+// own number format; any other as FreeXL reads it.
+DbValue shownValue(const FreeXL_CellValue& cell, const SheetGrid& sheet, unsigned int row,
+                   unsigned short column, const XlsShownCells& shown) {
+  if (cell.type == FREEXL_CELL_NULL || isNumberCell(cell))
+    if (const std::optional<XlsFormattedNumber> number = shown.numberAt(sheet.name, row, column))
+      return formattedSheetNumber(number->value, number->code, shown.date1904());
+  return cellValue(cell);
+}
+
+bool readSheet(const void* handle, unsigned short index, const XlsShownCells& shown, SheetGrid& sheet) {
   const char* name = nullptr;
   if (freexl_select_active_worksheet(handle, index) != FREEXL_OK ||
       freexl_get_worksheet_name(handle, index, &name) != FREEXL_OK)
@@ -57,7 +85,8 @@ bool readSheet(const void* handle, unsigned short index, SheetGrid& sheet) {
     for (unsigned short c = 0; c < columns; ++c) {
       FreeXL_CellValue cell;
       if (freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK) return false;
-      if (cell.type != FREEXL_CELL_NULL) sheet.set(r, c, cellValue(cell));
+      if (DbValue value = shownValue(cell, sheet, r, c, shown); value.type != DbType::Null)
+        sheet.set(r, c, std::move(value));
     }
   }
   return true;
@@ -162,8 +191,16 @@ std::vector<SheetGrid> readSheets(const std::filesystem::path& path, std::string
     error = "the workbook does not open";
     return sheets;
   }
-  if (const std::optional<std::uint64_t> claimed = largestClaimedGrid(*file);
-      claimed && *claimed > cellsTheFileCanHold(file->size())) {
+  // A compound file whose structure does not read is not given to FreeXL
+  // either: FreeXL reads such a file's sectors where its own arithmetic
+  // puts them and its sector lists for as long as the header counts, and
+  // holds whatever grid the stream it finds there claims.
+  const std::optional<std::uint64_t> claimed = largestClaimedGrid(*file);
+  if (!claimed) {
+    error = "the workbook does not open";
+    return sheets;
+  }
+  if (*claimed > cellsTheFileCanHold(file->size())) {
     error = kClaimsTooMuch;
     return sheets;
   }
@@ -176,9 +213,10 @@ std::vector<SheetGrid> readSheets(const std::filesystem::path& path, std::string
     error = "the workbook does not open";
     return sheets;
   }
+  const XlsShownCells shown = XlsShownCells::read(*file);
   for (unsigned int s = 0; s < count; ++s) {
     SheetGrid sheet;
-    if (!readSheet(workbook.handle, static_cast<unsigned short>(s), sheet)) {
+    if (!readSheet(workbook.handle, static_cast<unsigned short>(s), shown, sheet)) {
       error = "a sheet of the workbook does not read";
       return {};
     }
@@ -198,12 +236,25 @@ constexpr char kRefused = 0;
 // child, as memory that runs out does.
 constexpr std::size_t kReaderBaseBytes = std::size_t{64} << 20;
 constexpr std::size_t kReaderBytesPerFileByte = 24;
+// And its time, in proportion to the file as well: a small file that sends
+// FreeXL walking a grid its structure does not hold had the child's whole
+// minute.
+constexpr std::chrono::milliseconds kReaderBaseTime{5000};
+constexpr std::chrono::milliseconds kReaderTimePerMegabyte{1000};
 
-std::size_t readerAddressSpace(const std::filesystem::path& path) {
+std::uintmax_t boundedFileSize(const std::filesystem::path& path) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
-  const std::uintmax_t bounded = error ? 0 : std::min<std::uintmax_t>(size, std::uintmax_t{1} << 32);
-  return kReaderBaseBytes + static_cast<std::size_t>(bounded) * kReaderBytesPerFileByte;
+  return error ? 0 : std::min<std::uintmax_t>(size, std::uintmax_t{1} << 32);
+}
+
+platform::IsolatedLimits readerLimits(const std::filesystem::path& path) {
+  const std::uintmax_t size = boundedFileSize(path);
+  platform::IsolatedLimits limits;
+  limits.addressSpaceBytes = kReaderBaseBytes + static_cast<std::size_t>(size) * kReaderBytesPerFileByte;
+  const auto megabytes = static_cast<std::chrono::milliseconds::rep>((size + (1u << 20) - 1) >> 20);
+  limits.time = std::min(limits.time, kReaderBaseTime + kReaderTimePerMegabyte * megabytes);
+  return limits;
 }
 
 }  // namespace
@@ -216,8 +267,7 @@ bool loadXlsWorkbook(const std::filesystem::path& path, bool headerRow, MemoryTa
     error = "the workbook does not open";
     return false;
   }
-  platform::IsolatedLimits limits;
-  limits.addressSpaceBytes = readerAddressSpace(path);
+  const platform::IsolatedLimits limits = readerLimits(path);
   std::optional<std::string> answer = platform::runIsolated(
       [&path] {
         std::string childError;

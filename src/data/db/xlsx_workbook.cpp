@@ -157,9 +157,7 @@ CellStyles cellStyles(zip_t* archive) {
     } else if (name == "cellXfs") {
       inCellXfs = true;
     } else if (name == "xf" && inCellXfs) {
-      const int number = id ? std::atoi(id) : 0;
-      const auto own = custom.find(number);
-      styles.codes.push_back(own != custom.end() ? own->second : std::string(builtInNumberFormat(number)));
+      styles.codes.emplace_back(workbookNumberFormat(id ? std::atoi(id) : 0, custom));
     }
   };
   h.end = [&](std::string_view name) {
@@ -169,18 +167,6 @@ CellStyles cellStyles(zip_t* archive) {
   // number in the general format.
   if (!parsePart(archive, "xl/styles.xml", h)) styles.codes.clear();
   return styles;
-}
-
-// A number as its cell's format shows it: a date's text, or the number's
-// digits as the format gives them (3.8 in 0.00 is "3.80"); the number
-// itself in the general format.
-DbValue formattedNumber(double number, const std::string& code, bool date1904) {
-  const std::optional<std::string> shown = formatCellNumber(number, code, date1904);
-  if (!shown) return DbValue::real(number);
-  const std::string gbk = platform::utf8ToGbk(*shown);
-  if (isDateFormat(code)) return {DbType::Other, gbk, number, false};
-  if (platform::wholeDecimalValue(gbk)) return {DbType::Decimal, gbk, number, true};
-  return {DbType::Text, gbk, number, true};
 }
 
 // The column of a cell reference, 0-based ("B7" is 1, "AB12" 27); past the
@@ -212,7 +198,7 @@ DbValue cellValue(const std::string& type, const std::string& text, const std::v
   if (type == "b") return {DbType::Boolean, {}, text == "1" ? 1.0 : 0.0, false};
   if (type == "e" || text.empty()) return DbValue::null();
   const double number = platform::decimalValue(text);
-  return numberFormat ? formattedNumber(number, *numberFormat, date1904) : DbValue::real(number);
+  return numberFormat ? formattedSheetNumber(number, *numberFormat, date1904) : DbValue::real(number);
 }
 
 bool readSheet(zip_t* archive, const std::string& part, const std::vector<std::string>& strings,

@@ -1,7 +1,7 @@
 #include "data/run/print_quantity.h"
 
 #include "data/run/field_sums.h"
-#include "data/ui/source_lists.h"
+#include "data/sources/source_lists.h"
 
 namespace qb::data {
 

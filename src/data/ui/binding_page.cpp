@@ -1,7 +1,7 @@
 #include "data/ui/binding_page.h"
 
-#include "data/ui/bound_members.h"
-#include "data/ui/source_lists.h"
+#include "data/sources/bound_members.h"
+#include "data/sources/source_lists.h"
 #include "document/object_names.h"
 
 namespace qb::data {

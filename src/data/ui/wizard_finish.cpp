@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "data/run/source_cache.h"
+#include "data/sources/bound_members.h"
 #include "data/ui/add_source.h"
-#include "data/ui/bound_members.h"
 #include "document/object_names.h"
 
 namespace qb::data {

@@ -37,6 +37,7 @@
 #include "platform/text.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/window_convention.h"
 #include "platform/ui/window_names.h"
 #include "text/date_time_format.h"
 #include "text/translation_hook.h"
@@ -98,6 +99,10 @@ CombinedDataWindow::CombinedDataWindow(CanvasEditor& editor, QWidget* parent)
   setWindowTitle(translatedText("组合数据设置"));
   setModal(true);
   build();
+  // The window's own captions in the interface's language and named for
+  // screen readers, as every window is; the label's texts (object names,
+  // sources, elements) filled in next stay as the label holds them.
+  platform::applyWindowConvention(this);
   if (document::LayerEntry* entry = currentEntry(editor_))
     if (const document::CombinedElementList* list = currentList(*entry))
       edited_ = madeCombinedElements(*list);

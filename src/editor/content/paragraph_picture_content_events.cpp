@@ -1,7 +1,7 @@
 #include "editor/content/paragraph_picture_content_events.h"
 
 #include "data/field_choice.h"
-#include "data/ui/source_lists.h"
+#include "data/sources/source_lists.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/canvas/in_place_editor.h"

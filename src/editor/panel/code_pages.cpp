@@ -95,9 +95,9 @@ PageTable barcodePage() {
   w.add(K::Button, panel::辅助输入按钮, "辅助输入", 80);
   w.next(K::Button, panel::一维码控制符号按钮, "控制符号", 80);
   addRotationRadios(w, kBarcodeRotation);
-  w.add(K::Colour, panel::条码前景颜色器, "条", 50);
-  w.next(K::Colour, panel::条码背景颜色器, "底", 50);
-  w.next(K::Colour, panel::条码字符颜色器, "字", 50);
+  w.add(K::Colour, panel::条码前景颜色器, "条", 50).spoken = "条码颜色";
+  w.next(K::Colour, panel::条码背景颜色器, "底", 50).spoken = "底色";
+  w.next(K::Colour, panel::条码字符颜色器, "字", 50).spoken = "字符颜色";
   w.add(K::Spin, panel::条码窄单元值, "窄单元x值(mil):", 90);
   w.add(K::Spin, panel::条码条净高值, "条码净高度(mm):", 90);
   w.add(K::Button, panel::Mil高级设置按钮, "条码高级设置", 110);
@@ -106,7 +106,7 @@ PageTable barcodePage() {
   w.add(K::EditCombo, panel::条码字号组合框, "字号", 80).items = fontSizeItems();
   w.add(K::Toolbar, panel::条码字型工具条, "加粗|斜体|下划线|删除线");
   w.radioGroup(3);
-  w.add(K::Radio, panel::条码中间对齐, ">", 32);
+  w.add(K::Radio, panel::条码中间对齐, ">", 32).spoken = "中间对齐";
   w.next(K::Radio, panel::条码左对齐, "左对齐", 60);
   w.next(K::Radio, panel::条码右对齐, "右对齐", 60);
   w.next(K::Radio, panel::条码等宽对齐, "等宽", 50);

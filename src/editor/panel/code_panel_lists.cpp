@@ -15,8 +15,16 @@
 #include "editor/panel/panel_text.h"
 #include "file/magnification_widths.h"
 #include "platform/text.h"
+#include "text/translation_hook.h"
 
 namespace qb::editor {
+
+namespace {
+
+// A caption the page shows in place of its own, in the interface's language.
+QString shownCaption(const char* utf8) { return fromGbk(text::translated(platform::gbk(utf8))); }
+
+}  // namespace
 
 int magnificationIndexOfModuleWidth(float mils) {
   const auto& widths = file::magnificationWidths();
@@ -72,15 +80,14 @@ void fillLinearBarcodePanel(PanelControls& c) {
                  {info->digitsOnly ? 3 : 0, info->upperCase ? 2 : 0, info->dataBoxMaxLength});
   if (info->eanUpc) {
     c.setCurrentIndex(panel::条码选择夹, 0);
-    c.setText(panel::条码静区标记选择框,
-              QString::fromUtf8(code == barcode::kEan8Code || code == barcode::kEan13Code ? "静区符号 >"
-                                                                                          : "字号统一"));
+    c.setText(
+        panel::条码静区标记选择框,
+        shownCaption(code == barcode::kEan8Code || code == barcode::kEan13Code ? "静区符号 >" : "字号统一"));
     return;
   }
   const LinearPanelRow& row = linearPanelRow(code);
   if (row.startStopCaption) {
-    if (*row.startStopCaption)
-      c.setText(panel::条码显示起终符选择框, QString::fromUtf8(row.startStopCaption));
+    if (*row.startStopCaption) c.setText(panel::条码显示起终符选择框, shownCaption(row.startStopCaption));
     c.setEnabled(panel::条码显示起终符选择框, true);
   }
   if (row.checkDigit == CheckDigitBox::Enabled) c.setEnabled(panel::条码自校验选择框, true);

@@ -51,6 +51,9 @@ struct ControlEntry {
   int start = -1;  // the item a combo shows before anything chose one; -1 none
   int rows = 1;    // rows of height: frames, tab controls, text boxes
   int group = 0;   // radios of one group on a page uncheck each other when clicked
+  // What a screen reader says for a control whose caption is a sign or a
+  // single letter (">" for the middle alignment); empty: the caption.
+  std::string spoken{};
 };
 
 struct PageTable {

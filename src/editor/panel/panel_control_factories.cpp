@@ -195,7 +195,10 @@ QWidget* createPanelControl(const ControlEntry& entry, QWidget* parent, ControlP
   if (!entry.name.empty()) platform::named(w, entry.name);
   // A control without a caption is named by the label beside it when the
   // window names its controls for screen readers.
-  if (!caption.isEmpty()) w->setAccessibleName(caption);
+  if (!entry.spoken.empty())
+    w->setAccessibleName(u(entry.spoken));
+  else if (!caption.isEmpty())
+    w->setAccessibleName(caption);
   return w;
 }
 

@@ -134,14 +134,17 @@ class PageBuilder : private ControlPlacement {
     const bool pageRow = entry.parent.onPage();
     if (pageRow && newRow) rows_->startRow(c.y);
     int right = c.widget->width() - kMargin;
+    QLabel* label = nullptr;
     if (hasCaptionBefore(entry) && !entry.caption.empty()) {
-      auto* label = new QLabel(u(entry.caption), c.widget);
+      label = new QLabel(u(entry.caption), c.widget);
       int w = label->fontMetrics().horizontalAdvance(label->text()) + 4;
       label->setGeometry(c.x, c.y + 2, w, kBoxHeight - 2);
       c.x += w + 2;
       if (pageRow) rows_->addToRow(label, kRowHeight);
     }
     QWidget* w = createPanelControl(entry, c.widget, *this);
+    // The caption names its box to a screen reader (Qt on Linux reads a combo by its item).
+    if (label) label->setBuddy(w);
     int width = entry.width > 0 ? entry.width : naturalWidth(entry, w, right - c.x);
     width = std::min(width, std::max(20, right - c.x));
     int height = panelControlHeight(entry);

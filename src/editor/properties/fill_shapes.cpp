@@ -7,6 +7,7 @@
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_name_groups.h"
 #include "editor/panel/panel_text.h"
+#include "editor/panel/shape_bindings.h"
 #include "editor/properties/panel_fill.h"
 #include "platform/ui/control_events.h"
 
@@ -15,70 +16,28 @@ namespace {
 
 using document::ObjectType;
 
-struct Pen {
-  int type;
-  float width;
-  std::int32_t colour;
-};
-
-struct Fill {
-  std::int32_t colour;
-  int hatch;
-  std::int32_t hatchColour;
-};
-
-void fillPen(PanelControls& c, const ShapeNames& n, const Pen& pen) {
-  c.setCurrentIndex(n.penType, pen.type - 1);
-  c.setText(n.penWidth, fixedText(pen.width, 1));
+// A page's rules that follow from what it shows: the width is typed only
+// for a solid pen, the hatch colour chosen only with a hatch.
+void enablePenAndHatch(PanelControls& c, const ShapeNames& n) {
   c.setEnabled(n.penWidth, c.currentIndex(n.penType) == 0);
-  c.setColour(n.penColour, pen.colour);
+  if (!n.hatch.empty()) c.setEnabled(n.hatchColour, c.currentIndex(n.hatch) != 0);
 }
 
-void fillFill(PanelControls& c, const ShapeNames& n, const Fill& fill) {
-  c.setColour(n.fill, fill.colour);
-  c.setCurrentIndex(n.hatch, hatchStyleToComboIndex(fill.hatch));
-  c.setColour(n.hatchColour, fill.hatchColour);
-  c.setEnabled(n.hatchColour, c.currentIndex(n.hatch) != 0);
-}
-
-template <typename S>
-void fillClosedShape(PanelControls& c, const ShapeNames& n, const S& s) {
-  fillPen(c, n, {s.penStyle, s.borderWidth, s.borderColour});
-  fillFill(c, n, {s.fillColour, s.hatchStyle, s.hatchColour});
-}
-
-void fillLine(PanelControls& c, const document::LineStyle& line) {
-  fillPen(c, kLineShape, {line.penStyle, line.width, line.colour});
-  c.setChecked(panel::直线首箭头, line.startArrow != 0);
-  c.setChecked(panel::直线尾箭头, line.endArrow != 0);
-  c.setText(panel::直线箭头大小, intText(line.arrowSize == 0 ? 1 : line.arrowSize));
+template <class S>
+void fillShape(PanelControls& c, const ShapeNames& n, std::span<const Binding<S>> rows, const S& s) {
+  fillBindings(c, rows, s);
+  enablePenAndHatch(c, n);
 }
 
 void fillRectangle(PanelControls& c, const document::RectangleStyle& r) {
-  fillClosedShape(c, kRectangleShape, r);
-  bool rounded = r.rounded == 1;
-  c.setChecked(panel::矩形圆角选择框, rounded);
-  c.setEnabled(panel::矩形圆角角度, rounded);
-  c.setText(panel::矩形圆角角度, rounded ? fixedText(r.cornerWidth, 1) : QStringLiteral("3.0"));
+  fillShape(c, kRectangleShape, rectanglePageBindings(), r);
+  c.setEnabled(panel::矩形圆角角度, r.rounded == 1);
 }
 
+// Without a gradient the second colour is neither shown nor chosen.
 void fillGradient(PanelControls& c, const document::GradientFill& g) {
-  std::int32_t first = g.colours.empty() ? 0 : g.colours[0];
-  std::int32_t second = g.colours.size() > 1 ? g.colours[1] : first;
-  c.setColour(panel::渐变矩形颜色1, first);
-  if (g.direction == 0) {
-    c.setEnabled(panel::渐变矩形颜色2, false);
-    c.setCurrentIndex(panel::渐变方向组合框, 0);
-  } else {
-    c.setEnabled(panel::渐变矩形颜色2, true);
-    c.setColour(panel::渐变矩形颜色2, second);
-    c.setCurrentIndex(panel::渐变方向组合框, g.direction);
-  }
-}
-
-void fillCurve(PanelControls& c, const document::CurveShape& curve) {
-  fillPen(c, kCurveShape, {curve.penStyle, curve.width, curve.colour});
-  c.setText(panel::曲线粗糙值, intText(curve.roughness));
+  fillBindings(c, gradientPageBindings().first(g.direction == 0 ? 2 : 3), g);
+  c.setEnabled(panel::渐变矩形颜色2, g.direction != 0);
 }
 
 }  // namespace
@@ -86,25 +45,25 @@ void fillCurve(PanelControls& c, const document::CurveShape& curve) {
 void fillShapePage(PanelControls& c, const document::LabelObject& o) {
   switch (ObjectType(o.objectType)) {
     case ObjectType::Line:
-      fillLine(c, o.line);
+      fillShape(c, kLineShape, linePageBindings(), *o.line);
       break;
     case ObjectType::Circle:
-      fillClosedShape(c, kEllipseShape, *o.circle);
+      fillShape(c, kEllipseShape, ellipsePageBindings(), *o.circle);
       break;
     case ObjectType::Rectangle:
-      fillRectangle(c, o.rectangle);
+      fillRectangle(c, *o.rectangle);
       break;
     case ObjectType::FilledRectangle:
-      fillGradient(c, o.gradient);
+      fillGradient(c, *o.gradient);
       break;
     case ObjectType::Diamond:
-      fillClosedShape(c, kDiamondShape, *o.diamond);
+      fillShape(c, kDiamondShape, diamondPageBindings(), *o.diamond);
       break;
     case ObjectType::Curve:
-      fillCurve(c, o.curve);
+      fillShape(c, kCurveShape, curvePageBindings(), *o.curve);
       break;
     case ObjectType::Polygon:
-      fillClosedShape(c, kPolygonShape, *o.polygon);
+      fillShape(c, kPolygonShape, polygonPageBindings(), *o.polygon);
       break;
     default:
       break;

@@ -7,8 +7,10 @@
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
+#include "editor/panel/paragraph_bindings.h"
 #include "editor/panel/serial_alphabet.h"
 #include "editor/properties/object_property_editor.h"
+#include "editor/properties/page_bindings.h"
 #include "editor/properties/panel_fill.h"
 #include "editor/tools/tool_defaults.h"
 #include "platform/clock.h"
@@ -159,8 +161,7 @@ void fillParagraphPage(CanvasEditor& editor, const document::LabelObject& o) {
   const document::ParagraphSettings& d = toolDefaults().paragraph;
   for (int i = 0; i < 3; ++i) c.setButtonChecked(panel::字对齐工具条, i, false);
   c.setButtonChecked(panel::字对齐工具条, d.alignment == 0 ? 0 : d.alignment == 1 ? 1 : 2, true);
-  c.setColour(panel::字颜色, d.textColour);
-  c.setColour(panel::字背景色, d.backgroundColour);
+  fillBindings(c, paragraphPageBindings(), d);
   selectFace(c, panel::段落字体组合框, d.font.face);
   selectComboItemByValue(c, panel::段落字号组合框, d.font.size);
   showFontStyles(c, panel::字型工具条, d.font.bold, d.font.italic, d.font.underline, d.font.strikeOut);
@@ -170,7 +171,6 @@ void fillParagraphPage(CanvasEditor& editor, const document::LabelObject& o) {
   properties.loadTextEditor();
   properties.placeTextEditor(editor.dragX1, editor.dragY1, editor.dragX2, editor.dragY2, true);
   fillParagraphContent(editor, d);
-  c.setChecked(panel::段落_右排列选择框, d.rightToLeft != 0);
   checkWithButton(c, panel::段落_是否分段效果选择框, panel::段落_是否分段效果按钮, d.groupingOn != 0);
 }
 
@@ -181,11 +181,7 @@ void fillTextPage(CanvasEditor& editor, const document::LabelObject& o) {
                                        panel::高级文字180单选框, panel::高级文字270单选框};
   for (platform::ControlName radio : rotations) c.setChecked(radio, false);
   c.setChecked(rotations[t.rotation == 0 ? 0 : t.rotation == 90 ? 1 : t.rotation == 180 ? 2 : 3], true);
-  c.setText(panel::高级字间距框, fixedText(t.letterSpacing, 2));
-  c.setCurrentIndex(panel::高级文字锁定宽度组合框, t.widthLock);
-  c.setText(panel::区域总宽度编辑框, fixedText(t.areaWidth / 100.0, 2));
-  c.setChecked(panel::高级文字_右排列选择框, t.rightToLeft != 0);
-  c.setChecked(panel::高级文字_图片方式选择框, t.printAsPicture != 0);
+  fillBindings(c, textPageBindings(), t);
   fillTextContent(editor, editor.document().currentObject, t);
   checkWithButton(c, panel::高级文字_是否附加字符选择框, panel::高级文字_是否附加字符按钮, t.affixOn != 0);
   checkWithButton(c, panel::高级文字_是否分段效果选择框, panel::高级文字_是否分段效果按钮, t.groupingOn != 0);
@@ -195,8 +191,6 @@ void fillTextPage(CanvasEditor& editor, const document::LabelObject& o) {
   selectComboItemByValue(c, panel::高级文字字号组合框, t.font.size);
   selectFace(c, panel::高级文字字体组合框, t.font.face);
   showFontStyles(c, panel::高级字型工具条, t.font.bold, t.font.italic, t.font.underline, t.font.strikeOut);
-  c.setColour(panel::高级字颜色, t.textColour);
-  c.setColour(panel::高级字背景色, t.backgroundColour);
 }
 
 void fillDateStyleCombo(PanelControls& c, platform::ControlName combo, int index) {

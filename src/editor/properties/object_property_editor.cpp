@@ -9,8 +9,8 @@
 #include "editor/geometry/curve_bounds.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
-#include "editor/panel/panel_reads.h"
 #include "editor/panel/panel_text.h"
+#include "editor/panel/shape_bindings.h"
 #include "platform/numbers.h"
 
 namespace qb::editor {
@@ -35,69 +35,55 @@ void ObjectPropertyEditor::finishApply() {
   views.focusCanvas();
 }
 
-void ObjectPropertyEditor::applyLinePanel() {
+// The page's table stored into a copy of the object's record, which then
+// takes the copy's place.
+template <class S>
+void ObjectPropertyEditor::applyTable(document::RecordBox<S> document::LabelObject::*box,
+                                      std::span<const Binding<S>> rows) {
   document::LayerEntry* entry = editableEntry();
   if (!entry) return;
-  entry->object.line = readLineStyle(editor_.controls());
+  S record = *(entry->object.*box);
+  storeBindings(editor_.controls(), rows, record);
+  entry->object.*box = record;
   finishApply();
 }
 
+void ObjectPropertyEditor::applyLinePanel() { applyTable(&document::LabelObject::line, linePageBindings()); }
+
 void ObjectPropertyEditor::applyEllipsePanel() {
-  document::LayerEntry* entry = editableEntry();
-  if (!entry) return;
-  document::ShapeStyle style = entry->object.circle;
-  readClosedShape(editor_.controls(), kEllipseShape, style);
-  entry->object.circle = style;
-  finishApply();
+  applyTable(&document::LabelObject::circle, ellipsePageBindings());
 }
 
 void ObjectPropertyEditor::applyDiamondPanel() {
-  document::LayerEntry* entry = editableEntry();
-  if (!entry) return;
-  document::ShapeStyle style = entry->object.diamond;
-  readClosedShape(editor_.controls(), kDiamondShape, style);
-  entry->object.diamond = style;
-  finishApply();
+  applyTable(&document::LabelObject::diamond, diamondPageBindings());
 }
 
 void ObjectPropertyEditor::applyPolygonPanel() {
-  document::LayerEntry* entry = editableEntry();
-  if (!entry) return;
-  document::PolygonShape shape = entry->object.polygon;
-  readClosedShape(editor_.controls(), kPolygonShape, shape);
-  entry->object.polygon = shape;
-  finishApply();
+  applyTable(&document::LabelObject::polygon, polygonPageBindings());
 }
 
+// A new roughness gives the curve the bounds of its points drawn that way.
 void ObjectPropertyEditor::applyCurvePanel() {
   document::LayerEntry* entry = editableEntry();
   if (!entry) return;
   const PanelControls& c = editor_.controls();
-  document::CurveShape curve = entry->object.curve;
-  readCurvePen(c, curve);
+  document::CurveShape curve = *entry->object.curve;
+  storeBindings(c, curvePageBindings(), curve);
   double typed = numberOf(c.text(panel::曲线粗糙值));
-  if (std::fabs(typed - entry->object.curve->roughness) > 1e-7) {
+  if (std::fabs(typed - entry->object.curve->roughness) > 1e-7)
     setCurveBounds(entry->object, platform::truncToInt(typed));
-    curve.roughness = platform::leadingInteger(toGbk(c.text(panel::曲线粗糙值)));
-  }
+  else
+    curve.roughness = entry->object.curve->roughness;
   entry->object.curve = curve;
   finishApply();
 }
 
 void ObjectPropertyEditor::applyRectanglePanel() {
-  document::LayerEntry* entry = editableEntry();
-  if (!entry) return;
-  document::RectangleStyle style = entry->object.rectangle;
-  readRectangleStyle(editor_.controls(), style);
-  entry->object.rectangle = style;
-  finishApply();
+  applyTable(&document::LabelObject::rectangle, rectanglePageBindings());
 }
 
 void ObjectPropertyEditor::applyGradientRectanglePanel() {
-  document::LayerEntry* entry = editableEntry();
-  if (!entry) return;
-  entry->object.gradient = readGradientFill(editor_.controls());
-  finishApply();
+  applyTable(&document::LabelObject::gradient, gradientPageBindings());
 }
 
 void ObjectPropertyEditor::turnBoxAboutCentre(float& x1, float& y1, float& x2, float& y2) {

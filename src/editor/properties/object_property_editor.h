@@ -5,6 +5,7 @@
 // A hidden current object is left alone; a locked one refuses the change
 // and the panel shows the object's values again.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@
 namespace qb::editor {
 
 class CanvasEditor;
+template <class Record>
+struct Binding;
 
 // The changes a picture-page control names; each is given or not.
 struct PictureChange {
@@ -52,6 +55,8 @@ class ObjectPropertyEditor {
 
  private:
   void finishApply();
+  template <class S>
+  void applyTable(document::RecordBox<S> document::LabelObject::*box, std::span<const Binding<S>> rows);
 
   CanvasEditor& editor_;
 };

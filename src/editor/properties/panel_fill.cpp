@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "data/ui/source_lists.h"
+#include "data/sources/source_lists.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/panel/main_window_names.h"

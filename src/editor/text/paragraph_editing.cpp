@@ -8,6 +8,7 @@
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
+#include "editor/panel/paragraph_bindings.h"
 #include "editor/properties/object_property_editor.h"
 #include "platform/numbers.h"
 #include "render/line_wrap.h"
@@ -157,8 +158,7 @@ void ObjectPropertyEditor::applyParagraphPanel() {
   document::ParagraphSettings p = entry->object.paragraph;
   if (InPlaceEditor* box = editor_.textEditor()) p.text = toGbk(box->text());
   p.alignment = alignmentOfToolbar(c);
-  p.textColour = c.colour(panel::字颜色);
-  p.backgroundColour = c.colour(panel::字背景色);
+  storeBindings(c, paragraphPageBindings(), p);
   int face = c.currentIndex(panel::段落字体组合框);
   if (face >= 0) p.font.face = toGbk(c.itemText(panel::段落字体组合框, face));
   p.font.size = readFontSizeCombo(editor_.controls(), panel::段落字号组合框);

@@ -9,7 +9,9 @@
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
+#include "editor/panel/paragraph_bindings.h"
 #include "editor/properties/object_property_editor.h"
+#include "editor/properties/page_bindings.h"
 #include "editor/text/text_page_events.h"
 #include "platform/ui/control_events.h"
 
@@ -91,10 +93,14 @@ class ParagraphGroup {
   }
 
   bool clicked(platform::ControlName n) {
-    if (n == panel::段落_右排列选择框) {
+    if (const Binding<document::ParagraphSettings>* row =
+            bindingFor(paragraphPageBindings(), PanelEvent{K::Clicked, n, 0})) {
+      // Asked only for a user's click: a locked paragraph's entry shows the
+      // page again, which sets this box.
       if (platform::controlEventsSuppressed() || editor_.document().currentObject == 0) return true;
-      if (document::LayerEntry* e = properties_.editableEntry()) {
-        e->object.paragraph->rightToLeft = c_.checked(n) ? 1 : 0;
+      document::LayerEntry* e = properties_.editableEntry();
+      if (storeBinding(c_, *row, PanelEvent{K::Clicked, n, 0}, e ? &*e->object.paragraph : nullptr) ==
+          BoundStore::Stored) {
         views().redrawCanvas();
         views().takeSnapshot();
       }

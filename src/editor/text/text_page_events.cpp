@@ -11,15 +11,12 @@
 #include "editor/panel/panel_name_groups.h"
 #include "editor/panel/panel_text.h"
 #include "editor/properties/object_property_editor.h"
-#include "platform/ui/control_events.h"
+#include "editor/properties/page_bindings.h"
 
 namespace qb::editor {
 namespace {
 
 using K = PanelEventKind;
-
-const platform::ControlName kSpacingBox = panel::高级字间距框;
-const platform::ControlName kAreaWidthBox = panel::区域总宽度编辑框;
 
 // The check boxes that switch a text's setting on and enable its button.
 struct SwitchRow {
@@ -69,11 +66,11 @@ class TextPage {
 
   bool handle(const PanelEvent& e) {
     const platform::ControlName n = e.control;
+    if (const TextBinding* row = bindingFor(textPageBindings(), e)) {
+      bound(*row, e);
+      return true;
+    }
     switch (e.kind) {
-      case K::ColourChanged:
-        if (n != panel::高级字颜色 && n != panel::高级字背景色) return false;
-        colour(n == panel::高级字颜色);
-        return true;
       case K::ToolbarButton:
         if (n == panel::高级字型工具条)
           fontStyle(e.value);
@@ -82,23 +79,9 @@ class TextPage {
         else
           return false;
         return true;
-      case K::Spinner:
-        if (n != kSpacingBox && n != kAreaWidthBox) return false;
-        step(n, e.value);
-        if (n == kSpacingBox)
-          storeLetterSpacing(false);
-        else
-          storeAreaWidth(false);
-        return true;
       case K::EnterKey:
-        if (n == kSpacingBox)
-          storeLetterSpacing(true);
-        else if (n == kAreaWidthBox)
-          storeAreaWidth(true);
-        else if (n == panel::高级字内容框)
-          storeContent();
-        else
-          return false;
+        if (n != panel::高级字内容框) return false;
+        storeContent();
         return true;
       case K::FocusLost:
         // Leaving the box keeps what was typed there; an unchanged text
@@ -107,10 +90,6 @@ class TextPage {
         if (n != panel::高级字内容框) return false;
         if (const document::TextSettings* t = text(); t && c_.enabled(n) && toGbk(c_.text(n)) != t->text)
           storeContent();
-        return true;
-      case K::ItemSelected:
-        if (n != panel::高级文字锁定宽度组合框) return false;
-        widthLock();
         return true;
       case K::Clicked:
         return clicked(n);
@@ -129,13 +108,13 @@ class TextPage {
   }
   EditorViews& views() { return editor_.views(); }
 
-  void colour(bool foreground) {
-    document::TextSettings* t = text();
-    if (!t) return;
-    (foreground ? t->textColour : t->backgroundColour) =
-        c_.colour(foreground ? panel::高级字颜色 : panel::高级字背景色);
-    views().redrawCanvas();
+  // A value control of the page's binding table: its store, then what shows it.
+  void bound(const TextBinding& row, const PanelEvent& e) {
+    if (storeBinding(c_, row, e, text()) != BoundStore::Stored) return;
+    if (row.effects & kRedraw) views().redrawCanvas();
+    if (row.effects & kSizeReadout) views().showSizeReadout();
     views().takeSnapshot();
+    settleBinding(c_, row, e);
   }
 
   void fontStyle(int button) {
@@ -165,35 +144,6 @@ class TextPage {
     views().takeSnapshot();
   }
 
-  // The box steps by a tenth with or without a current object.
-  void step(platform::ControlName box, int direction) {
-    const double v = numberOf(c_.text(box)) + (direction == 1 ? 0.1 : -0.1);
-    c_.setText(box, fixedText(v, 2));
-  }
-
-  void storeLetterSpacing(bool reformat) {
-    document::TextSettings* t = text();
-    if (!t) return;
-    const float spacing = float(numberOf(c_.text(kSpacingBox)));
-    if (spacing == t->letterSpacing) return;
-    t->letterSpacing = spacing;
-    views().redrawCanvas();
-    views().showSizeReadout();
-    views().takeSnapshot();
-    if (reformat) c_.setText(kSpacingBox, fixedText(numberOf(c_.text(kSpacingBox)), 2));
-  }
-
-  // Every store counts, the same width again included.
-  void storeAreaWidth(bool reformat) {
-    document::TextSettings* t = text();
-    if (!t) return;
-    t->areaWidth = float(double(float(numberOf(c_.text(kAreaWidthBox)))) * 100);
-    t->areaWidthSet = 1;
-    views().redrawCanvas();
-    views().takeSnapshot();
-    if (reformat) c_.setText(kAreaWidthBox, fixedText(numberOf(c_.text(kAreaWidthBox)), 2));
-  }
-
   void storeContent() {
     document::TextSettings* t = text();
     if (!t) return;
@@ -206,13 +156,6 @@ class TextPage {
     views().redrawCanvas();
     views().takeSnapshot();
     views().showSizeReadout();
-  }
-
-  void widthLock() {
-    document::TextSettings* t = text();
-    if (!t) return;
-    t->widthLock = c_.currentIndex(panel::高级文字锁定宽度组合框);
-    views().takeSnapshot();
   }
 
   bool clicked(platform::ControlName n) {
@@ -231,22 +174,6 @@ class TextPage {
         if (editor_.document().currentObject != 0 && open_) open_(w.window);
         return true;
       }
-    if (n == panel::高级文字_右排列选择框) {
-      if (platform::controlEventsSuppressed()) return true;
-      if (document::TextSettings* t = text()) {
-        t->rightToLeft = c_.checked(n) ? 1 : 0;
-        views().redrawCanvas();
-        views().takeSnapshot();
-      }
-      return true;
-    }
-    if (n == panel::高级文字_图片方式选择框) {
-      if (document::TextSettings* t = text()) {
-        t->printAsPicture = c_.checked(n) ? 1 : 0;
-        views().takeSnapshot();
-      }
-      return true;
-    }
     return false;
   }
 

@@ -6,8 +6,8 @@
 #include "editor/panel/main_window_names.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
-#include "editor/panel/panel_reads.h"
 #include "editor/panel/panel_text.h"
+#include "editor/panel/shape_bindings.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "render/picture_files.h"
@@ -95,37 +95,37 @@ int captureToolDefaults(CanvasEditor& editor, ToolDefaults& d, int type) {
   CanvasDrawStyleChange feedback;
   switch (type) {
     case document::typeCode(document::ObjectType::Line):
-      d.line = readLineStyle(c);
+      storeBindings(c, linePageBindings(), d.line);
       feedback = penFeedback(d.line.penStyle, d.line.width, d.line.colour, zoom);
       break;
     case document::typeCode(document::ObjectType::Curve):
       d.curve = {};
-      readCurvePen(c, d.curve);
-      d.curve.roughness = platform::truncToInt(numberOf(c.text(panel::曲线粗糙值)));
+      storeBindings(c, curvePageBindings(), d.curve);
       feedback = penFeedback(d.curve.penStyle, d.curve.width, d.curve.colour, zoom);
       break;
     case document::typeCode(document::ObjectType::Circle):
       d.circle = {};
-      readClosedShape(c, kEllipseShape, d.circle);
+      storeBindings(c, ellipsePageBindings(), d.circle);
       feedback = shapeFeedback(d.circle, zoom);
       break;
     case document::typeCode(document::ObjectType::Diamond):
       d.diamond = {};
-      readClosedShape(c, kDiamondShape, d.diamond);
+      storeBindings(c, diamondPageBindings(), d.diamond);
       feedback = shapeFeedback(d.diamond, zoom);
       break;
     case document::typeCode(document::ObjectType::Polygon):
       d.polygon = {};
-      readClosedShape(c, kPolygonShape, d.polygon);
+      storeBindings(c, polygonPageBindings(), d.polygon);
       feedback = shapeFeedback(d.polygon, zoom);
       break;
     case document::typeCode(document::ObjectType::Rectangle):
       d.rectangle = {};
-      readRectangleStyle(c, d.rectangle);
+      storeBindings(c, rectanglePageBindings(), d.rectangle);
       feedback = shapeFeedback(d.rectangle, zoom);
       break;
     case document::typeCode(document::ObjectType::FilledRectangle):
-      d.gradient = readGradientFill(c);
+      d.gradient = {};
+      storeBindings(c, gradientPageBindings(), d.gradient);
       break;
     case document::typeCode(document::ObjectType::Picture):
       capturePicture(c, d.picture);

@@ -14,6 +14,7 @@
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
+#include "editor/panel/paragraph_bindings.h"
 #include "editor/tools/tool_defaults.h"
 #include "file/magnification_widths.h"
 #include "platform/numbers.h"
@@ -53,8 +54,7 @@ void captureParagraph(CanvasEditor& editor, document::ParagraphSettings& p) {
   p.lines.clear();
   p.text.clear();
   p.alignment = pressed(c, panel::字对齐工具条, 0) ? 0 : pressed(c, panel::字对齐工具条, 1) ? 1 : 2;
-  p.textColour = c.colour(panel::字颜色);
-  p.backgroundColour = c.colour(panel::字背景色);
+  storeBindings(c, paragraphPageBindings(), p);
   p.font.face = selectedText(c, panel::段落字体组合框);
   // A new paragraph always starts at 11 points, whatever the size combo shows.
   p.font.size = 11;
@@ -64,7 +64,6 @@ void captureParagraph(CanvasEditor& editor, document::ParagraphSettings& p) {
   p.font.underline = flag(pressed(c, panel::字型工具条, 2));
   p.font.strikeOut = flag(pressed(c, panel::字型工具条, 3));
   p.contentMode = 0;
-  p.rightToLeft = flag(c.checked(panel::段落_右排列选择框));
   if (InPlaceEditor* box = editor.textEditor()) {
     EditorFont font;
     font.face = p.font.face;

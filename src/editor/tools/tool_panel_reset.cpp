@@ -128,7 +128,7 @@ void resetText(PanelControls& c) {
 void resetPicture(PanelControls& c) {
   c.setChecked(panel::图片透明色选择框, false);
   c.setEnabled(panel::图片透明色器, false);
-  const bool embed = platform::settingText(platform::setting::kPicturesLinked) == "0";
+  const bool embed = !platform::settingFlag(platform::setting::kPicturesLinked);
   checkOnly(c, {panel::图片嵌入单选框, panel::图片链接单选框, panel::图片数据库单选框},
             embed ? panel::图片嵌入单选框 : panel::图片链接单选框);
   c.setEnabled(panel::图片更换按钮, true);

@@ -186,6 +186,10 @@ int32_t DeviceContext::devicePenWidth() const {
   return w < 1 ? 1 : static_cast<int32_t>(std::min<int64_t>(w, 1 << 20));
 }
 
+std::optional<Rect> DeviceContext::drawableArea() const {
+  return deviceClip(Rect{0, 0, caps_.horzRes, caps_.vertRes});
+}
+
 Rect DeviceContext::deviceClip(Rect deviceExtent) const {
   Rect clip = deviceExtent;
   if (state_.clip) clip = intersected(clip, toDevice(*state_.clip));

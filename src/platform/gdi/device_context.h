@@ -172,6 +172,9 @@ class DeviceContext {
   virtual bool plgBlt(const std::array<Point, 3>& dst, const DeviceContext& source, const BlitRect& src);
   // The bitmap behind the context, when it has one.
   virtual const Dib* bitmap() const { return nullptr; }
+  // The device pixels drawing can reach: the device's extent within the
+  // clip rectangle and region; nothing for a recording, which has no edge.
+  virtual std::optional<Rect> drawableArea() const;
 
   // The whole drawing state as a value, so that drawing recorded on one
   // context can be replayed on another of the same device.

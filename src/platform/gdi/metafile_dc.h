@@ -38,6 +38,7 @@ class MetafileDc : public DeviceContext {
   // same bytes and drawing after it records nothing.
   const std::vector<uint8_t>& finish();
   bool isFinished() const { return finished_; }
+  std::optional<Rect> drawableArea() const override { return std::nullopt; }
 
   MapMode setMapMode(MapMode mode) override;
   bool setWindowExt(Size ext, Size* previous = nullptr) override;

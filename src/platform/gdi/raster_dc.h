@@ -27,6 +27,7 @@ class RasterDc : public DeviceContext {
   Dib& dib() { return dib_; }
   const Dib& dib() const { return dib_; }
   const Dib* bitmap() const override { return &dib_; }
+  std::optional<Rect> drawableArea() const override { return deviceClip(deviceExtent()); }
 
   bool lineTo(Point p) override;
   bool polyline(std::span<const Point> points) override;

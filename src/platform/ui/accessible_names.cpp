@@ -21,6 +21,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "platform/ui/accessible_popups.h"
 #include "platform/ui/accessible_tab_bar.h"
 
 namespace qb::platform {
@@ -199,6 +200,7 @@ class RadioButtonAccessible : public QAccessibleWidget {
 };
 
 QAccessibleInterface* programRoles(const QString& className, QObject* object) {
+  if (QAccessibleInterface* owner = popupOwnerAccessible(object)) return owner;
   if (className == QLatin1String("QRadioButton") && object && object->isWidgetType())
     return new RadioButtonAccessible(static_cast<QWidget*>(object));
   if (className == QLatin1String("QTabBar") && object && object->isWidgetType())
@@ -275,7 +277,10 @@ void nameUnnamedControls(QWidget* root) {
     if (!current.isEmpty() &&
         !(group && w->accessibleName().isEmpty() && current == group->title().trimmed()))
       continue;
-    const QString caption = captionFor(w);
+    QString caption = captionFor(w);
+    // A list alone in its group box is named by the group's title, before
+    // its own internal name.
+    if (caption.isEmpty() && group) caption = spokenCaption(group->title());
     w->setAccessibleName(caption.isEmpty() ? w->objectName() : caption);
   }
   tellButtonsApart(root);

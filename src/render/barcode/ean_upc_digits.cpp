@@ -2,6 +2,7 @@
 // EAN/UPC line in its parts (leading digit or "<", the digit groups between
 // the guard bars, trailing digit or ">") at fixed module offsets.
 
+#include <cmath>
 #include <vector>
 
 #include "barcode/symbology_table.h"
@@ -48,7 +49,9 @@ void LinearSymbolRenderer::writeSpacedText(std::string_view text, int target, in
   const int n = static_cast<int>(chars.size());
   double gap = 0;
   if (n >= 2) {
-    const int q = (target - natural) / (n - 1);
+    // In double: a target at the integer range's end (a saturated width)
+    // less the natural width overflowed; the quotient is cut as before.
+    const double q = std::trunc((static_cast<double>(target) - natural) / (n - 1));
     gap = q + static_cast<double>(style_.letterSpacing);
     if (rules_.integerGap) gap = truncToInt(gap);
   }

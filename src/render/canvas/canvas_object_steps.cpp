@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "barcode/linear/data_check.h"
+#include "data/design_time.h"
 #include "file/file_access.h"
 #include "platform/gdi/brush.h"
 #include "platform/gdi/pen.h"
 #include "platform/numbers.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "render/barcode/barcode_painter.h"
 #include "render/barcode/device_linear_target.h"
@@ -122,8 +124,8 @@ void barcodeStep(const CanvasStepContext& c, int i, LabelObject& copy, const std
 std::vector<std::string> paragraphLines(const CanvasStepContext& c, const LabelObject& o) {
   const document::ParagraphSettings& p = o.paragraph;
   if (p.contentMode == static_cast<int>(document::ParagraphContentMode::SourceField)) {
-    if (c.settings.dataSourceDisplay == 2 && dataSourceHasPreviewRows(c.document, p.source.sourceName))
-      return {dataSourcePreviewValue(c.document, p.source.sourceName, p.source.fieldNumber)};
+    if (c.settings.dataSourceDisplay == 2 && data::dataSourceHasPreviewRows(c.document, p.source.sourceName))
+      return {data::dataSourcePreviewValue(c.document, p.source.sourceName, p.source.fieldNumber)};
     return {p.source.fieldName};
   }
   return p.lines;
@@ -157,7 +159,8 @@ void drawMissingPictureMark(const CanvasStepContext& c, const LabelObject& o, co
 void pictureStep(const CanvasStepContext& c, int i, const LabelObject& copy) {
   const document::PictureSettings& p = copy.picture;
   using Kind = document::PictureSourceKind;
-  if (p.sourceKind == static_cast<int>(Kind::LinkedFile) && !file::fileExists(p.path)) {
+  if (p.sourceKind == static_cast<int>(Kind::LinkedFile) &&
+      !file::fileExists(platform::resolveLinkedPath(p.path, c.document.currentFilePath))) {
     drawMissingPictureMark(c, copy, missingPictureText());
     return;
   }

@@ -70,6 +70,16 @@ void saveScreenshot(const QImage& image, const std::string& name) { test::saveSc
 
 void screenshot(QWidget& window, const std::string& name) { test::screenshot(window, name); }
 
+namespace {
+
+// What the control shows as its own caption, if anything.
+QString shownCaption(QWidget* w) {
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+  return {};
+}
+
+}  // namespace
+
 std::vector<std::string> controlsWithoutAccessibleName(QWidget& root) {
   std::vector<std::string> unnamed;
   for (QWidget* w : root.findChildren<QWidget*>()) {
@@ -83,8 +93,18 @@ std::vector<std::string> controlsWithoutAccessibleName(QWidget& root) {
                           qobject_cast<QTextEdit*>(w);
     if (!operable || !w->isEnabledTo(&root)) continue;
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-    if (!a || a->text(QAccessible::Name).trimmed().isEmpty())
-      unnamed.push_back(std::string(w->metaObject()->className()) + " " + w->objectName().toStdString());
+    // Qt on Linux reads a combo's name as its current item (a reader takes
+    // the label from the relation): its own name is what tells it apart.
+    const QString name = qobject_cast<QComboBox*>(w) && !w->accessibleName().isEmpty()
+                             ? w->accessibleName().trimmed()
+                         : a ? a->text(QAccessible::Name).trimmed()
+                             : QString();
+    // A one-letter caption a button shows is a word ("无"); a sign (">")
+    // or a letter beside a box ("条") says nothing.
+    const bool ownWord = name.size() == 1 && name[0].isLetter() && shownCaption(w) == name;
+    if ((name.size() <= 1 && !ownWord) || (name == w->objectName() && !shownCaption(w).contains(name)))
+      unnamed.push_back(std::string(w->metaObject()->className()) + " " + w->objectName().toStdString() +
+                        (name.isEmpty() ? "" : " \"" + name.toStdString() + "\""));
   }
   return unnamed;
 }

@@ -35,7 +35,10 @@ void saveScreenshot(const QImage& image, const std::string& name);
 
 // The control names of the operable controls below `root` (buttons, edit
 // boxes, combos, lists, trees, text boxes) that a screen reader would find
-// without a name; Qt's own inner parts (no control name) left out.
+// without a name, or with one that says nothing to a user: the control's
+// own internal name, or a single sign or a letter beside a box ("(", ">",
+// "条"; a button's own one-letter caption such as "无" is a word); Qt's
+// own inner parts (no control name) left out.
 std::vector<std::string> controlsWithoutAccessibleName(QWidget& root);
 
 // The tests' label: 100 x 60 mm on white, at zoom 1, with no objects.

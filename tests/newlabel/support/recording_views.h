@@ -33,7 +33,6 @@ class RecordingViews : public newlabel::NewLabelViews {
   void showUndoRedoDisabled() override { calls.push_back("undo looks"); }
   void clearClipboard() override { calls.push_back("clipboard"); }
   bool openLabelFile(std::string& path, document::LabelDocument& into) override;
-  void addRecentFile(const std::string& path) override { recent.push_back(path); }
   void showOpenedLabel() override { calls.push_back("opened"); }
   void showLabelTipIfAsked() override { calls.push_back("tip"); }
   void openHelpTopic(std::string_view topic) override { help.emplace_back(topic); }
@@ -42,7 +41,6 @@ class RecordingViews : public newlabel::NewLabelViews {
   float paperWidth = 0;
   float paperHeight = 0;
   std::string caption;
-  std::vector<std::string> recent;
   std::vector<std::string> help;
   std::vector<std::string> opened;  // paths given to openLabelFile
 };

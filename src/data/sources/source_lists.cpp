@@ -1,9 +1,9 @@
-#include "data/ui/source_lists.h"
+#include "data/sources/source_lists.h"
 
 #include <algorithm>
 
+#include "data/sources/bound_members.h"
 #include "data/sources/kind_table.h"
-#include "data/ui/bound_members.h"
 #include "document/object_names.h"
 #include "platform/text.h"
 #include "text/translation_hook.h"

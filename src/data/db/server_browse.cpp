@@ -1,4 +1,4 @@
-#include "data/sources/server_browse.h"
+#include "data/db/server_browse.h"
 
 #include "data/sources/kind_table.h"
 #include "data/sources/range_rules.h"

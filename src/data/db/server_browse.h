@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "data/db/db_backend.h"
-#include "data/sources/source_browse.h"
+#include "data/db/source_browse.h"
 
 namespace qb::data {
 

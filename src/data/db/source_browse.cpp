@@ -1,4 +1,4 @@
-#include "data/sources/source_browse.h"
+#include "data/db/source_browse.h"
 
 #include "data/sources/range_rules.h"
 #include "data/sources/statement_check.h"

@@ -1,4 +1,4 @@
-#include "data/ui/bound_members.h"
+#include "data/sources/bound_members.h"
 
 namespace qb::data {
 

@@ -1,0 +1,59 @@
+#pragma once
+// What the cells of an Excel 97-2003 (BIFF8) workbook show that FreeXL does
+// not hand over, read from the workbook's own records: a number cell's
+// format (FreeXL gives the value alone, so a price formatted 0.00 would read
+// 3.8), and the stored number of a formula (FreeXL gives none). The globals
+// give the workbook's FORMAT records (its own codes by index), its XF
+// records (each cell style's format index) and DATEMODE (dates from 1904);
+// every worksheet (found by its BOUNDSHEET entry) gives its number cells:
+// NUMBER, RK, MULRK and the number results of FORMULA records.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace qb::data::db {
+
+// A number cell's value and the format code of its style (UTF-8).
+struct XlsFormattedNumber {
+  double value = 0.0;
+  std::string_view code;
+};
+
+class XlsShownCells {
+ public:
+  // The workbook's number cells; none (every number then general) for a
+  // workbook before BIFF8 or one whose structure does not read.
+  static XlsShownCells read(std::string_view file);
+
+  // The number cell at the 0-based place of the worksheet named `sheetGbk`;
+  // nothing where the workbook holds no number cell.
+  std::optional<XlsFormattedNumber> numberAt(std::string_view sheetGbk, std::uint32_t row,
+                                             std::uint32_t column) const;
+  bool date1904() const { return date1904_; }
+
+ private:
+  struct Cell {
+    double value = 0.0;
+    std::uint16_t style = 0;
+  };
+  using Place = std::pair<std::uint32_t, std::uint32_t>;
+  struct Sheet {
+    std::string nameGbk;
+    std::map<Place, Cell> cells;
+  };
+  friend class XlsShownCellReader;
+
+  std::string_view codeOfStyle(std::uint16_t style) const;
+
+  std::map<int, std::string> formats_;       // the workbook's own, by index
+  std::vector<std::uint16_t> styleFormats_;  // per XF, its format index
+  std::vector<Sheet> sheets_;
+  bool date1904_ = false;
+};
+
+}  // namespace qb::data::db

@@ -1,0 +1,100 @@
+#pragma once
+// A panel page as a view of its record: the page's binding table names its
+// value controls, the record member each edits and the kind of control, and
+// from the table alone follow the fill (members into controls) and the
+// store (controls into members). Shared by the object pages and by the
+// tools, which keep what the page shows as the defaults of the next object.
+#include <cstdint>
+#include <span>
+
+#include "editor/panel/panel_controls.h"
+#include "editor/panel/panel_text.h"
+#include "platform/ui/control_names.h"
+
+namespace qb::editor {
+
+enum class BoundControl {
+  Number,      // an edit box showing the member with `decimals`; Enter and its spinner store
+  Check,       // a check box: on is 1, off 0; a click stores
+  ComboIndex,  // a combo's current index; a choice stores
+  ComboItem,   // a combo shown at the index `read` gives, storing its chosen item's value
+  Colour,      // a colour well; a new colour stores
+};
+
+// What shows a stored change besides its undo step.
+enum BindingEffect : unsigned {
+  kNoEffect = 0,
+  kRedraw = 1,       // the canvas drawn again
+  kSizeReadout = 2,  // the size readout of the status bar
+};
+
+template <class Record>
+struct Binding {
+  platform::ControlName control;
+  const char* member;  // the record member, as the code names it
+  BoundControl kind;
+  // The member as the control shows it, and the control's value into the
+  // member (a check's 0 or 1, a combo's index or item value, a colour, a
+  // number). A row may read members stored by the rows before it.
+  double (*read)(const Record&);
+  void (*write)(Record&, double);
+  unsigned effects = kRedraw;
+  int decimals = 2;   // a Number's places
+  double step = 0.1;  // a Number's spinner step
+  // A store of the value the member holds takes no undo step.
+  bool unchangedIsNoChange = false;
+  // A click that arrives while control events are held back stores nothing.
+  bool quietWhileSuppressed = false;
+};
+
+// The value the row's control holds (what a store would write).
+template <class Record>
+double boundValue(const PanelControls& c, const Binding<Record>& row) {
+  switch (row.kind) {
+    case BoundControl::Number:
+      return numberOf(c.text(row.control));
+    case BoundControl::Check:
+      return c.checked(row.control) ? 1 : 0;
+    case BoundControl::ComboIndex:
+      return c.currentIndex(row.control);
+    case BoundControl::ComboItem:
+      return selectedItemValue(c, row.control);
+    case BoundControl::Colour:
+      return c.colour(row.control);
+  }
+  return 0;
+}
+
+// The row's control shows `value` as `read` gives it.
+template <class Record>
+void showBound(PanelControls& c, const Binding<Record>& row, double value) {
+  switch (row.kind) {
+    case BoundControl::Number:
+      c.setText(row.control, fixedText(value, row.decimals));
+      break;
+    case BoundControl::Check:
+      c.setChecked(row.control, value != 0);
+      break;
+    case BoundControl::ComboIndex:
+    case BoundControl::ComboItem:
+      c.setCurrentIndex(row.control, int(value));
+      break;
+    case BoundControl::Colour:
+      c.setColour(row.control, std::int32_t(value));
+      break;
+  }
+}
+
+// Every row's control shows its member of `record`.
+template <class Record>
+void fillBindings(PanelControls& c, std::span<const Binding<Record>> rows, const Record& record) {
+  for (const Binding<Record>& row : rows) showBound(c, row, row.read(record));
+}
+
+// Every row's control into its member of `record`, in the table's order.
+template <class Record>
+void storeBindings(const PanelControls& c, std::span<const Binding<Record>> rows, Record& record) {
+  for (const Binding<Record>& row : rows) row.write(record, boundValue(c, row));
+}
+
+}  // namespace qb::editor

@@ -1,0 +1,106 @@
+#include "editor/properties/page_bindings.h"
+
+#include <array>
+
+#include "document/paragraph_settings.h"
+#include "editor/panel/panel_names.h"
+#include "editor/panel/panel_text.h"
+#include "platform/ui/control_events.h"
+
+namespace qb::editor {
+
+namespace {
+
+using document::TextSettings;
+
+bool storesOn(BoundControl kind, PanelEventKind event) {
+  switch (kind) {
+    case BoundControl::Number:
+      return event == PanelEventKind::EnterKey || event == PanelEventKind::Spinner;
+    case BoundControl::Check:
+      return event == PanelEventKind::Clicked;
+    case BoundControl::ComboIndex:
+    case BoundControl::ComboItem:
+      return event == PanelEventKind::ItemSelected;
+    case BoundControl::Colour:
+      return event == PanelEventKind::ColourChanged;
+  }
+  return false;
+}
+
+double on(bool value) { return value ? 1 : 0; }
+
+// The text page: spacing in mm, the area width shown in mm and held in
+// 0.01 mm (a typed width counts as set, the same width again included).
+const std::array kTextPage{
+    TextBinding{panel::高级字间距框, "letterSpacing", BoundControl::Number,
+                [](const TextSettings& t) { return double(t.letterSpacing); },
+                [](TextSettings& t, double v) { t.letterSpacing = float(v); }, kRedraw | kSizeReadout, 2, 0.1,
+                true},
+    TextBinding{panel::区域总宽度编辑框, "areaWidth", BoundControl::Number,
+                [](const TextSettings& t) { return t.areaWidth / 100.0; },
+                [](TextSettings& t, double v) {
+                  t.areaWidth = float(double(float(v)) * 100);
+                  t.areaWidthSet = 1;
+                }},
+    TextBinding{panel::高级文字锁定宽度组合框, "widthLock", BoundControl::ComboIndex,
+                [](const TextSettings& t) { return double(t.widthLock); },
+                [](TextSettings& t, double v) { t.widthLock = std::int32_t(v); }, kNoEffect},
+    TextBinding{panel::高级文字_右排列选择框, "rightToLeft", BoundControl::Check,
+                [](const TextSettings& t) { return on(t.rightToLeft != 0); },
+                [](TextSettings& t, double v) { t.rightToLeft = v != 0 ? 1 : 0; }, kRedraw, 0, 0, false,
+                true},
+    // Only the output changes: the canvas stays as it is.
+    TextBinding{panel::高级文字_图片方式选择框, "printAsPicture", BoundControl::Check,
+                [](const TextSettings& t) { return on(t.printAsPicture != 0); },
+                [](TextSettings& t, double v) { t.printAsPicture = v != 0 ? 1 : 0; }, kNoEffect},
+    TextBinding{panel::高级字颜色, "textColour", BoundControl::Colour,
+                [](const TextSettings& t) { return double(t.textColour); },
+                [](TextSettings& t, double v) { t.textColour = std::int32_t(v); }},
+    TextBinding{panel::高级字背景色, "backgroundColour", BoundControl::Colour,
+                [](const TextSettings& t) { return double(t.backgroundColour); },
+                [](TextSettings& t, double v) { t.backgroundColour = std::int32_t(v); }},
+};
+
+}  // namespace
+
+std::span<const TextBinding> textPageBindings() { return kTextPage; }
+
+template <class Record>
+const Binding<Record>* bindingFor(std::span<const Binding<Record>> rows, const PanelEvent& event) {
+  for (const Binding<Record>& row : rows)
+    if (row.control == event.control) return storesOn(row.kind, event.kind) ? &row : nullptr;
+  return nullptr;
+}
+
+template <class Record>
+BoundStore storeBinding(PanelControls& c, const Binding<Record>& row, const PanelEvent& event,
+                        Record* record) {
+  if (row.quietWhileSuppressed && platform::controlEventsSuppressed()) return BoundStore::Ignored;
+  // The box steps with or without a record to store into.
+  if (event.kind == PanelEventKind::Spinner)
+    c.setText(row.control,
+              fixedText(boundValue(c, row) + (event.value == 1 ? row.step : -row.step), row.decimals));
+  if (!record) return BoundStore::Ignored;
+  const double before = row.read(*record);
+  row.write(*record, boundValue(c, row));
+  if (row.unchangedIsNoChange && row.read(*record) == before) return BoundStore::Unchanged;
+  return BoundStore::Stored;
+}
+
+template <class Record>
+void settleBinding(PanelControls& c, const Binding<Record>& row, const PanelEvent& event) {
+  if (event.kind == PanelEventKind::EnterKey) showBound(c, row, boundValue(c, row));
+}
+
+template const TextBinding* bindingFor(std::span<const TextBinding>, const PanelEvent&);
+template BoundStore storeBinding(PanelControls&, const TextBinding&, const PanelEvent&,
+                                 document::TextSettings*);
+template void settleBinding(PanelControls&, const TextBinding&, const PanelEvent&);
+
+using ParagraphBinding = Binding<document::ParagraphSettings>;
+template const ParagraphBinding* bindingFor(std::span<const ParagraphBinding>, const PanelEvent&);
+template BoundStore storeBinding(PanelControls&, const ParagraphBinding&, const PanelEvent&,
+                                 document::ParagraphSettings*);
+
+}  // namespace qb::editor

@@ -1,0 +1,35 @@
+#pragma once
+// The events a page's binding table answers (see value_bindings.h for the
+// table, its fill and its store), and the text page's table: a value has
+// one road in and one road out.
+#include <span>
+
+#include "document/text_settings.h"
+#include "editor/panel/value_bindings.h"
+#include "editor/properties/panel_events.h"
+
+namespace qb::editor {
+
+using TextBinding = Binding<document::TextSettings>;
+
+// The text page's value controls.
+std::span<const TextBinding> textPageBindings();
+
+// The row of the table that answers `event`: the row of its control, for
+// the event its kind stores on; null for any other event.
+template <class Record>
+const Binding<Record>* bindingFor(std::span<const Binding<Record>> rows, const PanelEvent& event);
+
+// What the store of `event` to `row` did.
+enum class BoundStore { Stored, Unchanged, Ignored };
+
+// The store of a row's event: a spinner's step first, then the control's
+// value into `record`.
+template <class Record>
+BoundStore storeBinding(PanelControls& controls, const Binding<Record>& row, const PanelEvent& event,
+                        Record* record);
+// After a store has been shown: an Enter shows the value formatted again.
+template <class Record>
+void settleBinding(PanelControls& controls, const Binding<Record>& row, const PanelEvent& event);
+
+}  // namespace qb::editor
