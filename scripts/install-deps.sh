@@ -30,7 +30,7 @@ packages=(
   # jobs for CUPS queues, handed over once they were written whole
   libcups2-dev
   # fonts the program relies on
-  fonts-noto-cjk fonts-liberation2 fonts-dejavu-core fonts-ocr-b
+  fonts-noto-cjk fonts-liberation2 fonts-dejavu-core fonts-ocr-b fonts-ocr-a fonts-arphic-ukai
   # tests: frameworks, independent decoders, converters, real engines
   libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev dmtx-utils locales
   emf2svg poppler-utils mariadb-server libsqliteodbc tdsodbc odbc-mariadb

@@ -11,6 +11,14 @@ namespace qb::document {
 // that building a record never needs a code-page conversion.
 inline constexpr const char* kDefaultFontFace = "\xCB\xCE\xCC\xE5";
 inline constexpr std::int32_t kDefaultFontSize = 9;
+// The largest point size a font is drawn at: 16384 device pixels, the
+// largest em a device font has, at 720 dpi. A label keeps the size its file
+// holds (a million points, say); drawing and measuring read it through
+// drawableFontSize.
+inline constexpr std::int32_t kLargestFontSize = 1638;
+constexpr std::int32_t drawableFontSize(std::int32_t size) {
+  return size > kLargestFontSize ? kLargestFontSize : size < -kLargestFontSize ? -kLargestFontSize : size;
+}
 
 struct FontSpec {
   std::int32_t escapement = 0;  // tenths of a degree

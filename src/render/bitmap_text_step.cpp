@@ -3,6 +3,7 @@
 #include "platform/numbers.h"
 #include "render/barcode/output_units.h"
 #include "render/device_text.h"
+#include "render/text_metrics.h"
 #include "render/text_object_line.h"
 
 namespace qb::render {
@@ -61,8 +62,11 @@ void drawTextBitmap(RasterSurface& page, const document::LabelObject& object, fl
   TextObjectFont f = textObjectFont(settings);
   float extra100 = settings.extraSpacing;
   PixelLine line = pixelLineOf(r, settings, f, extra100);
-  page.selectFont(line.font, line.charWidth, line.lineHeight, f.face);
-  std::int32_t width = page.spacedTextWidth(text, line.spacing, line.extra);
+  // The text's length as every output lays it out (measured in the label's
+  // unit, as the printer's text step does), so that the images hold the
+  // line the PDF and the canvas show; the page's own glyphs are spread over it.
+  std::int32_t width = toOutputPixels(r, measureTextWidth(f.font, text, f.charWidth, f.lineHeight,
+                                                          letterSpacingOf(settings), f.face, extra100));
   std::optional<double> offset;
   if (textNeedsFit(settings.widthLock, width, line.area)) {
     width = line.area;

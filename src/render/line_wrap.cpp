@@ -1,25 +1,88 @@
 #include "render/line_wrap.h"
 
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+
 #include "platform/gbk_chars.h"
-#include "platform/numbers.h"
+#include "platform/text.h"
 
 namespace qb::render {
 
 namespace {
+
+// Tolerance of a fit, as the width test of a whole line has it.
+constexpr double kFitTolerance = 0.0000001;
 
 // Byte length of the character at `at`: two for a lead byte with its trail.
 size_t characterLength(std::string_view text, size_t at) {
   return platform::boundedCharacterLength(text, at);
 }
 
-// Whether the chunk's last character is a single byte.
-bool endsWithSingleByte(std::string_view chunk) {
-  size_t at = 0, last = 0;
-  while (at < chunk.size()) {
-    last = characterLength(chunk, at);
-    at += last;
+// One character of a line: its bytes, its width, and whether a line may
+// break before it (UAX #14).
+struct LineCharacter {
+  std::string_view bytes;
+  double width = 0;
+  bool breakBefore = false;
+};
+
+// The line break opportunities of the line's characters, by the rules of
+// Unicode Standard Annex #14 for Chinese text (ICU's line break iterator).
+void markBreakOpportunities(std::vector<LineCharacter>& characters) {
+  icu::UnicodeString text;
+  std::vector<int32_t> startOf;  // UTF-16 offset of each character
+  startOf.reserve(characters.size());
+  for (const LineCharacter& c : characters) {
+    startOf.push_back(text.length());
+    const QString decoded = platform::toQString(c.bytes);
+    text.append(reinterpret_cast<const UChar*>(decoded.utf16()), static_cast<int32_t>(decoded.size()));
   }
-  return last == 1 && static_cast<unsigned char>(chunk.back()) != 0;
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::BreakIterator> breaks(
+      icu::BreakIterator::createLineInstance(icu::Locale::getChinese(), status));
+  if (U_FAILURE(status) || !breaks) {
+    // Without the rules only spaces end words.
+    for (size_t i = 1; i < characters.size(); ++i) characters[i].breakBefore = characters[i - 1].bytes == " ";
+    return;
+  }
+  breaks->setText(text);
+  size_t next = 0;
+  for (int32_t at = breaks->first(); at != icu::BreakIterator::DONE; at = breaks->next()) {
+    while (next < startOf.size() && startOf[next] < at) ++next;
+    if (next < startOf.size() && startOf[next] == at && next > 0) characters[next].breakBefore = true;
+  }
+}
+
+std::vector<LineCharacter> measuredCharacters(std::string_view line, const TextWidth& textWidth) {
+  std::vector<LineCharacter> characters;
+  for (size_t at = 0; at < line.size();) {
+    const size_t length = characterLength(line, at);
+    const std::string_view bytes = line.substr(at, length);
+    at += length;
+    if (bytes == "\r" || bytes == "\n") continue;
+    characters.push_back(LineCharacter{bytes, textWidth(bytes), false});
+  }
+  markBreakOpportunities(characters);
+  return characters;
+}
+
+// Where the piece that starts at `from` ends (one past its last character).
+size_t pieceEnd(const std::vector<LineCharacter>& characters, size_t from, double width) {
+  double filled = 0;
+  size_t end = from;
+  while (end < characters.size() && filled + characters[end].width - width <= kFitTolerance)
+    filled += characters[end++].width;
+  if (end == characters.size()) return end;
+  // Not even one character fits: it is a piece of its own.
+  if (end == from) return from + 1;
+  // Full just before a space: not shortened.
+  if (characters[end].bytes == " ") return end;
+  for (size_t at = end; at > from; --at)
+    if (characters[at].breakBefore) return at;
+  return end;
 }
 
 }  // namespace
@@ -48,31 +111,27 @@ std::string stripLineBreaks(std::string_view text) {
   return out;
 }
 
-void wrapLinesToWidth(std::vector<std::string>& lines, double width, double averageCharWidth,
-                      const std::function<double(std::string_view)>& textWidth) {
-  int32_t chunkSize = platform::truncToInt(width / averageCharWidth);
-  if (chunkSize <= 0) chunkSize = 1;
-  const size_t c = static_cast<size_t>(chunkSize);
+std::vector<std::string> breakLineToWidth(std::string_view line, double width, const TextWidth& textWidth) {
+  const std::vector<LineCharacter> characters = measuredCharacters(line, textWidth);
+  std::vector<std::string> pieces;
+  for (size_t from = 0; from < characters.size();) {
+    const size_t end = pieceEnd(characters, from, width);
+    std::string piece;
+    for (size_t i = from; i < end; ++i) piece.append(characters[i].bytes);
+    pieces.push_back(std::move(piece));
+    from = end;
+  }
+  return pieces;
+}
+
+void wrapLinesToWidth(std::vector<std::string>& lines, double width, const TextWidth& textWidth) {
   std::vector<std::string> out;
   for (const std::string& line : lines) {
-    if (textWidth(line) - width <= 0.0000001) {
+    if (textWidth(line) - width <= kFitTolerance) {
       out.push_back(line);
       continue;
     }
-    std::string_view rest = line;
-    while (!rest.empty()) {
-      size_t h = countBytesFittingWidth(rest, c);
-      // A character wider than the chunk is taken whole, so that the line
-      // always gets shorter.
-      if (h == 0) h = characterLength(rest, 0);
-      std::string_view chunk = rest.substr(0, h);
-      const size_t space = chunk.rfind(' ');
-      if (h == c && rest.size() > h && rest[h] != ' ' && chunk.back() != ' ' &&
-          space != std::string_view::npos && endsWithSingleByte(chunk))
-        chunk = chunk.substr(0, space + 1);
-      rest.remove_prefix(chunk.size());
-      out.push_back(stripLineBreaks(chunk));
-    }
+    for (std::string& piece : breakLineToWidth(line, width, textWidth)) out.push_back(std::move(piece));
   }
   lines = std::move(out);
 }

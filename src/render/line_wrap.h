@@ -1,7 +1,8 @@
 #pragma once
 // Breaks the lines of a paragraph so that each fits a width: a line that
-// does not fit is cut into chunks of as many bytes as the width holds
-// average characters, at a word's end where one is near.
+// does not fit is cut where its measured characters fill the width, at the
+// last place the Unicode line-breaking rules allow a break (after a space,
+// between two hanzi, after a closing punctuation mark), else inside a word.
 
 #include <functional>
 #include <string>
@@ -16,9 +17,19 @@ namespace qb::render {
 size_t countBytesFittingWidth(std::string_view text, size_t n);
 std::string stripLineBreaks(std::string_view text);
 
-// `textWidth` measures a line on the measuring canvas, in the units of
-// `width` and `averageCharWidth`.
-void wrapLinesToWidth(std::vector<std::string>& lines, double width, double averageCharWidth,
-                      const std::function<double(std::string_view)>& textWidth);
+// Measures a text in the units of the width it is broken to.
+using TextWidth = std::function<double(std::string_view)>;
+
+// The pieces of one line (GBK, CR and LF left out) that each fit `width`,
+// measured a character at a time with `textWidth`. A space stays at the end
+// of the piece it follows; a piece that fills the width just before a space
+// is not shortened (the next piece starts with that space); a character
+// wider than the width is a piece of its own.
+std::vector<std::string> breakLineToWidth(std::string_view line, double width, const TextWidth& textWidth);
+
+// Replaces every line that does not fit `width` (`textWidth` of the whole
+// line) by its pieces; lines that fit stay as they are, and lines are never
+// merged.
+void wrapLinesToWidth(std::vector<std::string>& lines, double width, const TextWidth& textWidth);
 
 }  // namespace qb::render

@@ -26,7 +26,7 @@ FontSpec RasterSurfaceBase::font(const FontSpec* spec) {
   const LogFontRecord start = family.value_or(iconTitleFont());
   const int32_t k = unitMode_ == 0 ? context->caps().logPixelsY : kUnitsPerInch[unitMode_ - 1];
   LogFontRecord request = start;
-  request.height = -mulDiv(spec->size, k, 72);
+  request.height = -mulDiv(document::drawableFontSize(spec->size), k, 72);
   request.width = 0;
   applyFontStyle(*spec, request);
   request.charSet = 1;

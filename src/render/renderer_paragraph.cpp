@@ -56,9 +56,7 @@ void drawParagraphStep(gdi::DeviceContext& dc, const document::LabelDocument& do
     appendPieces(processed, data::applyObjectDataProcessing(document, index, line));
   const gdi::Rect r = box.normalised();
   if (settings->contentMode != 0) {
-    const double average = target.textWidth("b");
-    wrapLinesToWidth(processed, r.width(), average,
-                     [&](std::string_view text) { return target.textWidth(text); });
+    wrapLinesToWidth(processed, r.width(), [&](std::string_view text) { return target.textWidth(text); });
   }
   for (size_t i = 0; i < processed.size(); ++i) {
     const int w = target.textWidth(processed[i]);

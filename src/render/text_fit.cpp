@@ -1,5 +1,8 @@
 #include "render/text_fit.h"
 
+#include <algorithm>
+
+#include "platform/gbk_chars.h"
 #include "platform/gdi/mapping.h"
 #include "platform/numbers.h"
 #include "render/measuring_context.h"
@@ -11,32 +14,76 @@ using platform::truncToInt;
 
 namespace {
 
-// Steps the size down from one below the font's until the text fits; the
-// size-1 metrics stay when nothing fits.
+// The shares of a two-byte character, the widest a character takes.
+constexpr size_t kWideShares = 2;
+
+struct SizedFit {
+  int32_t charWidth = 0;
+  int32_t lineHeight = 0;
+  bool fits = false;
+};
+
+// The text at point size `size`: its metrics, and whether it fits the box.
+SizedFit measureAtSize(const TextFitRequest& r, double gap, int size) {
+  MeasuringContext m;
+  m.select(recordFromFace(r.font, r.face, 0, -platform::gdi::mulDiv(size, 2540, 72)));
+  const platform::gdi::TextMetrics metrics = m.dc().textMetrics();
+  const int32_t total = spacedWidthOn(m.dc(), r.text, gap, r.font.italic != 0);
+  return {metrics.aveCharWidth, metrics.height + metrics.externalLeading, total <= r.boxWidth + 1e-7};
+}
+
+// The largest size below the font's at which the text fits, found by
+// bisection (a text grows with its size): a few measures whatever the size,
+// where stepping down one point at a time from a huge size would not end.
+// The size-1 metrics stay when nothing fits.
 TextFitResult shrinkToFit(const TextFitRequest& r, const TextFitState& in) {
   TextFitResult out;
   out.extraSpacing = in.extraSpacing;
-  MeasuringContext m;
   const double gap = static_cast<double>(r.letterSpacing) + in.extraSpacing;
-  for (int size = r.font.size - 1; size >= 1; --size) {
-    m.select(recordFromFace(r.font, r.face, 0, -platform::gdi::mulDiv(size, 2540, 72)));
-    const platform::gdi::TextMetrics metrics = m.dc().textMetrics();
-    out.charWidth = metrics.aveCharWidth;
-    out.lineHeight = metrics.height + metrics.externalLeading;
-    const int32_t total = spacedWidthOn(m.dc(), r.text, gap, r.font.italic != 0);
-    if (total <= r.boxWidth + 1e-7) break;
+  const int top = std::min(r.font.size, document::kLargestFontSize + 1) - 1;
+  if (top >= 1) {
+    SizedFit best = measureAtSize(r, gap, top);
+    if (!best.fits && top > 1) {
+      best = measureAtSize(r, gap, 1);
+      int fitting = 1, tooLarge = top;
+      while (best.fits && tooLarge - fitting > 1) {
+        const int middle = fitting + (tooLarge - fitting) / 2;
+        const SizedFit tried = measureAtSize(r, gap, middle);
+        if (tried.fits) {
+          fitting = middle;
+          best = tried;
+        } else {
+          tooLarge = middle;
+        }
+      }
+    }
+    out.charWidth = best.charWidth;
+    out.lineHeight = best.lineHeight;
   }
   out.offset = truncToInt((in.lineHeight - out.lineHeight) / 2.0);
   return out;
 }
 
-// Narrows every byte's share of the box and spreads the characters over it.
+// The shares of the box a text's characters take: one for a one-byte
+// character, two for any other. A character GBK cannot hold (four bytes
+// in the model) is as wide as one it holds, not twice as wide.
+double boxShares(std::string_view text) {
+  double shares = 0;
+  for (size_t i = 0; i < text.size();) {
+    const size_t length = platform::boundedCharacterLength(text, i);
+    shares += static_cast<double>(std::min<size_t>(length, kWideShares));
+    i += length;
+  }
+  return shares;
+}
+
+// Narrows every share of the box and spreads the characters over it.
 TextFitResult narrowToFit(const TextFitRequest& r, const TextFitState& in) {
   TextFitResult out{in.charWidth, in.lineHeight, 0, in.extraSpacing};
-  const double bytes = static_cast<double>(r.text.size());
-  if (bytes == 0) return out;
+  const double shares = boxShares(r.text);
+  if (shares == 0) return out;
   const double gap = static_cast<double>(r.letterSpacing) + in.extraSpacing;
-  out.charWidth = truncToInt((r.boxWidth - (bytes - 1) * gap) / bytes);
+  out.charWidth = truncToInt((r.boxWidth - (shares - 1) * gap) / shares);
   MeasuringContext m;
   m.select(recordFromFace(r.font, r.face, out.charWidth, in.lineHeight));
   out.extraSpacing = static_cast<float>(gapToFill(m.dc(), r.text, r.boxWidth, r.letterSpacing));

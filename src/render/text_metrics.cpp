@@ -93,7 +93,7 @@ FontMetricsResult measureFontMetrics(double sizePoints, const FontSpec& font) {
   FontMetricsResult result;
   result.face = faceDetailsOf(record);
   record.width = 0;
-  record.height = -mulDiv(truncToInt(sizePoints), 2540, 72);
+  record.height = -mulDiv(document::drawableFontSize(truncToInt(sizePoints)), 2540, 72);
   MeasuringContext m;
   m.select(record);
   const TextMetrics metrics = m.dc().textMetrics();

@@ -137,7 +137,7 @@ std::optional<Brush> VectorSurface::createBrush() const {
 FontRequest VectorSurface::createFont() const {
   FontRequest request;
   const int32_t k = unitMode_ == 0 ? (context_ ? context_->caps().logPixelsY : 96) : kUnitsPerInch[unitMode_];
-  request.height = -mulDiv(font_.size, k, 72);
+  request.height = -mulDiv(document::drawableFontSize(font_.size), k, 72);
   request.width = 0;
   applyFontStyle(font_, request);
   request.orientation = 0;

@@ -87,7 +87,9 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
 
   // The label page, then the object again, clicked where it is drawn (the
   // middle of its box, on a line and inside a shape, or the middle of the
-  // line a curve is drawn as): the page is filled anew.
+  // middle segment of the line a curve is drawn as, away from its joints,
+  // where a pixel's rounding can fall beyond both segments): the page is
+  // filled anew.
   void showAgain(int index) {
     press(at(9000, 6000));
     release(at(9000, 6000));
@@ -96,7 +98,9 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
     QPoint on = at((o.points[0].x + o.points[1].x) / 2, (o.points[0].y + o.points[1].y) / 2);
     if (o.objectType == qb::document::typeCode(ObjectType::Curve)) {
       const auto drawn = qb::editor::smoothCurve(o.curve->points, o.curve->roughness);
-      on = at(drawn[drawn.size() / 2].x, drawn[drawn.size() / 2].y);
+      const auto& a = drawn[drawn.size() / 2 - 1];
+      const auto& b = drawn[drawn.size() / 2];
+      on = at((a.x + b.x) / 2, (a.y + b.y) / 2);
     }
     moveTo(on);
     press(on);

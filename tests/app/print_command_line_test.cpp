@@ -6,6 +6,7 @@
 #include <sys/mount.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <sstream>
 
@@ -120,6 +121,45 @@ TEST_F(PrintCommandLine, DesignerWithoutDisplayEndsWithItsExitCode) {
         << run.standardError.toStdString();
   }
   EXPECT_EQ(program.run({"-Print", label}, "").exitCode, qb::print::kPrintedExit);
+}
+
+// A machine without any font (fontconfig configured with no font folder):
+// the label's texts, a huge one fitted to its width among them, draw as
+// nothing and the job ends with its PDF whole, never with a crash or a
+// partial left; with fonts again a text of a million points fitted to its
+// area and one printed as a picture in a vast box print at once.
+TEST_F(PrintCommandLine, TextsWithoutFontsOrOfHugeSizesPrintAndEnd) {
+  document::LabelDocument doc = qb::print::test::sampleSheetLabel(2);
+  document::LayerEntry huge = qb::print::test::textObject("Huge 123", 300, 300, 3000, 900);
+  huge.object.text->font.size = 1000000;
+  huge.object.text->widthLock = 1;
+  huge.object.text->areaWidth = 2500;
+  doc.objectList.push_back(huge);
+  document::LayerEntry picture = qb::print::test::textObject("Picture", 300, 1000, 3000, 1600);
+  picture.object.text->font.size = 1000000;
+  picture.object.text->printAsPicture = 1;
+  picture.object.points[1] = {1000000, 1000000};
+  doc.objectList.push_back(picture);
+  const std::string path = labels.filePath("texts.qbx").toStdString();
+  ASSERT_TRUE(qb::file::saveLabelFile(qb::platform::fromNativePath(path), doc));
+  {
+    const qb::apptest::ProgramRun run = printMode(path);
+    EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << run.standardError.toStdString();
+    EXPECT_EQ(program.pdfFiles().size(), 1);
+    EXPECT_EQ(pdfFolderEntries().size(), 1) << pdfFolderEntries().join(", ").toStdString();
+  }
+  const QString config = labels.filePath("no-fonts.conf");
+  {
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig><cachedir>" +
+               labels.filePath("font-cache").toUtf8() + "</cachedir></fontconfig>\n");
+  }
+  program.setEnvironment("FONTCONFIG_FILE", config.toStdString());
+  const qb::apptest::ProgramRun run = printMode(path);
+  EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << run.standardError.toStdString();
+  EXPECT_EQ(program.pdfFiles().size(), 2);
+  EXPECT_EQ(pdfFolderEntries().size(), 2) << pdfFolderEntries().join(", ").toStdString();
 }
 
 // --help and --version answer and end, on a server and in a desktop

@@ -11,8 +11,12 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 
 #include "app/frame/command_registry.h"
 #include "app/print_windows/images_window_names.h"
@@ -430,6 +434,304 @@ TEST_F(PrintedTextTest, HeaderAndPageNumberTextsPrintEveryCharacter) {
   if (printed.text.empty()) GTEST_SKIP() << "pdftotext is not installed";
   for (const char* expected : {"香蕉 Banana 橙子", "第1页 直骨"})
     EXPECT_NE(printed.text.find(expected), std::string::npos) << expected << " in " << printed.text;
+}
+
+// The wider table: faces (a face not installed among them) × widths (the
+// face's own, the text tool's fit) × styles × rotations over the scripts a
+// label holds, one label per text. Each style meets each rotation in every
+// face, a Latin square over the cells of a face's row.
+const char* const kTableFaces[] = {
+    "宋体", "黑体", "楷体", "Arial", "Times New Roman", "Courier New", "OCR-B 10 BT", "Quilbar 无此字体"};
+struct StyleColumn {
+  const char* name;
+  bool bold, italic, underline, strikeOut;
+};
+const StyleColumn kStyleColumns[] = {
+    {"bold", true, false, false, false},
+    {"italic", false, true, false, false},
+    {"underline", false, false, true, false},
+    {"strike-out", false, false, false, true},
+};
+const int kRotations[] = {0, 90, 180, 270};
+const TextRow kScriptTexts[] = {
+    {"hanzi", "条码標籤", false},
+    {"Latin with accents", "Café Müller", false},
+    {"Cyrillic", "Жёлтый", false},
+    {"Greek", "αβγΩ λμ", false},
+    {"kana and full-width", "かなカナＡＢ１２", false},
+    {"symbols", "℃ ± × ≒", false},
+    // Characters GBK cannot hold, which the model keeps in GB18030's four
+    // bytes: a box's share of them is that of two characters.
+    {"Latin beyond GBK", "Größe çø", false},
+    {"hangul", "한국어 라벨", false},
+    {"emoji", "OK 😀", false},
+    {"combining marks", "Cafe\u0301 e\u0301", false},
+};
+// A square cell per object, 0.01 mm; the label holds 8 × 8 of them. A
+// fitted text fills an area of 16 mm.
+constexpr float kCell = 2400, kCellMargin = 200, kFittedArea = 1600;
+constexpr int kCellColumns = 8;
+
+struct TableCell {
+  int face, width, style, rotation;
+};
+std::vector<TableCell> tableCells() {
+  std::vector<TableCell> cells;
+  for (int face = 0; face < int(std::size(kTableFaces)); ++face)
+    for (int width = 0; width < 2; ++width)
+      for (int style = 0; style < int(std::size(kStyleColumns)); ++style)
+        cells.push_back({face, width, style, kRotations[(style + face + width) % 4]});
+  return cells;
+}
+Band cellBand(int index) {
+  const float x = kLeft + float(index % kCellColumns) * kCell, y = kTop + float(index / kCellColumns) * kCell;
+  return {x, y, x + kCell - kCellMargin, y + kCell - kCellMargin};
+}
+
+document::LabelDocument scriptTableLabel(const char* utf8) {
+  document::LabelDocument label = ptest::sampleSheetLabel(1);
+  label.labelPage.width = 200;
+  label.labelPage.height = 200;
+  label.labelSettings.printPageNumbers = 0;
+  label.labelSettings.cutLineStyle = 0;
+  label.objectList.clear();
+  const std::vector<TableCell> cells = tableCells();
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const TableCell& cell = cells[i];
+    const Band b = cellBand(int(i));
+    // The text starts at the cell's corner its rotation starts from.
+    const bool along = cell.rotation == 0 || cell.rotation == 180;
+    document::LayerEntry entry =
+        along ? ptest::textObject(platform::gbk(utf8), b.x1, b.y1, b.x1 + 1500, b.y1 + 450)
+              : ptest::textObject(platform::gbk(utf8), b.x1, b.y1, b.x1 + 450, b.y1 + 1500);
+    entry.name = platform::gbk("文字") + std::to_string(i + 1);
+    document::TextSettings& text = entry.object.text;
+    text.font.face = platform::gbk(kTableFaces[cell.face]);
+    text.font.size = text.fontSize = 9;
+    const StyleColumn& style = kStyleColumns[cell.style];
+    text.font.bold = style.bold;
+    text.font.italic = style.italic;
+    text.font.underline = style.underline;
+    text.font.strikeOut = style.strikeOut;
+    text.rotation = cell.rotation;
+    // Fitted: the characters narrowed until the text fills its area (as
+    // the width lock 缩小字宽 does), so that every text keeps to its cell.
+    if (cell.width != 0) {
+      text.widthLock = 2;
+      text.areaWidth = kFittedArea;
+      text.areaWidthSet = 1;
+    }
+    text.faceDetails = {};
+    label.objectList.push_back(entry);
+  }
+  label.documentOpen = 1;
+  return label;
+}
+
+// The dark pixels of a cell of a page at kPrintedDpi.
+QImage cellOf(const QImage& page, const print::SlotPosition& slot, int index) {
+  const Band b = cellBand(index);
+  return ptest::cropMm100(page, slot.x + b.x1, slot.y + b.y1, slot.x + b.x2, slot.y + b.y2, kPrintedDpi)
+      .convertToFormat(QImage::Format_Grayscale8);
+}
+
+bool darkAt(const QImage& grey, int x, int y) {
+  return x >= 0 && y >= 0 && x < grey.width() && y < grey.height() && grey.constScanLine(y)[x] < 128;
+}
+
+// Whether the pixel lies within `reach` pixels of where `grey`'s ink
+// changes (an edge of a glyph or a line).
+bool nearAnEdge(const QImage& grey, int x, int y, int reach) {
+  const bool here = darkAt(grey, x, y);
+  for (int dy = -reach; dy <= reach; ++dy)
+    for (int dx = -reach; dx <= reach; ++dx)
+      if (darkAt(grey, x + dx, y + dy) != here) return true;
+  return false;
+}
+
+struct InkAgreement {
+  long ink = 0;    // dark pixels of the first
+  long apart = 0;  // pixels that differ away from every edge
+};
+
+// Two drawings of one cell agree when every pixel where they differ lies
+// on an edge of the ink of either (the two place glyphs at whole pixels of
+// their own resolutions).
+InkAgreement agreementOf(const QImage& one, const QImage& other) {
+  InkAgreement a;
+  const int w = std::min(one.width(), other.width()), h = std::min(one.height(), other.height());
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const bool d1 = darkAt(one, x, y), d2 = darkAt(other, x, y);
+      a.ink += d1;
+      if (d1 != d2 && !nearAnEdge(one, x, y, 2) && !nearAnEdge(other, x, y, 2)) ++a.apart;
+    }
+  return a;
+}
+
+class PrintedScriptsTest : public PrintedTextTest {
+ protected:
+  // Every cell of the PDF page and of the image holds the same ink but
+  // at its edges, and the PDF says every character of every cell.
+  void expectAsTheImage(const fs::path& pdf, const QImage& image, const char* utf8, const char* how) {
+    SCOPED_TRACE(how);
+    ASSERT_FALSE(pdf.empty());
+    const PrintedPage printed = readPrintedPage(pdf);
+    if (printed.page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+    const print::SlotPosition slot = print::slotPosition(print::printEngine().layout(), 0, 0);
+    const std::vector<TableCell> cells = tableCells();
+    for (size_t i = 0; i < cells.size(); ++i) {
+      const TableCell& c = cells[i];
+      SCOPED_TRACE(std::string(kTableFaces[c.face]) + (c.width ? " fitted " : " own width ") +
+                   kStyleColumns[c.style].name + " " + std::to_string(c.rotation) + "°");
+      const QImage onPage = cellOf(printed.page, slot, int(i)), inImage = cellOf(image, slot, int(i));
+      const InkAgreement a = agreementOf(onPage, inImage);
+      ASSERT_GT(a.ink, 0);
+      EXPECT_LE(a.apart, a.ink / 50 + 4) << "of " << a.ink << " dark pixels";
+    }
+    // Each cell's words, as a reader finds them, say its text.
+    const std::vector<QString> said = wordsByCell(pdf, slot);
+    if (said.empty()) GTEST_SKIP() << "pdftotext is not installed";
+    QString typed = u(utf8);
+    typed.remove(u' ');
+    for (size_t i = 0; i < cells.size(); ++i)
+      EXPECT_EQ(said[i].toStdString(), typed.toStdString())
+          << "cell " << i + 1 << ": " << kTableFaces[cells[i].face]
+          << (cells[i].width ? " fitted " : " own width ") << kStyleColumns[cells[i].style].name << " "
+          << cells[i].rotation << "°";
+  }
+
+  // The words pdftotext reads in each cell, joined in the order they stand
+  // along the cell's rotated line; empty when it cannot be run. The reader
+  // takes a gap of about an em for one between columns, and orders the
+  // columns of a turned line down the page rather than along the line: a
+  // text narrowed and spread over its box (a Latin face's Greek from the
+  // CJK fallback, each character two bytes' share of the box) has such
+  // gaps between its words.
+  static std::vector<QString> wordsByCell(const fs::path& pdf, const print::SlotPosition& slot) {
+    QProcess reader;
+    reader.start("pdftotext", {"-bbox", QString::fromStdString(pdf.string()), "-"});
+    if (!reader.waitForStarted() || !reader.waitForFinished()) return {};
+    const QString html = QString::fromUtf8(reader.readAllStandardOutput());
+    const std::vector<TableCell> table = tableCells();
+    std::vector<std::vector<std::pair<double, QString>>> words(table.size());
+    static const QRegularExpression word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    constexpr double kMm100PerPoint = 2540.0 / 72.0;
+    for (auto m = word.globalMatch(html); m.hasNext();) {
+      const QRegularExpressionMatch w = m.next();
+      const double x = (w.captured(1).toDouble() + w.captured(3).toDouble()) / 2 * kMm100PerPoint - slot.x;
+      const double y = (w.captured(2).toDouble() + w.captured(4).toDouble()) / 2 * kMm100PerPoint - slot.y;
+      const int column = int((x - kLeft) / kCell), row = int((y - kTop) / kCell);
+      const int index = row * kCellColumns + column;
+      if (x < kLeft || y < kTop || column >= kCellColumns || index >= int(table.size())) continue;
+      QString text = w.captured(5);
+      text.replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
+      // How far along its line the word stands (the page's y runs down).
+      const double angle = table[size_t(index)].rotation * std::numbers::pi / 180;
+      words[size_t(index)].emplace_back(x * std::cos(angle) + y * std::sin(angle), text);
+    }
+    std::vector<QString> cells(table.size());
+    for (size_t i = 0; i < table.size(); ++i) {
+      std::stable_sort(words[i].begin(), words[i].end(),
+                       [](const auto& a, const auto& b) { return a.first < b.first; });
+      for (const auto& word : words[i]) cells[i] += word.second;
+    }
+    return cells;
+  }
+};
+
+TEST_F(PrintedScriptsTest, EveryScriptStyleAndRotationPrintsTheSameInEveryOutput) {
+  for (const TextRow& row : kScriptTexts) {
+    SCOPED_TRACE(row.name);
+    if (doc().documentModified != 0) dialogs().answerMessage(platform::MessageAnswer::No);
+    openLabel(scriptTableLabel(row.utf8), ("scripts " + std::string(row.name) + ".qbx").c_str());
+    const fs::path label = doc().currentFilePath;
+    QApplication::processEvents();
+    if (const char* shots = std::getenv("QB_SCREENSHOTS"))
+      shown().save(QString("%1/printed_scripts_%2.png").arg(shots, row.name));
+    const QImage image = printedToImages();
+    ASSERT_FALSE(image.isNull());
+    const std::vector<fs::path> fromWindow = printFromMenu(*program);
+    ASSERT_EQ(fromWindow.size(), 1u);
+    expectAsTheImage(fromWindow[0], image, row.utf8, "printed from the window");
+    expectAsTheImage(printedByScript(label), image, row.utf8, "printed with -Print");
+    for (const fs::path& pdf : pdfsWritten()) fs::remove(pdf);
+  }
+}
+
+// A paragraph of Chinese from a data field wraps between hanzi: every line
+// but the last fills most of the box, and the text reads back whole.
+TEST_F(PrintedScriptsTest, ChineseParagraphFillsItsLines) {
+  const char* const paragraph =
+      "条码标签打印软件，支持多种条码和二维码，数据库连接，批量打印与序列号，适用于生产线与仓库管理。"
+      "123。条码标签打印软件，Barcode 标签设计与打印。";
+  const fs::path csv = writeCsv(paragraph);
+  document::LabelDocument label = ptest::sampleSheetLabel(1);
+  label.labelSettings.printPageNumbers = 0;
+  label.labelSettings.cutLineStyle = 0;
+  label.objectList.clear();
+  const std::string source = platform::gbk("数据源1");
+  document::LayerEntry csvSource = ptest::csvSourceObject(source, csv.string(), 1);
+  csvSource.object.dataSource->sampleValues = {platform::gbk(paragraph), "1"};
+  label.objectList.push_back(csvSource);
+  document::LayerEntry entry = ptest::textObject({}, 300, 300, 5300, 3300);
+  entry.object.objectType = document::typeCode(document::ObjectType::Paragraph);
+  entry.object.text.drop();
+  entry.name = platform::gbk("段落1");
+  document::ParagraphSettings& p = entry.object.paragraph;
+  p.font.face = platform::gbk("宋体");
+  p.font.size = 10;
+  p.backgroundColour = document::kNoColour;
+  p.contentMode = static_cast<int>(document::ParagraphContentMode::SourceField);
+  p.source.sourceName = source;
+  p.source.fieldNumber = 1;
+  label.objectList.push_back(entry);
+  label.documentOpen = 1;
+  if (doc().documentModified != 0) dialogs().answerMessage(platform::MessageAnswer::No);
+  openLabel(label, "paragraph.qbx");
+  const fs::path pdf = printedByScript(doc().currentFilePath);
+  ASSERT_FALSE(pdf.empty());
+  const PrintedPage printed = readPrintedPage(pdf);
+  if (printed.page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+  const print::SlotPosition slot = print::slotPosition(print::printEngine().layout(), 0, 0);
+  // The lines of ink, top to bottom: where each ends. A line breaks only
+  // where the next hanzi would not fit (a closing mark takes the hanzi
+  // before it along, a Latin word goes whole), so every line but the last
+  // is nearly full.
+  const QImage box =
+      ptest::cropMm100(printed.page, slot.x + 300, slot.y + 300, slot.x + 5300, slot.y + 6000, kPrintedDpi)
+          .convertToFormat(QImage::Format_Grayscale8);
+  std::vector<int> ends;
+  bool inLine = false;
+  int end = -1;
+  for (int y = 0; y < box.height(); ++y) {
+    int last = -1;
+    for (int x = 0; x < box.width(); ++x)
+      if (box.constScanLine(y)[x] < 128) last = x;
+    if (last >= 0) {
+      inLine = true;
+      end = std::max(end, last);
+    } else if (inLine) {
+      ends.push_back(end);
+      inLine = false;
+      end = -1;
+    }
+  }
+  ASSERT_GE(ends.size(), 3u);
+  const double boxPixels = 5000 / 2540.0 * kPrintedDpi;
+  double filled = 0;
+  for (size_t i = 0; i + 1 < ends.size(); ++i) {
+    EXPECT_GT(ends[i], boxPixels * 0.8) << "line " << i + 1 << " ends at " << ends[i] << " of " << boxPixels;
+    EXPECT_LE(ends[i], boxPixels + 2) << "line " << i + 1;
+    filled += ends[i] / boxPixels;
+  }
+  EXPECT_GT(filled / double(ends.size() - 1), 0.9);
+  QString read = QString::fromStdString(printed.text);
+  read.remove(QRegularExpression("\\s"));
+  QString typed = u(paragraph);
+  typed.remove(QRegularExpression("\\s"));
+  EXPECT_EQ(read, typed);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Line wrapping by byte chunks with word breaks.
+// Line wrapping by measured width at the Unicode line-break opportunities,
+// with the spaces and line breaks of paragraph text.
 
 #include "render/line_wrap.h"
 
@@ -12,8 +13,8 @@ namespace {
 // One unit per byte.
 double byteWidth(std::string_view text) { return static_cast<double>(text.size()); }
 
-std::vector<std::string> wrapped(std::vector<std::string> lines, double width, double average = 1) {
-  wrapLinesToWidth(lines, width, average, byteWidth);
+std::vector<std::string> wrapped(std::vector<std::string> lines, double width) {
+  wrapLinesToWidth(lines, width, byteWidth);
   return lines;
 }
 
@@ -32,6 +33,24 @@ TEST(LineWrap, TwoByteCharactersStayWhole) {
   EXPECT_EQ(wrapped({zh + zh + "a"}, 1), (std::vector<std::string>{zh, zh, "a"}));
   // A chunk ending on a two-byte character is not shortened to a space.
   EXPECT_EQ(wrapped({"a b" + zh + zh + zh + "c"}, 5), (std::vector<std::string>{"a b" + zh, zh + zh + "c"}));
+}
+
+// Hanzi are each a place to break, as are closing punctuation marks and the
+// spaces between Latin words; digits and Latin words stay whole; the
+// characters of a line fill the width, two bytes standing for a hanzi as
+// wide as two letters.
+TEST(LineWrap, ChineseBreaksBetweenHanzi) {
+  const std::string text = platform::gbk("123。条码标签打印软件，Barcode label");
+  const std::vector<std::string> lines = wrapped({text}, 12);
+  std::vector<std::string> expected;
+  for (const char* line : {"123。条码标", "签打印软件，", "Barcode ", "label"})
+    expected.push_back(platform::gbk(line));
+  EXPECT_EQ(lines, expected);
+  // A closing mark does not begin a line: "，" goes with the hanzi before it.
+  EXPECT_EQ(wrapped({platform::gbk("条码标签，打印")}, 8),
+            (std::vector<std::string>{platform::gbk("条码标"), platform::gbk("签，打印")}));
+  // CR and LF left inside a line take no room and are left out.
+  EXPECT_EQ(wrapped({"abc\rdefg hij"}, 8), (std::vector<std::string>{"abcdefg ", "hij"}));
 }
 
 TEST(LineWrap, ByteCounts) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/gdi/mapping.h"
+#include "platform/text.h"
 #include "render/text_fit_cache.h"
 #include "render/text_metrics.h"
 
@@ -149,6 +150,31 @@ TEST_F(RenderTextFit, NarrowSingleCharacters) {
   state = {20, 0, 500};
   fit(request, state);
   EXPECT_EQ(state.charWidth, (900 - 30 - 20) / 2);
+}
+
+// A character GBK cannot hold takes four bytes in the model, but the box's
+// share of a two-byte character: narrowed by its bytes it would be half as
+// wide as a hanzi beside it.
+TEST_F(RenderTextFit, NarrowGivesACharacterOutsideGbkTheShareOfATwoByteOne) {
+  struct Case {
+    const char* utf8;
+    int shares;
+  };
+  const Case cases[] = {
+      {"한", 2}, {"ß", 2}, {"😀", 2}, {"中", 2}, {"A한", 3}, {"한국어", 6}, {"Größe", 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    TextFitRequest request;
+    request.mode = kFitNarrow;
+    request.boxWidth = 1800;
+    request.letterSpacing = 30;
+    const std::string text = platform::utf8ToGbk(c.utf8);
+    request.text = text;
+    TextFitState state{20, 0, 500};
+    fit(request, state);
+    EXPECT_EQ(state.charWidth, (1800 - (c.shares - 1) * 50) / c.shares);
+  }
 }
 
 TEST_F(RenderTextFit, ObjectsDifferingInHeightOrStyleAreFittedApart) {

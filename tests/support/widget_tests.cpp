@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <cstdlib>
 
+#include "platform/gdi/font_script.h"
+
 namespace qb::test {
 
 void ensureApplication() {
@@ -12,6 +14,8 @@ void ensureApplication() {
   useTestScreen();
   const ApplicationArguments arguments = applicationArguments();
   new QApplication(arguments.argc, arguments.argv);
+  // As the designer's start-up does, before any window exists.
+  platform::gdi::useFallbackInTheInterface(platform::gdi::fallbackScript());
 }
 
 void saveScreenshot(const QImage& image, const std::string& name) {

@@ -43,6 +43,7 @@
 #include "app/templates/template_panel.h"
 #include "document/label_document.h"
 #include "editor/panel/panel_widgets.h"
+#include "platform/gdi/font_script.h"
 #include "platform/text.h"
 #include "platform/ui/accessible_names.h"
 #include "platform/ui/named_controls.h"
@@ -88,8 +89,10 @@ std::optional<float> zoomOutStep(float zoom) {
 
 MainWindow::MainWindow(QWidget* parent, Contents contents)
     : QMainWindow(parent), views_(std::make_unique<DocumentViews>(*this)) {
-  // Before any control exists: a screen reader may ask for them at once.
+  // Before any control exists: a screen reader may ask for them at once;
+  // their Chinese captions in the interface language's own font.
   platform::installAccessibleRoles();
+  platform::gdi::useFallbackInTheInterface(platform::gdi::fallbackScript());
   platform::nameWindow(*this, platform::window::kMainWindow);
   setWindowTitle(u("Quilbar 通用条码标签设计系统"));
   client_ = new QWidget(this);

@@ -48,6 +48,7 @@
 #include "editor/properties/panel_start.h"
 #include "file/undo_capacity.h"
 #include "platform/gbk_chars.h"
+#include "platform/gdi/font_script.h"
 #include "platform/gdi/gui_application.h"
 #include "platform/paths.h"
 #include "platform/print/printer.h"
@@ -381,6 +382,9 @@ int runDesigner(int argc, char** argv) {
   // ours instead of Qt's abort for a missing display.
   platform::gdi::useOffscreenWithoutDisplay();
   QApplication app(argc, argv);
+  // The captions' Chinese in the interface language's own font, before any
+  // window exists.
+  platform::gdi::useFallbackInTheInterface(platform::gdi::fallbackScript());
   // The designer's windows would open where nobody sees them and the
   // program would wait for ever.
   if (action != StartAction::Print && !platform::displayAvailable()) {

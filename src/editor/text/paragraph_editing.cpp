@@ -32,32 +32,25 @@ int alignmentOfToolbar(const PanelControls& c) {
   return 2;
 }
 
-bool lastByteIsSingle(const std::string& line) {
-  auto last = static_cast<unsigned char>(line.back());
-  return last >= 1 && last <= 127;
-}
-
-// The lines of `text` for a box `bytesPerLine` bytes wide.
-std::vector<std::string> breakIntoLines(std::string text, size_t bytesPerLine, bool grouping) {
+// The lines of `text` for a box `width` wide: a line at every line break
+// typed, each broken where it fills the width (render::breakLineToWidth).
+std::vector<std::string> breakIntoLines(const std::string& text, double width, bool grouping,
+                                        const render::TextWidth& textWidth) {
   std::vector<std::string> lines;
-  size_t passes = (text.size() + bytesPerLine - 1) / bytesPerLine;
-  size_t parts = 1;
-  for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++parts;
-  if (parts > passes) passes = parts;
-  for (size_t pass = 0; pass < passes; ++pass) {
-    size_t j = render::countBytesFittingWidth(text, bytesPerLine);
-    std::string line = text.substr(0, j);
-    // A full line is broken after its last space, unless it ends inside a word of double-byte characters.
-    if (j == bytesPerLine && j < text.size() && text[j] != ' ' && !line.empty() && line.back() != ' ' &&
-        line.find(' ') != std::string::npos && lastByteIsSingle(line))
-      line = line.substr(0, line.rfind(' ') + 1);
-    text.erase(0, line.size());
-    line = render::stripLineBreaks(line);
-    if (grouping) line.erase(std::remove(line.begin(), line.end(), '\t'), line.end());
-    lines.push_back(line);
+  size_t start = 0;
+  while (true) {
+    const size_t end = text.find('\n', start);
+    const std::string typed = render::stripLineBreaks(
+        std::string_view(text).substr(start, end == std::string::npos ? end : end - start));
+    std::vector<std::string> pieces = render::breakLineToWidth(typed, width, textWidth);
+    if (pieces.empty()) pieces.emplace_back();
+    for (std::string& line : pieces) {
+      if (grouping) line.erase(std::remove(line.begin(), line.end(), '\t'), line.end());
+      lines.push_back(std::move(line));
+    }
+    if (end == std::string::npos) return lines;
+    start = end + 1;
   }
-  if (!text.empty()) lines.push_back(render::stripLineBreaks(text));
-  return lines;
 }
 
 }  // namespace
@@ -80,9 +73,10 @@ int ObjectPropertyEditor::commitTextEditor() {
     separator = std::string(tabs, '\t');
     text = text::applyCharacterGrouping(typed, p.groupRule, separator);
   }
-  int width = platform::truncToInt(o->points[1].x - o->points[0].x);
-  size_t bytesPerLine = size_t(std::max(1, platform::truncToInt(width / b)));
-  p.lines = breakIntoLines(text, bytesPerLine, p.groupingOn != 0);
+  const int width = platform::truncToInt(o->points[1].x - o->points[0].x);
+  p.lines = breakIntoLines(text, width, p.groupingOn != 0, [&](std::string_view characters) {
+    return editor_.views().measureTextWidth(p.font, size, std::string(characters));
+  });
   p.text = typed;
   return 1;
 }

@@ -9,6 +9,7 @@
 #include "platform/gdi/font_aliases.h"
 #include "platform/gdi/font_engine.h"
 #include "platform/gdi/font_engines.h"
+#include "platform/gdi/font_fallbacks.h"
 #include "platform/gdi/font_thread.h"
 #include "platform/gdi/thread_fonts.h"
 
@@ -70,6 +71,15 @@ TextMetrics metricsOf(const QFont& font, const FontRequest& request) {
   return m;
 }
 
+DeviceFont::Lines linesOf(const QFont& font, int ascent) {
+  const QFontMetrics fm(font, referenceDevice());
+  DeviceFont::Lines lines;
+  lines.thickness = std::max(1, fm.lineWidth());
+  lines.underlineTop = ascent + fm.underlinePos() - lines.thickness / 2;
+  lines.strikeOutTop = ascent - fm.strikeOutPos() - lines.thickness / 2;
+  return lines;
+}
+
 quint32 glyphIn(const QRawFont& font, char32_t character) {
   if (!font.isValid()) return 0;
   const QString text = QString::fromUcs4(&character, 1);
@@ -79,21 +89,10 @@ quint32 glyphIn(const QRawFont& font, char32_t character) {
   return glyphs[0];
 }
 
-// The face draws what it has; the fallback what it lacks. A character
-// neither has keeps the face's empty box.
-CharacterGlyph lookUpCharacter(const ThreadFonts& fonts, char32_t character) {
-  CharacterGlyph found;
-  found.glyph = glyphIn(fonts.rawFontOf(GlyphFace::Primary), character);
-  if (found.glyph == 0) {
-    if (const quint32 fallback = glyphIn(fonts.rawFontOf(GlyphFace::Fallback), character); fallback != 0) {
-      found.glyph = fallback;
-      found.face = GlyphFace::Fallback;
-    }
-  }
-  const QString text = QString::fromUcs4(&character, 1);
-  found.advance = QFontMetrics(fonts.fontOf(found.face), referenceDevice()).horizontalAdvance(text);
-  return found;
-}
+// How many further fonts one character tries before it keeps the box:
+// fontconfig names them by what they hold, so the first has it nearly
+// always.
+constexpr int kFallbackTries = 8;
 
 uint64_t nextSerial() {
   static std::atomic<uint64_t> serial{0};
@@ -108,19 +107,80 @@ DeviceFont::DeviceFont(const FontRequest& request, int32_t height, int32_t width
 }
 
 void DeviceFont::settle(FontEngines& engines, int32_t height, int32_t width) {
-  primaryFamily_ = installedFamilyFor(request_.faceName);
-  QFont primary = styledFont(request_, primaryFamily_);
+  Face& primaryFace = faces_[indexOf(GlyphFace::Primary)];
+  Face& fallbackFace = faces_[indexOf(GlyphFace::Fallback)];
+  primaryFace.family = installedFamilyFor(request_.faceName);
+  QFont primary = styledFont(request_, primaryFace.family);
   pixelSize_ = emPixels(request_, primary, height);
   primary.setPixelSize(pixelSize_);
   const QString fallbackFamily = fallbackFamilyFor(request_.faceName);
-  fallbackFamily_ = fallbackFamily.isEmpty() ? primary.family() : fallbackFamily;
+  fallbackFace.family = fallbackFamily.isEmpty() ? primary.family() : fallbackFamily;
   families_ = familiesFor(request_.faceName);
   stretch_ = stretchFor(request_, primary, width);
   if (stretch_ != QFont::AnyStretch) horizontalScale_ = stretch_ / kOwnWidth;
   const ThreadFonts& fonts = threadFontsOf(*this);
-  metrics_ = metricsOf(fonts.primary, request_);
-  primaryFace_ = engines.faceOf(fonts.rawFontOf(GlyphFace::Primary));
-  fallbackFace_ = engines.faceOf(fonts.rawFontOf(GlyphFace::Fallback));
+  metrics_ = metricsOf(fonts.fontOf(GlyphFace::Primary), request_);
+  lines_ = linesOf(fonts.fontOf(GlyphFace::Primary), metrics_.ascent);
+  primaryFace.face =
+      engines.faceOf(fonts.rawFontOf(GlyphFace::Primary), synthesisFor(fonts.rawFontOf(GlyphFace::Primary)));
+  fallbackFace.face = engines.faceOf(fonts.rawFontOf(GlyphFace::Fallback),
+                                     synthesisFor(fonts.rawFontOf(GlyphFace::Fallback)));
+}
+
+// The face draws what it has; the Chinese fallback what it lacks; the next
+// installed font that has it what neither has. A character no font has
+// keeps the face's empty box.
+CharacterGlyph DeviceFont::findGlyph(FontEngines& engines, const ThreadFonts& fonts,
+                                     char32_t character) const {
+  CharacterGlyph found;
+  bool drawn = false;
+  for (size_t i = 0; i < faceCount_ && !drawn; ++i) {
+    const auto face = static_cast<GlyphFace>(i);
+    if (!faces_[i].face) continue;
+    if (const quint32 glyph = glyphIn(fonts.rawFontOf(face), character); glyph != 0) {
+      found.glyph = glyph;
+      found.face = face;
+      drawn = true;
+    }
+  }
+  if (!drawn) {
+    if (const std::optional<GlyphFace> added = addFaceFor(engines, character)) {
+      found.face = *added;
+      found.glyph = glyphIn(fonts.rawFontOf(*added), character);
+    }
+  }
+  if (!faces_[indexOf(found.face)].face) return found;
+  const QString text = QString::fromUcs4(&character, 1);
+  found.advance = QFontMetrics(fonts.fontOf(found.face), referenceDevice()).horizontalAdvance(text);
+  return found;
+}
+
+Synthesis DeviceFont::synthesisFor(const QRawFont& raw) const {
+  return synthesisOf(raw, request_.weight <= 0 ? 400 : request_.weight, request_.italic != 0);
+}
+
+std::optional<GlyphFace> DeviceFont::addFaceFor(FontEngines& engines, char32_t character) const {
+  if (faceCount_ >= kGlyphFaces || !faces_[indexOf(GlyphFace::Primary)].face) return std::nullopt;
+  QStringList tried;
+  for (size_t i = 0; i < faceCount_; ++i) tried.append(faces_[i].family);
+  const int weight = request_.weight <= 0 ? 400 : request_.weight;
+  for (int attempt = 0; attempt < kFallbackTries; ++attempt) {
+    const QString family = fallbackFamilyForCharacter(familyOf(GlyphFace::Primary), weight,
+                                                      request_.italic != 0, character, tried);
+    if (family.isEmpty()) return std::nullopt;
+    tried.append(family);
+    // Qt's font of the family must draw it too (fontconfig may list a face
+    // Qt's matching does not pick).
+    QFont probe = styledFont(request_, family);
+    probe.setPixelSize(pixelSize_);
+    const QRawFont raw = QRawFont::fromFont(probe);
+    if (!drawsFromAFont(raw) || glyphIn(raw, character) == 0) continue;
+    Face& slot = faces_[faceCount_];
+    slot.family = family;
+    slot.face = engines.faceOf(raw, synthesisFor(raw));
+    return static_cast<GlyphFace>(faceCount_++);
+  }
+  return std::nullopt;
 }
 
 const CharacterGlyph& DeviceFont::glyphOf(char32_t character) const {
@@ -132,13 +192,13 @@ const CharacterGlyph& DeviceFont::glyphOf(char32_t character) const {
 void DeviceFont::lookUp(const QString& text) const {
   bool missing = false;
   forEachCharacter(text, [&](char32_t c, qsizetype, qsizetype) { missing = missing || !glyphs_.find(c); });
-  if (missing) onFontThread([&](FontEngines&) { lookUpOnFontThread(text); });
+  if (missing) onFontThread([&](FontEngines& engines) { lookUpOnFontThread(engines, text); });
 }
 
-void DeviceFont::lookUpOnFontThread(const QString& text) const {
+void DeviceFont::lookUpOnFontThread(FontEngines& engines, const QString& text) const {
   const ThreadFonts& fonts = threadFontsOf(*this);
   forEachCharacter(text, [&](char32_t c, qsizetype, qsizetype) {
-    if (!glyphs_.find(c)) glyphs_.store(c, lookUpCharacter(fonts, c));
+    if (!glyphs_.find(c)) glyphs_.store(c, findGlyph(engines, fonts, c));
   });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// A font request made at a device's size: the face's own font and the
-// Chinese fallback of the interface language, with what text needs of them
+// A font request made at a device's size: the face's own font, the Chinese
+// fallback of the interface language and, for characters neither has, the
+// next installed fonts that have them, with what text needs of them
 // found once for the whole process (the size, the metrics) or once per
 // character (which of the two fonts draws it, its glyph and its advance).
 // Canvas, page images and printed pages all place and draw characters from
@@ -11,8 +12,10 @@
 #include <QRawFont>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/gdi/font_face.h"
 #include "platform/gdi/font_request.h"
@@ -22,6 +25,7 @@
 namespace qb::platform::gdi {
 
 class FontEngines;
+struct ThreadFonts;
 
 class DeviceFont {
  public:
@@ -30,9 +34,7 @@ class DeviceFont {
 
   const FontRequest& request() const { return request_; }
   // The family each face's font draws in.
-  const QString& familyOf(GlyphFace face) const {
-    return face == GlyphFace::Primary ? primaryFamily_ : fallbackFamily_;
-  }
+  const QString& familyOf(GlyphFace face) const { return faces_[indexOf(face)].family; }
   // Both, for a font that draws either (the canvas's widgets).
   const QStringList& families() const { return families_; }
   // The em in device pixels.
@@ -43,11 +45,19 @@ class DeviceFont {
   double horizontalScale() const { return horizontalScale_; }
   // Device pixels.
   const TextMetrics& metrics() const { return metrics_; }
-  // The face each of the two fonts draws in; nullptr when no font is
-  // installed to draw it.
-  const std::shared_ptr<const FontFace>& faceOf(GlyphFace face) const {
-    return face == GlyphFace::Primary ? primaryFace_ : fallbackFace_;
-  }
+  // Where an underline and a strike-out line lie in a text of this font,
+  // from the face's own metrics, in device pixels from the top of the cell:
+  // one line for the whole text, whichever fonts draw its characters.
+  struct Lines {
+    int underlineTop = 0;
+    int strikeOutTop = 0;
+    int thickness = 1;
+  };
+  const Lines& lines() const { return lines_; }
+  // The face each font draws in; nullptr when no font is installed to
+  // draw it. A face a glyph names is known to every thread that found the
+  // glyph.
+  const std::shared_ptr<const FontFace>& faceOf(GlyphFace face) const { return faces_[indexOf(face)].face; }
   // The font, glyph and advance of one character (a code point).
   const CharacterGlyph& glyphOf(char32_t character) const;
   // The same when it was found already, else nullptr.
@@ -59,7 +69,7 @@ class DeviceFont {
   uint64_t serial() const { return serial_; }
 
   // The calling thread's Qt fonts (font engines of its own): one font with
-  // both families, the fallback ahead of Qt's own; one face's font,
+  // the first two families, the fallback ahead of Qt's own; one face's font,
   // stretched as the request asks; one face's glyphs at the em height, not
   // stretched (a glyph run stretches them by horizontalScale).
   QFont font() const;
@@ -69,17 +79,31 @@ class DeviceFont {
  private:
   // On the font thread.
   void settle(FontEngines& engines, int32_t height, int32_t width);
-  void lookUpOnFontThread(const QString& text) const;
+  void lookUpOnFontThread(FontEngines& engines, const QString& text) const;
+  CharacterGlyph findGlyph(FontEngines& engines, const ThreadFonts& fonts, char32_t character) const;
+  // A further font that has the character, added to the faces; nullopt
+  // when no installed font has it or the faces are all taken.
+  std::optional<GlyphFace> addFaceFor(FontEngines& engines, char32_t character) const;
+  // What a face's file lacks of the request's style.
+  Synthesis synthesisFor(const QRawFont& raw) const;
+
+  struct Face {
+    QString family;
+    std::shared_ptr<const FontFace> face;
+  };
 
   FontRequest request_;
   uint64_t serial_;
-  QString primaryFamily_, fallbackFamily_;
   QStringList families_;
   int pixelSize_ = 1;
   int stretch_ = QFont::AnyStretch;
   double horizontalScale_ = 1.0;
   TextMetrics metrics_;
-  std::shared_ptr<const FontFace> primaryFace_, fallbackFace_;
+  Lines lines_;
+  // Written on the font thread only, each before the first glyph that
+  // names it is stored (and so seen by a reader of that glyph).
+  mutable std::array<Face, kGlyphFaces> faces_;
+  mutable size_t faceCount_ = 2;
   // Text is measured and drawn a character at a time, over and over.
   mutable GlyphTable glyphs_;
 };

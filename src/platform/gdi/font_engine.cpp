@@ -46,21 +46,50 @@ int32_t deviceTextWidth(const DeviceFont& font, std::string_view gbk, int32_t ex
   return saturate(width);
 }
 
+namespace {
+
+// One glyph of a face made bold or italic, its origin at `at`, stretched as
+// the font asks, filled in the pen's colour.
+void drawSynthesisedGlyph(QPainter& painter, const DeviceFont& font, const QRawFont& raw, uint32_t glyph,
+                          const Synthesis& synthesis, QPointF at) {
+  const QPainterPath outline = synthesisedOutline(raw.pathForGlyph(glyph), synthesis, raw.pixelSize());
+  QTransform place = QTransform::fromScale(font.horizontalScale(), 1.0);
+  place *= QTransform::fromTranslate(at.x(), at.y());
+  painter.fillPath(place.map(outline), painter.pen().color());
+}
+
+}  // namespace
+
+void drawTextLines(QPainter& painter, const DeviceFont& font, int width, const QColor& ink) {
+  const FontRequest& request = font.request();
+  const DeviceFont::Lines& lines = font.lines();
+  if (request.underline != 0) painter.fillRect(QRect(0, lines.underlineTop, width, lines.thickness), ink);
+  if (request.strikeOut != 0) painter.fillRect(QRect(0, lines.strikeOutTop, width, lines.thickness), ink);
+}
+
 void drawDeviceGlyphs(QPainter& painter, const DeviceFont& font, const QString& text, int ascent,
-                      int extraPerCharacter) {
+                      int extraPerCharacter, int width) {
   font.lookUp(text);
   const ThreadFonts& fonts = threadFontsOf(font);
   std::optional<GlyphFace> selected;
   int64_t x = 0;
   forEachCharacter(text, [&](char32_t c, qsizetype index, qsizetype length) {
     const CharacterGlyph& glyph = font.glyphOf(c);
-    if (selected != glyph.face) {
-      painter.setFont(fonts.fontOf(glyph.face));
-      selected = glyph.face;
+    const std::shared_ptr<const FontFace>& face = font.faceOf(glyph.face);
+    if (face && (face->synthesis.bold || face->synthesis.italic)) {
+      // Made bold or italic: the outline the page writers take, here.
+      drawSynthesisedGlyph(painter, font, fonts.rawFontOf(glyph.face), glyph.glyph, face->synthesis,
+                           QPointF(double(x), ascent));
+    } else {
+      if (selected != glyph.face) {
+        painter.setFont(fonts.fontOf(glyph.face));
+        selected = glyph.face;
+      }
+      painter.drawText(QPointF(double(x), ascent), text.mid(index, length));
     }
-    painter.drawText(QPointF(double(x), ascent), text.mid(index, length));
     x += glyph.advance + extraPerCharacter;
   });
+  drawTextLines(painter, font, width, painter.pen().color());
 }
 
 }  // namespace qb::platform::gdi

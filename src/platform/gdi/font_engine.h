@@ -29,8 +29,12 @@ int32_t deviceTextWidth(const DeviceFont& font, const QString& text, int32_t ext
 int32_t deviceTextWidth(const DeviceFont& font, std::string_view gbk, int32_t extraPerCharacter);
 // Draws the text character by character at the advances deviceTextWidth
 // adds up, each in the font that has it, the baseline `ascent` below the
-// painter's origin.
+// painter's origin; the request's underline and strike-out `width` long,
+// in the painter's pen colour.
 void drawDeviceGlyphs(QPainter& painter, const DeviceFont& font, const QString& text, int ascent,
-                      int extraPerCharacter);
+                      int extraPerCharacter, int width);
+// The underline and strike-out lines of a text `width` long that `font`
+// asks for, the cell's top at the painter's origin, in `ink`.
+void drawTextLines(QPainter& painter, const DeviceFont& font, int width, const QColor& ink);
 
 }  // namespace qb::platform::gdi

@@ -4,9 +4,9 @@
 
 namespace qb::platform::gdi {
 
-std::shared_ptr<const FontFace> FontEngines::faceOf(const QRawFont& font) {
-  if (!font.isValid()) return nullptr;
-  FontFace face = fontFaceOf(font);
+std::shared_ptr<const FontFace> FontEngines::faceOf(const QRawFont& font, const Synthesis& synthesis) {
+  if (!drawsFromAFont(font)) return nullptr;
+  FontFace face = fontFaceOf(font, synthesis);
   auto it = faces_.find(face.key);
   if (it == faces_.end()) {
     const QString key = face.key;

@@ -17,7 +17,8 @@ class FontEngines {
  public:
   // The face `font` draws in: the one object of that face for the whole
   // process.
-  std::shared_ptr<const FontFace> faceOf(const QRawFont& font);
+  // `synthesis`: what the face makes of the file's glyphs.
+  std::shared_ptr<const FontFace> faceOf(const QRawFont& font, const Synthesis& synthesis = {});
   // A glyph's advance in `face` at one em of `unitsPerEm` units; 0 for a
   // face this thread never met.
   double advanceOf(const FontFace& face, uint32_t glyph, int unitsPerEm);

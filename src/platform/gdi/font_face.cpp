@@ -42,7 +42,12 @@ QByteArray fontTableOf(const QRawFont& font, uint32_t tag) {
   return font.fontTable(name);
 }
 
-FontFace fontFaceOf(const QRawFont& font) {
+bool drawsFromAFont(const QRawFont& font) {
+  // Every outline font maps its characters; Qt's stand-in has no tables.
+  return font.isValid() && !font.fontTable("cmap").isEmpty();
+}
+
+FontFace fontFaceOf(const QRawFont& font, const Synthesis& synthesis) {
   const QByteArray head = font.fontTable("head");
   const QChar separator(0x1F);
   FontFace face;
@@ -52,6 +57,9 @@ FontFace fontFaceOf(const QRawFont& font) {
              separator + QString::number(int(font.style())) + separator + face.fileKey;
   readStyle(font, face);
   face.trueTypeOutlines = font.fontTable("maxp").startsWith(QByteArray(kTrueTypeMaxpVersion, 4));
+  face.synthesis = synthesis;
+  // A face made bold or italic is another face than the file's own.
+  face.key += QChar(0x1F) + QString::number(int(synthesis.bold)) + QString::number(int(synthesis.italic));
   return face;
 }
 

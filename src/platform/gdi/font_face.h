@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/gdi/font_synthesis.h"
+
 namespace qb::platform::gdi {
 
 struct FontFace {
@@ -25,10 +27,18 @@ struct FontFace {
   bool italic = false;
   // The face's outlines are TrueType's (glyf), not CFF's.
   bool trueTypeOutlines = false;
+  // The bold and italic the file lacks, which every output makes of its
+  // outlines (font_synthesis.h).
+  Synthesis synthesis;
 };
 
-// The face `font` draws in.
-FontFace fontFaceOf(const QRawFont& font);
+// Whether `font` draws from a font file: Qt hands out a font without one
+// (every glyph an empty box, no family) when no font is installed at all.
+bool drawsFromAFont(const QRawFont& font);
+
+// The face `font` draws in, made bold and italic as `synthesis` says;
+// `font` draws from a font file.
+FontFace fontFaceOf(const QRawFont& font, const Synthesis& synthesis = {});
 
 // A glyph's advance in the pixels of `font`'s size.
 double glyphAdvanceOf(const QRawFont& font, uint32_t glyph);

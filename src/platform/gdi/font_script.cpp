@@ -1,6 +1,13 @@
 #include "platform/gdi/font_script.h"
 
+#include <QCoreApplication>
+#include <QFont>
+#include <QGuiApplication>
+#include <QThread>
 #include <atomic>
+
+#include "platform/gdi/font_fallbacks.h"
+#include "platform/text.h"
 
 namespace qb::platform::gdi {
 namespace {
@@ -17,6 +24,27 @@ ScriptState& state() {
 }
 
 }  // namespace
+
+void useFallbackInTheInterface(FallbackScript) {
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  if (app == nullptr || QThread::currentThread() != app->thread()) return;
+  QFont font = QGuiApplication::font();
+  const QString own = font.families().isEmpty() ? font.family() : font.families().front();
+  // The Kai faces labels' 楷体 is drawn in are not the interface's, though
+  // their package's fontconfig rules sort them first for hanzi.
+  QStringList kai;
+  if (const FontAlias* alias = findFontAlias(utf8ToGbk("楷体")))
+    for (const char* family : alias->families)
+      if (QString::fromUtf8(family).startsWith(QStringLiteral("AR PL")))
+        kai.append(QString::fromUtf8(family));
+  QStringList all = kai;
+  for (const QString& family : kai)
+    for (const char* variant : {" HK", " TW", " TW MBE"}) all.append(QString(family).replace(" CN", variant));
+  const QString chinese = fallbackFamilyForCharacter(own, QFont::Normal, false, U'中', all);
+  if (chinese.isEmpty() || font.families() == QStringList{own, chinese}) return;
+  font.setFamilies({own, chinese});
+  QGuiApplication::setFont(font);
+}
 
 void setFallbackScript(FallbackScript script) {
   ScriptState& s = state();

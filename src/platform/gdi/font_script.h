@@ -11,6 +11,12 @@
 namespace qb::platform::gdi {
 
 void setFallbackScript(FallbackScript script);
+// The interface's own font draws its Chinese texts in the family
+// fontconfig sorts first for them, leaving out the Kai faces installed for
+// labels' 楷体 (their package's rules would put them first, and every
+// caption would turn Kai); on the application's thread, once it has its
+// application object.
+void useFallbackInTheInterface(FallbackScript script);
 FallbackScript fallbackScript();
 // Changes whenever the script does, and when the fonts found so far are
 // let go.

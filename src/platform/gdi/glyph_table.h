@@ -14,12 +14,17 @@
 
 namespace qb::platform::gdi {
 
-// Which of a device font's two fonts draws a character.
+// Which of a device font's fonts draws a character: the face's own, the
+// Chinese fallback of the interface language, or one of the further fonts
+// found for characters neither has (GlyphFace(2) on, in the order found).
 enum class GlyphFace : uint8_t { Primary, Fallback };
+// The most fonts one device font draws with.
+inline constexpr size_t kGlyphFaces = 16;
+constexpr size_t indexOf(GlyphFace face) { return static_cast<size_t>(face); }
 
 struct CharacterGlyph {
-  // In the font that draws it; 0 (the empty box) only when neither font
-  // has the character.
+  // In the font that draws it; 0 (the empty box) only when no installed
+  // font has the character.
   uint32_t glyph = 0;
   // Whole device pixels, as the font that draws the character gives it.
   int32_t advance = 0;

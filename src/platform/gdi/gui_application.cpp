@@ -1,10 +1,12 @@
 #include "platform/gdi/gui_application.h"
 
+#include "platform/gdi/font_synthesis.h"
 #include "platform/programming_errors.h"
 
 namespace qb::platform::gdi {
 
 void useOffscreenWithoutDisplay() {
+  leaveSyntheticStylesToTheLayout();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
       qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -10,7 +10,9 @@ namespace qb::platform::gdi {
 
 // Before a program makes its application object: on a machine without a
 // display (no DISPLAY, no WAYLAND_DISPLAY), and with no platform asked for in
-// QT_QPA_PLATFORM, Qt is told to use its offscreen platform.
+// QT_QPA_PLATFORM, Qt is told to use its offscreen platform; and the font
+// engines are told to leave made bold and italic to the text layout
+// (font_synthesis.h).
 void useOffscreenWithoutDisplay();
 
 // A QGuiApplication for a program without windows; on a machine without a

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "platform/gdi/font_engines.h"
+#include "platform/gdi/font_synthesis.h"
 #include "platform/gdi/pdf_paint_engine.h"
 #include "platform/gdi/pdf_syntax.h"
 
@@ -20,11 +21,9 @@ namespace {
 
 // A request from this weight on is bold.
 constexpr int kBoldWeight = 700;
-// The font engine (FreeType) slants a face without italic by this shear,
-// and makes it bold by widening its outlines by this part of the em.
-constexpr double kSyntheticSlant = 0x0366A / 65536.0;
-constexpr double kSyntheticBoldPerEm = 1.0 / 24;
-// Text render mode: fill the glyphs, then stroke their outlines as well.
+// A face without italic is slanted, and one without bold widened, as the
+// other outputs make them (font_synthesis.h). Text render mode: fill the glyphs, then stroke their outlines
+// as well.
 constexpr int kFillAndStroke = 2;
 
 void hexCode(std::string& out, uint16_t code, int bytes) {
@@ -137,7 +136,7 @@ void PdfPaintEngine::drawLaidOutText(QPointF baseline, const QTextItem& item) {
     for (const QPointF& p : r.positions()) positions.append(QPointF(p.x() * scale, p.y() - line.ascent()));
     const QStringList said = characters.mid(next, r.glyphIndexes().size());
     next += r.glyphIndexes().size();
-    if (!raw.isValid()) continue;
+    if (!drawsFromAFont(raw)) continue;
     // This thread's own font draws this text: the advances come from it.
     std::optional<QRawFont> em;
     const PdfFonts::AdvanceSource advance = [&](quint32 glyph) {
@@ -181,7 +180,7 @@ void PdfPaintEngine::writeGlyphRun(QPointF origin, const GlyphsToWrite& run,
   // graphics state the page has set is left as it was.
   pdf::op(ops_, "q");
   ops_ += fillColor_ + "RG\n";
-  pdf::number(ops_, run.pixelSize * kSyntheticBoldPerEm);
+  pdf::number(ops_, run.pixelSize * kSyntheticBoldStroke);
   pdf::op(ops_, "w");
   pdf::integer(ops_, kFillAndStroke);
   pdf::op(ops_, "Tr");

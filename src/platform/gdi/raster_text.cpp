@@ -66,7 +66,7 @@ bool RasterDc::textOut(Point p, std::string_view gbk, const TextOutOptions& opti
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setPen(Qt::black);
     painter.setTransform(turn * QTransform::fromTranslate(-area.left, -area.top));
-    drawDeviceGlyphs(painter, *font, text, metrics.ascent, extra);
+    drawDeviceGlyphs(painter, *font, text, metrics.ascent, extra, width);
   }
   const SpanOp ink = copySpan(dib_.valueOf(textColor()));
   forEachDrawableSpan(area, [&](int32_t y, int32_t x0, int32_t x1) {

@@ -16,15 +16,7 @@ QFont styledFont(const FontRequest& request, const QString& family) {
   const int weight = request.weight <= 0 ? 400 : request.weight;
   font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 100, 900)));
   font.setItalic(request.italic != 0);
-  font.setUnderline(request.underline != 0);
-  font.setStrikeOut(request.strikeOut != 0);
   return font;
-}
-
-const QRawFont& ThreadFonts::rawFontOf(GlyphFace face) const {
-  std::optional<QRawFont>& raw = face == GlyphFace::Primary ? primaryRaw_ : fallbackRaw_;
-  if (!raw) raw = QRawFont::fromFont(face == GlyphFace::Primary ? unstretchedPrimary_ : unstretchedFallback_);
-  return *raw;
 }
 
 namespace {
@@ -34,6 +26,31 @@ QFont sizedFont(const DeviceFont& font, GlyphFace face) {
   made.setPixelSize(font.pixelSize());
   return made;
 }
+
+}  // namespace
+
+const QFont& ThreadFonts::unstretchedOf(GlyphFace face) const {
+  std::optional<QFont>& made = unstretched_[indexOf(face)];
+  if (!made) made = sizedFont(*font_, face);
+  return *made;
+}
+
+const QFont& ThreadFonts::fontOf(GlyphFace face) const {
+  std::optional<QFont>& made = stretched_[indexOf(face)];
+  if (!made) {
+    made = unstretchedOf(face);
+    if (font_->stretch() != QFont::AnyStretch) made->setStretch(font_->stretch());
+  }
+  return *made;
+}
+
+const QRawFont& ThreadFonts::rawFontOf(GlyphFace face) const {
+  std::optional<QRawFont>& raw = raw_[indexOf(face)];
+  if (!raw) raw = QRawFont::fromFont(unstretchedOf(face));
+  return *raw;
+}
+
+namespace {
 
 // The fonts a thread used last, by the serial of their device font.
 struct ThreadFontMemo {
@@ -65,16 +82,13 @@ const ThreadFonts& threadFontsOf(const DeviceFont& font) {
   for (const ThreadFontMemo::Entry& e : memo.entries)
     if (e.serial == font.serial()) return e.fonts;
   ThreadFonts fonts;
-  // The glyphs at the face's own width: a run scales them as the stretch
-  // scales the drawn ones.
-  fonts.unstretchedPrimary_ = fonts.primary = sizedFont(font, GlyphFace::Primary);
-  fonts.unstretchedFallback_ = fonts.fallback = sizedFont(font, GlyphFace::Fallback);
-  if (font.stretch() != QFont::AnyStretch) {
-    fonts.primary.setStretch(font.stretch());
-    fonts.fallback.setStretch(font.stretch());
-  }
-  fonts.merged = fonts.primary;
+  fonts.font_ = &font;
+  // The glyphs at the face's own width (the raw fonts): a run scales them
+  // as the stretch scales the drawn ones.
+  fonts.merged = fonts.fontOf(GlyphFace::Primary);
   fonts.merged.setFamilies(font.families());
+  fonts.merged.setUnderline(font.request().underline != 0);
+  fonts.merged.setStrikeOut(font.request().strikeOut != 0);
   ThreadFontMemo::Entry made{font.serial(), std::move(fonts)};
   if (memo.entries.size() < ThreadFontMemo::kEntries) return memo.entries.emplace_back(std::move(made)).fonts;
   ThreadFontMemo::Entry& slot = memo.entries[memo.next];

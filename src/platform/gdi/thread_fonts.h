@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QRawFont>
+#include <array>
 #include <optional>
 
 #include "platform/gdi/font_request.h"
@@ -16,27 +17,32 @@ namespace qb::platform::gdi {
 class DeviceFont;
 
 struct ThreadFonts {
-  // Each face's font, stretched as the request asks.
-  QFont primary, fallback;
-  // Both families in one font, the fallback ahead of Qt's own.
+  // Both first families in one font, the fallback ahead of Qt's own, with
+  // the request's lines (the glyph fonts have none: a text's lines are
+  // drawn once, from the face's metrics).
   QFont merged;
 
-  const QFont& fontOf(GlyphFace face) const { return face == GlyphFace::Primary ? primary : fallback; }
+  // Each face's font, stretched as the request asks; made when first asked.
+  const QFont& fontOf(GlyphFace face) const;
   // Each face's glyphs at the face's own width, made when first asked.
   const QRawFont& rawFontOf(GlyphFace face) const;
 
  private:
   friend const ThreadFonts& threadFontsOf(const DeviceFont& font);
-  QFont unstretchedPrimary_, unstretchedFallback_;
-  mutable std::optional<QRawFont> primaryRaw_, fallbackRaw_;
+  const QFont& unstretchedOf(GlyphFace face) const;
+  // Valid while the thread keeps these fonts: they are found again by the
+  // device font's serial, which no other font has.
+  const DeviceFont* font_ = nullptr;
+  mutable std::array<std::optional<QFont>, kGlyphFaces> stretched_, unstretched_;
+  mutable std::array<std::optional<QRawFont>, kGlyphFaces> raw_;
 };
 
 // The calling thread's fonts of `font`; valid until the thread next asks
 // for another font's.
 const ThreadFonts& threadFontsOf(const DeviceFont& font);
 
-// A font of `family` styled as `request` asks (weight, slant, lines),
-// never antialiased nor kerned; without a size.
+// A font of `family` styled as `request` asks (weight, slant), never
+// antialiased nor kerned, without lines; without a size.
 QFont styledFont(const FontRequest& request, const QString& family);
 
 }  // namespace qb::platform::gdi

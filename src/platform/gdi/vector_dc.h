@@ -117,8 +117,7 @@ class VectorDc : public DeviceContext {
   bool drawPoints(const std::vector<Point>& devicePoints, bool closed, bool fill, Call call);
   void drawImage(const QRectF& target, const QImage& image);
   // One run at `origin` plus its positions, stretched by its scale;
-  // `decorated`: the font underlines or strikes out.
-  void paintRun(QPointF origin, const TextGlyphRun& run, bool decorated);
+  void paintRun(QPointF origin, const TextGlyphRun& run);
   // The text as glyph runs; false when a font cannot say it so.
   bool drawGlyphRun(QPointF origin, const std::shared_ptr<const DeviceFont>& font, const QString& text,
                     int ascent, int extra);

@@ -5,7 +5,9 @@
 #include <QGlyphRun>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTransform>
+#include <algorithm>
 
 #include "platform/gdi/font_engine.h"
 #include "platform/gdi/glyph_run_sink.h"
@@ -30,25 +32,33 @@ bool sayableAsGlyphs(const DeviceFont& font, const QString& text) {
 
 }  // namespace
 
-void VectorDc::paintRun(QPointF origin, const TextGlyphRun& glyphs, bool decorated) {
+void VectorDc::paintRun(QPointF origin, const TextGlyphRun& glyphs) {
   // A device with a text layer of its own takes the run as it is, with
   // the characters each glyph drew and the stretch: no font engine of this
   // thread's is needed.
-  auto* sink = dynamic_cast<GlyphRunSink*>(painter_.paintEngine());
-  if (sink && !decorated) {
+  if (auto* sink = dynamic_cast<GlyphRunSink*>(painter_.paintEngine())) {
     sink->drawGlyphRun(origin, glyphs, painter_.pen().color(), painter_.deviceTransform());
     return;
   }
-  // Qt draws the lines of an underlined or struck-out font from the
-  // metrics of the font engine that draws the glyphs.
-  QGlyphRun run;
-  run.setRawFont(glyphs.rawFont());
-  run.setGlyphIndexes(glyphs.glyphs);
-  run.setUnderline(glyphs.font->request().underline != 0);
-  run.setStrikeOut(glyphs.font->request().strikeOut != 0);
   const double scale = glyphs.horizontalScale();
-  if (sink) sink->expectGlyphRun(origin, glyphs);
-  if (scale == 1.0 || sink) {
+  const QRawFont raw = glyphs.rawFont();
+  if (const auto& face = glyphs.fontFace(); face && (face->synthesis.bold || face->synthesis.italic)) {
+    // Made bold or italic: the outlines the page writers take.
+    QPainterPath outlines;
+    for (qsizetype i = 0; i < std::min(glyphs.glyphs.size(), glyphs.positions.size()); ++i) {
+      QTransform place = QTransform::fromScale(scale, 1.0);
+      place *= QTransform::fromTranslate(origin.x() + glyphs.positions[i].x(),
+                                         origin.y() + glyphs.positions[i].y());
+      outlines.addPath(place.map(
+          synthesisedOutline(raw.pathForGlyph(glyphs.glyphs[i]), face->synthesis, raw.pixelSize())));
+    }
+    painter_.fillPath(outlines, painter_.pen().color());
+    return;
+  }
+  QGlyphRun run;
+  run.setRawFont(raw);
+  run.setGlyphIndexes(glyphs.glyphs);
+  if (scale == 1.0) {
     run.setPositions(glyphs.positions);
     painter_.drawGlyphRun(origin, run);
     return;
@@ -69,10 +79,7 @@ void VectorDc::paintRun(QPointF origin, const TextGlyphRun& glyphs, bool decorat
 bool VectorDc::drawGlyphRun(QPointF origin, const std::shared_ptr<const DeviceFont>& font,
                             const QString& text, int ascent, int extra) {
   if (!sayableAsGlyphs(*font, text)) return false;
-  const FontRequest& request = font->request();
-  const bool decorated = request.underline != 0 || request.strikeOut != 0;
-  for (const TextGlyphRun& run : glyphRunsOf(font, text, QPointF(0, 0), ascent, extra))
-    paintRun(origin, run, decorated);
+  for (const TextGlyphRun& run : glyphRunsOf(font, text, QPointF(0, 0), ascent, extra)) paintRun(origin, run);
   return true;
 }
 
@@ -88,7 +95,7 @@ bool VectorDc::holdGlyphs(QPointF origin, const std::shared_ptr<const DeviceFont
 void VectorDc::flushGlyphs() {
   if (pendingRuns_.empty()) return;
   painter_.setPen(pendingInk_);
-  for (const TextGlyphRun& run : pendingRuns_) paintRun(QPointF(0, 0), run, false);
+  for (const TextGlyphRun& run : pendingRuns_) paintRun(QPointF(0, 0), run);
   pendingRuns_.clear();
 }
 
@@ -110,6 +117,7 @@ bool VectorDc::textOut(Point p, std::string_view gbk, const TextOutOptions& opti
   const bool decorated = state().font.underline != 0 || state().font.strikeOut != 0;
   // Upright text without a box, a clip or lines of its own joins the text
   // before it: characters written one by one make one run on the page.
+  // Lines are drawn once for the whole text, from the face's metrics.
   if (upright && !opaque && !decorated) {
     flushRects();
     if (holdGlyphs(QPointF(origin.x, origin.y), font, text, metrics.ascent, extra, ink)) return true;
@@ -120,7 +128,15 @@ bool VectorDc::textOut(Point p, std::string_view gbk, const TextOutOptions& opti
   if (upright) {
     if (opaque) painter_.fillRect(QRectF(origin.x, origin.y, width, metrics.height), bk);
     painter_.setPen(ink);
-    if (drawGlyphRun(QPointF(origin.x, origin.y), font, text, metrics.ascent, extra)) return true;
+    if (drawGlyphRun(QPointF(origin.x, origin.y), font, text, metrics.ascent, extra)) {
+      if (decorated) {
+        painter_.save();
+        painter_.translate(origin.x, origin.y);
+        drawTextLines(painter_, *font, width, ink);
+        painter_.restore();
+      }
+      return true;
+    }
   }
   QTransform turn;
   turn.translate(origin.x, origin.y);
@@ -139,8 +155,10 @@ bool VectorDc::textOut(Point p, std::string_view gbk, const TextOutOptions& opti
   }
   painter_.setTransform(turn);
   painter_.setPen(ink);
-  if (!drawGlyphRun(QPointF(0, 0), font, text, metrics.ascent, extra))
-    drawDeviceGlyphs(painter_, *font, text, metrics.ascent, extra);
+  if (drawGlyphRun(QPointF(0, 0), font, text, metrics.ascent, extra))
+    drawTextLines(painter_, *font, width, ink);
+  else
+    drawDeviceGlyphs(painter_, *font, text, metrics.ascent, extra, width);
   painter_.restore();
   return true;
 }
