@@ -16,23 +16,17 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/frame/command_registry.h"
-#include "app/frame/frame.h"
-#include "app/frame/main_window_names.h"
-#include "app/shell/main_window.h"
-#include "app/shell/startup.h"
+#include "designer_session.h"
 #include "document/label_document.h"
 #include "file/label_file_writer.h"
-#include "platform/paths.h"
 #include "platform/text.h"
 
 namespace {
@@ -67,41 +61,13 @@ std::string labelOf(int count, const QString& dir) {
   return file::saveLabelFile(path, doc) ? path : std::string();
 }
 
-QWidget* canvasWidget(app::MainWindow& window) {
-  return window.control<QWidget>(app::main_window::主画板组件);
-}
-
-void paintCanvas(app::MainWindow& window) {
-  QApplication::processEvents();
-  if (QWidget* canvas = canvasWidget(window)) canvas->repaint();
-}
+using bench::canvasWidget;
+using bench::paintCanvas;
+using bench::withDesigner;
 
 struct Figures {
   double firstWindowMs = -1, selectAllMs = -1, arrowMs = -1;
 };
-
-// One start of the designer on `label`; the steps `measure` times.
-template <typename Measure>
-bool withDesigner(const std::string& label, Measure measure) {
-  QTemporaryDir home, runtime;
-  ::setenv("QUILBAR_HOME", home.path().toUtf8().constData(), 1);
-  ::setenv("HOME", home.path().toUtf8().constData(), 1);
-  ::setenv("XDG_RUNTIME_DIR", runtime.path().toUtf8().constData(), 1);
-  ::setenv("CUPS_SERVER", (runtime.path() + "/no-print-server").toUtf8().constData(), 1);
-  QElapsedTimer clock;
-  clock.start();
-  auto run = std::make_unique<app::DesignerRun>(std::vector<std::string>{platform::fromNativePath(label)});
-  if (run->begin()) return false;
-  while (!(run->window() && !app::frameState().startingUp) && clock.elapsed() < 60000)
-    QApplication::processEvents(QEventLoop::AllEvents, 5);
-  if (!run->window()) return false;
-  paintCanvas(*run->window());
-  const double started = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-  measure(*run->window(), started);
-  run.reset();
-  app::setMainWindow(nullptr);
-  return true;
-}
 
 double timed(app::MainWindow& window, const std::function<void()>& step) {
   QElapsedTimer clock;

@@ -3,9 +3,11 @@
 // BMP, JPEG, TIFF), and the same labels to the built-in PDF printer, and
 // reports for each the wall and CPU time of the job, labels per second and
 // the time against the PDF's; then the peak memory. Usage:
-//   bench_print_images [sample.qbx] [TYPE ...]
+//   bench_print_images [--keep=FOLDER] [sample.qbx] [TYPE ...]
 // (default examples/sample-labels.qbx of the working folder; TYPE one of
 // pdf, bmp1, bmp24, jpeg, tiff, default all of them; pdf is always first).
+// --keep writes the pages into FOLDER and leaves them there, to compare
+// the files two builds write.
 
 #include <sys/resource.h>
 
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "file/label_file_reader.h"
@@ -61,14 +64,14 @@ struct Figures {
   bool ok = false;
 };
 
-Figures writeImages(document::LabelDocument& doc, int formatCode, const QTemporaryDir& dir) {
+Figures writeImages(document::LabelDocument& doc, int formatCode, const QString& dir) {
   Figures f;
   print::DocumentImages images(doc);
   print::PageLayout layout;
   print::PageCount count;
   if (!images.prepareRun(layout, count)) return f;
   print::ImageJobOptions options;
-  options.folder = platform::fromNativePath(dir.path().toStdString()) + "/";
+  options.folder = platform::fromNativePath(dir.toStdString()) + "/";
   options.prefix = std::string("page") + std::to_string(formatCode) + "-";
   options.formatCode = formatCode;
   Quiet progress;
@@ -83,11 +86,11 @@ Figures writeImages(document::LabelDocument& doc, int formatCode, const QTempora
   return f;
 }
 
-Figures writePdf(document::LabelDocument& doc, const QTemporaryDir& dir) {
+Figures writePdf(document::LabelDocument& doc, const QString& dir) {
   Figures f;
   print::PrintCommandOptions options;
   options.printerName = platform::gdi::kBuiltInPdfPrinter;
-  options.pdfFile = dir.filePath("bench.pdf").toStdString();
+  options.pdfFile = (dir + "/bench.pdf").toStdString();
   const double cpu = cpuSeconds();
   const auto start = std::chrono::steady_clock::now();
   const print::PrintCommandResult result = print::runPrintCommand(doc, options);
@@ -105,16 +108,24 @@ int main(int argc, char** argv) {
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
   setenv("QUILBAR_MODULE_FOLDER", (self.parent_path().parent_path() / "bin").c_str(), 0);
   QGuiApplication app(argc, argv);
-  std::string sample = argc > 1 ? argv[1] : "examples/sample-labels.qbx";
+  std::vector<std::string> args(argv + 1, argv + argc);
+  constexpr std::string_view kKeep = "--keep=";
+  QTemporaryDir temporary;
+  QString dir = temporary.path();
+  if (!args.empty() && args.front().starts_with(kKeep)) {
+    dir = QString::fromStdString(args.front().substr(kKeep.size()));
+    std::filesystem::create_directories(dir.toStdString());
+    args.erase(args.begin());
+  }
+  std::string sample = args.empty() ? "examples/sample-labels.qbx" : args.front();
   std::vector<std::string> wanted;
-  for (int i = 2; i < argc; ++i) wanted.emplace_back(argv[i]);
+  if (!args.empty()) wanted.assign(args.begin() + 1, args.end());
   document::LabelDocument& doc = document::labelDocument();
   if (!file::openLabelFile(sample, doc, {}).opened) {
     std::fprintf(stderr, "cannot open %s\n", sample.c_str());
     return 1;
   }
   doc.labelSettings.labelQuantity = kLabels;
-  QTemporaryDir dir;
   int failures = 0;
   double pdfWall = 0;
   std::printf("%-6s %7s %9s %9s %11s %9s\n", "type", "pages", "wall s", "CPU s", "labels/s", "x PDF");

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "platform/files.h"
@@ -18,19 +19,41 @@ std::int64_t bitmapBytes(std::int32_t width, std::int32_t height, int depth) {
   return stride * height;
 }
 
-// The page's pixels at the image's size, read once into `pixels`: the
-// encoders take them as they are, with no BMP made and read back in between.
+// A page's 24-bit bitmap at the image's size, its rows as the encoders
+// read them; nothing for another size or depth.
+std::optional<platform::gdi::EncoderRows> bitmapRows(const render::RasterSurfaceBase& page,
+                                                     const PageImageSizes& sizes) {
+  const platform::gdi::Dib* bitmap = page.bitmapHandle();
+  if (!bitmap || bitmap->bitsPerPixel() != 24 || bitmap->width() != sizes.imageWidth ||
+      bitmap->height() != sizes.imageHeight || bitmap->height() < 1)
+    return std::nullopt;
+  // Stored bottom-up, blue-green-red.
+  const std::ptrdiff_t stride = bitmap->stride();
+  return platform::gdi::EncoderRows{bitmap->width(), bitmap->height(), platform::gdi::SampleOrder::Bgr,
+                                    bitmap->bits() + (bitmap->height() - 1) * stride, -stride};
+}
+
+// JPEG and TIFF encoded from the page's rows where the page is the image's
+// size, else from its pixels sized into `pixels`: no BMP made and read back
+// in between.
 bool writeConverted(const render::RasterSurfaceBase& page, const PageImageWrite& write, QImage& pixels) {
-  const render::BmpRequest request{write.sizes.imageWidth, write.sizes.imageHeight, write.dpiX, write.dpiY};
-  page.pixelsAsImage(pixels, request);
-  if (pixels.isNull()) return false;
+  const std::optional<platform::gdi::EncoderRows> own = bitmapRows(page, write.sizes);
+  if (!own) {
+    const render::BmpRequest request{write.sizes.imageWidth, write.sizes.imageHeight, write.dpiX, write.dpiY};
+    page.pixelsAsImage(pixels, request);
+    if (pixels.isNull()) return false;
+  }
+  const platform::gdi::EncoderRows rows =
+      own ? *own
+          : platform::gdi::EncoderRows{pixels.width(), pixels.height(), platform::gdi::SampleOrder::Rgb,
+                                       pixels.constBits(),
+                                       static_cast<std::ptrdiff_t>(pixels.bytesPerLine())};
   const platform::gdi::EncodeOptions options{.dpi = write.dpiX, .dpiY = write.dpiY, .quality = 100};
   const std::filesystem::path path = platform::toNativePath(write.path);
-  if (write.formatCode == kImageFormatTiff) return platform::gdi::writeTiff(path, pixels, options);
-  const auto jpeg = platform::gdi::encodeJpeg(pixels, options);
-  if (!jpeg) return false;
-  return platform::writeWholeFile(
-      path, std::string_view(reinterpret_cast<const char*>(jpeg->data()), jpeg->size()));
+  const auto bytes = write.formatCode == kImageFormatTiff ? platform::gdi::encodeTiff(rows, options)
+                                                          : platform::gdi::encodeJpeg(rows, options);
+  return bytes && platform::writeWholeFile(
+                      path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 }  // namespace

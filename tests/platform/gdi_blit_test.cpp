@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/gdi_probe.h"
 
 namespace qb::platform::gdi {
@@ -91,6 +93,47 @@ TEST(Blit, UnscaledCopiesMatchTheGeneralPathAtEveryDepth) {
     // A copy partly outside either bitmap keeps to both.
     copied.bitBlt({-3, 4}, {7, 5}, &src, {0, 0}, rop3::kSrcCopy);
     EXPECT_EQ(copied.getPixel({0, 6}), src.getPixel({3, 2}));
+  }
+}
+
+TEST(Blit, EnlargedCopiesMatchTheGeneralPath) {
+  // A row taken from the same source bytes as the row before it is written
+  // once and repeated: the repeat must follow the clip region's runs, a
+  // mirrored target and a source row that differs from its neighbours.
+  struct Case {
+    const char* name;
+    BlitRect target;
+    bool clipped;
+  };
+  const Case cases[] = {{"twice", {1, 1, 14, 10}, false},
+                        {"wider only", {0, 3, 21, 5}, false},
+                        {"three times, clipped", {0, 0, 21, 15}, true},
+                        {"two and a half, clipped", {2, 0, 17, 13}, true},
+                        {"upside down, clipped", {0, 20, 21, -20}, true},
+                        {"mirrored, clipped", {21, 0, -21, 15}, true}};
+  for (int depth : {24, 32}) {
+    auto ellipse = makeDc(7, 5, 0xFFFFFF, depth);
+    ellipse.selectBrush(Brush::solid(0x0000FF));
+    ellipse.ellipse({0, 0, 7, 5});
+    ellipse.setPixel({6, 0}, 0x00FF00);
+    // Bars: every row alike but the middle one.
+    auto bars = makeDc(7, 5, 0xFFFFFF, depth);
+    for (int x = 0; x < 7; x += 2) bars.fillRect({x, 0, x + 1, 5}, Brush::solid(0));
+    bars.setPixel({3, 2}, 0x0000FF);
+    for (const RasterDc* src : {&ellipse, &bars}) {
+      for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(depth) + (src == &bars ? ", bars" : ""));
+        auto copied = makeDc(22, 21, 0x808080, depth);
+        auto general = makeDc(22, 21, 0x808080, depth);
+        if (c.clipped) {
+          copied.setClipRegion(ClipRegion::ellipse({1, 1, 20, 19}));
+          general.setClipRegion(ClipRegion::ellipse({1, 1, 20, 19}));
+        }
+        copied.stretchBlt(c.target, src, {0, 0, 7, 5}, rop3::kSrcCopy);
+        general.stretchBlt(c.target, src, {0, 0, 7, 5}, rop3::kMergeCopy);
+        EXPECT_EQ(ascii(copied), ascii(general));
+      }
+    }
   }
 }
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "platform/gdi/gdi_object.h"
 #include "support/gdi_probe.h"
 
@@ -222,6 +225,48 @@ TEST(Shapes, PolygonFillsByPixelCentresAndOutlinesItsVertices) {
   dc.polygon(square);
   EXPECT_EQ(dc.getPixel({5, 4}), 0u);  // the outline reaches every vertex
   EXPECT_EQ(dc.getPixel({2, 2}), 0x0000FFu);
+}
+
+// A rectangle with a one-pixel pen covers what the polygon of its edge
+// pixels covers, whatever the raster operation, depth, clip or corner order
+// (the designer's handle squares take a quicker way than other shapes).
+TEST(Shapes, ThinPenRectangleIsThePolygonOfItsEdgePixels) {
+  const Rect boxes[] = {{3, 2, 10, 9}, {10, 9, 3, 2},  {4, 4, 6, 6},  {4, 4, 5, 9},
+                        {2, 3, 9, 4},  {-3, -2, 5, 4}, {8, 7, 20, 20}};
+  const Pen pens[] = {Pen{}, Pen{PenStyle::Solid, 1, 0x00FF00}, Pen{PenStyle::InsideFrame, 0, 0xFF00FF}};
+  const Brush brushes[] = {Brush::solid(0x0000FF), Brush::null()};
+  const Point diamond[] = {{6, 0}, {13, 6}, {6, 13}, {0, 6}};
+  const std::optional<ClipRegion> regions[] = {std::nullopt, ClipRegion::polygon(diamond)};
+  for (int depth : {1, 8, 24, 32})
+    for (int rop = 1; rop <= 16; ++rop)
+      for (const Rect& box : boxes)
+        for (const Pen& pen : pens)
+          for (const Brush& brush : brushes)
+            for (const std::optional<ClipRegion>& region : regions) {
+              auto draw = [&](bool asPolygon) {
+                auto dc = makeDc(14, 12, 0xFFFFFF, depth);
+                // Stripes under the shape, so that every operation shows.
+                for (int x = 0; x < 14; x += 3) dc.fillRect({x, 0, x + 1, 12}, Brush::solid(0x336699));
+                dc.setClipRegion(region);
+                dc.setRop2(static_cast<Rop2>(rop));
+                dc.selectPen(pen);
+                dc.selectBrush(brush);
+                const Rect n = normalized(box);
+                const Point corners[] = {{n.left, n.top},
+                                         {n.right - 1, n.top},
+                                         {n.right - 1, n.bottom - 1},
+                                         {n.left, n.bottom - 1}};
+                asPolygon ? dc.polygon(corners) : dc.rectangle(box);
+                std::vector<uint32_t> values;
+                for (int y = 0; y < 12; ++y)
+                  for (int x = 0; x < 14; ++x) values.push_back(dc.dib().value(x, y));
+                return values;
+              };
+              ASSERT_EQ(draw(false), draw(true))
+                  << "depth " << depth << " rop " << rop << " box " << box.left << "," << box.top << ","
+                  << box.right << "," << box.bottom << " pen " << static_cast<int>(pen.style) << " brush "
+                  << static_cast<int>(brush.style) << (region ? " clipped" : "");
+            }
 }
 
 TEST(Shapes, CoordinatesFarOutsideTheDeviceAreClippedWithoutHarm) {

@@ -235,7 +235,14 @@ QImage encoderRows(const QImage& image, bool grey) {
   return levels;
 }
 
-bool jpegEncode(const QImage& rows, const EncodeOptions& options, unsigned char*& out, unsigned long& size) {
+// The rows of an image that encoderRows made.
+EncoderRows rowsOf(const QImage& rows, bool grey) {
+  return {rows.width(), rows.height(), grey ? SampleOrder::Grey : SampleOrder::Rgb, rows.constBits(),
+          static_cast<std::ptrdiff_t>(rows.bytesPerLine())};
+}
+
+bool jpegEncode(const EncoderRows& rows, const EncodeOptions& options, unsigned char*& out,
+                unsigned long& size) {
   jpeg_compress_struct info;
   JpegError error;
   info.err = jpeg_std_error(&error.manager);
@@ -246,10 +253,13 @@ bool jpegEncode(const QImage& rows, const EncodeOptions& options, unsigned char*
   }
   jpeg_create_compress(&info);
   jpeg_mem_dest(&info, &out, &size);
-  info.image_width = static_cast<JDIMENSION>(rows.width());
-  info.image_height = static_cast<JDIMENSION>(rows.height());
+  info.image_width = static_cast<JDIMENSION>(rows.width);
+  info.image_height = static_cast<JDIMENSION>(rows.height);
   info.input_components = options.grey ? 1 : 3;
-  info.in_color_space = options.grey ? JCS_GRAYSCALE : JCS_RGB;
+  // libjpeg-turbo reads blue-green-red rows itself; other orders and grey
+  // levels are converted a row at a time.
+  const bool bgr = !options.grey && rows.order == SampleOrder::Bgr;
+  info.in_color_space = options.grey ? JCS_GRAYSCALE : (bgr ? JCS_EXT_BGR : JCS_RGB);
   jpeg_set_defaults(&info);
   const int quality = options.quality;
   jpeg_set_quality(&info, quality < 1 ? 1 : (quality > 100 ? 100 : quality), TRUE);
@@ -261,8 +271,10 @@ bool jpegEncode(const QImage& rows, const EncodeOptions& options, unsigned char*
     info.Y_density = static_cast<UINT16>(options.verticalDpi());
   }
   jpeg_start_compress(&info, TRUE);
+  EncoderLine line(rows, options.grey);
   while (info.next_scanline < info.image_height) {
-    JSAMPROW row[1] = {const_cast<uint8_t*>(rows.constScanLine(static_cast<int>(info.next_scanline)))};
+    const auto y = static_cast<int32_t>(info.next_scanline);
+    JSAMPROW row[1] = {const_cast<uint8_t*>(bgr ? rows.row(y) : line(y))};
     jpeg_write_scanlines(&info, row, 1);
   }
   jpeg_finish_compress(&info);
@@ -327,10 +339,8 @@ std::optional<std::vector<uint8_t>> encodePng(const QImage& image, const EncodeO
   return out;
 }
 
-std::optional<std::vector<uint8_t>> encodeJpeg(const QImage& image, const EncodeOptions& options) {
-  if (image.isNull()) return std::nullopt;
-  const QImage rows = encoderRows(image, options.grey);
-  if (rows.isNull()) return std::nullopt;
+std::optional<std::vector<uint8_t>> encodeJpeg(const EncoderRows& rows, const EncodeOptions& options) {
+  if (rows.width < 1 || rows.height < 1 || !rows.top) return std::nullopt;
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
   bool ok = jpegEncode(rows, options, buffer, size);
@@ -339,10 +349,8 @@ std::optional<std::vector<uint8_t>> encodeJpeg(const QImage& image, const Encode
   return std::vector<uint8_t>(buffer, buffer + size);
 }
 
-std::optional<std::vector<uint8_t>> encodeTiff(const QImage& image, const EncodeOptions& options) {
-  if (image.isNull()) return std::nullopt;
-  const QImage rows = encoderRows(image, options.grey);
-  if (rows.isNull()) return std::nullopt;
+std::optional<std::vector<uint8_t>> encodeTiff(const EncoderRows& rows, const EncodeOptions& options) {
+  if (rows.width < 1 || rows.height < 1 || !rows.top) return std::nullopt;
   // The module says on standard error why it does not load; the export
   // that asked fails.
   if (programModuleFailure(ProgramModule::Tiff)) return std::nullopt;
@@ -350,6 +358,20 @@ std::optional<std::vector<uint8_t>> encodeTiff(const QImage& image, const Encode
   std::vector<uint8_t> bytes;
   if (!encode(rows, options, bytes)) return std::nullopt;
   return bytes;
+}
+
+std::optional<std::vector<uint8_t>> encodeJpeg(const QImage& image, const EncodeOptions& options) {
+  if (image.isNull()) return std::nullopt;
+  const QImage rows = encoderRows(image, options.grey);
+  if (rows.isNull()) return std::nullopt;
+  return encodeJpeg(rowsOf(rows, options.grey), options);
+}
+
+std::optional<std::vector<uint8_t>> encodeTiff(const QImage& image, const EncodeOptions& options) {
+  if (image.isNull()) return std::nullopt;
+  const QImage rows = encoderRows(image, options.grey);
+  if (rows.isNull()) return std::nullopt;
+  return encodeTiff(rowsOf(rows, options.grey), options);
 }
 
 bool writeTiff(const std::filesystem::path& path, const QImage& image, const EncodeOptions& options) {

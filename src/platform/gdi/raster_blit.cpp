@@ -103,11 +103,27 @@ bool RasterDc::copyRows(const Rect& area, const BlitRect& d, const BlitRect& src
 void RasterDc::stretchPixels(const Rect& area, const BlitRect& d, const BlitRect& src, const Dib& from,
                              const std::vector<int32_t>& columns) {
   const size_t bytes = static_cast<size_t>(dib_.bitsPerPixel() / 8);
-  forEachDrawableSpan(area, [&](int32_t y, int32_t x0, int32_t x1) {
+  // A row taken from the same source bytes over the same columns as the
+  // row written just before it is those bytes again: an enlarged row, or
+  // the next row of a bar code's bars.
+  const size_t sourceBytes = static_cast<size_t>(from.width()) * bytes;
+  struct Written {
+    int32_t sy = -1, x0 = 0, x1 = 0;
+    const uint8_t* in = nullptr;
+    const uint8_t* out = nullptr;
+  } last;
+  eachDrawableSpan(area, [&](int32_t y, int32_t x0, int32_t x1) {
     const int32_t sy = nearest(y, d.y, d.height, src.y, src.height);
     if (sy < 0 || sy >= from.height()) return;
     const uint8_t* in = from.bits() + static_cast<size_t>(from.height() - 1 - sy) * from.stride();
     uint8_t* out = dib_.bits() + static_cast<size_t>(dib_.height() - 1 - y) * dib_.stride() + x0 * bytes;
+    const bool again = last.out && last.x0 == x0 && last.x1 == x1 &&
+                       (last.sy == sy || std::memcmp(last.in, in, sourceBytes) == 0);
+    if (again) {
+      std::memcpy(out, last.out, static_cast<size_t>(x1 - x0) * bytes);
+      return;
+    }
+    last = {sy, x0, x1, in, out};
     const int32_t* column = columns.data() + (x0 - area.left);
     for (int32_t x = x0; x < x1; ++x, out += bytes, ++column) {
       const uint8_t* pixel = in + static_cast<size_t>(*column) * bytes;

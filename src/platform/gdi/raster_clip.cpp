@@ -5,18 +5,6 @@
 
 namespace qb::platform::gdi {
 
-void RasterDc::forEachDrawableSpan(Rect area, const ClipRegion::SpanFn& f) const {
-  area = intersected(deviceClip(deviceExtent()), area);
-  if (area.isEmpty()) return;
-  const ClipRegion* region = clipRegion();
-  for (int32_t y = area.top; y < area.bottom; ++y) {
-    if (region)
-      region->forEachSpan(y, area.left, area.right, f);
-    else
-      f(y, area.left, area.right);
-  }
-}
-
 bool RasterDc::drawable(int32_t x, int32_t y) const {
   const Rect clip = deviceClip(deviceExtent());
   if (x < clip.left || y < clip.top || x >= clip.right || y >= clip.bottom) return false;

@@ -54,7 +54,21 @@ class RasterDc : public DeviceContext {
   // Calls f, row by row, for the runs of `area` (device pixels) that the
   // bitmap's extent, the clip rectangle and the clip region let drawing
   // change: writers of the bitmap's pixels go through it.
-  void forEachDrawableSpan(Rect area, const ClipRegion::SpanFn& f) const;
+  void forEachDrawableSpan(Rect area, const ClipRegion::SpanFn& f) const { eachDrawableSpan(area, f); }
+  // The same for a callable of any type, called directly where no clip
+  // region splits the rows (small shapes by the ten thousand).
+  template <typename SpanFn>
+  void eachDrawableSpan(Rect area, SpanFn&& f) const {
+    area = intersected(deviceClip(deviceExtent()), area);
+    if (area.isEmpty()) return;
+    const ClipRegion* region = clipRegion();
+    for (int32_t y = area.top; y < area.bottom; ++y) {
+      if (region)
+        region->forEachSpan(y, area.left, area.right, f);
+      else
+        f(y, area.left, area.right);
+    }
+  }
 
  private:
   enum class Shape { Rectangle, Ellipse, RoundRect, Arc, Chord, Pie };
@@ -65,6 +79,9 @@ class RasterDc : public DeviceContext {
     Point end{};
   };
   bool drawShape(Rect logical, const ShapeSpec& spec);
+  // A rectangle of device box `d` with a solid one-pixel pen and a solid
+  // brush or none, drawn a row of runs at a time; false for any other.
+  bool thinSolidRectangle(Rect d);
   bool strokeOpen(const std::vector<Point>& devicePoints, bool closed, bool fill);
   // Applies the raster operation to every covered pixel.
   void paint(const raster::CoverageMask& mask, const Brush& brush);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 
 #include "platform/gdi/dib_spans.h"
@@ -18,6 +19,20 @@ RasterDc::RasterDc(Dib dib, const DeviceCaps& caps) : DeviceContext(caps), dib_(
 RasterDc referenceScreenDc() { return RasterDc(*Dib::create(1, 1, DibOptions{32, 96, 96})); }
 
 namespace {
+
+// The end of the run of cells like cells[from], at most `to`: a shape's
+// mask is mostly long runs (inside, outside), compared eight cells at a time.
+int32_t runEnd(const uint8_t* cells, int32_t from, int32_t to) {
+  const uint8_t kind = cells[from];
+  const uint64_t eight = uint64_t{0x0101010101010101} * kind;
+  int32_t end = from + 1;
+  for (uint64_t word = 0; end + 8 <= to; end += 8) {
+    std::memcpy(&word, cells + end, sizeof word);
+    if (word != eight) break;
+  }
+  while (end < to && cells[end] == kind) ++end;
+  return end;
+}
 
 // Halves round toward the centre, so that curves come out symmetric.
 int32_t roundTowards(double v, double centre) {
@@ -97,8 +112,34 @@ Rect grown(Rect r, int32_t by) {
 
 }  // namespace
 
+bool RasterDc::thinSolidRectangle(Rect d) {
+  const Pen& pen = state().pen;
+  const Brush& brush = state().brush;
+  const bool fill = brush.style == BrushStyle::Solid;
+  if ((pen.style != PenStyle::Solid && pen.style != PenStyle::InsideFrame) || devicePenWidth() != 1 ||
+      (!fill && brush.style != BrushStyle::Null) || d.width() < 2 || d.height() < 2)
+    return false;
+  // The outline is the ring of the box's edge pixels, the brush everything
+  // inside it: the pixels the general path covers, without a coverage mask.
+  const uint32_t bits = dib_.valueMask();
+  const SpanOp penOp = spanOp(rop2(), dib_.valueOf(pen.color), bits);
+  const SpanOp brushOp = spanOp(rop2(), dib_.valueOf(brush.color), bits);
+  const int32_t lastColumn = d.right - 1;
+  eachDrawableSpan(d, [&](int32_t y, int32_t x0, int32_t x1) {
+    if (y == d.top || y == d.bottom - 1) return applySpan(dib_, y, x0, x1, penOp);
+    if (x0 == d.left) applySpan(dib_, y, x0, x0 + 1, penOp);
+    if (fill && std::max(x0, d.left + 1) < std::min(x1, lastColumn))
+      applySpan(dib_, y, std::max(x0, d.left + 1), std::min(x1, lastColumn), brushOp);
+    if (x1 == d.right) applySpan(dib_, y, lastColumn, d.right, penOp);
+  });
+  return true;
+}
+
 bool RasterDc::drawShape(Rect logical, const ShapeSpec& spec) {
   const Rect d = toDevice(logical);
+  // Rectangles with a one-pixel pen (the designer's handle squares come by
+  // the tens of thousands) are rows of runs.
+  if (spec.kind == Shape::Rectangle && thinSolidRectangle(d)) return true;
   const Pen& pen = state().pen;
   const bool fill = spec.kind != Shape::Arc && state().brush.style != BrushStyle::Null;
   const int32_t w = devicePenWidth();
@@ -299,12 +340,11 @@ void RasterDc::paint(const CoverageMask& mask, const Brush& brush) {
       }
     }
   };
-  forEachDrawableSpan(b, [&](int32_t y, int32_t x0, int32_t x1) {
+  eachDrawableSpan(b, [&](int32_t y, int32_t x0, int32_t x1) {
     const uint8_t* cells = mask.row(y);
     for (int32_t x = x0; x < x1;) {
       const uint8_t kind = cells[x - b.left];
-      int32_t end = x + 1;
-      while (end < x1 && cells[end - b.left] == kind) ++end;
+      const int32_t end = b.left + runEnd(cells, x - b.left, x1 - b.left);
       if (kind == raster::kPen)
         applySpan(dib_, y, x, end, penOp);
       else if (kind == raster::kPenGap && gapsPainted)

@@ -5,13 +5,12 @@
 // only a TIFF export asks for them. The program never defines this
 // function; it calls it through QB_MODULE_FUNCTION (picture_codecs.cpp).
 
-#include <QImage>
 #include <cstdint>
 #include <vector>
 
 #include "platform/gdi/picture_codecs.h"
 
-// `rows` as a TIFF: RGB888, or one grey byte a pixel with a grey palette
+// `rows` as a TIFF: 8-bit RGB, or one grey byte a pixel with a grey palette
 // (options.grey); false when libtiff fails.
-extern "C" bool qb_tiff_encode(const QImage& rows, const qb::platform::gdi::EncodeOptions& options,
-                               std::vector<uint8_t>& bytes);
+extern "C" bool qb_tiff_encode(const qb::platform::gdi::EncoderRows& rows,
+                               const qb::platform::gdi::EncodeOptions& options, std::vector<uint8_t>& bytes);

@@ -47,8 +47,8 @@ void tiffUnmap(thandle_t, tdata_t, toff_t) {}
 
 }  // namespace
 
-extern "C" bool qb_tiff_encode(const QImage& rows, const qb::platform::gdi::EncodeOptions& options,
-                               std::vector<uint8_t>& bytes) {
+extern "C" bool qb_tiff_encode(const qb::platform::gdi::EncoderRows& rows,
+                               const qb::platform::gdi::EncodeOptions& options, std::vector<uint8_t>& bytes) {
   bytes.clear();
   TiffBuffer buffer{bytes};
   std::unique_ptr<TIFF, decltype(&TIFFClose)> tiff(
@@ -57,8 +57,8 @@ extern "C" bool qb_tiff_encode(const QImage& rows, const qb::platform::gdi::Enco
       &TIFFClose);
   if (!tiff) return false;
   TIFF* t = tiff.get();
-  TIFFSetField(t, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(rows.width()));
-  TIFFSetField(t, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(rows.height()));
+  TIFFSetField(t, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(rows.width));
+  TIFFSetField(t, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(rows.height));
   TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, options.grey ? 1 : 3);
   TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 8);
   TIFFSetField(t, TIFFTAG_PHOTOMETRIC, options.grey ? PHOTOMETRIC_PALETTE : PHOTOMETRIC_RGB);
@@ -74,9 +74,9 @@ extern "C" bool qb_tiff_encode(const QImage& rows, const qb::platform::gdi::Enco
     TIFFSetField(t, TIFFTAG_XRESOLUTION, static_cast<float>(options.dpi));
     TIFFSetField(t, TIFFTAG_YRESOLUTION, static_cast<float>(options.verticalDpi()));
   }
-  for (int y = 0; y < rows.height(); ++y) {
-    if (TIFFWriteScanline(t, const_cast<uint8_t*>(rows.constScanLine(y)), static_cast<uint32_t>(y), 0) < 0)
-      return false;
+  qb::platform::gdi::EncoderLine line(rows, options.grey);
+  for (int32_t y = 0; y < rows.height; ++y) {
+    if (TIFFWriteScanline(t, const_cast<uint8_t*>(line(y)), static_cast<uint32_t>(y), 0) < 0) return false;
   }
   return TIFFFlush(t) == 1;
 }
