@@ -340,8 +340,20 @@ void translateActions(QWidget* owner) {
   }
 }
 
+const char* const kItemsAsStored = "qbItemsAsStored";
+
+// The name a screen reader says, where the program set one from a caption,
+// follows the caption into the language.
+void translateAccessibleName(QWidget* control) {
+  if (control->accessibleName().isEmpty()) return;
+  retranslate(control, "name", control->accessibleName(),
+              [control](const QString& t) { control->setAccessibleName(t); });
+}
+
 void translateControl(QWidget* control) {
+  translateAccessibleName(control);
   if (auto* combo = qobject_cast<QComboBox*>(control)) {
+    if (combo->property(kItemsAsStored).toBool()) return;
     for (int i = 0; i < combo->count(); ++i) {
       const QByteArray slot = "item" + QByteArray::number(i);
       retranslate(combo, slot.constData(), combo->itemText(i),
@@ -377,6 +389,8 @@ void translateControl(QWidget* control) {
 }
 
 }  // namespace
+
+void keepItemsAsStored(QComboBox* combo) { combo->setProperty(kItemsAsStored, true); }
 
 void translateWindow(QWidget* window) {
   retranslate(window, "title", window->windowTitle(),

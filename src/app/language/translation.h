@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+class QComboBox;
 class QWidget;
 
 namespace qb::app {
@@ -47,7 +48,12 @@ QString translateText(const QString& text);
 // The traditional form that tab titles take whatever the code page.
 QString translateTabText(const QString& text);
 
-// Translates a window's caption and its controls' texts by control kind.
+// Marks a combo whose items are the user's data (object names): a change
+// of language leaves them as stored; the program writes them itself.
+void keepItemsAsStored(QComboBox* combo);
+
+// Translates a window's caption, its controls' texts by control kind and
+// the names screen readers say for them.
 void translateWindow(QWidget* window);
 // The window convention, on creation: its unnamed controls are named for
 // screen readers, and it is translated when the UI language is not

@@ -9,6 +9,7 @@
 #include "app/editing/object_commands.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
+#include "app/language/translation.h"
 #include "app/shell/main_window.h"
 #include "document/object_names.h"
 #include "editor/canvas/canvas_editor.h"
@@ -35,6 +36,8 @@ QComboBox* buildObjectListCombo(QToolBar* toolbar) {
   combo->setAccessibleName(u("图层"));
   combo->setToolTip(u("图层"));
   combo->setMinimumWidth(160);
+  // Object names are the user's: shown as stored in every language.
+  keepItemsAsStored(combo);
   combo->addItem(platform::toQString(file::labelPageComboItem()));
   toolbar->addWidget(combo);
   QObject::connect(combo, &QComboBox::activated, combo, [](int line) {
@@ -72,6 +75,17 @@ void refillObjectCombo(MainWindow& window) {
   fillObjectComboLines(window);
   editor::SelectionContext context = window.designCanvas().gestures().context();
   editor::syncObjectComboToSelection(context);
+}
+
+void showObjectComboInLanguage(MainWindow& window) {
+  QComboBox* combo = objectListCombo(window);
+  if (!combo) return;
+  if (labelDocument().documentOpen != 0) {
+    refillObjectCombo(window);
+    return;
+  }
+  // Without a label the combo holds the label page's line alone.
+  if (combo->count() == 1) combo->setItemText(0, platform::toQString(file::labelPageComboItem()));
 }
 
 void selectObjectFromCombo(MainWindow& window, int line) {

@@ -19,6 +19,9 @@ QComboBox* objectListCombo(MainWindow& window);
 void fillObjectComboLines(MainWindow& window);
 // Rebuilds the lines from the object list, then shows the selection's line.
 void refillObjectCombo(MainWindow& window);
+// After a change of language: the object names as stored, the label
+// page's line in the new language, the selection's line shown.
+void showObjectComboInLanguage(MainWindow& window);
 // selectObjectFromCombo: line `line` (from 0 at the top) chosen by the user.
 void selectObjectFromCombo(MainWindow& window, int line);
 // The first line showing `gbkText`; nothing when none does.

@@ -17,6 +17,7 @@
 #include "app/frame/main_window_names.h"
 #include "app/language/translation.h"
 #include "app/shell/main_window.h"
+#include "app/shell/object_list_combo.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/panel/panel_names.h"
 #include "platform/settings_table.h"
@@ -160,6 +161,7 @@ void translateMainWindow(MainWindow& window) {
   // Trimmed first, so that the items put aside are always the stored ones.
   trimCombos(window);
   translateWindow(&window);
+  showObjectComboInLanguage(window);
   window.showDocumentCaption();
   translateMenuCaptions(window);
 }

@@ -218,7 +218,8 @@ bool saysNotWhat(const QString& name) {
 }
 
 // What a button belongs to: the box its step buttons are named after, else
-// the label or check box before it, else its group's title.
+// the label or check box before it, else its group's title. The button
+// before it is no owner: on a toolbar it is only the neighbouring tool.
 QString ownerName(QAbstractButton* b) {
   QWidget* parent = b->parentWidget();
   if (!parent) return {};
@@ -231,7 +232,7 @@ QString ownerName(QAbstractButton* b) {
     const int index = parent->layout()->indexOf(b);
     if (index > 0)
       if (QWidget* before = parent->layout()->itemAt(index - 1)->widget())
-        if (auto* check = qobject_cast<QAbstractButton*>(before)) return spokenCaption(check->text());
+        if (auto* check = qobject_cast<QCheckBox*>(before)) return spokenCaption(check->text());
   }
   if (auto* group = qobject_cast<QGroupBox*>(parent)) return spokenCaption(group->title());
   return {};
