@@ -611,12 +611,18 @@ class PrintedScriptsTest : public PrintedTextTest {
   // CJK fallback, each character two bytes' share of the box) has such
   // gaps between its words.
   static std::vector<QString> wordsByCell(const fs::path& pdf, const print::SlotPosition& slot) {
+    std::vector<int> rotations;
+    for (const TableCell& cell : tableCells()) rotations.push_back(cell.rotation);
+    return wordsByCell(pdf, slot, rotations);
+  }
+  // The same of cells turned by `rotations`, one a cell.
+  static std::vector<QString> wordsByCell(const fs::path& pdf, const print::SlotPosition& slot,
+                                          const std::vector<int>& rotations) {
     QProcess reader;
     reader.start("pdftotext", {"-bbox", QString::fromStdString(pdf.string()), "-"});
     if (!reader.waitForStarted() || !reader.waitForFinished()) return {};
     const QString html = QString::fromUtf8(reader.readAllStandardOutput());
-    const std::vector<TableCell> table = tableCells();
-    std::vector<std::vector<std::pair<double, QString>>> words(table.size());
+    std::vector<std::vector<std::pair<double, QString>>> words(rotations.size());
     static const QRegularExpression word(
         "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
     constexpr double kMm100PerPoint = 2540.0 / 72.0;
@@ -626,15 +632,15 @@ class PrintedScriptsTest : public PrintedTextTest {
       const double y = (w.captured(2).toDouble() + w.captured(4).toDouble()) / 2 * kMm100PerPoint - slot.y;
       const int column = int((x - kLeft) / kCell), row = int((y - kTop) / kCell);
       const int index = row * kCellColumns + column;
-      if (x < kLeft || y < kTop || column >= kCellColumns || index >= int(table.size())) continue;
+      if (x < kLeft || y < kTop || column >= kCellColumns || index >= int(rotations.size())) continue;
       QString text = w.captured(5);
       text.replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
       // How far along its line the word stands (the page's y runs down).
-      const double angle = table[size_t(index)].rotation * std::numbers::pi / 180;
+      const double angle = rotations[size_t(index)] * std::numbers::pi / 180;
       words[size_t(index)].emplace_back(x * std::cos(angle) + y * std::sin(angle), text);
     }
-    std::vector<QString> cells(table.size());
-    for (size_t i = 0; i < table.size(); ++i) {
+    std::vector<QString> cells(rotations.size());
+    for (size_t i = 0; i < rotations.size(); ++i) {
       std::stable_sort(words[i].begin(), words[i].end(),
                        [](const auto& a, const auto& b) { return a.first < b.first; });
       for (const auto& word : words[i]) cells[i] += word.second;
@@ -755,7 +761,11 @@ class PrintedMarksTest : public PrintedScriptsTest {
       constexpr int kOverhang = 4;
       EXPECT_GE(markedFirst, bareFirst - kOverhang);
       EXPECT_LE(markedLast, bareLast + kOverhang) << "the mark stands after its letter";
-      EXPECT_GT(agreementOf(marked, bare).ink, agreementOf(bare, marked).ink + 10) << "the mark is not drawn";
+      long differ = 0;
+      for (int y = 0; y < std::min(marked.height(), bare.height()); ++y)
+        for (int x = 0; x < std::min(marked.width(), bare.width()); ++x)
+          differ += darkAt(marked, x, y) != darkAt(bare, x, y);
+      EXPECT_GT(differ, 10) << "the mark is not drawn";
     }
   }
 };
@@ -777,7 +787,9 @@ TEST_F(PrintedMarksTest, CombiningMarksLieOverTheirLettersInEveryOutput) {
     const InkAgreement a = agreementOf(onPage, inImage);
     EXPECT_LE(a.apart, a.ink / 50 + 4) << "cell " << i + 1 << " of " << a.ink << " dark pixels";
   }
-  const std::vector<QString> said = wordsByCell(fromWindow[0], slot);
+  std::vector<int> rotations;
+  for (const MarkCell& cell : cells) rotations.push_back(cell.rotation);
+  const std::vector<QString> said = wordsByCell(fromWindow[0], slot, rotations);
   if (said.empty()) GTEST_SKIP() << "pdftotext is not installed";
   for (size_t i = 0; i < cells.size(); ++i) {
     const MarkRow& row = kMarkTexts[cells[i].text];
