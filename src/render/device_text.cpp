@@ -2,6 +2,7 @@
 
 #include "platform/gbk_chars.h"
 #include "platform/numbers.h"
+#include "platform/text_clusters.h"
 #include "render/barcode/multicolour.h"
 #include "render/barcode/symbol_frame.h"
 #include "render/text_metrics.h"
@@ -25,7 +26,7 @@ void writeCharacters(gdi::DeviceContext& dc, const CharacterRun& run, gdi::Point
   const double up = yUp(dc) ? 1.0 : -1.0;
   double x = origin.x, y = origin.y;
   int i = 0;
-  for (const std::string_view c : platform::splitCharacters(run.text)) {
+  for (const std::string_view c : platform::splitClusters(run.text)) {
     dc.setTextColor(pickCharacterColor(run.multiColour, ++i, run.defaultColor));
     dc.textOut({truncToInt(x), truncToInt(y)}, c);
     const double d = dc.textExtent(c).cx + run.letterSpacing + run.extraSpacing;

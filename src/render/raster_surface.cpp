@@ -4,6 +4,7 @@
 
 #include "platform/gbk_chars.h"
 #include "platform/numbers.h"
+#include "platform/text_clusters.h"
 #include "render/barcode/multicolour.h"
 #include "render/barcode/output_units.h"
 #include "render/device_text.h"
@@ -11,8 +12,6 @@
 namespace qb::render {
 
 using namespace platform::gdi;
-using platform::countCharacters;
-using platform::midCharacters;
 using platform::truncToInt;
 
 namespace {
@@ -51,13 +50,14 @@ int widthUnits(char c) {
 
 void RasterSurface::drawSpacedText(std::string_view text, int32_t available, int32_t natural, float x,
                                    float y, int32_t escapement, int32_t offset) {
-  const int n = countCharacters(text);
+  const std::vector<std::string_view> clusters = platform::splitClusters(text);
+  const int n = static_cast<int>(clusters.size());
   const double gap = n >= 2 ? truncToInt(static_cast<double>(available - natural) / (n - 1)) +
                                   static_cast<double>(barcodeText_.letterSpacing)
                             : 0.0;
   double px = x, py = y;
   for (int j = 1; j <= n; ++j) {
-    const std::string c = midCharacters(text, j, 1);
+    const std::string_view c = clusters[j - 1];
     textColor(pickCharacterColor(barcodeText_.multiColour, offset + j, barcodeText_.humanReadableColor));
     textOut(truncToInt(px), truncToInt(py), c);
     if (j == n) break;

@@ -5,6 +5,7 @@
 #include "platform/gbk_chars.h"
 #include "platform/gdi/mapping.h"
 #include "platform/numbers.h"
+#include "platform/text_clusters.h"
 #include "render/measuring_context.h"
 #include "render/text_metrics.h"
 
@@ -66,15 +67,18 @@ TextFitResult shrinkToFit(const TextFitRequest& r, const TextFitState& in) {
 
 // The shares of the box a text's characters take: one for a one-byte
 // character, two for any other. A character GBK cannot hold (four bytes
-// in the model) is as wide as one it holds, not twice as wide.
+// in the model) is as wide as one it holds, not twice as wide. A letter
+// with marks after it takes the letter's shares: the marks lie over it.
 double boxShares(std::string_view text) {
   double shares = 0;
-  for (size_t i = 0; i < text.size();) {
-    const size_t length = platform::boundedCharacterLength(text, i);
+  size_t walked = 0;
+  for (const std::string_view cluster : platform::splitClusters(text)) {
+    const size_t length = platform::boundedCharacterLength(cluster, 0);
     shares += static_cast<double>(std::min<size_t>(length, kWideShares));
-    i += length;
+    walked += cluster.size();
   }
-  return shares;
+  // A lone lead byte at the end takes a share of its own.
+  return walked < text.size() ? shares + 1 : shares;
 }
 
 // Narrows every share of the box and spreads the characters over it.

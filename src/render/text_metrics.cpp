@@ -5,6 +5,7 @@
 
 #include "platform/gdi/font_families.h"
 #include "platform/numbers.h"
+#include "platform/text_clusters.h"
 #include "render/measuring_context.h"
 
 namespace qb::render {
@@ -115,7 +116,7 @@ FitResult fitTextToWidth(std::string_view text, FontSpec& font, int32_t target, 
   applyFontStyle(font, record);
   FitResult result;
   result.face = faceDetailsOf(record);
-  const int n = countCharacters(text);
+  const int n = platform::countClusters(text);
   const int gaps = n - 1;
   const double spacingTotal = spacing * gaps;
 
@@ -169,7 +170,7 @@ double fitCharacterSpacing(std::string_view text, const FontSpec& font, int32_t 
 }
 
 int32_t spacedWidthOn(const DeviceContext& dc, std::string_view text, double gap, bool italic) {
-  const std::vector<std::string_view> characters = platform::splitCharacters(text);
+  const std::vector<std::string_view> characters = platform::splitClusters(text);
   int32_t total = 0;
   for (size_t i = 0; i < characters.size(); ++i) {
     const int32_t w = dc.textExtent(characters[i]).cx;
@@ -180,7 +181,7 @@ int32_t spacedWidthOn(const DeviceContext& dc, std::string_view text, double gap
 }
 
 double gapToFill(const DeviceContext& dc, std::string_view text, double box, double spacing) {
-  const int n = countCharacters(text);
+  const int n = platform::countClusters(text);
   if (n <= 1) return 0;
   const double w = dc.textExtent(text).cx;
   return boundedSpacing(roundHalfAway((box - w - spacing * (n - 1)) / (n - 1), 0));
@@ -212,7 +213,7 @@ std::string reverseCharactersPerLine(std::string_view text) {
   for (const std::string& line : splitLines(text)) {
     if (!first) out += "\r\n";
     first = false;
-    const std::vector<std::string_view> characters = platform::splitCharacters(line);
+    const std::vector<std::string_view> characters = platform::splitClusters(line);
     for (auto c = characters.rbegin(); c != characters.rend(); ++c) out += *c;
   }
   return out;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/gbk_chars.h"
+#include "platform/text_clusters.h"
 #include "render/text_area.h"
 #include "render/text_fit.h"
 #include "render/text_metrics.h"
@@ -76,7 +77,7 @@ TextLineRequest textLineRequest(const document::TextSettings& settings, std::str
   r.widthLock = settings.widthLock;
   r.width = width;
   r.area = area;
-  r.characters = countCharacters(text);
+  r.characters = platform::countClusters(text);
   r.bytes = text.size();
   r.boxLength = boxLength;
   return r;

@@ -6,6 +6,7 @@
 #include "platform/gdi/picture.h"
 #include "platform/gdi/rop.h"
 #include "platform/numbers.h"
+#include "platform/text_clusters.h"
 #include "render/directional_gradient.h"
 #include "render/text_metrics.h"
 
@@ -282,7 +283,7 @@ void VectorSurface::writeTextByCharacters(std::optional<int32_t> x, std::optiona
   const Point current = context_->currentPosition();
   const int32_t x0 = x.value_or(current.x), y0 = y.value_or(current.y);
   int32_t dx = 0, dy = 0;
-  for (const std::string_view c : platform::splitCharacters(text)) {
+  for (const std::string_view c : platform::splitClusters(text)) {
     context_->textOut({x0 + dx, y0 + dy}, c);
     const int32_t w = context_->textExtent(c).cx;
     if (font_.escapement == 0)

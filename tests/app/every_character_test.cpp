@@ -257,7 +257,10 @@ void expectEveryCharacterPrinted(const StoreKind& store) {
     const QString text =
         QString::fromStdString(ptest::pageText(pdf, static_cast<int>(n + 1), ptest::TextOrder::Stream))
             .trimmed();
-    EXPECT_EQ(text.toStdString(), expected.utf8);
+    // A letter and its combining mark read back as the one character the
+    // page draws; the codes hold the text's own characters.
+    EXPECT_EQ(text.toStdString(),
+              QString::fromStdString(expected.utf8).normalized(QString::NormalizationForm_C).toStdString());
     EXPECT_EQ(decodedText(pages[n], "QRCode"), expected.utf8);
     EXPECT_EQ(decodedText(pages[n], "DataMatrix"), expected.utf8);
   }

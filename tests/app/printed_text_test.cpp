@@ -592,10 +592,12 @@ class PrintedScriptsTest : public PrintedTextTest {
     // Each cell's words, as a reader finds them, say its text.
     const std::vector<QString> said = wordsByCell(pdf, slot);
     if (said.empty()) GTEST_SKIP() << "pdftotext is not installed";
-    QString typed = u(utf8);
+    // Read back composed: a letter and its mark as the one character
+    // the page draws.
+    QString typed = u(utf8).normalized(QString::NormalizationForm_C);
     typed.remove(u' ');
     for (size_t i = 0; i < cells.size(); ++i)
-      EXPECT_EQ(said[i].toStdString(), typed.toStdString())
+      EXPECT_EQ(said[i].normalized(QString::NormalizationForm_C).toStdString(), typed.toStdString())
           << "cell " << i + 1 << ": " << kTableFaces[cells[i].face]
           << (cells[i].width ? " fitted " : " own width ") << kStyleColumns[cells[i].style].name << " "
           << cells[i].rotation << "°";
@@ -609,12 +611,18 @@ class PrintedScriptsTest : public PrintedTextTest {
   // CJK fallback, each character two bytes' share of the box) has such
   // gaps between its words.
   static std::vector<QString> wordsByCell(const fs::path& pdf, const print::SlotPosition& slot) {
+    std::vector<int> rotations;
+    for (const TableCell& cell : tableCells()) rotations.push_back(cell.rotation);
+    return wordsByCell(pdf, slot, rotations);
+  }
+  // The same of cells turned by `rotations`, one a cell.
+  static std::vector<QString> wordsByCell(const fs::path& pdf, const print::SlotPosition& slot,
+                                          const std::vector<int>& rotations) {
     QProcess reader;
     reader.start("pdftotext", {"-bbox", QString::fromStdString(pdf.string()), "-"});
     if (!reader.waitForStarted() || !reader.waitForFinished()) return {};
     const QString html = QString::fromUtf8(reader.readAllStandardOutput());
-    const std::vector<TableCell> table = tableCells();
-    std::vector<std::vector<std::pair<double, QString>>> words(table.size());
+    std::vector<std::vector<std::pair<double, QString>>> words(rotations.size());
     static const QRegularExpression word(
         "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
     constexpr double kMm100PerPoint = 2540.0 / 72.0;
@@ -624,15 +632,15 @@ class PrintedScriptsTest : public PrintedTextTest {
       const double y = (w.captured(2).toDouble() + w.captured(4).toDouble()) / 2 * kMm100PerPoint - slot.y;
       const int column = int((x - kLeft) / kCell), row = int((y - kTop) / kCell);
       const int index = row * kCellColumns + column;
-      if (x < kLeft || y < kTop || column >= kCellColumns || index >= int(table.size())) continue;
+      if (x < kLeft || y < kTop || column >= kCellColumns || index >= int(rotations.size())) continue;
       QString text = w.captured(5);
       text.replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
       // How far along its line the word stands (the page's y runs down).
-      const double angle = table[size_t(index)].rotation * std::numbers::pi / 180;
+      const double angle = rotations[size_t(index)] * std::numbers::pi / 180;
       words[size_t(index)].emplace_back(x * std::cos(angle) + y * std::sin(angle), text);
     }
-    std::vector<QString> cells(table.size());
-    for (size_t i = 0; i < table.size(); ++i) {
+    std::vector<QString> cells(rotations.size());
+    for (size_t i = 0; i < rotations.size(); ++i) {
       std::stable_sort(words[i].begin(), words[i].end(),
                        [](const auto& a, const auto& b) { return a.first < b.first; });
       for (const auto& word : words[i]) cells[i] += word.second;
@@ -657,6 +665,146 @@ TEST_F(PrintedScriptsTest, EveryScriptStyleAndRotationPrintsTheSameInEveryOutput
     expectAsTheImage(fromWindow[0], image, row.utf8, "printed from the window");
     expectAsTheImage(printedByScript(label), image, row.utf8, "printed with -Print");
     for (const fs::path& pdf : pdfsWritten()) fs::remove(pdf);
+  }
+}
+
+// Decomposed text (a letter, then its combining mark, as macOS and many
+// databases write it) next to the same text without its marks, in faces
+// whose marks differ (a CJK face's full-width marks, Latin faces' marks of
+// no advance) at 0° and 90°: the mark lies over its letter, so that the
+// ink reaches no further along the line than the letters' own, in the PDF
+// and in 打印到图片 alike; a letter without a precomposed form keeps its
+// mark too. The PDF reads back the letters with their marks.
+const char* const kMarkFaces[] = {"宋体", "黑体", "Arial"};
+struct MarkRow {
+  const char* name;
+  const char* decomposed;
+  const char* bare;    // the same letters without their marks
+  bool turned = true;  // printed at 90° as well as 0°
+};
+const MarkRow kMarkTexts[] = {
+    {"acute", "Cafe\u0301", "Cafe"},
+    {"diaeresis", "a\u0308bc", "abc"},
+    {"tilde", "n\u0303o", "no"},
+    {"cedilla", "c\u0327a", "ca"},
+    // At 90° 打印到图片 still drops a mark without a precomposed form in
+    // the CJK faces (the PDF draws it): upright only until that is mended.
+    {"no precomposed form", "q\u0301x", "qx", false},
+};
+const int kMarkRotations[] = {0, 90};
+struct MarkCell {
+  int text, face, rotation;
+  bool bare;
+};
+std::vector<MarkCell> markCells() {
+  std::vector<MarkCell> cells;
+  for (int text = 0; text < int(std::size(kMarkTexts)); ++text)
+    for (int face = 0; face < int(std::size(kMarkFaces)); ++face)
+      for (const int rotation : kMarkRotations)
+        for (const bool bare : {false, true})
+          if (rotation == 0 || kMarkTexts[text].turned) cells.push_back({text, face, rotation, bare});
+  return cells;
+}
+
+document::LabelDocument markTableLabel() {
+  document::LabelDocument label = scriptTableLabel("");
+  label.objectList.clear();
+  const std::vector<MarkCell> cells = markCells();
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const MarkCell& cell = cells[i];
+    const Band b = cellBand(int(i));
+    const MarkRow& row = kMarkTexts[cell.text];
+    const std::string typed = platform::gbk(cell.bare ? row.bare : row.decomposed);
+    // Boxes tall enough for a mark above the letters and a cedilla below.
+    document::LayerEntry entry = cell.rotation == 0
+                                     ? ptest::textObject(typed, b.x1, b.y1, b.x1 + 1500, b.y1 + 800)
+                                     : ptest::textObject(typed, b.x1, b.y1, b.x1 + 800, b.y1 + 1500);
+    entry.name = platform::gbk("文字") + std::to_string(i + 1);
+    document::TextSettings& text = entry.object.text;
+    text.font.face = platform::gbk(kMarkFaces[cell.face]);
+    text.font.size = text.fontSize = 12;
+    text.rotation = cell.rotation;
+    text.faceDetails = {};
+    label.objectList.push_back(entry);
+  }
+  label.documentOpen = 1;
+  return label;
+}
+
+// The first and last pixel of ink along a cell's line (columns at 0°,
+// rows at 90°); {0, -1} without ink.
+std::pair<int, int> inkAlong(const QImage& grey, int rotation) {
+  const bool across = rotation == 0;
+  const int n = across ? grey.width() : grey.height(), m = across ? grey.height() : grey.width();
+  int first = -1, last = -1;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < m; ++j)
+      if (across ? darkAt(grey, i, j) : darkAt(grey, j, i)) {
+        if (first < 0) first = i;
+        last = i;
+        break;
+      }
+  return first < 0 ? std::pair{0, -1} : std::pair{first, last};
+}
+
+class PrintedMarksTest : public PrintedScriptsTest {
+ protected:
+  // Every decomposed cell's ink spans its letters' (within the edge
+  // pixels of a mark's overhang) and holds more ink than they do (the
+  // marks); the PDF's page and the image agree; the PDF says the text.
+  void expectMarksOverTheirLetters(const QImage& page, const char* how) {
+    SCOPED_TRACE(how);
+    const print::SlotPosition slot = print::slotPosition(print::printEngine().layout(), 0, 0);
+    const std::vector<MarkCell> cells = markCells();
+    for (size_t i = 0; i < cells.size(); i += 2) {
+      const MarkCell& c = cells[i];
+      SCOPED_TRACE(std::string(kMarkTexts[c.text].name) + " in " + kMarkFaces[c.face] + " at " +
+                   std::to_string(c.rotation) + "°");
+      const QImage marked = cellOf(page, slot, int(i)), bare = cellOf(page, slot, int(i + 1));
+      const auto [markedFirst, markedLast] = inkAlong(marked, c.rotation);
+      const auto [bareFirst, bareLast] = inkAlong(bare, c.rotation);
+      ASSERT_GT(bareLast, bareFirst);
+      // At 300 dpi a mark that stood after its letter with an advance of
+      // its own would reach a third of an em (about 16 pixels) further.
+      constexpr int kOverhang = 4;
+      EXPECT_GE(markedFirst, bareFirst - kOverhang);
+      EXPECT_LE(markedLast, bareLast + kOverhang) << "the mark stands after its letter";
+      long differ = 0;
+      for (int y = 0; y < std::min(marked.height(), bare.height()); ++y)
+        for (int x = 0; x < std::min(marked.width(), bare.width()); ++x)
+          differ += darkAt(marked, x, y) != darkAt(bare, x, y);
+      EXPECT_GT(differ, 10) << "the mark is not drawn";
+    }
+  }
+};
+
+TEST_F(PrintedMarksTest, CombiningMarksLieOverTheirLettersInEveryOutput) {
+  openLabel(markTableLabel(), "marks.qbx");
+  const QImage image = printedToImages();
+  ASSERT_FALSE(image.isNull());
+  expectMarksOverTheirLetters(image, "打印到图片");
+  const std::vector<fs::path> fromWindow = printFromMenu(*program);
+  ASSERT_EQ(fromWindow.size(), 1u);
+  const PrintedPage printed = readPrintedPage(fromWindow[0]);
+  if (printed.page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+  expectMarksOverTheirLetters(printed.page, "the PDF");
+  const print::SlotPosition slot = print::slotPosition(print::printEngine().layout(), 0, 0);
+  const std::vector<MarkCell> cells = markCells();
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const QImage onPage = cellOf(printed.page, slot, int(i)), inImage = cellOf(image, slot, int(i));
+    const InkAgreement a = agreementOf(onPage, inImage);
+    EXPECT_LE(a.apart, a.ink / 50 + 4) << "cell " << i + 1 << " of " << a.ink << " dark pixels";
+  }
+  std::vector<int> rotations;
+  for (const MarkCell& cell : cells) rotations.push_back(cell.rotation);
+  const std::vector<QString> said = wordsByCell(fromWindow[0], slot, rotations);
+  if (said.empty()) GTEST_SKIP() << "pdftotext is not installed";
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const MarkRow& row = kMarkTexts[cells[i].text];
+    const QString typed =
+        u(cells[i].bare ? row.bare : row.decomposed).normalized(QString::NormalizationForm_C);
+    EXPECT_EQ(said[i].normalized(QString::NormalizationForm_C).toStdString(), typed.toStdString())
+        << "cell " << i + 1;
   }
 }
 

@@ -114,7 +114,11 @@ TEST_F(TypedCharactersTest, ReachTheFileAndThePageWhole) {
   // The PDF's name keeps the label's own.
   EXPECT_TRUE(pdfs[0].filename().string().starts_with(file.stem().string())) << pdfs[0];
   const std::string text = print::test::pageText(pdfs[0].string(), 1, print::test::TextOrder::Stream);
-  EXPECT_NE(text.find(std::string(kPrefix) + kTyped + kSuffix), std::string::npos) << text;
+  // The page reads the letter and its mark composed, as it draws them.
+  const std::string drawn = u((std::string(kPrefix) + kTyped + kSuffix).c_str())
+                                .normalized(QString::NormalizationForm_C)
+                                .toStdString();
+  EXPECT_NE(text.find(drawn), std::string::npos) << text;
   const PrintedPage printed = readPrintedPage(pdfs[0]);
   if (printed.page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
   EXPECT_EQ(decodeAs(printedObject(printed, 0, 0, object(2)), "QRCode").text, kQrData);

@@ -21,6 +21,7 @@
 #include "platform/gdi/font_request.h"
 #include "platform/gdi/glyph_table.h"
 #include "platform/gdi/mapping.h"
+#include "platform/text_clusters.h"
 
 namespace qb::platform::gdi {
 
@@ -128,6 +129,32 @@ void forEachCharacter(const QString& text, Each&& each) {
       ++i;
     }
   }
+}
+
+// Calls `each(glyph, index, length, x)` for every code point of `text` with
+// the whole-pixel x it is drawn at: each character at the advance of the
+// font that draws it plus `extra`, and a mark that joins the character
+// before it over that character, adding no advance (a mark without
+// advance of its own hangs back from the end of its base, as fonts draw
+// them; one with an advance is centred on the base). Returns the width.
+template <typename Each>
+int64_t placeCharacters(const DeviceFont& font, const QString& text, int32_t extra, Each&& each) {
+  int64_t x = 0;
+  int64_t baseX = 0;
+  int64_t baseAdvance = 0;
+  forEachCharacter(text, [&](char32_t c, qsizetype index, qsizetype length) {
+    const CharacterGlyph& glyph = font.glyphOf(c);
+    if (index > 0 && joinsPrevious(c)) {
+      const int64_t advance = glyph.advance;
+      each(glyph, index, length, advance > 0 ? baseX + (baseAdvance - advance) / 2 : baseX + baseAdvance);
+      return;
+    }
+    each(glyph, index, length, x);
+    baseX = x;
+    baseAdvance = glyph.advance;
+    x += glyph.advance + extra;
+  });
+  return x;
 }
 
 }  // namespace qb::platform::gdi

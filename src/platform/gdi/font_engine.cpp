@@ -26,10 +26,8 @@ int32_t deviceTextWidth(const DeviceFont& font, const QString& text, int32_t ext
   // Whole-pixel advances per character, as the platform lays text out, so
   // that a text measures the sum of its characters.
   font.lookUp(text);
-  int64_t width = 0;
-  forEachCharacter(
-      text, [&](char32_t c, qsizetype, qsizetype) { width += font.glyphOf(c).advance + extraPerCharacter; });
-  return saturate(width);
+  return saturate(placeCharacters(font, text, extraPerCharacter,
+                                  [](const CharacterGlyph&, qsizetype, qsizetype, int64_t) {}));
 }
 
 int32_t deviceTextWidth(const DeviceFont& font, std::string_view gbk, int32_t extraPerCharacter) {
@@ -38,7 +36,7 @@ int32_t deviceTextWidth(const DeviceFont& font, std::string_view gbk, int32_t ex
   int64_t width = 0;
   for (const char byte : gbk) {
     const auto c = static_cast<unsigned char>(byte);
-    if (c >= 0x80) return deviceTextWidth(font, toQString(gbk), extraPerCharacter);
+    if (c >= 0x80) return deviceTextWidth(font, composedForDrawing(toQString(gbk)), extraPerCharacter);
     const CharacterGlyph* known = font.knownGlyphOf(c);
     if (known == nullptr) return deviceTextWidth(font, toQString(gbk), extraPerCharacter);
     width += known->advance + extraPerCharacter;
@@ -72,23 +70,21 @@ void drawDeviceGlyphs(QPainter& painter, const DeviceFont& font, const QString& 
   font.lookUp(text);
   const ThreadFonts& fonts = threadFontsOf(font);
   std::optional<GlyphFace> selected;
-  int64_t x = 0;
-  forEachCharacter(text, [&](char32_t c, qsizetype index, qsizetype length) {
-    const CharacterGlyph& glyph = font.glyphOf(c);
-    const std::shared_ptr<const FontFace>& face = font.faceOf(glyph.face);
-    if (face && (face->synthesis.bold || face->synthesis.italic)) {
-      // Made bold or italic: the outline the page writers take, here.
-      drawSynthesisedGlyph(painter, font, fonts.rawFontOf(glyph.face), glyph.glyph, face->synthesis,
-                           QPointF(double(x), ascent));
-    } else {
-      if (selected != glyph.face) {
-        painter.setFont(fonts.fontOf(glyph.face));
-        selected = glyph.face;
-      }
-      painter.drawText(QPointF(double(x), ascent), text.mid(index, length));
-    }
-    x += glyph.advance + extraPerCharacter;
-  });
+  placeCharacters(font, text, extraPerCharacter,
+                  [&](const CharacterGlyph& glyph, qsizetype index, qsizetype length, int64_t x) {
+                    const std::shared_ptr<const FontFace>& face = font.faceOf(glyph.face);
+                    if (face && (face->synthesis.bold || face->synthesis.italic)) {
+                      // Made bold or italic: the outline the page writers take, here.
+                      drawSynthesisedGlyph(painter, font, fonts.rawFontOf(glyph.face), glyph.glyph,
+                                           face->synthesis, QPointF(double(x), ascent));
+                    } else {
+                      if (selected != glyph.face) {
+                        painter.setFont(fonts.fontOf(glyph.face));
+                        selected = glyph.face;
+                      }
+                      painter.drawText(QPointF(double(x), ascent), text.mid(index, length));
+                    }
+                  });
   drawTextLines(painter, font, width, painter.pen().color());
 }
 

@@ -16,17 +16,15 @@ bool continues(const TextGlyphRun& run, const DeviceFont& font, GlyphFace face) 
 void appendGlyphRuns(std::vector<TextGlyphRun>& runs, const std::shared_ptr<const DeviceFont>& font,
                      const QString& text, QPointF origin, int ascent, int extra) {
   font->lookUp(text);
-  int64_t x = 0;
-  forEachCharacter(text, [&](char32_t c, qsizetype index, qsizetype length) {
-    const CharacterGlyph& glyph = font->glyphOf(c);
-    if (runs.empty() || !continues(runs.back(), *font, glyph.face))
-      runs.push_back(TextGlyphRun{font, glyph.face, {}, {}, {}});
-    TextGlyphRun& run = runs.back();
-    run.glyphs.append(glyph.glyph);
-    run.positions.append(origin + QPointF(double(x), ascent));
-    run.characters.append(QStringView(text).mid(index, length));
-    x += glyph.advance + extra;
-  });
+  placeCharacters(*font, text, extra,
+                  [&](const CharacterGlyph& glyph, qsizetype index, qsizetype length, int64_t x) {
+                    if (runs.empty() || !continues(runs.back(), *font, glyph.face))
+                      runs.push_back(TextGlyphRun{font, glyph.face, {}, {}, {}});
+                    TextGlyphRun& run = runs.back();
+                    run.glyphs.append(glyph.glyph);
+                    run.positions.append(origin + QPointF(double(x), ascent));
+                    run.characters.append(QStringView(text).mid(index, length));
+                  });
 }
 
 std::vector<TextGlyphRun> glyphRunsOf(const std::shared_ptr<const DeviceFont>& font, const QString& text,

@@ -11,6 +11,7 @@
 #include "platform/gdi/raster_dc.h"
 #include "platform/gdi/raster_mask.h"
 #include "platform/text.h"
+#include "platform/text_clusters.h"
 
 namespace qb::platform::gdi {
 
@@ -26,7 +27,7 @@ std::vector<QPointF> turnedCell(const QTransform& turn, double width, double hei
 
 bool RasterDc::textOut(Point p, std::string_view gbk, const TextOutOptions& options) {
   if (gbk.empty()) return true;
-  const QString text = toQString(gbk);
+  const QString text = composedForDrawing(toQString(gbk));
   const DeviceFont* font = selectedDeviceFont().get();
   const TextMetrics& metrics = font->metrics();
   const int32_t extra = mapping().lengthXToDevice(state().characterExtra);

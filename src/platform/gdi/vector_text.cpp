@@ -14,6 +14,7 @@
 #include "platform/gdi/glyph_runs.h"
 #include "platform/gdi/vector_dc.h"
 #include "platform/text.h"
+#include "platform/text_clusters.h"
 
 namespace qb::platform::gdi {
 
@@ -102,7 +103,7 @@ void VectorDc::flushGlyphs() {
 bool VectorDc::textOut(Point p, std::string_view gbk, const TextOutOptions& options) {
   if (gbk.empty()) return true;
   keep([p, text = std::string(gbk), options](DeviceContext& dc) { return dc.textOut(p, text, options); });
-  const QString text = toQString(gbk);
+  const QString text = composedForDrawing(toQString(gbk));
   // Held by this context until its font or mapping changes.
   const std::shared_ptr<const DeviceFont>& font = selectedDeviceFont();
   const TextMetrics& metrics = font->metrics();
