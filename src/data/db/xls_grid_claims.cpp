@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "data/db/xls_records.h"
+
 namespace qb::data::db {
 
 namespace {
@@ -27,20 +29,6 @@ constexpr std::size_t kLargestRecordBytes = 8224;
 // FreeXL's grid).
 constexpr std::uint64_t kSmallSheetCells = std::uint64_t{1} << 18;
 
-std::uint32_t u32(std::string_view bytes, std::size_t at) {
-  if (at + 4 > bytes.size()) return 0xFFFFFFFF;
-  std::uint32_t value = 0;
-  for (int i = 3; i >= 0; --i)
-    value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-  return value;
-}
-
-std::uint16_t u16(std::string_view bytes, std::size_t at) {
-  if (at + 2 > bytes.size()) return 0;
-  return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
-                                    static_cast<unsigned char>(bytes[at + 1]) << 8);
-}
-
 class CompoundFile {
  public:
   explicit CompoundFile(std::string_view file) : file_(file) {}
@@ -49,11 +37,12 @@ class CompoundFile {
   // the structure does not read.
   std::optional<std::string> workbookStream() {
     if (!file_.starts_with(kSignature) || file_.size() < 512) return std::nullopt;
-    const std::uint16_t shift = u16(file_, 0x1E);
-    if ((shift != 9 && shift != 12) || u16(file_, 0x20) != 6) return std::nullopt;
+    const std::uint16_t shift = biffU16(file_, 0x1E);
+    if ((shift != 9 && shift != 12) || biffU16(file_, 0x20) != 6) return std::nullopt;
     sectorBytes_ = std::size_t{1} << shift;
     if (!readFat()) return std::nullopt;
-    const std::optional<std::string> directory = chain(u32(file_, 0x30), fat_, sectorBytes_, std::nullopt);
+    const std::optional<std::string> directory =
+        chain(biffU32(file_, 0x30), fat_, sectorBytes_, std::nullopt);
     if (!directory) return std::nullopt;
     // The entries as FreeXL finds them: by name alone, in the directory's
     // first sector, the workbook the first entry of its name.
@@ -66,9 +55,9 @@ class CompoundFile {
     }
     if (!workbook) return std::nullopt;
     const std::string_view entry(directory->data() + *workbook, kDirectoryEntryBytes);
-    const std::uint32_t start = u32(entry, 0x74), size = u32(entry, 0x78);
+    const std::uint32_t start = biffU32(entry, 0x74), size = biffU32(entry, 0x78);
     // FreeXL takes the header's cut-off only from a file with a mini FAT.
-    const std::uint32_t cutOff = u32(file_, 0x40) > 0 ? u32(file_, 0x38) : 0;
+    const std::uint32_t cutOff = biffU32(file_, 0x40) > 0 ? biffU32(file_, 0x38) : 0;
     if (size > cutOff) return chain(start, fat_, sectorBytes_, size);
     if (!root || !readMiniStream(std::string_view(directory->data() + *root, kDirectoryEntryBytes)))
       return std::nullopt;
@@ -78,7 +67,7 @@ class CompoundFile {
  private:
   // The entry's name, UTF-16 of ASCII letters, compared with `name`.
   static bool named(std::string_view entry, std::string_view name) {
-    if (u16(entry, 0x40) != 2 * (name.size() + 1)) return false;
+    if (biffU16(entry, 0x40) != 2 * (name.size() + 1)) return false;
     for (std::size_t i = 0; i < name.size(); ++i)
       if (entry[2 * i] != name[i] || entry[2 * i + 1] != '\0') return false;
     return true;
@@ -93,24 +82,24 @@ class CompoundFile {
 
   static std::vector<std::uint32_t> entriesOf(std::string_view bytes) {
     std::vector<std::uint32_t> entries;
-    for (std::size_t at = 0; at + 4 <= bytes.size(); at += 4) entries.push_back(u32(bytes, at));
+    for (std::size_t at = 0; at + 4 <= bytes.size(); at += 4) entries.push_back(biffU32(bytes, at));
     return entries;
   }
 
   bool readFat() {
     std::vector<std::uint32_t> fatSectors;
     for (std::size_t i = 0; i < kHeaderDifatEntries; ++i) {
-      const std::uint32_t s = u32(file_, 0x4C + 4 * i);
+      const std::uint32_t s = biffU32(file_, 0x4C + 4 * i);
       if (s <= kLastRealSector) fatSectors.push_back(s);
     }
     const std::size_t perDifat = sectorBytes_ / 4 - 1;
-    std::uint32_t next = u32(file_, 0x44);
+    std::uint32_t next = biffU32(file_, 0x44);
     for (std::size_t hops = 0; next <= kLastRealSector; ++hops) {
       if (hops > sectorCount() || next >= sectorCount()) return false;
       const std::string_view difat = sector(next);
       for (std::size_t i = 0; i < perDifat; ++i)
-        if (const std::uint32_t s = u32(difat, 4 * i); s <= kLastRealSector) fatSectors.push_back(s);
-      next = u32(difat, 4 * perDifat);
+        if (const std::uint32_t s = biffU32(difat, 4 * i); s <= kLastRealSector) fatSectors.push_back(s);
+      next = biffU32(difat, 4 * perDifat);
     }
     if (fatSectors.size() > sectorCount()) return false;
     for (std::uint32_t s : fatSectors) {
@@ -122,8 +111,9 @@ class CompoundFile {
   }
 
   bool readMiniStream(std::string_view root) {
-    const std::optional<std::string> miniFat = chain(u32(file_, 0x3C), fat_, sectorBytes_, std::nullopt);
-    const std::optional<std::string> stream = chain(u32(root, 0x74), fat_, sectorBytes_, u32(root, 0x78));
+    const std::optional<std::string> miniFat = chain(biffU32(file_, 0x3C), fat_, sectorBytes_, std::nullopt);
+    const std::optional<std::string> stream =
+        chain(biffU32(root, 0x74), fat_, sectorBytes_, biffU32(root, 0x78));
     if (!miniFat || !stream) return false;
     miniFat_ = entriesOf(*miniFat);
     miniStream_ = *stream;
@@ -250,25 +240,25 @@ std::uint64_t largestGridOf(std::string_view stream) {
   // (BIFF5 or BIFF8); none for an early BIFF stream.
   std::uint16_t version = 0;
   for (std::size_t at = 0; at + 4 <= stream.size();) {
-    const std::uint16_t type = u16(stream, at), length = u16(stream, at + 2);
+    const std::uint16_t type = biffU16(stream, at), length = biffU16(stream, at + 2);
     const std::string_view record = stream.substr(at + 4, length);
     if (record.size() < length) break;
     buffer.take(record);
-    if (at == 0 && type == kBof) version = u16(record, 0);
+    if (at == 0 && type == kBof) version = biffU16(record, 0);
     const std::string_view fields = buffer.bytes();
     if (isSheetStart(type)) sheet.end();
     if (type == kDimensions && version == kBiff8) {
-      sheet.dimensions(u32(fields, 4), u16(fields, 10));
+      sheet.dimensions(biffU32(fields, 4), biffU16(fields, 10));
     } else if (type == kDimensions && version == kBiff5) {
-      sheet.dimensions(u16(fields, 2), u16(fields, 6));
+      sheet.dimensions(biffU16(fields, 2), biffU16(fields, 6));
     } else if (type == kDimensions && length >= 14) {
-      sheet.dimensions(u32(record, 4), u16(record, 10));
+      sheet.dimensions(biffU32(record, 4), biffU16(record, 10));
     } else if (type == kDimensions || (type == kBiff2Dimensions && version == 0 && length >= 8)) {
-      sheet.dimensions(u16(fields, 2), u16(fields, 6));
+      sheet.dimensions(biffU16(fields, 2), biffU16(fields, 6));
     } else if (isCellRecord(type) && length >= 4) {
-      sheet.cell(u16(record, 0), u16(record, 2));
+      sheet.cell(biffU16(record, 0), biffU16(record, 2));
     } else if (isCellRun(type) && length >= 6) {
-      sheet.cell(u16(record, 0), u16(record, length - 2));
+      sheet.cell(biffU16(record, 0), biffU16(record, length - 2));
     }
     at += 4 + length;
   }
