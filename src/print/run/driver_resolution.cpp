@@ -1,8 +1,8 @@
 #include "print/run/driver_resolution.h"
 
-#include <array>
 #include <cmath>
 
+#include "barcode/symbology_table.h"
 #include "document/label_object.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -12,8 +12,6 @@
 
 namespace qb::print {
 namespace {
-
-constexpr std::array<int, 11> kTwoWidthCodes{10, 11, 12, 13, 14, 20, 22, 36, 39, 46, 48};
 
 float twoDecimals(float value) { return static_cast<float>(platform::roundHalfAway(value, 2)); }
 
@@ -137,13 +135,12 @@ void snapBarcodesToPrinterDots(document::LabelDocument& document, const DriverHo
     hooks.currentModuleWidth(true, object.code2d->moduleSize);
 }
 
-bool twoWidthSymbology(int symbologyCode) {
-  for (int code : kTwoWidthCodes)
-    if (code == symbologyCode) return true;
-  return false;
+bool twoWidthSymbology(barcode::Symbology symbologyCode) {
+  const barcode::SymbologyInfo* info = barcode::findSymbology(symbologyCode);
+  return info && info->usesRatio;
 }
 
-std::vector<float> barcodeRatioItems(float narrowMils, int symbologyCode) {
+std::vector<float> barcodeRatioItems(float narrowMils, barcode::Symbology symbologyCode) {
   std::vector<float> items;
   if (!twoWidthSymbology(symbologyCode)) {
     for (int i = 0; i <= 10; ++i) items.push_back(twoDecimals(2.0f + i / 10.0f));
@@ -159,14 +156,14 @@ std::vector<float> barcodeRatioItems(float narrowMils, int symbologyCode) {
   return items;
 }
 
-std::vector<std::string> barcodeRatioTexts(float narrowMils, int symbologyCode) {
+std::vector<std::string> barcodeRatioTexts(float narrowMils, barcode::Symbology symbologyCode) {
   std::vector<std::string> texts;
   for (float item : barcodeRatioItems(narrowMils, symbologyCode))
     texts.push_back(platform::formatFixed(item, 2));
   return texts;
 }
 
-int matchBarcodeRatioItem(float narrowMils, int symbologyCode, float& ratio) {
+int matchBarcodeRatioItem(float narrowMils, barcode::Symbology symbologyCode, float& ratio) {
   if (!twoWidthSymbology(symbologyCode)) return 0;
   std::vector<float> items = barcodeRatioItems(narrowMils, symbologyCode);
   for (size_t i = 0; i < items.size(); ++i)

@@ -62,12 +62,12 @@ float getPrinterDotSizeInMils();
 void snapBarcodesToPrinterDots(document::LabelDocument& document, const DriverHooks& hooks = {});
 
 // Whether the symbology draws two widths of bar.
-bool twoWidthSymbology(int symbologyCode);
+bool twoWidthSymbology(barcode::Symbology symbologyCode);
 // The wide-to-narrow ratios offered for a module width (two decimals).
-std::vector<float> barcodeRatioItems(float narrowMils, int symbologyCode);
-std::vector<std::string> barcodeRatioTexts(float narrowMils, int symbologyCode);
+std::vector<float> barcodeRatioItems(float narrowMils, barcode::Symbology symbologyCode);
+std::vector<std::string> barcodeRatioTexts(float narrowMils, barcode::Symbology symbologyCode);
 // The item that matches `ratio`, moving it to the nearer item; -1 when the
 // ratio is outside the list.
-int matchBarcodeRatioItem(float narrowMils, int symbologyCode, float& ratio);
+int matchBarcodeRatioItem(float narrowMils, barcode::Symbology symbologyCode, float& ratio);
 
 }  // namespace qb::print
