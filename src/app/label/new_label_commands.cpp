@@ -3,7 +3,6 @@
 #include "app/common/small_dialogs.h"
 #include "app/editing/clipboard_commands.h"
 #include "app/frame/frame.h"
-#include "app/frame/frame_views.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/label_history.h"
 #include "app/frame/room_commands.h"
@@ -13,6 +12,7 @@
 #include "app/label/file_commands.h"
 #include "app/label/shut_down.h"
 #include "app/language/translation.h"
+#include "document/document_views.h"
 #include "document/label_document.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
@@ -34,31 +34,24 @@ class MainWindowViews final : public newlabel::NewLabelViews {
 
   void setWindowUpdates(bool on) override { window_.widget().setUpdatesEnabled(on); }
   void applyLabelDriver(document::LabelDocument& document) override { checkDriverOfOpenedLabel(document); }
-  void setPaperSize(float width, float height) override { views_.setPaperSize(width, height); }
-  void centreLabelOnCanvas() override { views_.centreLabelOnCanvas(); }
-  void updateScrollFactors() override { views_.updateScrollFactors(); }
-  void scrollToBars() override { views_.scrollToBars(); }
-  void refillDataSourceCombos() override { views_.refillDataSourceCombos(); }
-  void showOnlyLabelPageItem() override {
-    views_.clearObjectCombo();
-    views_.addObjectComboItem(file::labelPageComboItem());
-    views_.enableObjectCombo();
-  }
-  void showLabelPagePage() override { views_.selectLabelPageItem(); }
-  void showLabelPageInPanel() override { views_.showLabelPageInPanel(); }
+  void setPaperSize(float width, float height) override { views_.paperChanged(width, height); }
+  void centreLabelOnCanvas() override {}
+  void updateScrollFactors() override { views_.labelPlaced(); }
+  void scrollToBars() override { views_.viewRecentred(); }
+  void refillDataSourceCombos() override { views_.dataSourcesChanged(); }
+  void showOnlyLabelPageItem() override { views_.objectListReplaced({}); }
+  void showLabelPagePage() override { views_.currentObjectChanged(nullptr); }
+  void showLabelPageInPanel() override { views_.labelPageChanged(); }
   void syncGlobalFontCombos() override { editor::canvasEditor().views().syncGlobalFontCombos(); }
   void resetGestureToolPanel() override {
     editor::CanvasEditor& editor = editor::canvasEditor();
     editor::resetToolPanel(editor, editor.editing().gestureTool);
   }
-  void setCaption(const std::string& caption) override { views_.setCaption(caption); }
+  void setCaption(const std::string& caption) override { views_.captionChanged(caption); }
   void resetHistory() override {
     if (services().resetHistory) services().resetHistory();
   }
-  void showUndoRedoDisabled() override {
-    views_.showUndoDisabled();
-    views_.showRedoDisabled();
-  }
+  void showUndoRedoDisabled() override { views_.historyStepsChanged(false, false); }
   void clearClipboard() override { clearClipboardForNewLabel(); }
   bool openLabelFile(std::string& path, document::LabelDocument& into) override {
     return openLabelWithCodecInto(path, into);
@@ -78,7 +71,7 @@ class MainWindowViews final : public newlabel::NewLabelViews {
 
  private:
   FrameWindow& window_;
-  FrameViews& views_;
+  document::DocumentViews& views_;
 };
 
 print::DriverHooks quietDriverHooks() {

@@ -72,7 +72,7 @@ class FrameEditorViews : public editor::EditorViews {
   // One road for every redraw the editing asks for: the canvas view's master
   // redraw once it is installed, the frame's repaint until then.
   void redrawCanvas() override {
-    if (!redrawDesignCanvas()) window_.documentViews().redrawCanvas();
+    if (!redrawDesignCanvas()) window_.documentViews().documentChanged();
   }
   void takeSnapshot() override { takeFrameSnapshot(); }
   void focusCanvas() override { window_.focusCanvas(); }
