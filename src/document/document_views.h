@@ -44,6 +44,8 @@ class DocumentViews {
   // The selection changed: the views show the current object's properties,
   // or the label page's.
   virtual void selectionChanged() = 0;
+  // The selection's font may differ: the views offering the font follow.
+  virtual void selectionFontChanged() = 0;
   // The current object's place changed: the readouts show it.
   virtual void positionChanged() = 0;
   // Any gesture on the canvas ends; the next press selects.

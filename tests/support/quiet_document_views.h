@@ -18,6 +18,7 @@ class QuietDocumentViews : public document::DocumentViews {
   void currentObjectChanged(const document::LayerEntry*) override {}
   void labelPageChanged() override {}
   void selectionChanged() override {}
+  void selectionFontChanged() override {}
   void positionChanged() override {}
   void gestureEnded() override {}
   void focusCanvas() override {}

@@ -15,7 +15,6 @@
 #include "document/document_views.h"
 #include "document/label_document.h"
 #include "editor/canvas/canvas_editor.h"
-#include "editor/canvas/editor_views.h"
 #include "editor/tools/tool_panel_reset.h"
 #include "file/undo_history.h"
 #include "newlabel/label_properties_window.h"
@@ -28,30 +27,20 @@
 namespace qb::app {
 namespace {
 
-class MainWindowViews final : public newlabel::NewLabelViews {
+class MainWindowHost final : public newlabel::NewLabelHost {
  public:
-  explicit MainWindowViews(FrameWindow& window) : window_(window), views_(window.documentViews()) {}
+  explicit MainWindowHost(FrameWindow& window) : window_(window) {}
 
+  document::DocumentViews& documentViews() override { return window_.documentViews(); }
   void setWindowUpdates(bool on) override { window_.widget().setUpdatesEnabled(on); }
   void applyLabelDriver(document::LabelDocument& document) override { checkDriverOfOpenedLabel(document); }
-  void setPaperSize(float width, float height) override { views_.paperChanged(width, height); }
-  void centreLabelOnCanvas() override {}
-  void updateScrollFactors() override { views_.labelPlaced(); }
-  void scrollToBars() override { views_.viewRecentred(); }
-  void refillDataSourceCombos() override { views_.dataSourcesChanged(); }
-  void showOnlyLabelPageItem() override { views_.objectListReplaced({}); }
-  void showLabelPagePage() override { views_.currentObjectChanged(nullptr); }
-  void showLabelPageInPanel() override { views_.labelPageChanged(); }
-  void syncGlobalFontCombos() override { editor::canvasEditor().views().syncGlobalFontCombos(); }
   void resetGestureToolPanel() override {
     editor::CanvasEditor& editor = editor::canvasEditor();
     editor::resetToolPanel(editor, editor.editing().gestureTool);
   }
-  void setCaption(const std::string& caption) override { views_.captionChanged(caption); }
   void resetHistory() override {
     if (services().resetHistory) services().resetHistory();
   }
-  void showUndoRedoDisabled() override { views_.historyStepsChanged(false, false); }
   void clearClipboard() override { clearClipboardForNewLabel(); }
   bool openLabelFile(std::string& path, document::LabelDocument& into) override {
     return openLabelWithCodecInto(path, into);
@@ -71,7 +60,6 @@ class MainWindowViews final : public newlabel::NewLabelViews {
 
  private:
   FrameWindow& window_;
-  document::DocumentViews& views_;
 };
 
 print::DriverHooks quietDriverHooks() {
@@ -82,20 +70,20 @@ print::DriverHooks quietDriverHooks() {
 
 }  // namespace
 
-std::unique_ptr<newlabel::NewLabelViews> mainWindowNewLabelViews(FrameWindow& window) {
-  return std::make_unique<MainWindowViews>(window);
+std::unique_ptr<newlabel::NewLabelHost> mainWindowNewLabelHost(FrameWindow& window) {
+  return std::make_unique<MainWindowHost>(window);
 }
 
 void newLabelFromDefaultsCommand(FrameWindow* w) {
   if (!w) return;
-  auto views = mainWindowNewLabelViews(*w);
-  newlabel::newLabelFromDefaults(labelDocument(), *views, quietDriverHooks());
+  auto host = mainWindowNewLabelHost(*w);
+  newlabel::newLabelFromDefaults(labelDocument(), *host, quietDriverHooks());
 }
 
 void newLabelCommand(FrameWindow* w) {
   if (!w || !w->canvasEnabled() || !askSaveChanges()) return;
-  auto views = mainWindowNewLabelViews(*w);
-  newlabel::NewLabelWindow window(labelDocument(), *views, print::printEngine(), &w->widget());
+  auto host = mainWindowNewLabelHost(*w);
+  newlabel::NewLabelWindow window(labelDocument(), *host, print::printEngine(), &w->widget());
   translateNewWindow(&window);
   window.exec();
   // 打开 closed the window for another label file.

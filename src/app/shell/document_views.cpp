@@ -22,6 +22,7 @@
 #include "editor/canvas/canvas_editor.h"
 #include "editor/panel/panel_widgets.h"
 #include "editor/properties/panel_fill.h"
+#include "editor/text/font_combos.h"
 #include "file/load_refresh.h"
 #include "platform/text.h"
 #include "platform/ui/named_controls.h"
@@ -90,6 +91,12 @@ void DocumentViews::labelPageChanged() {
 // The object an open or an undo step left current fills the panel (the
 // label page when none is), so the panel's boxes show what the label holds.
 void DocumentViews::selectionChanged() { window_.designCanvas().gestures().showSelectionInPanel(); }
+
+// The global font and size combos follow the selection.
+void DocumentViews::selectionFontChanged() {
+  editor::CanvasEditor& editing = editor::canvasEditor();
+  if (editing.attached()) editor::syncGlobalFontCombos(editing.controls(), labelDocument());
+}
 
 void DocumentViews::positionChanged() { app::showPositionReadout(); }
 

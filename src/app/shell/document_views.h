@@ -28,6 +28,7 @@ class DocumentViews final : public document::DocumentViews {
   void currentObjectChanged(const document::LayerEntry* current) override;
   void labelPageChanged() override;
   void selectionChanged() override;
+  void selectionFontChanged() override;
   void positionChanged() override;
   void gestureEnded() override;
   void focusCanvas() override;
