@@ -92,10 +92,7 @@ class FrameEditorViews : public editor::EditorViews {
     context.dataSourceDisplay = editorSettings().boundFieldDisplay;
     return context;
   }
-  void syncGlobalFontCombos() override {
-    editor::CanvasEditor& editing = editor::canvasEditor();
-    if (editing.attached()) editor::syncGlobalFontCombos(editing.controls(), labelDocument());
-  }
+  void syncGlobalFontCombos() override { window_.documentViews().selectionFontChanged(); }
   void showPositionReadout() override { editor::canvasEditor().showPositionReadout(); }
   void showSizeReadout() override { editor::canvasEditor().showSizeReadout(); }
   bool stepModuleSize(int objectType, int direction) override {
