@@ -1,9 +1,9 @@
 #pragma once
-// The facts of every linear symbology in one place: its code, the name the
-// symbology combo shows and label files store, its place in that combo, the
-// encoder family, the check methods it offers and the rules its data entry
-// follows. Encoders, panels, dialogs and the painter read this table instead
-// of repeating the facts.
+// The facts of every linear symbology in one place: its code and stored name
+// (the symbologies' table's, symbologies.inc), its place in the symbology
+// combo, the encoder family, the check methods it offers and the rules its
+// data entry follows. Encoders, panels, dialogs and the painter read this
+// table instead of repeating the facts.
 
 #include <string>
 #include <string_view>

@@ -85,10 +85,11 @@ std::string digits(int count) {
   return text;
 }
 
-document::LayerEntry code(int symbology, const std::string& data, float x1, float y1, float x2, float y2) {
+document::LayerEntry code(barcode::Symbology symbology, const std::string& data, float x1, float y1, float x2,
+                          float y2) {
   document::LayerEntry entry = qb::print::test::qrObject(data, x1, y1, x2, y2);
   auto& c = entry.object.code2d;
-  c->symbology = qb::barcode::symbologyOfCode(symbology);
+  c->symbology = symbology;
   c->moduleSize = kModuleMils;
   c->dataMatrix.size = -1;
   c->pdf417 = {2, -1, -1, 3, 0};
@@ -97,10 +98,11 @@ document::LayerEntry code(int symbology, const std::string& data, float x1, floa
   return entry;
 }
 
-document::LayerEntry linear(int symbology, const std::string& data, float x1 = 500, float x2 = 5500) {
+document::LayerEntry linear(barcode::Symbology symbology, const std::string& data, float x1 = 500,
+                            float x2 = 5500) {
   document::LayerEntry entry = qb::print::test::eanSerialObject("", x1, 1000, x2, 2800);
   auto& b = entry.object.barcode;
-  b = qb::test::sampleBarcode(symbology, data);
+  b = qb::test::sampleBarcode(barcode::storedCode(symbology), data);
   b->contentMode = static_cast<int>(document::BarcodeContentMode::Fixed);
   b->options.moduleWidth = 15;
   b->font.size = 10;
@@ -146,7 +148,7 @@ void addCapacityCases(std::vector<Case>& cases) {
        [](document::Code2DSettings& c) { c.microPdf417.request.columns = 1; }, 0},
   };
   for (const Size& size : sizes) {
-    document::LayerEntry entry = code(qb::barcode::storedCode(size.symbology), "", 300, 300, 5700, 3700);
+    document::LayerEntry entry = code(size.symbology, "", 300, 300, 5700, 3700);
     size.fix(entry.object.code2d);
     const int held = capacityInDigits(entry);
     if (size.standardDigits != 0) {
@@ -158,22 +160,19 @@ void addCapacityCases(std::vector<Case>& cases) {
     cases.push_back({std::string(size.what) + " one digit over", entry, kRefused});
   }
   // The cases: 50 characters in a 10 x 10 Data Matrix, 5000 in a QR Code.
-  document::LayerEntry small = code(qb::barcode::storedCode(barcode::Symbology::DataMatrix),
-                                    std::string(50, 'Q'), 500, 500, 1500, 1500);
+  document::LayerEntry small =
+      code(barcode::Symbology::DataMatrix, std::string(50, 'Q'), 500, 500, 1500, 1500);
   small.object.code2d->dataMatrix.size = 0;
   cases.push_back({"50 characters in a 10 x 10 Data Matrix", small, kRefused});
   // A QR Code's version is the least it takes: the symbol grows up to
   // version 40, 177 modules, which holds 5596 digits at level M.
-  document::LayerEntry largest =
-      code(qb::barcode::storedCode(barcode::Symbology::QrCode), digits(5596), 300, 300, 5700, 5700);
+  document::LayerEntry largest = code(barcode::Symbology::QrCode, digits(5596), 300, 300, 5700, 5700);
   largest.object.code2d->moduleSize = 12;
   cases.push_back({"QR Code at version 40's capacity", largest, prints("QRCode", digits(5596)), 6000, 6000});
   largest.object.code2d->data = digits(5597);
   cases.push_back({"QR Code one digit over version 40's capacity", largest, kRefused, 6000, 6000});
   cases.push_back({"5000 characters in a QR Code",
-                   code(qb::barcode::storedCode(barcode::Symbology::QrCode), std::string(5000, 'q'), 500, 500,
-                        1500, 1500),
-                   kRefused});
+                   code(barcode::Symbology::QrCode, std::string(5000, 'q'), 500, 500, 1500, 1500), kRefused});
 }
 
 // A QR Code one module inside and one over the label's edge, at each
@@ -182,8 +181,8 @@ void addCapacityCases(std::vector<Case>& cases) {
 void addEdgeCases(std::vector<Case>& cases) {
   const std::string data = "QB edge";
   const float side = [&] {
-    const auto symbol = qb::render::encodeCode2D(
-        code(qb::barcode::storedCode(barcode::Symbology::QrCode), data, 0, 0, 1, 1).object.code2d, data);
+    const auto symbol =
+        qb::render::encodeCode2D(code(barcode::Symbology::QrCode, data, 0, 0, 1, 1).object.code2d, data);
     float w = 0, h = 0;
     EXPECT_TRUE(symbol && qb::render::measureSymbolExtent(*symbol, kModule, 0, w, h));
     return w;
@@ -206,8 +205,7 @@ void addEdgeCases(std::vector<Case>& cases) {
           x1 = by;
           break;
       }
-      document::LayerEntry entry =
-          code(qb::barcode::storedCode(barcode::Symbology::QrCode), data, x1, y1, x1 + box, y1 + box);
+      document::LayerEntry entry = code(barcode::Symbology::QrCode, data, x1, y1, x1 + box, y1 + box);
       entry.object.code2d->rotation = rotation;
       const bool inside = by > 0;
       cases.push_back(
@@ -216,31 +214,26 @@ void addEdgeCases(std::vector<Case>& cases) {
     }
   }
   // The PDF417: 200 characters asked for 3 rows, far wider than the label.
-  document::LayerEntry wide =
-      code(qb::barcode::storedCode(barcode::Symbology::Pdf417), std::string(200, 'p'), 300, 300, 2000, 1000);
+  document::LayerEntry wide = code(barcode::Symbology::Pdf417, std::string(200, 'p'), 300, 300, 2000, 1000);
   wide.object.code2d->pdf417.rows = 3;
   wide.object.code2d->moduleSize = 10;
   cases.push_back({"PDF417 of 3 rows past the label", wide, kRefused});
-  document::LayerEntry narrow =
-      code(qb::barcode::storedCode(barcode::Symbology::Pdf417), "QB pdf", 300, 300, 2000, 1000);
+  document::LayerEntry narrow = code(barcode::Symbology::Pdf417, "QB pdf", 300, 300, 2000, 1000);
   cases.push_back({"PDF417 inside the label", narrow, prints("PDF417", "QB pdf")});
   cases.push_back({"Code 128 past the right edge",
-                   linear(qb::barcode::storedCode(barcode::Symbology::Code128B), "QB-EDGE", 3500, 6500),
-                   kRefused});
+                   linear(barcode::Symbology::Code128B, "QB-EDGE", 3500, 6500), kRefused});
 }
 
 void addLinearCases(std::vector<Case>& cases) {
-  cases.push_back({"Code 128 C of 7 digits",
-                   linear(qb::barcode::storedCode(barcode::Symbology::Code128C), "1234567"),
+  cases.push_back({"Code 128 C of 7 digits", linear(barcode::Symbology::Code128C, "1234567"),
                    prints("Code128", "01234567", "01234567")});
-  cases.push_back({"Code 128 C of 8 digits",
-                   linear(qb::barcode::storedCode(barcode::Symbology::Code128C), "12345678"),
+  cases.push_back({"Code 128 C of 8 digits", linear(barcode::Symbology::Code128C, "12345678"),
                    prints("Code128", "12345678", "12345678")});
-  cases.push_back({"Code 39 with its stop character inside",
-                   linear(qb::barcode::storedCode(barcode::Symbology::Code39), "QB*39"), kRefused});
-  cases.push_back({"Code 39", linear(qb::barcode::storedCode(barcode::Symbology::Code39), "QB-39"),
-                   prints("Code39", "QB-39", "QB-39")});
-  document::LayerEntry affixed = linear(qb::barcode::storedCode(barcode::Symbology::Codabar), "A1234B");
+  cases.push_back(
+      {"Code 39 with its stop character inside", linear(barcode::Symbology::Code39, "QB*39"), kRefused});
+  cases.push_back(
+      {"Code 39", linear(barcode::Symbology::Code39, "QB-39"), prints("Code39", "QB-39", "QB-39")});
+  document::LayerEntry affixed = linear(barcode::Symbology::Codabar, "A1234B");
   affixed.object.barcode->affixOn = 1;
   affixed.object.barcode->prefix = "A";
   affixed.object.barcode->suffix = "A";
@@ -248,15 +241,14 @@ void addLinearCases(std::vector<Case>& cases) {
   affixed.object.barcode->data = "1234";
   // zxing-cpp gives the data without its start and stop characters, as the caption shows it.
   cases.push_back({"Codabar between the default affixes", affixed, prints("Codabar", "1234", "1234")});
-  cases.push_back({"two-digit add-on given three digits",
-                   linear(qb::barcode::storedCode(barcode::Symbology::AddOn2), "123"), kRefused});
+  cases.push_back(
+      {"two-digit add-on given three digits", linear(barcode::Symbology::AddOn2, "123"), kRefused});
 }
 
 void addMaxiCodeCase(std::vector<Case>& cases) {
   // The symbol is 2813 x 2676 at its fixed module; the box is far larger,
   // and the bullseye must stand in the symbol's middle, not the box's.
-  document::LayerEntry entry =
-      code(qb::barcode::storedCode(barcode::Symbology::MaxiCode), "", 300, 300, 5700, 3800);
+  document::LayerEntry entry = code(barcode::Symbology::MaxiCode, "", 300, 300, 5700, 3800);
   auto& c = entry.object.code2d;
   c->moduleSize = 29.742f;
   c->maxiCode.postalCode = "450000";
