@@ -6,9 +6,9 @@
 #include "document/label_object.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "print/print_engine.h"
 #include "render/barcode/barcode_painter.h"
 #include "render/barcode/output_units.h"
+#include "render/design_context.h"
 
 namespace qb::print {
 namespace {
@@ -86,14 +86,14 @@ void applyStandardDriver(document::LabelDocument& document, DriverCheckMode mode
 
 }  // namespace
 
-// The driver in force is the print engine's: the outputs never read it
+// The driver in force is the design context's: the outputs never read it
 // while they draw, each takes it as a value when it starts, in the context
 // of the device it draws on.
-int runDesignDpi() { return printEngine().designDpi(); }
+int runDesignDpi() { return render::designContext().designDpi(); }
 
-void setRunDesignDpi(int dpi) { printEngine().setDesignDpi(dpi); }
+void setRunDesignDpi(int dpi) { render::designContext().setDesignDpi(dpi); }
 
-render::OutputResolution designResolution() { return render::withPixelDriverDpi(runDesignDpi()); }
+render::OutputResolution designResolution() { return render::designContext().resolution(); }
 
 bool checkPrinterDriverResolution(document::LabelDocument& document, DriverCheckMode mode, int printerDpi,
                                   const DriverHooks& hooks) {

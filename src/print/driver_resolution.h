@@ -40,7 +40,7 @@ struct DriverHooks {
 };
 
 // The resolution the pixel-driver conversions use; 0 with the standard
-// driver (the print engine's designDpi()).
+// driver (the design context's designDpi()).
 int runDesignDpi();
 void setRunDesignDpi(int dpi);
 // The same as the printer units of the designer's conversions (module

@@ -5,7 +5,8 @@
 // number, header and cut lines into the page's plan, and has the plans
 // drawn for its output (a printer, page images) on the job's thread or on
 // page workers. The run's own state (its text fits, its missing-picture
-// message, the design's driver resolution) lives here.
+// message) lives here; the design's driver resolution is its design
+// context's (render/design_context.h).
 
 #include <functional>
 #include <memory>
@@ -176,10 +177,6 @@ class PrintEngine {
   // box, the print mode's output); it is shown once a run.
   void setMissingPictureSink(render::MissingPictureSink sink) { pictures_.setSink(std::move(sink)); }
   render::PictureRun& pictureRun() { return pictures_; }
-  // The driver the session's designs and runs are in: the pixel driver's
-  // resolution, 0 with the standard driver. Outputs take it when they start.
-  int designDpi() const { return designDpi_; }
-  void setDesignDpi(int dpi) { designDpi_ = dpi > 0 ? dpi : 0; }
 
  private:
   struct Job;
@@ -255,7 +252,6 @@ class PrintEngine {
   render::TextFitCache fits_;
   render::PictureRun pictures_;
   std::string gbkOnlyNotice_;
-  int designDpi_ = 0;
 };
 
 // The program's one engine.
