@@ -104,8 +104,8 @@ bool checkPrinterDriverResolution(document::LabelDocument& document, DriverCheck
   return false;
 }
 
-float getPrinterDotSizeInMils() {
-  int dpi = runDesignDpi();
+float getPrinterDotSizeInMils(const render::OutputResolution& units) {
+  const int dpi = units.pixelDriver ? units.pixelDriverDpi : 0;
   if (dpi <= 0) return 1.0f;
   float dotsPerMm = static_cast<float>(dpi / 25.4);
   return static_cast<float>(1.0 / dotsPerMm / 0.0254);
@@ -151,7 +151,7 @@ std::vector<float> barcodeRatioItems(float narrowMils, int symbologyCode) {
   }
   // A snapped width is rounded to three decimals and so may lie a hair
   // below its whole number of dots; that hair is not a dot less.
-  int n = static_cast<int>(std::floor(narrowMils / getPrinterDotSizeInMils() + 1e-3));
+  int n = static_cast<int>(std::floor(narrowMils / getPrinterDotSizeInMils(designResolution()) + 1e-3));
   items.push_back(2.0f);
   for (int i = 1; i < n; ++i)
     items.push_back(twoDecimals(static_cast<float>(2 * n + i) / static_cast<float>(n)));

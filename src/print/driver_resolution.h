@@ -54,9 +54,9 @@ render::OutputResolution designResolution();
 bool checkPrinterDriverResolution(document::LabelDocument& document, DriverCheckMode mode, int printerDpi,
                                   const DriverHooks& hooks);
 
-// One printer dot in mils at runDesignDpi (1 with the standard driver);
+// One printer dot in mils in `units` (1 with the standard driver);
 // render::snapModuleWidthToPrinterDots snaps a width to whole dots.
-float getPrinterDotSizeInMils();
+float getPrinterDotSizeInMils(const render::OutputResolution& units);
 // Snaps every linear barcode's narrow module (then encodes it again, so its
 // box fits the new symbol) and every 2D module size.
 void snapBarcodesToPrinterDots(document::LabelDocument& document, const DriverHooks& hooks = {});

@@ -18,17 +18,17 @@ TEST(PrintDriver, NominalResolutions) {
 
 TEST(PrintDriver, DotSizesAndSnapping) {
   setRunDesignDpi(200);
-  EXPECT_FLOAT_EQ(getPrinterDotSizeInMils(), 5.0f);
+  EXPECT_FLOAT_EQ(getPrinterDotSizeInMils(designResolution()), 5.0f);
   setRunDesignDpi(300);
-  EXPECT_NEAR(getPrinterDotSizeInMils(), 3.3333333f, 1e-5);
+  EXPECT_NEAR(getPrinterDotSizeInMils(designResolution()), 3.3333333f, 1e-5);
   setRunDesignDpi(203);
-  EXPECT_NEAR(getPrinterDotSizeInMils(), 4.926108f, 1e-5);
+  EXPECT_NEAR(getPrinterDotSizeInMils(designResolution()), 4.926108f, 1e-5);
   EXPECT_FLOAT_EQ(render::snapModuleWidthToPrinterDots(designResolution(), 10.0f), 9.852f);
   EXPECT_FLOAT_EQ(render::snapModuleWidthToPrinterDots(designResolution(), 3.0f), 4.926f);
   EXPECT_FLOAT_EQ(render::snapModuleWidthToPrinterDots(designResolution(), 2.0f), 4.926f);
   EXPECT_FLOAT_EQ(render::snapModuleWidthToPrinterDots(designResolution(), 15.0f), 14.778f);
   setRunDesignDpi(0);
-  EXPECT_FLOAT_EQ(getPrinterDotSizeInMils(), 1.0f);
+  EXPECT_FLOAT_EQ(getPrinterDotSizeInMils(designResolution()), 1.0f);
   EXPECT_FLOAT_EQ(render::snapModuleWidthToPrinterDots(designResolution(), 7.3f), 7.3f);
 }
 
