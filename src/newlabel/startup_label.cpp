@@ -40,11 +40,12 @@ document::LabelPage labelPageFromDefaults() {
   return page;
 }
 
-void newLabelFromDefaults(document::LabelDocument& document, NewLabelViews& views,
+void newLabelFromDefaults(render::DesignContext& design, NewLabelViews& views,
                           const print::DriverHooks& driver) {
+  document::LabelDocument& document = design.document();
   document::LabelPage page = labelPageFromDefaults();
   views.setWindowUpdates(false);
-  print::newLabelFromDefaults(document, driver);
+  print::newLabelFromDefaults(design, driver);
   // The canvas view draws nothing while no label is open.
   document.documentOpen = 1;
   document.labelPage = page;

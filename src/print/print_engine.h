@@ -27,6 +27,7 @@
 #include "print/page_output.h"
 #include "print/page_plan.h"
 #include "render/canvas_draw_style.h"
+#include "render/design_context.h"
 #include "render/label_renderer.h"
 #include "render/picture_run.h"
 #include "render/text_fit_cache.h"
@@ -114,16 +115,17 @@ class PrintEngine {
   // when one is given) before the renderers draw on it: each given value,
   // else its default (solid pen 0 wide in black, copy mode, a white solid
   // brush, black text on no background, 9 points of the default face). A
-  // pen width is given in mm and follows the pixel driver.
-  void setPrinterTextStyle(const render::CanvasDrawStyleChange& style,
+  // pen width is given in mm and follows the pixel driver of `units`.
+  void setPrinterTextStyle(const render::CanvasDrawStyleChange& style, const render::OutputResolution& units,
                            render::VectorSurface* target = nullptr);
 
   // Prints the run. With `filterPages` only the listed pages print. With
   // objects that take input at print time every document is preceded by the
   // input-and-print window, and the job runs again (a new document, every
   // page, the slots going on where the last one stopped) while that window
-  // asks to keep showing.
-  JobReport printLabels(document::LabelDocument& document, PageOutput& output, std::vector<int> pageList,
+  // asks to keep showing. The design's document is printed in its driver,
+  // which a printer of another resolution may change for the run.
+  JobReport printLabels(render::DesignContext& design, PageOutput& output, std::vector<int> pageList,
                         bool filterPages, const PrintHooks& hooks = {});
 
   // Draws page `page` of the prepared run on `canvas`, sized to the page at
@@ -131,7 +133,7 @@ class PrintEngine {
   // are counted, not drawn, and their records not read), then its number,
   // header and cut lines. 0 when a label's content stopped the page, or the
   // hooks' barcode check ended it.
-  int renderPreviewPage(document::LabelDocument& document, render::CanvasSurface& canvas, int page,
+  int renderPreviewPage(render::DesignContext& design, render::CanvasSurface& canvas, int page,
                         const PrintHooks& hooks = {});
 
   // The page count (at least 1) or one of the refusal codes.
@@ -144,15 +146,15 @@ class PrintEngine {
   int getLabelCount() const { return layout_.labelCount; }
   // Clears what a run leaves behind: the data sources, the serial counters'
   // run state, the stop request, the header file's objects; the
-  // pixel-driver resolution back to the design's.
-  void resetPrintRun(document::LabelDocument& document);
+  // design's driver resolution back to its document's.
+  void resetPrintRun(render::DesignContext& design);
   void computeCutLines() { cutSegments_ = print::computeCutLines(layout_, count_); }
 
   // Readies a run of the prepared layout: the run reset, the label's header
   // file (read through `headerOptions`, whose prompts ask for its password
   // and say why it did not open), the data sources of the label and the
   // header file, the cut lines.
-  void prepareRun(document::LabelDocument& document, const file::OpenOptions& headerOptions = {});
+  void prepareRun(render::DesignContext& design, const file::OpenOptions& headerOptions = {});
   // Reads the header file when the label prints its page header from one:
   // the run draws its objects at the header's place, and nothing when it
   // was refused. A read of the same file ahead of the run is taken instead.
@@ -180,13 +182,13 @@ class PrintEngine {
 
  private:
   struct Job;
-  JobReport printCycle(document::LabelDocument& document, PageOutput& output, std::vector<int> pageList,
+  JobReport printCycle(render::DesignContext& design, PageOutput& output, std::vector<int> pageList,
                        bool filterPages, const PrintHooks& hooks);
-  bool startCycle(document::LabelDocument& document, PageOutput& output, const PrintHooks& hooks,
+  bool startCycle(render::DesignContext& design, PageOutput& output, const PrintHooks& hooks,
                   JobReport& report);
   JobEnd runSlots(Job& job, std::vector<int>& pageList, bool filterPages);
   bool beginSlot(Job& job, std::vector<int>& pageList, bool filterPages, bool runStart);
-  bool startDocument(document::LabelDocument& document, PageOutput& output, const PrintHooks& hooks,
+  bool startDocument(render::DesignContext& design, PageOutput& output, const PrintHooks& hooks,
                      JobReport& report);
   // Begins the plan of the printed page the job passes.
   bool openPlan(Job& job);
@@ -211,6 +213,7 @@ class PrintEngine {
     SlotPosition position;
     bool firstOnPage;
     const render::BarcodeCheck* barcodeCheck;  // null: data printed unchecked
+    render::OutputResolution units;            // the printer units of the run's driver
   };
   // The label settled at its slot into the page's plan (a stopped one too,
   // with what it drew before it stopped).

@@ -33,7 +33,7 @@ TEST(PrinterTextStyle, PropertiesNotGivenTakeTheirDefaults) {
   for (render::VectorSurface* target : {static_cast<render::VectorSurface*>(nullptr), &other}) {
     render::VectorSurface& surface = target ? *target : engine.printer();
     scramble(surface);
-    engine.setPrinterTextStyle({}, target);
+    engine.setPrinterTextStyle({}, {}, target);
     EXPECT_EQ(surface.penStyle(), 1);
     EXPECT_EQ(surface.drawMode(), 12);
     EXPECT_EQ(surface.penWidth(), 0);
@@ -65,7 +65,8 @@ TEST(PrinterTextStyle, GivenPropertiesAreWritten) {
                               .brushColor = 0x00FF00,
                               .textColor = 0xFF0000,
                               .textBackColor = 0xFFFFFF,
-                              .font = font});
+                              .font = font},
+                             {});
   render::VectorSurface& printer = engine.printer();
   EXPECT_EQ(printer.penStyle(), 2);
   EXPECT_EQ(printer.drawMode(), 7);

@@ -33,7 +33,10 @@ class MainWindowViews final : public newlabel::NewLabelViews {
   explicit MainWindowViews(FrameWindow& window) : window_(window), views_(window.documentViews()) {}
 
   void setWindowUpdates(bool on) override { window_.widget().setUpdatesEnabled(on); }
-  void applyLabelDriver(document::LabelDocument& document) override { checkDriverOfOpenedLabel(document); }
+  // The new-label window makes its label in the designer's document.
+  void applyLabelDriver(document::LabelDocument&) override {
+    checkDriverOfOpenedLabel(render::designContext());
+  }
   void setPaperSize(float width, float height) override { views_.setPaperSize(width, height); }
   void centreLabelOnCanvas() override { views_.centreLabelOnCanvas(); }
   void updateScrollFactors() override { views_.updateScrollFactors(); }
@@ -96,7 +99,7 @@ std::unique_ptr<newlabel::NewLabelViews> mainWindowNewLabelViews(FrameWindow& wi
 void newLabelFromDefaultsCommand(FrameWindow* w) {
   if (!w) return;
   auto views = mainWindowNewLabelViews(*w);
-  newlabel::newLabelFromDefaults(labelDocument(), *views, quietDriverHooks());
+  newlabel::newLabelFromDefaults(render::designContext(), *views, quietDriverHooks());
 }
 
 void newLabelCommand(FrameWindow* w) {
