@@ -111,14 +111,6 @@ class PrintEngine {
   void setPageLayout(const PageLayout& layout) { layout_ = layout; }
   // The canvas the preview pages are drawn on.
   void setPreviewCanvas(CanvasTarget canvas) { previewCanvas_ = std::move(canvas); }
-  // Writes the nine drawing properties of the engine's printer (of `target`
-  // when one is given) before the renderers draw on it: each given value,
-  // else its default (solid pen 0 wide in black, copy mode, a white solid
-  // brush, black text on no background, 9 points of the default face). A
-  // pen width is given in mm and follows the pixel driver of `units`.
-  void setPrinterTextStyle(const render::CanvasDrawStyleChange& style, const render::OutputResolution& units,
-                           render::VectorSurface* target = nullptr);
-
   // Prints the run. With `filterPages` only the listed pages print. With
   // objects that take input at print time every document is preceded by the
   // input-and-print window, and the job runs again (a new document, every
@@ -169,7 +161,6 @@ class PrintEngine {
   const PageLayout& layout() const { return layout_; }
   const PageCount& pageCount() const { return count_; }
   const CanvasTarget& previewCanvas() const { return previewCanvas_; }
-  render::VectorSurface& printer() { return printer_; }
   const std::vector<CutSegment>& cutSegments() const { return cutSegments_; }
   int labelNumber() const { return labelNumber_; }
   // The bound on one content value of the prepared run (content_limit.h).
@@ -230,7 +221,6 @@ class PrintEngine {
 
   PageLayout layout_;
   CanvasTarget previewCanvas_;
-  render::VectorSurface printer_;
   PageCount count_;
   std::vector<CutSegment> cutSegments_;
   int labelNumber_ = 0;
