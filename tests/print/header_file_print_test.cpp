@@ -130,7 +130,7 @@ TEST_F(HeaderFilePrint, TheLabelNeverHoldsTheHeaderObjects) {
   // saved after the run is the file saved before it.
   EXPECT_EQ(file::writeLabelImage(doc, {.now = [] { return file::LocalDateTime{2020, 1, 2, 3, 4, 5}; }}),
             before);
-  EXPECT_FALSE(printEngine().headerFile().loaded) << "the run reset drops the header";
+  EXPECT_FALSE(printEngine().headerFile().run().loaded) << "the run reset drops the header";
 }
 
 // A hidden object of the header is left out alone; those above it still

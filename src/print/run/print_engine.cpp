@@ -49,7 +49,7 @@ void PrintEngine::resetPrintRun(render::DesignContext& design) {
   barcodeCheckAnswers().reset();
   pictures_.reset();
   gbkOnlyNotice_.clear();
-  headerFile_ = {};
+  header_.drop();
   const auto& settings = document.labelSettings;
   design.setDesignDpi(settings.pixelDriver == 1 ? settings.designDpi : 0);
 }
@@ -57,35 +57,16 @@ void PrintEngine::resetPrintRun(render::DesignContext& design) {
 void PrintEngine::prepareRun(render::DesignContext& design, const file::OpenOptions& headerOptions) {
   document::LabelDocument& document = design.document();
   resetPrintRun(design);
-  loadHeaderFileIfNeeded(document, headerOptions);
+  header_.load(document, headerOptions);
   data::SourceCache& cache = data::runSourceCache();
   data::openSourcesForRun(document, cache, data::defaultBarcodeRules());
   contentLimit_ = data::contentLimit();
-  if (headerFile_.loaded) {
+  if (HeaderFileRun& header = header_.run(); header.loaded) {
     // The header's own sources give their records as they stand now.
-    data::countBoundSourceRecords(headerFile_.document);
-    data::addSourcesForRun(headerFile_.document, cache, data::defaultBarcodeRules());
+    data::countBoundSourceRecords(header.document);
+    data::addSourcesForRun(header.document, cache, data::defaultBarcodeRules());
   }
   computeCutLines();
-}
-
-void PrintEngine::loadHeaderFileIfNeeded(const document::LabelDocument& document,
-                                         const file::OpenOptions& headerOptions) {
-  headerFile_ = {};
-  std::optional<HeaderReadAhead> ahead = std::exchange(headerReadAhead_, std::nullopt);
-  if (!printsHeaderFile(document)) return;
-  const std::string path = labelHeaderFilePath(document);
-  file::HeaderFileRead read =
-      ahead && ahead->path == path ? std::move(ahead->read) : file::readHeaderLabelFile(path, headerOptions);
-  headerFile_ = prepareHeaderFile(document, std::move(read), headerOptions.translate);
-}
-
-void PrintEngine::readHeaderFileAhead(const document::LabelDocument& document,
-                                      const file::OpenOptions& headerOptions) {
-  headerReadAhead_.reset();
-  if (!printsHeaderFile(document)) return;
-  const std::string path = labelHeaderFilePath(document);
-  headerReadAhead_ = HeaderReadAhead{path, file::readHeaderLabelFile(path, headerOptions)};
 }
 
 bool PrintEngine::startDocument(render::DesignContext& design, PageOutput& output, const PrintHooks& hooks,
@@ -145,7 +126,7 @@ bool PrintEngine::startCycle(render::DesignContext& design, PageOutput& output, 
                              JobReport& report) {
   document::LabelDocument& document = design.document();
   const std::vector<InputPrompt> prompts =
-      hooks.input ? collectInputObjects(document, headerFile_.loaded ? &headerFile_.document : nullptr)
+      hooks.input ? collectInputObjects(document, header_.run().loaded ? &header_.run().document : nullptr)
                   : std::vector<InputPrompt>{};
   if (prompts.empty()) {
     if (!startDocument(design, output, hooks, report)) return false;

@@ -25,6 +25,7 @@
 #include "print/layout/page_plan.h"
 #include "print/output/page_output.h"
 #include "print/run/driver_resolution.h"
+#include "print/run/header_file_reading.h"
 #include "print/run/input_print.h"
 #include "render/canvas_draw_style.h"
 #include "render/design_context.h"
@@ -147,16 +148,9 @@ class PrintEngine {
   // and say why it did not open), the data sources of the label and the
   // header file, the cut lines.
   void prepareRun(render::DesignContext& design, const file::OpenOptions& headerOptions = {});
-  // Reads the header file when the label prints its page header from one:
-  // the run draws its objects at the header's place, and nothing when it
-  // was refused. A read of the same file ahead of the run is taken instead.
-  void loadHeaderFileIfNeeded(const document::LabelDocument& document,
-                              const file::OpenOptions& headerOptions);
-  // Reads the label's header file ahead of its first run (a label printed
-  // from the command line asks for the header's password as it opens); that
-  // run takes what was read instead of reading it again.
-  void readHeaderFileAhead(const document::LabelDocument& document, const file::OpenOptions& headerOptions);
-  const HeaderFileRun& headerFile() const { return headerFile_; }
+  // The run's page-header file, and a read of it ahead of the run.
+  HeaderFileReading& headerFile() { return header_; }
+  const HeaderFileReading& headerFile() const { return header_; }
 
   const PageLayout& layout() const { return layout_; }
   const PageCount& pageCount() const { return count_; }
@@ -233,13 +227,7 @@ class PrintEngine {
   // The label drawn last was stopped by an object's own content, not by a source.
   bool labelRefused_ = false;
   std::size_t contentLimit_ = text::kDefaultContentLimit;
-  HeaderFileRun headerFile_;
-  // A read of the header file ahead of its run, and the file it read.
-  struct HeaderReadAhead {
-    std::string path;
-    file::HeaderFileRead read;
-  };
-  std::optional<HeaderReadAhead> headerReadAhead_;
+  HeaderFileReading header_;
   // The run's text fits and missing-picture message, shared by the pages
   // of its jobs and its preview.
   render::TextFitCache fits_;

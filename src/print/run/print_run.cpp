@@ -35,7 +35,7 @@ int printLabelFile(const std::string& path, render::DesignContext& design, Print
   if (!file::openLabelFile(opened, document, options.print.headerFile).opened) return kNotOpenedExit;
   document.documentOpen = 1;
   document.currentFilePath = opened;
-  printEngine().readHeaderFileAhead(document, options.print.headerFile);
+  printEngine().headerFile().readAhead(document, options.print.headerFile);
   DriverHooks driver = options.print.hooks.driver;
   driver.labelBeingOpened = true;
   checkPrinterDriverResolution(design, DriverCheckMode::LabelOpened, 0, driver);

@@ -51,7 +51,7 @@ int PrintEngine::pageWorkers(const PrintHooks& hooks) const {
 }
 
 PlanSources PrintEngine::planSources(const document::LabelDocument& document) const {
-  return {document, layout_, cutSegments_, headerFile_.loaded ? &headerFile_ : nullptr};
+  return {document, layout_, cutSegments_, header_.run().loaded ? &header_.run() : nullptr};
 }
 
 bool PrintEngine::submitPlan(Job& job) {
@@ -81,7 +81,7 @@ void PrintEngine::settlePageMarks(document::LabelDocument& document, PagePlan& p
   plan.lastText = lastPageText_;
   // Page images draw text headers only.
   if (device != data::OutputDevice::Bitmap)
-    plan.header = settlePageHeader(document, headerFile_, layout_, plan.page, device, hooks.now);
+    plan.header = settlePageHeader(document, header_.run(), layout_, plan.page, device, hooks.now);
 }
 
 bool PrintEngine::finishPage(Job& job, bool withCutLines) {
