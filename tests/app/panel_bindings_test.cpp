@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <span>
 
 #include "app/shell/main_window.h"
@@ -63,8 +64,28 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
         dialogs().answerColour(0x00C0FF);
         QTest::mouseClick(control, Qt::LeftButton);
         return 0x00C0FF;
+      case BoundControl::Text:
+        ADD_FAILURE() << "a text row is put in by putText";
     }
     return 0;
+  }
+
+  // A text typed into a text row's box and Enter, as the user ends it.
+  template <class Record>
+  QString putText(const Binding<Record>& row) {
+    const QString typed = QStringLiteral("价格 12");
+    qb::apptest::typeKeysInto(window(), row.control, typed);
+    QTest::keyClick(window().control<QWidget>(row.control), Qt::Key_Return);
+    return typed;
+  }
+
+  // What a text row's box shows.
+  QString shownText(qb::platform::ControlName name) {
+    QWidget* control = window().control<QWidget>(name);
+    if (auto* lines = qobject_cast<QTextEdit*>(control)) return lines->toPlainText();
+    if (auto* line = qobject_cast<QLineEdit*>(control)) return line->text();
+    ADD_FAILURE() << "no text box";
+    return {};
   }
 
   // What the row's control shows, read from the widget itself.
@@ -81,6 +102,8 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
         return static_cast<QComboBox*>(control)->currentIndex();
       case BoundControl::Colour:
         return static_cast<qb::editor::ColourWell*>(control)->colour();
+      case BoundControl::Text:
+        break;  // see shownText
     }
     return 0;
   }
@@ -115,6 +138,14 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
     for (const Binding<Record>& row : rows) {
       SCOPED_TRACE(row.member);
       const int before = snapshots();
+      if (row.kind == BoundControl::Text) {
+        const QString typed = putText(row);
+        EXPECT_EQ(row.readText(recordOf(object(index))), qb::editor::toGbk(typed)) << "the member holds it";
+        EXPECT_EQ(snapshots(), before + 1) << "one undo step";
+        showAgain(index);
+        EXPECT_EQ(shownText(row.control), typed) << "the box shows the member again";
+        continue;
+      }
       const double value = putValue(row);
       EXPECT_DOUBLE_EQ(row.read(recordOf(object(index))), value) << "the member holds what was put in";
       EXPECT_EQ(snapshots(), before + 1) << "one undo step";

@@ -5,7 +5,9 @@
 // store (controls into members). Shared by the object pages and by the
 // tools, which keep what the page shows as the defaults of the next object.
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_text.h"
@@ -19,6 +21,9 @@ enum class BoundControl {
   ComboIndex,  // a combo's current index; a choice stores
   ComboItem,   // a combo shown at the index `read` gives, storing its chosen item's value
   Colour,      // a colour well; a new colour stores
+  // A text box showing the member's text: Enter stores, and leaving the box
+  // stores a changed text unless the box is locked (not enabled).
+  Text,
 };
 
 // What shows a stored change besides its undo step.
@@ -36,8 +41,8 @@ struct Binding {
   // The member as the control shows it, and the control's value into the
   // member (a check's 0 or 1, a combo's index or item value, a colour, a
   // number). A row may read members stored by the rows before it.
-  double (*read)(const Record&);
-  void (*write)(Record&, double);
+  double (*read)(const Record&) = nullptr;
+  void (*write)(Record&, double) = nullptr;
   unsigned effects = kRedraw;
   int decimals = 2;   // a Number's places
   double step = 0.1;  // a Number's spinner step
@@ -45,7 +50,19 @@ struct Binding {
   bool unchangedIsNoChange = false;
   // A click that arrives while control events are held back stores nothing.
   bool quietWhileSuppressed = false;
+  // A Text row's member in the label's encoding and a typed text into it,
+  // in place of `read` and `write`.
+  std::string (*readText)(const Record&) = nullptr;
+  void (*writeText)(Record&, const std::string&) = nullptr;
+  // Why the member cannot hold a typed text (the message to show), or none.
+  std::optional<std::string> (*refusal)(const Record&, const std::string&) = nullptr;
 };
+
+// The text a Text row's box holds, in the label's encoding.
+template <class Record>
+std::string boundText(const PanelControls& c, const Binding<Record>& row) {
+  return toGbk(c.text(row.control));
+}
 
 // The value the row's control holds (what a store would write).
 template <class Record>
@@ -61,6 +78,8 @@ double boundValue(const PanelControls& c, const Binding<Record>& row) {
       return selectedItemValue(c, row.control);
     case BoundControl::Colour:
       return c.colour(row.control);
+    case BoundControl::Text:
+      break;  // a text, not a number: see boundText
   }
   return 0;
 }
@@ -82,19 +101,39 @@ void showBound(PanelControls& c, const Binding<Record>& row, double value) {
     case BoundControl::Colour:
       c.setColour(row.control, std::int32_t(value));
       break;
+    case BoundControl::Text:
+      break;  // shown from its text: see showMember
   }
+}
+
+// The row's control shows its member of `record`.
+template <class Record>
+void showMember(PanelControls& c, const Binding<Record>& row, const Record& record) {
+  if (row.kind == BoundControl::Text)
+    c.setText(row.control, fromGbk(row.readText(record)));
+  else
+    showBound(c, row, row.read(record));
+}
+
+// The row's control into its member of `record`.
+template <class Record>
+void storeMember(const PanelControls& c, const Binding<Record>& row, Record& record) {
+  if (row.kind == BoundControl::Text)
+    row.writeText(record, boundText(c, row));
+  else
+    row.write(record, boundValue(c, row));
 }
 
 // Every row's control shows its member of `record`.
 template <class Record>
 void fillBindings(PanelControls& c, std::span<const Binding<Record>> rows, const Record& record) {
-  for (const Binding<Record>& row : rows) showBound(c, row, row.read(record));
+  for (const Binding<Record>& row : rows) showMember(c, row, record);
 }
 
 // Every row's control into its member of `record`, in the table's order.
 template <class Record>
 void storeBindings(const PanelControls& c, std::span<const Binding<Record>> rows, Record& record) {
-  for (const Binding<Record>& row : rows) row.write(record, boundValue(c, row));
+  for (const Binding<Record>& row : rows) storeMember(c, row, record);
 }
 
 }  // namespace qb::editor
