@@ -29,11 +29,14 @@ enum class BoundControl {
 // What shows a stored change besides its undo step.
 enum BindingEffect : unsigned {
   kNoEffect = 0,
-  kRedraw = 1,       // the canvas drawn again
-  kSizeReadout = 2,  // the size readout of the status bar
+  kRedraw = 1,            // the canvas drawn again
+  kSizeReadout = 2,       // the size readout of the status bar
+  kGlobalFontCombos = 4,  // the global font toolbar's combos
 };
 
-template <class Record>
+// `Change` is what a store writes into: the record itself, or a partial
+// change record of the page whose own rules then apply it to the record.
+template <class Record, class Change = Record>
 struct Binding {
   platform::ControlName control;
   const char* member;  // the record member, as the code names it
@@ -42,7 +45,7 @@ struct Binding {
   // member (a check's 0 or 1, a combo's index or item value, a colour, a
   // number). A row may read members stored by the rows before it.
   double (*read)(const Record&) = nullptr;
-  void (*write)(Record&, double) = nullptr;
+  void (*write)(Change&, double) = nullptr;
   unsigned effects = kRedraw;
   int decimals = 2;   // a Number's places
   double step = 0.1;  // a Number's spinner step
@@ -53,20 +56,20 @@ struct Binding {
   // A Text row's member in the label's encoding and a typed text into it,
   // in place of `read` and `write`.
   std::string (*readText)(const Record&) = nullptr;
-  void (*writeText)(Record&, const std::string&) = nullptr;
+  void (*writeText)(Change&, const std::string&) = nullptr;
   // Why the member cannot hold a typed text (the message to show), or none.
   std::optional<std::string> (*refusal)(const Record&, const std::string&) = nullptr;
 };
 
 // The text a Text row's box holds, in the label's encoding.
-template <class Record>
-std::string boundText(const PanelControls& c, const Binding<Record>& row) {
+template <class Record, class Change>
+std::string boundText(const PanelControls& c, const Binding<Record, Change>& row) {
   return toGbk(c.text(row.control));
 }
 
 // The value the row's control holds (what a store would write).
-template <class Record>
-double boundValue(const PanelControls& c, const Binding<Record>& row) {
+template <class Record, class Change>
+double boundValue(const PanelControls& c, const Binding<Record, Change>& row) {
   switch (row.kind) {
     case BoundControl::Number:
       return numberOf(c.text(row.control));
@@ -85,8 +88,8 @@ double boundValue(const PanelControls& c, const Binding<Record>& row) {
 }
 
 // The row's control shows `value` as `read` gives it.
-template <class Record>
-void showBound(PanelControls& c, const Binding<Record>& row, double value) {
+template <class Record, class Change>
+void showBound(PanelControls& c, const Binding<Record, Change>& row, double value) {
   switch (row.kind) {
     case BoundControl::Number:
       c.setText(row.control, fixedText(value, row.decimals));
@@ -107,27 +110,34 @@ void showBound(PanelControls& c, const Binding<Record>& row, double value) {
 }
 
 // The row's control shows its member of `record`.
-template <class Record>
-void showMember(PanelControls& c, const Binding<Record>& row, const Record& record) {
+template <class Record, class Change>
+void showMember(PanelControls& c, const Binding<Record, Change>& row, const Record& record) {
   if (row.kind == BoundControl::Text)
     c.setText(row.control, fromGbk(row.readText(record)));
   else
     showBound(c, row, row.read(record));
 }
 
-// The row's control into its member of `record`.
-template <class Record>
-void storeMember(const PanelControls& c, const Binding<Record>& row, Record& record) {
+// The row's control into its member of `record` (or of the change).
+template <class Record, class Change>
+void storeMember(const PanelControls& c, const Binding<Record, Change>& row, Change& record) {
   if (row.kind == BoundControl::Text)
     row.writeText(record, boundText(c, row));
   else
     row.write(record, boundValue(c, row));
 }
 
+// A Number row's box stepped by its spinner, up when `direction` is 1.
+template <class Record, class Change>
+void stepBound(PanelControls& c, const Binding<Record, Change>& row, int direction) {
+  c.setText(row.control,
+            fixedText(boundValue(c, row) + (direction == 1 ? row.step : -row.step), row.decimals));
+}
+
 // Every row's control shows its member of `record`.
-template <class Record>
-void fillBindings(PanelControls& c, std::span<const Binding<Record>> rows, const Record& record) {
-  for (const Binding<Record>& row : rows) showMember(c, row, record);
+template <class Record, class Change>
+void fillBindings(PanelControls& c, std::span<const Binding<Record, Change>> rows, const Record& record) {
+  for (const Binding<Record, Change>& row : rows) showMember(c, row, record);
 }
 
 // Every row's control into its member of `record`, in the table's order.

@@ -5,6 +5,7 @@
 #include "barcode/symbology_table.h"
 #include "barcode/twod/two_d_symbologies.h"
 #include "editor/canvas/canvas_editor.h"
+#include "editor/panel/barcode_bindings.h"
 #include "editor/panel/code_panel_lists.h"
 #include "editor/panel/content_names.h"
 #include "editor/panel/panel_controls.h"
@@ -123,13 +124,8 @@ void fillBarcodeOptions(CanvasEditor& editor, const document::BarcodeSettings& b
   fillBarcodeRatioCombo(editor.document(), c, panel::条码比率组合框, b.options.moduleWidth, code);
   selectComboItemByPrefix(c, panel::条码比率组合框, plainNumber(b.options.ratio));
   c.setEnabled(panel::条码比率组合框, usesRatioCombo(code));
-  c.setChecked(panel::条码显示起终符选择框, b.options.showStartStop != 0);
   c.setText(panel::条码窄单元值, plainNumber(b.options.moduleWidth));
-  c.setChecked(panel::条码字符位于上方, b.options.textAbove != 0);
-  c.setChecked(panel::条码_不显示字符括号选择框, b.hideAiParentheses != 0);
-  bool subset = barcode::choosesCode128Set(code);
-  c.setVisible(panel::AutoAB外形框, subset);
-  c.setCurrentIndex(panel::AUTOab组合框, subset ? b.options.code128SetChoice : 0);
+  c.setVisible(panel::AutoAB外形框, barcode::choosesCode128Set(code));
   if (barcode::choosesCheckMethod(code)) {
     c.setVisible(panel::MOD组合框, true);
     c.setVisible(panel::MOD标签, true);
@@ -156,10 +152,6 @@ void fillBarcodePage(CanvasEditor& editor, const document::LabelObject& o) {
                          : b.data;
   c.setText(panel::条码数字编辑框, fromGbk(data));
   checkRotation(c, kBarcodeRotation, b.rotation);
-  c.setColour(panel::条码前景颜色器, b.barColour);
-  c.setColour(panel::条码背景颜色器, b.backgroundColour);
-  c.setColour(panel::条码字符颜色器, b.textColour);
-  c.setChecked(panel::条码显示字符选择框, b.showText == 1);
   selectFirstItemByValue(c, panel::条码类型组合框, b.symbology);
   selectCodeFace(c, panel::条码字体组合框, b.font.face);
   selectComboItemByValue(c, panel::条码字号组合框, b.font.size);
@@ -182,11 +174,11 @@ void fillBarcodePage(CanvasEditor& editor, const document::LabelObject& o) {
   c.setChecked(panel::条码自校验选择框, b.options.addCheckDigit != 0);
   c.setVisible(panel::支承条外形框, false);
   fillBarcodeOptions(editor, b);
+  fillBindings(c, barcodePageBindings(), b);
   fillCodeContent(editor, kBarcodeContent, b);
   checkWithButton(c, panel::条码_是否分段效果选择框, panel::条码_是否分段效果按钮, b.groupingOn != 0);
   checkWithButton(c, panel::条码_是否附加字符选择框, panel::条码_是否附加字符按钮, b.affixOn != 0);
   c.setText(panel::条码字符间距, fixedText(b.textGap, 2));
-  c.setText(panel::条码字字间距, fixedText(b.letterSpacing, 2));
   c.setText(panel::条码条净高值, fixedText(b.barHeight / 100.0, 2));
   checkWithButton(c, panel::一维_彩码选择框, panel::一维_彩码设置按钮, b.multiColour.enabled != 0);
 }

@@ -10,13 +10,12 @@
 #include <string_view>
 
 #include "document/label_object.h"
+#include "editor/panel/value_bindings.h"
 #include "platform/ui/control_names.h"
 
 namespace qb::editor {
 
 class CanvasEditor;
-template <class Record>
-struct Binding;
 
 // The changes a picture-page control names; each is given or not.
 struct PictureChange {

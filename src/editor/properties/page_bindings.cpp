@@ -4,6 +4,7 @@
 
 #include "data/serial_style.h"
 #include "document/paragraph_settings.h"
+#include "editor/panel/barcode_bindings.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/ui/control_events.h"
@@ -83,9 +84,10 @@ const std::array kTextPage{
 std::span<const TextBinding> textPageBindings() { return kTextPage; }
 const TextBinding& textContentBinding() { return kTextPage.front(); }
 
-template <class Record>
-const Binding<Record>* bindingFor(std::span<const Binding<Record>> rows, const PanelEvent& event) {
-  for (const Binding<Record>& row : rows)
+template <class Record, class Change>
+const Binding<Record, Change>* bindingFor(std::span<const Binding<Record, Change>> rows,
+                                          const PanelEvent& event) {
+  for (const Binding<Record, Change>& row : rows)
     if (row.control == event.control) return storesOn(row.kind, event.kind) ? &row : nullptr;
   return nullptr;
 }
@@ -114,9 +116,7 @@ BoundStore storeBinding(PanelControls& c, const Binding<Record>& row, const Pane
   if (row.kind == BoundControl::Text) return storeText(c, row, event, record, refused);
   if (row.quietWhileSuppressed && platform::controlEventsSuppressed()) return BoundStore::Ignored;
   // The box steps with or without a record to store into.
-  if (event.kind == PanelEventKind::Spinner)
-    c.setText(row.control,
-              fixedText(boundValue(c, row) + (event.value == 1 ? row.step : -row.step), row.decimals));
+  if (event.kind == PanelEventKind::Spinner) stepBound(c, row, event.value);
   if (!record) return BoundStore::Ignored;
   const double before = row.read(*record);
   row.write(*record, boundValue(c, row));
@@ -131,6 +131,7 @@ void settleBinding(PanelControls& c, const Binding<Record>& row, const PanelEven
 }
 
 template const TextBinding* bindingFor(std::span<const TextBinding>, const PanelEvent&);
+template const BarcodeBinding* bindingFor(std::span<const BarcodeBinding>, const PanelEvent&);
 template BoundStore storeBinding(PanelControls&, const TextBinding&, const PanelEvent&,
                                  document::TextSettings*, std::string*);
 template void settleBinding(PanelControls&, const TextBinding&, const PanelEvent&);

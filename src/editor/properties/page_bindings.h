@@ -19,8 +19,9 @@ const TextBinding& textContentBinding();
 
 // The row of the table that answers `event`: the row of its control, for
 // the event its kind stores on; null for any other event.
-template <class Record>
-const Binding<Record>* bindingFor(std::span<const Binding<Record>> rows, const PanelEvent& event);
+template <class Record, class Change>
+const Binding<Record, Change>* bindingFor(std::span<const Binding<Record, Change>> rows,
+                                          const PanelEvent& event);
 
 // What the store of `event` to `row` did.
 enum class BoundStore { Stored, Unchanged, Ignored, Refused };
