@@ -22,6 +22,7 @@
 #include "app/shell/main_window.h"
 #include "editor/geometry/shape_points.h"
 #include "editor/panel/barcode_bindings.h"
+#include "editor/panel/code_2d_bindings.h"
 #include "editor/panel/colour_well.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
@@ -302,6 +303,43 @@ TEST_P(BarcodePageBindingsTest, EveryRowGoesInAndComesBack) {
 
 INSTANTIATE_TEST_SUITE_P(Types, BarcodePageBindingsTest, ::testing::ValuesIn(kBarcodeTypes),
                          [](const ::testing::TestParamInfo<BarcodeType>& type) { return type.param.name; });
+
+// The two-dimensional code page: the colours and the options of the
+// symbology it shows, QR Code as drawn and PDF 417 as the user chooses it
+// in the type combo. Each starts the program anew.
+struct CodeType {
+  const char* name;
+  const char* type;  // the type combo's item; empty for the drawn symbology
+  std::vector<std::span<const e::Code2DBinding> (*)()> tables;
+};
+
+const CodeType kCodeTypes[] = {
+    {"qr_code", "", {e::code2DPageBindings, e::qrCodePageBindings}},
+    {"pdf417", "PDF 417", {e::pdf417PageBindings}},
+};
+
+class CodePageBindingsTest : public PanelBindingsTest, public ::testing::WithParamInterface<CodeType> {};
+
+TEST_P(CodePageBindingsTest, EveryRowGoesInAndComesBack) {
+  chooseTool(qb::render::drawTool(ObjectType::Code2D));
+  drag(at(500, 500), at(2500, 2500));
+  const int code = objects();
+  ASSERT_EQ(doc().currentObject, code);
+  if (*GetParam().type) {
+    qb::apptest::pickItem(window(), e::panel::二维_条码类型组合框, QString::fromUtf8(GetParam().type));
+    ASSERT_EQ(doc().currentObject, code);
+  }
+  for (auto table : GetParam().tables) {
+    std::set<std::string> walked;
+    walkOffered<d::Code2DSettings, e::Code2DChange>(
+        table(), code, [](const LabelObject& o) -> const auto& { return *o.code2d; }, walked);
+    for (const e::Code2DBinding& row : table())
+      EXPECT_TRUE(walked.count(row.member)) << row.member << " is not offered";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, CodePageBindingsTest, ::testing::ValuesIn(kCodeTypes),
+                         [](const ::testing::TestParamInfo<CodeType>& type) { return type.param.name; });
 
 // A page of an object drawn on the canvas: the tool that draws the object
 // and the walk over the page's table. Each page starts the program anew, so that every row's step

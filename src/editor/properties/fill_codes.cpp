@@ -6,6 +6,7 @@
 #include "barcode/twod/two_d_symbologies.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/panel/barcode_bindings.h"
+#include "editor/panel/code_2d_bindings.h"
 #include "editor/panel/code_panel_lists.h"
 #include "editor/panel/content_names.h"
 #include "editor/panel/panel_controls.h"
@@ -193,15 +194,10 @@ void fillCode2DOptions(PanelControls& c, const document::Code2DSettings& s) {
   };
   if (code == barcode::kPdf417Code) {
     c.setCurrentIndex(panel::二维_高级选择夹1, 0);
-    c.setCurrentIndex(panel::PDF_纠错组合框, s.pdf417.errorLevel + 1);
-    c.setCurrentIndex(panel::PDF_行组合框, s.pdf417.rows == -1 ? 0 : s.pdf417.rows - 2);
-    c.setCurrentIndex(panel::PDF_列组合框, s.pdf417.columns == -1 ? 0 : s.pdf417.columns);
-    c.setCurrentIndex(panel::PDF_高宽比组合框, s.pdf417.aspect - 1);
-    c.setChecked(panel::PDF_截短选择框, s.pdf417.truncated != 0);
+    fillBindings(c, pdf417PageBindings(), s);
   } else if (code == barcode::kQrCode || code == barcode::kGs1QrCode) {
     c.setCurrentIndex(panel::二维_高级选择夹1, 1);
-    c.setCurrentIndex(panel::QR_纠错组合框, s.qr.errorLevel);
-    c.setCurrentIndex(panel::QR_型号组合框, s.qr.version);
+    fillBindings(c, qrCodePageBindings(), s);
     if (code == barcode::kGs1QrCode) {
       c.setEnabled(panel::QR_开始模式组合框, false);
       if (c.count(panel::QR_开始模式组合框) == 5)
@@ -212,7 +208,6 @@ void fillCode2DOptions(PanelControls& c, const document::Code2DSettings& s) {
       c.setEnabled(panel::QR_开始模式组合框, true);
       c.setCurrentIndex(panel::QR_开始模式组合框, s.qr.startMode - 9);
     }
-    c.setCurrentIndex(panel::QR_掩码组合框, s.qr.mask + 1);
     utf8Radios(panel::QR编码_ANSI, panel::QR编码_UTF8, s.qr.utf8);
   } else if (code == barcode::kDataMatrixCode || code == barcode::kGs1DataMatrixCode) {
     fillCode2DSizeCombos(c, code);
@@ -254,8 +249,7 @@ void fillCode2DPage(CanvasEditor& editor, const document::LabelObject& o) {
   const document::Code2DSettings& s = o.code2d;
   c.setText(panel::二维_条码数字编辑框, fromGbk(s.data));
   checkRotation(c, kCode2DRotation, s.rotation);
-  c.setColour(panel::二维_条码颜色器1, s.moduleColour);
-  c.setColour(panel::二维_条码颜色器2, s.backgroundColour);
+  fillBindings(c, code2DPageBindings(), s);
   selectFirstItemByValue(c, panel::二维_条码类型组合框, s.symbology);
   c.setText(panel::二维条码窄单元值, plainNumber(s.moduleSize));
   c.setEnabled(panel::二维条码_是否附加字符选择框, true);
