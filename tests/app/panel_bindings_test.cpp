@@ -24,6 +24,7 @@
 #include "editor/panel/barcode_bindings.h"
 #include "editor/panel/code_2d_bindings.h"
 #include "editor/panel/colour_well.h"
+#include "editor/panel/label_page_bindings.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/panel/paragraph_bindings.h"
@@ -340,6 +341,35 @@ TEST_P(CodePageBindingsTest, EveryRowGoesInAndComesBack) {
 
 INSTANTIATE_TEST_SUITE_P(Types, CodePageBindingsTest, ::testing::ValuesIn(kCodeTypes),
                          [](const ::testing::TestParamInfo<CodeType>& type) { return type.param.name; });
+
+// The label page, shown while no object is chosen: each colour goes into
+// the label's page and comes back once an object has been chosen and the
+// page is shown again by a click beside it. A texture is chosen first, as
+// the texture's colour is offered only with one.
+TEST_F(PanelBindingsTest, EveryRowOfTheLabelPageGoesInAndComesBack) {
+  chooseTool(qb::render::drawTool(ObjectType::Rectangle));
+  drag(at(500, 500), at(3000, 1500));
+  const int rectangle = objects();
+  const QPoint beside = at(9000, 6000);
+  press(beside);
+  release(beside);
+  ASSERT_EQ(doc().currentObject, 0);
+  auto* texture = window().control<QComboBox>(e::panel::底纹组合框);
+  ASSERT_NE(texture, nullptr);
+  qb::apptest::pickItem(texture, texture->itemText(1));
+  for (const e::LabelPageBinding& row : e::labelPageBindings()) {
+    SCOPED_TRACE(row.member);
+    const int before = snapshots();
+    const double value = putValue(row);
+    EXPECT_DOUBLE_EQ(row.read(doc().labelPage), value) << "the label's page holds what was put in";
+    EXPECT_EQ(snapshots(), before + 1) << "one undo step";
+    showAgain(rectangle);
+    press(beside);
+    release(beside);
+    ASSERT_EQ(doc().currentObject, 0);
+    EXPECT_DOUBLE_EQ(shownValue(row), value) << "the control shows the page's member again";
+  }
+}
 
 // A page of an object drawn on the canvas: the tool that draws the object
 // and the walk over the page's table. Each page starts the program anew, so that every row's step

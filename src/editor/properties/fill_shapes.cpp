@@ -2,6 +2,7 @@
 // the line's arrows, the rectangle's corners, the gradient and the picture.
 #include "document/colours.h"
 #include "editor/canvas/canvas_editor.h"
+#include "editor/panel/label_page_bindings.h"
 #include "editor/panel/main_window_names.h"
 #include "editor/panel/page_tables.h"
 #include "editor/panel/panel_controls.h"
@@ -71,10 +72,9 @@ void fillShapePage(PanelControls& c, const document::LabelObject& o) {
 }
 
 void fillLabelPageColours(PanelControls& c, const document::LabelPage& page) {
-  c.setColour(panel::底色选择器, page.backgroundColour);
+  fillBindings(c, labelPageBindings(), page);
   // The hatch combo shows the stored brush code by its item value.
   c.setCurrentIndex(panel::底纹组合框, hatchStyleToComboIndex(page.texture));
-  c.setColour(panel::底纹颜色选择器, page.textureColour);
   c.setEnabled(panel::底纹颜色选择器, page.texture != document::kHatchNone);
   c.setEnabled(panel::标签圆角角度, page.shape == 2);
   c.setText(panel::标签圆角角度, fixedText(page.cornerSize, 1));

@@ -6,6 +6,7 @@
 #include "document/paragraph_settings.h"
 #include "editor/panel/barcode_bindings.h"
 #include "editor/panel/code_2d_bindings.h"
+#include "editor/panel/label_page_bindings.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/ui/control_events.h"
@@ -134,6 +135,7 @@ void settleBinding(PanelControls& c, const Binding<Record>& row, const PanelEven
 template const TextBinding* bindingFor(std::span<const TextBinding>, const PanelEvent&);
 template const BarcodeBinding* bindingFor(std::span<const BarcodeBinding>, const PanelEvent&);
 template const Code2DBinding* bindingFor(std::span<const Code2DBinding>, const PanelEvent&);
+template const LabelPageBinding* bindingFor(std::span<const LabelPageBinding>, const PanelEvent&);
 template BoundStore storeBinding(PanelControls&, const TextBinding&, const PanelEvent&,
                                  document::TextSettings*, std::string*);
 template void settleBinding(PanelControls&, const TextBinding&, const PanelEvent&);
