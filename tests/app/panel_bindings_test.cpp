@@ -7,12 +7,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <span>
@@ -28,6 +30,7 @@
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/panel/paragraph_bindings.h"
+#include "editor/panel/picture_bindings.h"
 #include "editor/panel/shape_bindings.h"
 #include "editor/properties/page_bindings.h"
 #include "render/canvas/editing_state.h"
@@ -206,10 +209,18 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
 
   // The object drawn with `type`'s tool as a user draws it: a drag, or the
   // clicks of a polygon's vertices and the right button that closes it, or
-  // a curve's press, release and right-button end; a paragraph's text is
-  // typed into the editor its drag opens, and a click beside it commits it
-  // and selects it again.
+  // a curve's press, release and right-button end, or a picture's drag
+  // once its file is chosen; a paragraph's text is typed into the editor
+  // its drag opens, and a click beside it commits it and selects it again.
   int draw(ObjectType type) {
+    if (type == ObjectType::Picture) {
+      // The user's own picture, chosen in the file dialog the tool opens.
+      const std::filesystem::path file = program->home() / "mark.png";
+      QImage mark(64, 32, QImage::Format_RGB32);
+      mark.fill(Qt::black);
+      EXPECT_TRUE(mark.save(QString::fromStdString(file.string())));
+      dialogs().answerFile(QString::fromStdString(file.string()));
+    }
     chooseTool(qb::render::drawTool(type));
     const QPoint a = at(500, 500), b = at(3000, 500), c = at(1500, 1500);
     if (type == ObjectType::Polygon) {
@@ -415,6 +426,11 @@ const ObjectPage kObjectPages[] = {
      [](PanelBindingsTest& t, int i) {
        t.walk<d::ParagraphSettings>(
            e::paragraphPageBindings(), i, [](const LabelObject& o) -> const auto& { return *o.paragraph; });
+     }},
+    {"picture", ObjectType::Picture,
+     [](PanelBindingsTest& t, int i) {
+       t.walk<d::PictureSettings, e::PictureChange>(
+           e::picturePageBindings(), i, [](const LabelObject& o) -> const auto& { return *o.picture; });
      }},
     {"gradient", ObjectType::FilledRectangle,
      [](PanelBindingsTest& t, int i) {

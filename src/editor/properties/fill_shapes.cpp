@@ -8,6 +8,7 @@
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_name_groups.h"
 #include "editor/panel/panel_text.h"
+#include "editor/panel/picture_bindings.h"
 #include "editor/panel/shape_bindings.h"
 #include "editor/properties/panel_fill.h"
 #include "platform/ui/control_events.h"
@@ -135,7 +136,7 @@ void fillPicturePage(CanvasEditor& editor, const document::LabelObject& o) {
     default:
       break;
   }
-  c.setChecked(panel::图片锁定比例选择框, p.lockAspect != 0);
+  fillBindings(c, picturePageBindings(), p);
   for (platform::ControlName radio : {panel::颜色效果单选框1, panel::颜色效果单选框2, panel::颜色效果单选框3})
     c.setChecked(radio, false);
   if (p.colourEffect == 0) c.setChecked(panel::颜色效果单选框1, true);

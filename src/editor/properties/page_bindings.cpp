@@ -9,6 +9,7 @@
 #include "editor/panel/label_page_bindings.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
+#include "editor/panel/picture_bindings.h"
 #include "platform/ui/control_events.h"
 
 namespace qb::editor {
@@ -136,6 +137,7 @@ template const TextBinding* bindingFor(std::span<const TextBinding>, const Panel
 template const BarcodeBinding* bindingFor(std::span<const BarcodeBinding>, const PanelEvent&);
 template const Code2DBinding* bindingFor(std::span<const Code2DBinding>, const PanelEvent&);
 template const LabelPageBinding* bindingFor(std::span<const LabelPageBinding>, const PanelEvent&);
+template const PictureBinding* bindingFor(std::span<const PictureBinding>, const PanelEvent&);
 template BoundStore storeBinding(PanelControls&, const TextBinding&, const PanelEvent&,
                                  document::TextSettings*, std::string*);
 template void settleBinding(PanelControls&, const TextBinding&, const PanelEvent&);

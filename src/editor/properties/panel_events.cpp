@@ -9,6 +9,7 @@
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_name_groups.h"
 #include "editor/panel/panel_text.h"
+#include "editor/panel/picture_bindings.h"
 #include "editor/properties/object_property_editor.h"
 #include "editor/properties/page_bindings.h"
 #include "platform/numbers.h"
@@ -187,9 +188,10 @@ void PanelEvents::clicked(platform::ControlName control) {
   } else if (control == panel::矩形圆角选择框) {
     c.setEnabled(panel::矩形圆角角度, !c.enabled(panel::矩形圆角角度));
     properties_.applyRectanglePanel();
-  } else if (control == panel::图片锁定比例选择框) {
+  } else if (const PictureBinding* row =
+                 bindingFor(picturePageBindings(), PanelEvent{PanelEventKind::Clicked, control, 0})) {
     PictureChange change;
-    change.lockAspect = c.checked(control);
+    storeMember(c, *row, change);
     properties_.applyPicturePanel(change);
   } else if (control == panel::图片恢复实际尺寸按钮) {
     PictureChange change;
