@@ -317,8 +317,8 @@ INSTANTIATE_TEST_SUITE_P(Types, BarcodePageBindingsTest, ::testing::ValuesIn(kBa
                          [](const ::testing::TestParamInfo<BarcodeType>& type) { return type.param.name; });
 
 // The two-dimensional code page: the colours and the options of the
-// symbology it shows, QR Code as drawn and PDF 417 as the user chooses it
-// in the type combo. Each starts the program anew.
+// symbology it shows, QR Code as drawn and the others as the user chooses
+// them in the type combo. Each starts the program anew.
 struct CodeType {
   const char* name;
   const char* type;  // the type combo's item; empty for the drawn symbology
@@ -328,6 +328,8 @@ struct CodeType {
 const CodeType kCodeTypes[] = {
     {"qr_code", "", {e::code2DPageBindings, e::qrCodePageBindings}},
     {"pdf417", "PDF 417", {e::pdf417PageBindings}},
+    {"micro_pdf417", "MicroPDF 417", {e::microPdf417PageBindings}},
+    {"maxicode", "MaxiCode", {e::maxiCodePageBindings}},
 };
 
 class CodePageBindingsTest : public PanelBindingsTest, public ::testing::WithParamInterface<CodeType> {};

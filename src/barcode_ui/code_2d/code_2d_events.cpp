@@ -93,7 +93,8 @@ Handler plain(void (*f)(CanvasEditor&)) {
 // A value control of one of the page's binding tables: the control's value
 // into a change, which the page's rules apply.
 bool boundEvent(CanvasEditor& editor, const PanelEvent& event) {
-  for (auto rows : {editor::code2DPageBindings(), editor::pdf417PageBindings(), editor::qrCodePageBindings()})
+  for (auto rows : {editor::code2DPageBindings(), editor::pdf417PageBindings(), editor::qrCodePageBindings(),
+                    editor::microPdf417PageBindings(), editor::maxiCodePageBindings()})
     if (const editor::Code2DBinding* row = editor::bindingFor(rows, event)) {
       Code2DChange change;
       editor::storeMember(editor.controls(), *row, change);
@@ -133,12 +134,10 @@ const std::vector<Route>& routes() {
          editor::fillMicroPdfRowCombo(e.controls());
          byIndex (&C::columns)(e, ev);
        })},
-      {Kind::ItemSelected, editor::panel::mPDF_高宽比组合框, onlyWithObject(byIndex(&C::aspect, 1))},
       {Kind::ItemSelected, editor::panel::DataMatrix_大小, byItemValue(&C::versionOrSize)},
       {Kind::ItemSelected, editor::panel::Aztex_大小, byItemValue(&C::versionOrSize)},
       {Kind::ItemSelected, editor::panel::QR_开始模式组合框, byItemValue(&C::qrStartMode)},
       {Kind::ItemSelected, editor::panel::DataMatrix_字符集, byIndex(&C::dataMatrixCharset)},
-      {Kind::Clicked, editor::panel::Maxicode固定尺寸选择框, onlyWithObject(byState(&C::maxiCodeFixedSize))},
       {Kind::Clicked, editor::panel::QR编码_ANSI, byState(&C::utf8, 0)},
       {Kind::Clicked, editor::panel::QR编码_UTF8, byState(&C::utf8)},
       {Kind::Clicked, editor::panel::DM编码_ANSI, byState(&C::utf8, 0)},

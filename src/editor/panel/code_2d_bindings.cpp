@@ -53,10 +53,25 @@ const std::array<Code2DBinding, 3> kQrCode{{
      [](Code2DChange& ch, double v) { ch.qrMask = int(v) - 1; }, kNoEffect},
 }};
 
+// The aspect combo lists the ratios from 1 on.
+const std::array<Code2DBinding, 1> kMicroPdf417{{
+    {panel::mPDF_高宽比组合框, "microPdf417.aspect", BoundControl::ComboIndex,
+     [](const Code2DSettings& s) { return double(s.microPdf417.aspect - 1); },
+     [](Code2DChange& ch, double v) { ch.aspect = int(v) + 1; }, kNoEffect},
+}};
+
+const std::array<Code2DBinding, 1> kMaxiCode{{
+    {panel::Maxicode固定尺寸选择框, "maxiCode.fixedSize", BoundControl::Check,
+     [](const Code2DSettings& s) { return s.maxiCode.fixedSize != 0 ? 1.0 : 0.0; },
+     [](Code2DChange& ch, double v) { ch.maxiCodeFixedSize = v != 0 ? 1 : 0; }, kNoEffect},
+}};
+
 }  // namespace
 
 std::span<const Code2DBinding> code2DPageBindings() { return kCode2DPage; }
 std::span<const Code2DBinding> pdf417PageBindings() { return kPdf417; }
 std::span<const Code2DBinding> qrCodePageBindings() { return kQrCode; }
+std::span<const Code2DBinding> microPdf417PageBindings() { return kMicroPdf417; }
+std::span<const Code2DBinding> maxiCodePageBindings() { return kMaxiCode; }
 
 }  // namespace qb::editor

@@ -1,7 +1,8 @@
 #pragma once
 // The binding tables of the two-dimensional code page's value controls: the
-// two colours every code has, and the options of PDF417 and of QR Code,
-// filled only while the page shows that symbology. A row shows its member
+// two colours every code has, and the options of PDF417, QR Code,
+// MicroPDF417 and MaxiCode, filled only while the page shows that
+// symbology. A row shows its member
 // of the code and stores into a change of it, whose own rules apply it.
 #include <span>
 
@@ -16,5 +17,7 @@ using Code2DBinding = Binding<document::Code2DSettings, Code2DChange>;
 std::span<const Code2DBinding> code2DPageBindings();
 std::span<const Code2DBinding> pdf417PageBindings();
 std::span<const Code2DBinding> qrCodePageBindings();
+std::span<const Code2DBinding> microPdf417PageBindings();
+std::span<const Code2DBinding> maxiCodePageBindings();
 
 }  // namespace qb::editor

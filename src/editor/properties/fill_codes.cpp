@@ -222,7 +222,7 @@ void fillCode2DOptions(PanelControls& c, const document::Code2DSettings& s) {
     }
   } else if (code == barcode::kMaxiCode) {
     c.setCurrentIndex(panel::二维_高级选择夹1, 3);
-    c.setChecked(panel::Maxicode固定尺寸选择框, s.maxiCode.fixedSize != 0);
+    fillBindings(c, maxiCodePageBindings(), s);
     c.setEnabled(panel::二维条码_是否附加字符选择框, false);
   } else if (code == barcode::kMicroPdf417Code) {
     c.setCurrentIndex(panel::二维_高级选择夹1, 4);
@@ -232,7 +232,7 @@ void fillCode2DOptions(PanelControls& c, const document::Code2DSettings& s) {
       c.setCurrentIndex(panel::mPDF_行组合框, 0);
     else
       selectComboItemByPrefix(c, panel::mPDF_行组合框, intText(s.microPdf417.request.rows));
-    c.setCurrentIndex(panel::mPDF_高宽比组合框, s.microPdf417.aspect - 1);
+    fillBindings(c, microPdf417PageBindings(), s);
   } else if (code == barcode::kAztecCode) {
     fillCode2DSizeCombos(c, code);
     c.setCurrentIndex(panel::二维_高级选择夹1, 5);
