@@ -316,6 +316,26 @@ TEST_P(BarcodePageBindingsTest, EveryRowGoesInAndComesBack) {
 INSTANTIATE_TEST_SUITE_P(Types, BarcodePageBindingsTest, ::testing::ValuesIn(kBarcodeTypes),
                          [](const ::testing::TestParamInfo<BarcodeType>& type) { return type.param.name; });
 
+// The barcode's text gap is shown with two decimals once Enter is pressed,
+// and what is stored is the number as the box shows it.
+TEST_F(PanelBindingsTest, TheBarcodeTextGapIsStoredAsItsBoxShowsIt) {
+  chooseTool(qb::render::drawTool(ObjectType::Barcode));
+  drag(at(500, 500), at(3000, 1500));
+  const int barcode = objects();
+  ASSERT_EQ(doc().currentObject, barcode);
+  const struct {
+    const char* typed;
+    const char* shown;
+  } cases[] = {{"1.234", "1.23"}, {"0.565", "0.57"}, {"2", "2.00"}};
+  for (const auto& gap : cases) {
+    SCOPED_TRACE(gap.typed);
+    qb::apptest::typeKeysInto(window(), e::panel::条码字符间距, QString::fromLatin1(gap.typed));
+    QTest::keyClick(window().control<QWidget>(e::panel::条码字符间距), Qt::Key_Return);
+    EXPECT_EQ(window().control<QLineEdit>(e::panel::条码字符间距)->text(), QString::fromLatin1(gap.shown));
+    EXPECT_FLOAT_EQ(object(barcode).barcode->textGap, std::stof(gap.shown));
+  }
+}
+
 // The two-dimensional code page: the colours and the options of the
 // symbology it shows, QR Code as drawn and the others as the user chooses
 // them in the type combo. Each starts the program anew.

@@ -139,19 +139,6 @@ void guardEntered(editor::CanvasEditor& e) {
   c.setText(editor::panel::警戒拦高度, editor::fixedText(*ch.guardHeight, 2));
 }
 
-void textGap(editor::CanvasEditor& e, int direction, bool spun) {
-  PanelControls& c = e.controls();
-  BarcodeChange ch;
-  if (spun) {
-    c.setText(editor::panel::条码字符间距,
-              editor::fixedText(number(c, editor::panel::条码字符间距) + direction / 10.0, 2));
-  } else {
-    c.setText(editor::panel::条码字符间距, editor::fixedText(number(c, editor::panel::条码字符间距), 2));
-  }
-  ch.textGap = float(number(c, editor::panel::条码字符间距));
-  change(e, ch);
-}
-
 void guardStepped(editor::CanvasEditor& e, int direction) {
   PanelControls& c = e.controls();
   EanUpcChange ch;
@@ -193,13 +180,16 @@ EanUpcChange withEan(std::optional<T> EanUpcChange::*member, T value) {
 using E = editor::CanvasEditor;
 using V = const editor::PanelEvent&;
 
-// A value control of the page's binding table: a spinner's step first, then
-// the control's value into a change, which the page's rules apply.
+// A value control of the page's binding table: a spinner's step (or the
+// number formatted as its row asks) first, then the control's value into a
+// change, which the page's rules apply.
 bool boundEvent(E& e, V event) {
   const editor::BarcodeBinding* row = editor::bindingFor(editor::barcodePageBindings(), event);
   if (!row) return false;
   PanelControls& c = e.controls();
   if (event.kind == Kind::Spinner) editor::stepBound(c, *row, event.value);
+  if (event.kind == Kind::EnterKey && row->formatsBeforeStore)
+    editor::showBound(c, *row, editor::boundValue(c, *row));
   BarcodeChange ch;
   editor::storeMember(c, *row, ch);
   change(e, ch);
@@ -242,8 +232,6 @@ const std::map<std::pair<Kind, platform::ControlName>, Handler>& handlers() {
       {{Kind::EnterKey, editor::panel::条码窄单元值}, [](E& e, V) { moduleWidthEntered(e); }},
       {{Kind::Spinner, editor::panel::条码条净高值}, [](E& e, V v) { barHeightStepped(e, v.value); }},
       {{Kind::EnterKey, editor::panel::条码条净高值}, [](E& e, V) { barHeightEntered(e); }},
-      {{Kind::Spinner, editor::panel::条码字符间距}, [](E& e, V v) { textGap(e, v.value, true); }},
-      {{Kind::EnterKey, editor::panel::条码字符间距}, [](E& e, V) { textGap(e, 0, false); }},
       {{Kind::ItemSelected, editor::panel::条码缩放组合框},
        [](E& e, V) {
          eanChange(e, withEan(&EanUpcChange::magnification,

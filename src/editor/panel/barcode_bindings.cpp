@@ -14,7 +14,7 @@ double on(bool value) { return value ? 1 : 0; }
 
 // The change's apply redraws, records the step and shows the size: a row's
 // effects name only what follows besides.
-const std::array<BarcodeBinding, 9> kBarcodePage{{
+const std::array<BarcodeBinding, 10> kBarcodePage{{
     {panel::条码前景颜色器, "barColour", BoundControl::Colour,
      [](const BarcodeSettings& b) { return double(b.barColour); },
      [](BarcodeChange& ch, double v) { ch.barColour = int(v); }, kNoEffect},
@@ -24,6 +24,14 @@ const std::array<BarcodeBinding, 9> kBarcodePage{{
     {panel::条码字符颜色器, "textColour", BoundControl::Colour,
      [](const BarcodeSettings& b) { return double(b.textColour); },
      [](BarcodeChange& ch, double v) { ch.textColour = int(v); }, kNoEffect},
+    // The gap belongs to the text: a hidden text does not take it.
+    {.control = panel::条码字符间距,
+     .member = "textGap",
+     .kind = BoundControl::Number,
+     .read = [](const BarcodeSettings& b) { return double(b.textGap); },
+     .write = [](BarcodeChange& ch, double v) { ch.textGap = float(v); },
+     .effects = kNoEffect,
+     .formatsBeforeStore = true},
     {panel::条码显示字符选择框, "showText", BoundControl::Check,
      [](const BarcodeSettings& b) { return on(b.showText == 1); },
      [](BarcodeChange& ch, double v) { ch.showText = v != 0 ? 1 : 0; }, kGlobalFontCombos},

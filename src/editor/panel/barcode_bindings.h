@@ -1,7 +1,7 @@
 #pragma once
 // The binding table of the linear barcode page's plain value controls: the
-// colours, the text's switches, the start and stop characters, the AI
-// parentheses, the Code 128 set and the letter spacing. A row shows its
+// colours, the text's gap and switches, the start and stop characters, the
+// AI parentheses, the Code 128 set and the letter spacing. A row shows its
 // member of the barcode and stores into a change of the barcode, whose own
 // rules (what a hidden text does not take, what refits the box) apply it.
 #include <span>

@@ -59,6 +59,9 @@ struct Binding {
   void (*writeText)(Change&, const std::string&) = nullptr;
   // Why the member cannot hold a typed text (the message to show), or none.
   std::optional<std::string> (*refusal)(const Record&, const std::string&) = nullptr;
+  // An Enter shows a Number formatted before the store, which takes the
+  // number as shown (rounded to `decimals`).
+  bool formatsBeforeStore = false;
 };
 
 // The text a Text row's box holds, in the label's encoding.

@@ -179,7 +179,6 @@ void fillBarcodePage(CanvasEditor& editor, const document::LabelObject& o) {
   fillCodeContent(editor, kBarcodeContent, b);
   checkWithButton(c, panel::条码_是否分段效果选择框, panel::条码_是否分段效果按钮, b.groupingOn != 0);
   checkWithButton(c, panel::条码_是否附加字符选择框, panel::条码_是否附加字符按钮, b.affixOn != 0);
-  c.setText(panel::条码字符间距, fixedText(b.textGap, 2));
   c.setText(panel::条码条净高值, fixedText(b.barHeight / 100.0, 2));
   checkWithButton(c, panel::一维_彩码选择框, panel::一维_彩码设置按钮, b.multiColour.enabled != 0);
 }
