@@ -48,9 +48,10 @@ double millisecondsPer(int rounds, F&& step) {
 
 int main() {
   LabelDocument document = largeLabel();
-  qb::file::UndoView view;
   PicturePool pool;
-  qb::file::UndoHistory history(document, view, pool);
+  // No views: the benchmark times the history alone.
+  qb::file::UndoHistory history(
+      document, []() -> qb::document::DocumentViews* { return nullptr; }, pool);
   history.setHistoryCapacity(11);
   history.resetHistory();
   const double step = millisecondsPer(40, [&](int i) {

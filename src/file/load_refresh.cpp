@@ -14,24 +14,18 @@ namespace {
 // Holds the control-change handlers off for the refresh.
 class SuppressedEvents {
  public:
-  explicit SuppressedEvents(LoadRefreshTargets& targets) : targets_(targets) {
-    targets_.suppressControlEvents(true);
-  }
-  ~SuppressedEvents() { targets_.suppressControlEvents(false); }
+  explicit SuppressedEvents(DocumentViews& views) : views_(views) { views_.refreshing(true); }
+  ~SuppressedEvents() { views_.refreshing(false); }
   SuppressedEvents(const SuppressedEvents&) = delete;
   SuppressedEvents& operator=(const SuppressedEvents&) = delete;
 
  private:
-  LoadRefreshTargets& targets_;
+  DocumentViews& views_;
 };
 
-void selectCurrentObject(const LabelDocument& document, LoadRefreshTargets& targets) {
-  if (document.currentObject > 0) {
-    const LayerEntry& current = document.objectList[static_cast<std::size_t>(document.currentObject - 1)];
-    targets.selectObjectComboItem(objectDisplayName(current));
-  } else {
-    targets.selectLabelPageItem();
-  }
+void showCurrentObject(const LabelDocument& document, DocumentViews& views) {
+  const auto index = static_cast<std::size_t>(document.currentObject - 1);
+  views.currentObjectChanged(document.currentObject > 0 ? &document.objectList[index] : nullptr);
 }
 
 }  // namespace
@@ -43,38 +37,35 @@ std::string windowCaption(const LabelDocument& document, const TextTranslator& t
   return caption;
 }
 
-void refreshAfterLoad(const LabelDocument& document, LoadRefreshTargets& targets,
-                      const RefreshOptions& options) {
+void refreshAfterLoad(const LabelDocument& document, DocumentViews& views, const RefreshOptions& options) {
   std::optional<UndoHistory::BusyScope> busy;
   if (options.history) busy.emplace(*options.history);
   // A current object past the list is a damaged label: nothing is shown.
   if (document.currentObject > static_cast<std::int32_t>(document.objectList.size())) return;
   {
-    SuppressedEvents suppressed(targets);
+    SuppressedEvents suppressed(views);
     const LabelSettings& settings = document.labelSettings;
-    targets.setPaperSize(settings.paperWidth, settings.paperHeight);
-    targets.centreLabelOnCanvas();
-    targets.updateScrollFactors();
-    targets.refillDataSourceCombos();
-    targets.repairSourceBindings();
+    views.paperChanged(settings.paperWidth, settings.paperHeight);
+    views.labelPlaced();
+    views.dataSourcesRead();
     if (options.rescroll) {
-      targets.scrollToBars();
+      views.viewRecentred();
     } else {
-      targets.redrawCanvas();
+      views.documentChanged();
     }
-    targets.showLabelPageInPanel();
-    selectCurrentObject(document, targets);
-    targets.setCaption(windowCaption(document, options.translate));
-    targets.showPositionReadout();
-    targets.showSelectionInPanel();
-    targets.focusCanvas();
+    views.labelPageChanged();
+    showCurrentObject(document, views);
+    views.captionChanged(windowCaption(document, options.translate));
+    views.positionChanged();
+    views.selectionChanged();
+    views.focusCanvas();
   }
-  targets.enterSelectingMode();
+  views.gestureEnded();
 }
 
-void showLabelTipIfAsked(const LabelDocument& document, LoadRefreshTargets& targets) {
-  if (document.designHeader.showTipOnOpen == 1 && !targets.labelTipOpen()) {
-    targets.showLabelTip(document.designHeader.workName, document.designHeader.workDescription);
+void showLabelTipIfAsked(const LabelDocument& document, DocumentViews& views) {
+  if (document.designHeader.showTipOnOpen == 1 && !views.labelTipOpen()) {
+    views.labelTipAsked(document.designHeader.workName, document.designHeader.workDescription);
   }
 }
 

@@ -1,23 +1,25 @@
 #include "file/undo_history.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "document/object_names.h"
 #include "file/snapshot_codec.h"
-#include "platform/text.h"
-#include "text/translation_hook.h"
 
 namespace qb::file {
 
 using namespace qb::document;
 
-std::string labelPageComboItem() {
-  const std::string rule = "----------";
-  return rule + text::translated(platform::gbk("标签页面")) + rule;
-}
+UndoHistory::UndoHistory(LabelDocument& document, ViewsSource views, PicturePool& pool)
+    : document_(document), views_(std::move(views)), pool_(pool) {}
 
-UndoHistory::UndoHistory(LabelDocument& document, UndoView& view, PicturePool& pool)
-    : document_(document), view_(view), pool_(pool) {}
+UndoHistory::UndoHistory(LabelDocument& document, DocumentViews& views, PicturePool& pool)
+    : UndoHistory(
+          document, [&views] { return &views; }, pool) {}
+
+template <typename Tell>
+void UndoHistory::tell(Tell&& tell) {
+  if (DocumentViews* views = views_ ? views_() : nullptr) tell(*views);
+}
 
 const std::string& UndoHistory::snapshot(std::int32_t n) const {
   static const std::string none;
@@ -56,8 +58,7 @@ std::int32_t UndoHistory::takeSnapshot() {
   // Told once the step is in the list, so that what the views ask of the
   // history (canUndo) is already true.
   if (stepBefore) {
-    view_.showUndoEnabled();
-    view_.showRedoDisabled();
+    tell([](DocumentViews& views) { views.historyStepsChanged(true, false); });
   }
   return 1;
 }
@@ -65,11 +66,7 @@ std::int32_t UndoHistory::takeSnapshot() {
 std::int32_t UndoHistory::restoreSnapshot(std::int32_t n) {
   if (n < 1 || n > count()) return 0;
   readSnapshot(snapshots_[static_cast<std::size_t>(n - 1)], document_, restored_, pool_);
-  view_.clearObjectCombo();
-  view_.addObjectComboItem(labelPageComboItem());
-  view_.enableObjectCombo();
-  // The object drawn on top stands first.
-  for (const LayerEntry& entry : restored_) view_.insertObjectComboItemFirst(objectDisplayName(entry));
+  tell([this](DocumentViews& views) { views.objectListReplaced(restored_); });
   return 1;
 }
 
@@ -133,7 +130,7 @@ void UndoHistory::stepTo(std::int32_t position) {
     readSnapshot(snapshots_[static_cast<std::size_t>(position_ - 1)], left, before, pool_);
   }
   position_ = position;
-  view_.setObjectComboRedraw(false);
+  tell([](DocumentViews& views) { views.historyStepBegun(); });
   restoreSnapshot(position_);
   keepUnheldCodeText(restored_, document_.objectList);
   document_.objectList = restored_;
@@ -146,45 +143,35 @@ void UndoHistory::stepTo(std::int32_t position) {
 void UndoHistory::refreshViews() {
   {
     BusyScope refreshing(*this);
-    view_.refreshAfterRestore();
+    tell([](DocumentViews& views) { views.documentRestored(); });
   }
-  view_.enableObjectCombo();
-  view_.setObjectComboRedraw(true);
+  tell([](DocumentViews& views) { views.historyStepEnded(); });
 }
 
 void UndoHistory::undo() {
   if (position_ == 0) return;
   if (position_ < 2) {
-    view_.enableObjectCombo();
-    view_.setObjectComboRedraw(true);
+    tell([](DocumentViews& views) { views.historyStepEnded(); });
     return;
   }
   stepTo(position_ - 1);
-  view_.showUndoEnabled();
-  view_.showRedoEnabled();
+  tell([](DocumentViews& views) { views.historyStepsChanged(true, true); });
   refreshViews();
-  if (position_ == 1) {
-    view_.showUndoDisabled();
-    view_.showRedoEnabled();
-  }
+  if (position_ == 1) tell([](DocumentViews& views) { views.historyStepsChanged(false, true); });
 }
 
 void UndoHistory::redo() {
   if (position_ == 0) return;
   if (position_ >= bound()) {
-    view_.setObjectComboRedraw(true);
-    view_.showUndoEnabled();
-    view_.showRedoDisabled();
+    tell([](DocumentViews& views) {
+      views.historyStepEnded();
+      views.historyStepsChanged(true, false);
+    });
     return;
   }
   if (position_ + 1 > count()) return;
   stepTo(position_ + 1);
-  view_.showUndoEnabled();
-  if (position_ < count()) {
-    view_.showRedoEnabled();
-  } else {
-    view_.showRedoDisabled();
-  }
+  tell([this](DocumentViews& views) { views.historyStepsChanged(true, position_ < count()); });
   refreshViews();
 }
 

@@ -6,18 +6,24 @@
 // states: one step is always the complete document.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "document/document_views.h"
 #include "document/label_document.h"
 #include "document/picture_pool.h"
-#include "file/undo_view.h"
 
 namespace qb::file {
 
 class UndoHistory {
  public:
-  UndoHistory(document::LabelDocument& document, UndoView& view,
+  // The views the history tells about its steps: the ones `views` gives
+  // at the moment it tells them, none when it gives null.
+  using ViewsSource = std::function<document::DocumentViews*()>;
+  UndoHistory(document::LabelDocument& document, ViewsSource views,
+              document::PicturePool& pool = document::picturePool());
+  UndoHistory(document::LabelDocument& document, document::DocumentViews& views,
               document::PicturePool& pool = document::picturePool());
 
   // Records the document as the newest step: drops the redo steps and, at
@@ -25,7 +31,8 @@ class UndoHistory {
   // the busy flag refuses, 1 when recorded.
   std::int32_t takeSnapshot();
   // Reads snapshot n (1-based) back into the document globals other than
-  // the object list, fills restoredObjects() and refills the object combo.
+  // the object list, fills restoredObjects() and tells the views the
+  // restored object list.
   // 0, changing nothing, for an n the list does not hold; else 1.
   std::int32_t restoreSnapshot(std::int32_t n);
   void undo();
@@ -83,9 +90,11 @@ class UndoHistory {
   void stepTo(std::int32_t position);
   void refreshViews();
   void settleModified();
+  template <typename Tell>
+  void tell(Tell&& tell);
 
   document::LabelDocument& document_;
-  UndoView& view_;
+  ViewsSource views_;
   document::PicturePool& pool_;
   std::vector<std::string> snapshots_;
   std::vector<document::LayerEntry> restored_;
@@ -96,9 +105,5 @@ class UndoHistory {
   // or saved; 0 when the list holds no such snapshot.
   std::int32_t savedPosition_ = 0;
 };
-
-// 图层组合框's item for the label page (GBK): the translated "标签页面"
-// between two runs of ten hyphens.
-std::string labelPageComboItem();
 
 }  // namespace qb::file

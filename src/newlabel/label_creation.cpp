@@ -68,37 +68,37 @@ document::LabelPage labelPageFromFields(const NewLabelFields& f) {
 }
 
 void makeLabelFromFields(document::LabelDocument& document, const NewLabelFields& fields,
-                         NewLabelViews& views) {
+                         NewLabelHost& host) {
   emptyDocument(document);
-  views.clearClipboard();
+  host.clearClipboard();
   document.labelSettings = labelSettingsFromFields(fields);
-  views.applyLabelDriver(document);
+  host.applyLabelDriver(document);
   // The canvas view draws nothing while no label is open.
   document.documentOpen = 1;
   document::setDesignHeaderFields(
       document.designHeader, newLabelHeaderFields(fields.description, fields.showTipOnOpen, fields.password));
-  views.setPaperSize(boxLength(fields.paperWidth), boxLength(fields.paperHeight));
   document.labelPage = labelPageFromFields(fields);
-  views.centreLabelOnCanvas();
-  views.updateScrollFactors();
-  views.refillDataSourceCombos();
-  views.scrollToBars();
-  views.showOnlyLabelPageItem();
-  views.showLabelPagePage();
-  views.showLabelPageInPanel();
-  views.syncGlobalFontCombos();
-  views.setCaption(translated("Quilbar 通用条码标签设计系统"));
+  document::DocumentViews& views = host.documentViews();
+  views.paperChanged(boxLength(fields.paperWidth), boxLength(fields.paperHeight));
+  views.labelPlaced();
+  views.dataSourcesChanged();
+  views.viewRecentred();
+  views.objectListReplaced({});
+  views.currentObjectChanged(nullptr);
+  views.labelPageChanged();
+  views.selectionFontChanged();
+  views.captionChanged(translated("Quilbar 通用条码标签设计系统"));
   document.currentFilePath.clear();
-  views.resetHistory();
-  views.resetGestureToolPanel();
-  views.showUndoRedoDisabled();
+  host.resetHistory();
+  host.resetGestureToolPanel();
+  views.historyStepsChanged(false, false);
 }
 
-bool makeLabelFromTemplate(document::LabelDocument& document, const std::string& path, NewLabelViews& views) {
+bool makeLabelFromTemplate(document::LabelDocument& document, const std::string& path, NewLabelHost& host) {
   std::string opened = path;
   document::LabelDocument read;
-  if (!views.openLabelFile(opened, read)) return false;
-  views.clearClipboard();
+  if (!host.openLabelFile(opened, read)) return false;
+  host.clearClipboard();
   document = std::move(read);
   editor::canvasEditor().editing().selectedGuide = 0;
   document.documentOpen = 1;
@@ -106,9 +106,9 @@ bool makeLabelFromTemplate(document::LabelDocument& document, const std::string&
   // untitled, so 保存 asks for a name and the library's file stays as it is,
   // and it stays out of the recent-file list.
   document.currentFilePath.clear();
-  views.applyLabelDriver(document);
-  views.showOpenedLabel();
-  views.showLabelTipIfAsked();
+  host.applyLabelDriver(document);
+  host.showOpenedLabel();
+  host.showLabelTipIfAsked();
   return true;
 }
 

@@ -8,7 +8,7 @@
 
 #include "document/label_document.h"
 #include "newlabel/new_label_fields.h"
-#include "newlabel/new_label_views.h"
+#include "newlabel/new_label_host.h"
 
 namespace qb::newlabel {
 
@@ -23,12 +23,11 @@ document::LabelPage labelPageFromFields(const NewLabelFields& fields);
 
 // Replaces the document by the empty label of the fields (the view's zoom
 // stays) and brings the main window into step with it.
-void makeLabelFromFields(document::LabelDocument& document, const NewLabelFields& fields,
-                         NewLabelViews& views);
+void makeLabelFromFields(document::LabelDocument& document, const NewLabelFields& fields, NewLabelHost& host);
 
 // Reads the template at `path` ("…/entry.qbx") and, when it opened, makes
 // it a new untitled label (no file path, not in the recent-file list). False
 // when it did not open: the document is as it was.
-bool makeLabelFromTemplate(document::LabelDocument& document, const std::string& path, NewLabelViews& views);
+bool makeLabelFromTemplate(document::LabelDocument& document, const std::string& path, NewLabelHost& host);
 
 }  // namespace qb::newlabel

@@ -56,9 +56,9 @@ constexpr int kTemplatePage = 0;
 
 }  // namespace
 
-NewLabelWindow::NewLabelWindow(document::LabelDocument& document, NewLabelViews& views,
+NewLabelWindow::NewLabelWindow(document::LabelDocument& document, NewLabelHost& host,
                                print::PrintEngine& engine, QWidget* parent)
-    : QDialog(parent), document_(document), views_(views), engine_(engine) {
+    : QDialog(parent), document_(document), host_(host), engine_(engine) {
   // 取消 puts back what the window's layouts write into the open label.
   if (document_.documentOpen == 1) {
     savedSettings_ = document_.labelSettings;
@@ -361,7 +361,7 @@ void NewLabelWindow::previewListTemplate() {
   const std::optional<std::string> listed = listedTemplate();
   if (!listed) return;
   if (auto preview =
-          previewTemplate(*listed, *templatePreview_, *templateRender_, views_.templateReadOptions()))
+          previewTemplate(*listed, *templatePreview_, *templateRender_, host_.templateReadOptions()))
     templateInfo_->setText(platform::toQString(templateInfoText(*preview)));
 }
 
@@ -383,14 +383,14 @@ void NewLabelWindow::confirm() {
   }
   if (const std::optional<std::string> chosen = selectedTemplate()) {
     writeNewLabelDefaults(f);
-    if (chosen->empty() || !makeLabelFromTemplate(document_, *chosen, views_)) return;
+    if (chosen->empty() || !makeLabelFromTemplate(document_, *chosen, host_)) return;
   } else {
     if (const std::string refusal = fieldsRefusal(f); !refusal.empty()) {
       showError(refusal);
       return;
     }
     writeNewLabelDefaults(f);
-    makeLabelFromFields(document_, f, views_);
+    makeLabelFromFields(document_, f, host_);
   }
   finished_ = true;
   accept();
@@ -398,7 +398,7 @@ void NewLabelWindow::confirm() {
 
 void NewLabelWindow::openTemplateFromList() {
   const std::optional<std::string> chosen = selectedTemplate();
-  if (!chosen || chosen->empty() || !makeLabelFromTemplate(document_, *chosen, views_)) return;
+  if (!chosen || chosen->empty() || !makeLabelFromTemplate(document_, *chosen, host_)) return;
   finished_ = true;
   accept();
 }
@@ -413,7 +413,7 @@ void NewLabelWindow::restoreOpenLabel() {
 void NewLabelWindow::openOtherLabel() {
   // The label is saved, if the user wants it, as it was before the window.
   restoreOpenLabel();
-  labelToOpen_ = views_.chooseLabelToOpen();
+  labelToOpen_ = host_.chooseLabelToOpen();
   if (!labelToOpen_) {
     recompute();
     return;
@@ -423,7 +423,7 @@ void NewLabelWindow::openOtherLabel() {
 }
 
 void NewLabelWindow::showHelp() {
-  views_.openHelpTopic(outerTabs_->currentIndex() == kTemplatePage ? "/gnjs/2.htm" : "/gnjs/1.htm");
+  host_.openHelpTopic(outerTabs_->currentIndex() == kTemplatePage ? "/gnjs/2.htm" : "/gnjs/1.htm");
 }
 
 void NewLabelWindow::reject() {

@@ -11,7 +11,7 @@
 
 #include "document/label_document.h"
 #include "newlabel/new_label_fields.h"
-#include "newlabel/new_label_views.h"
+#include "newlabel/new_label_host.h"
 #include "newlabel/template_folders.h"
 #include "print/run/print_engine.h"
 #include "render/canvas/canvas_surface.h"
@@ -35,7 +35,7 @@ class NewLabelWindow : public QDialog {
   Q_OBJECT
 
  public:
-  NewLabelWindow(document::LabelDocument& document, NewLabelViews& views, print::PrintEngine& engine,
+  NewLabelWindow(document::LabelDocument& document, NewLabelHost& host, print::PrintEngine& engine,
                  QWidget* parent = nullptr);
 
   // What the controls hold, and the controls showing `fields`.
@@ -89,7 +89,7 @@ class NewLabelWindow : public QDialog {
   std::optional<std::string> listedTemplate() const;
 
   document::LabelDocument& document_;
-  NewLabelViews& views_;
+  NewLabelHost& host_;
   print::PrintEngine& engine_;
   // The open label's settings, page and path as the window found them.
   std::optional<document::LabelSettings> savedSettings_;

@@ -40,25 +40,25 @@ document::LabelPage labelPageFromDefaults() {
   return page;
 }
 
-void newLabelFromDefaults(document::LabelDocument& document, NewLabelViews& views,
+void newLabelFromDefaults(document::LabelDocument& document, NewLabelHost& host,
                           const print::DriverHooks& driver) {
   document::LabelPage page = labelPageFromDefaults();
-  views.setWindowUpdates(false);
+  host.setWindowUpdates(false);
   print::newLabelFromDefaults(document, driver);
   // The canvas view draws nothing while no label is open.
   document.documentOpen = 1;
   document.labelPage = page;
-  views.setPaperSize(document.labelSettings.paperWidth, document.labelSettings.paperHeight);
-  views.centreLabelOnCanvas();
+  document::DocumentViews& views = host.documentViews();
+  views.paperChanged(document.labelSettings.paperWidth, document.labelSettings.paperHeight);
   // Without scroll factors of the new design area the bars would scroll
   // the view off the page.
-  views.updateScrollFactors();
-  views.scrollToBars();
-  views.showLabelPageInPanel();
-  views.syncGlobalFontCombos();
-  views.showLabelPagePage();
-  views.showOnlyLabelPageItem();
-  views.setWindowUpdates(true);
+  views.labelPlaced();
+  views.viewRecentred();
+  views.labelPageChanged();
+  views.selectionFontChanged();
+  views.currentObjectChanged(nullptr);
+  views.objectListReplaced({});
+  host.setWindowUpdates(true);
   document::setDesignHeaderFields(document.designHeader, newLabelHeaderFields({}, false, {}));
 }
 

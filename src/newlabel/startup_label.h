@@ -5,7 +5,7 @@
 // the empty page.
 
 #include "document/label_document.h"
-#include "newlabel/new_label_views.h"
+#include "newlabel/new_label_host.h"
 #include "print/run/driver_resolution.h"
 
 namespace qb::newlabel {
@@ -16,7 +16,7 @@ document::LabelPage labelPageFromDefaults();
 
 // Leaves the objects, the file path, the history and the modified flag as
 // they are: the document of a fresh start has none of them.
-void newLabelFromDefaults(document::LabelDocument& document, NewLabelViews& views,
+void newLabelFromDefaults(document::LabelDocument& document, NewLabelHost& host,
                           const print::DriverHooks& driver = {});
 
 }  // namespace qb::newlabel

@@ -1,5 +1,5 @@
-// The refresh after loading: what the main window is asked to show, in
-// which order, and that no handler records an undo step meanwhile.
+// The refresh after loading: what the views are told, in which order, and
+// that no handler records an undo step meanwhile.
 #include "file/load_refresh.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include "file/undo_history.h"
 #include "platform/text.h"
 #include "support/label_fixtures.h"
+#include "support/quiet_document_views.h"
 
 namespace qb::file {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 using namespace qb::document;
 using platform::gbk;
 
-class RecordingTargets : public LoadRefreshTargets {
+class RecordingTargets : public viewstest::QuietDocumentViews {
  public:
   std::vector<std::string> calls;
   std::string comboText;
@@ -23,36 +24,31 @@ class RecordingTargets : public LoadRefreshTargets {
   bool tipOpen = false;
   std::function<void()> duringRefresh;
 
-  void setPaperSize(float width, float height) override {
+  void paperChanged(float width, float height) override {
     calls.push_back("paper " + std::to_string(static_cast<int>(width)) + "x" +
                     std::to_string(static_cast<int>(height)));
     if (duringRefresh) duringRefresh();
   }
-  void centreLabelOnCanvas() override { calls.push_back("centre"); }
-  void updateScrollFactors() override { calls.push_back("scroll factors"); }
-  void refillDataSourceCombos() override { calls.push_back("sources"); }
-  void repairSourceBindings() override { calls.push_back("bindings"); }
-  void scrollToBars() override { calls.push_back("scroll to bars"); }
-  void redrawCanvas() override { calls.push_back("redraw"); }
-  void showLabelPageInPanel() override { calls.push_back("page panel"); }
-  void selectObjectComboItem(const std::string& text) override {
-    calls.push_back("combo");
-    comboText = text;
+  void labelPlaced() override { calls.push_back("label placed"); }
+  void dataSourcesRead() override { calls.push_back("sources read"); }
+  void viewRecentred() override { calls.push_back("scroll to bars"); }
+  void documentChanged() override { calls.push_back("redraw"); }
+  void labelPageChanged() override { calls.push_back("page panel"); }
+  void currentObjectChanged(const LayerEntry* current) override {
+    calls.push_back(current ? "combo" : "page item");
+    if (current) comboText = objectDisplayName(*current);
   }
-  void selectLabelPageItem() override { calls.push_back("page item"); }
-  void setCaption(const std::string& text) override {
+  void captionChanged(const std::string& text) override {
     calls.push_back("caption");
     caption = text;
   }
-  void showPositionReadout() override { calls.push_back("readout"); }
-  void showSelectionInPanel() override { calls.push_back("selection panel"); }
+  void positionChanged() override { calls.push_back("readout"); }
+  void selectionChanged() override { calls.push_back("selection panel"); }
   void focusCanvas() override { calls.push_back(suppressed ? "focus (suppressed)" : "focus"); }
-  void suppressControlEvents(bool on) override { suppressed = on; }
-  void enterSelectingMode() override {
-    calls.push_back(suppressed ? "select mode (suppressed)" : "select mode");
-  }
+  void refreshing(bool on) override { suppressed = on; }
+  void gestureEnded() override { calls.push_back(suppressed ? "select mode (suppressed)" : "select mode"); }
   bool labelTipOpen() const override { return tipOpen; }
-  void showLabelTip(const std::string& name, const std::string& description) override {
+  void labelTipAsked(const std::string& name, const std::string& description) override {
     calls.push_back("tip " + name + "/" + description);
   }
 };
@@ -73,9 +69,8 @@ TEST(LoadRefresh, AnOpenCentresTheViewAndSelectsTheCurrentObject) {
   d.currentFilePath = "/labels/a.qbx";
   refreshAfterLoad(d, targets);
   const std::vector<std::string> expected = {
-      "paper 100x60", "centre", "scroll factors", "sources", "bindings",        "scroll to bars",
-      "page panel",   "combo",  "caption",        "readout", "selection panel", "focus (suppressed)",
-      "select mode"};
+      "paper 100x60", "label placed", "sources read",    "scroll to bars",     "page panel", "combo",
+      "caption",      "readout",      "selection panel", "focus (suppressed)", "select mode"};
   EXPECT_EQ(targets.calls, expected);
   EXPECT_EQ(targets.comboText, d.objectList[0].name + "(box)");
   EXPECT_EQ(targets.caption, gbk("Quilbar 通用条码标签设计系统") + " - /labels/a.qbx");
@@ -116,7 +111,7 @@ TEST(LoadRefresh, ComboTextCaptionAndRedrawFollowTheDocument) {
 
 TEST(LoadRefresh, ADamagedCurrentObjectStopsTheRefreshAndNoHandlerRecordsAStep) {
   LabelDocument d = documentWithCurrent("", 2);
-  UndoView view;
+  viewstest::QuietDocumentViews view;
   UndoHistory history(d, view);
   RecordingTargets targets;
   RefreshOptions options;

@@ -253,7 +253,7 @@ TEST(Restore, ListsTheObjectsTopmostFirstAboveTheLabelPage) {
   d.history.takeSnapshot();
   d.view.comboItems = {"old"};
   EXPECT_EQ(d.history.restoreSnapshot(2), 1);
-  const std::string page = "----------" + platform::gbk("标签页面") + "----------";
+  const std::string page = "page";
   EXPECT_EQ(d.view.comboItems, (std::vector<std::string>{"C", "B(b2)", "A", page}));
   EXPECT_EQ(d.history.restoredObjects().size(), 3u);
   // The same snapshot restored again gives the same document and list.

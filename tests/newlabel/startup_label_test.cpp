@@ -52,9 +52,9 @@ TEST_F(StartupLabel, NoSettingsFileGivesAWhiteRectangleOnA4) {
   EXPECT_FLOAT_EQ(views.paperWidth, 210.0f);
   EXPECT_FLOAT_EQ(views.paperHeight, 297.0f);
   // The window repaints once, with the finished page.
-  const std::vector<std::string> expected = {"updates off",  "paper size", "centre",      "scroll factors",
-                                             "scroll",       "page panel", "font combos", "page tab",
-                                             "object combo", "updates on"};
+  const std::vector<std::string> expected = {"updates off", "paper size",   "label placed",
+                                             "scroll",      "page panel",   "font combos",
+                                             "page tab",    "object combo", "updates on"};
   EXPECT_EQ(views.calls, expected);
 }
 

@@ -21,13 +21,13 @@
 #include "app/data_sources/held_buttons.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/frame/frame_views.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/label_history.h"
 #include "app/language/translation.h"
 #include "data/ui/binding_page.h"
 #include "data/ui/wizard_finish.h"
 #include "data/ui/wizard_flags.h"
+#include "document/document_views.h"
 #include "document/object_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/tools/tool_defaults.h"
@@ -109,7 +109,7 @@ WizardHooks frameWizardHooks(FrameWindow* frame) {
   };
   hooks.takeSnapshot = takeFrameSnapshot;
   hooks.showSelection = [frame] {
-    if (frame) frame->documentViews().showSelectionInPanel();
+    if (frame) frame->documentViews().selectionChanged();
   };
   return hooks;
 }

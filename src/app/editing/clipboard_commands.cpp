@@ -4,13 +4,13 @@
 #include "app/editing/object_commands.h"
 #include "app/frame/command_registry.h"
 #include "app/frame/frame.h"
-#include "app/frame/frame_views.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/label_history.h"
 #include "app/frame/room_commands.h"
 #include "app/frame/services.h"
 #include "app/settings/editor_settings.h"
 #include "data/sources/source_lists.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/geometry/align_geometry.h"
 
@@ -33,7 +33,7 @@ void repairBindingsAndRedraw() {
 
 // The panel's page follows the selection: the one object's, else the label's.
 void showSelectionInPanel() {
-  if (FrameWindow* w = currentFrameWindow()) w->documentViews().showSelectionInPanel();
+  if (FrameWindow* w = currentFrameWindow()) w->documentViews().selectionChanged();
 }
 
 }  // namespace

@@ -14,10 +14,13 @@
 class QAction;
 class QComboBox;
 
+namespace qb::document {
+class DocumentViews;
+}
+
 namespace qb::app {
 
 class CanvasHost;
-class FrameViews;
 
 class FrameWindow {
  public:
@@ -37,7 +40,7 @@ class FrameWindow {
   virtual bool inPlaceEditorVisible() const = 0;
   virtual void focusCanvas() = 0;
   virtual void showDocumentCaption() = 0;
-  virtual FrameViews& documentViews() = 0;
+  virtual document::DocumentViews& documentViews() = 0;
   // The same window as the canvas and the panel pages that work on it see it.
   virtual CanvasHost& canvasHost() = 0;
   // Operator mode and normal mode.

@@ -1,46 +1,23 @@
 #include "app/frame/label_history.h"
 
 #include "app/frame/frame.h"
-#include "app/frame/frame_views.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/room_commands.h"
 #include "app/frame/services.h"
 #include "app/language/translation.h"
+#include "document/document_views.h"
 #include "document/label_document.h"
+#include "file/load_refresh.h"
 #include "file/undo_capacity.h"
 
 namespace qb::app {
 namespace {
 
-// Passes every request to the current main window's views.
-class CurrentWindowUndoView : public file::UndoView {
- public:
-  void showUndoEnabled() override { forward(&file::UndoView::showUndoEnabled); }
-  void showUndoDisabled() override { forward(&file::UndoView::showUndoDisabled); }
-  void showRedoEnabled() override { forward(&file::UndoView::showRedoEnabled); }
-  void showRedoDisabled() override { forward(&file::UndoView::showRedoDisabled); }
-  void clearObjectCombo() override { forward(&file::UndoView::clearObjectCombo); }
-  void addObjectComboItem(const std::string& text) override {
-    if (file::UndoView* v = views()) v->addObjectComboItem(text);
-  }
-  void insertObjectComboItemFirst(const std::string& text) override {
-    if (file::UndoView* v = views()) v->insertObjectComboItemFirst(text);
-  }
-  void enableObjectCombo() override { forward(&file::UndoView::enableObjectCombo); }
-  void setObjectComboRedraw(bool allowed) override {
-    if (file::UndoView* v = views()) v->setObjectComboRedraw(allowed);
-  }
-  void refreshAfterRestore() override { forward(&file::UndoView::refreshAfterRestore); }
-
- private:
-  static file::UndoView* views() {
-    FrameWindow* w = currentFrameWindow();
-    return w ? &w->documentViews() : nullptr;
-  }
-  void forward(void (file::UndoView::*operation)()) {
-    if (file::UndoView* v = views()) (v->*operation)();
-  }
-};
+// The history tells the current main window's views, none while there is none.
+document::DocumentViews* currentWindowViews() {
+  FrameWindow* w = currentFrameWindow();
+  return w ? &w->documentViews() : nullptr;
+}
 
 bool stepAllowed() {
   FrameWindow* w = currentFrameWindow();
@@ -61,15 +38,11 @@ void refreshOpenedLabel() {
 
 // A fresh history has no step either way.
 void showNoSteps() {
-  if (FrameWindow* w = currentFrameWindow()) {
-    w->documentViews().showUndoDisabled();
-    w->documentViews().showRedoDisabled();
-  }
+  if (document::DocumentViews* views = currentWindowViews()) views->historyStepsChanged(false, false);
 }
 
 file::UndoHistory& undoHistory() {
-  static CurrentWindowUndoView view;
-  static file::UndoHistory history(labelDocument(), view);
+  static file::UndoHistory history(labelDocument(), currentWindowViews);
   return history;
 }
 

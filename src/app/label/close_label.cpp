@@ -8,10 +8,10 @@
 #include "app/canvas/draw_tool_choice.h"
 #include "app/editing/clipboard_commands.h"
 #include "app/frame/frame.h"
-#include "app/frame/frame_views.h"
 #include "app/frame/main_window_names.h"
 #include "app/label/shut_down.h"
 #include "app/language/translation.h"
+#include "document/document_views.h"
 #include "document/label_document.h"
 #include "editor/canvas/canvas_editor.h"
 
@@ -57,9 +57,9 @@ void resetCanvasView(CanvasHost& window) {
 }  // namespace
 
 void showNoLabel(CanvasHost& window) {
-  FrameViews& views = window.documentViews();
-  views.refillDataSourceCombos();
-  views.redrawCanvas();
+  document::DocumentViews& views = window.documentViews();
+  views.dataSourcesChanged();
+  views.documentChanged();
   resetCanvasView(window);
   if (auto* pages = window.control<QTabWidget>(main_window::选择夹2)) pages->setCurrentIndex(0);
   {
@@ -73,8 +73,7 @@ void showNoLabel(CanvasHost& window) {
   if (QWidget* size = window.control(main_window::属性_总底)) size->hide();
   // The clipboard goes with the label only while the settings ask for it.
   clearClipboardForNewLabel();
-  views.showRedoDisabled();
-  views.showUndoDisabled();
+  views.historyStepsChanged(false, false);
 }
 
 void closeLabelCommand() {

@@ -3,7 +3,6 @@
 #include "app/common/small_dialogs.h"
 #include "app/editing/clipboard_commands.h"
 #include "app/frame/frame.h"
-#include "app/frame/frame_views.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/label_history.h"
 #include "app/frame/room_commands.h"
@@ -13,9 +12,9 @@
 #include "app/label/file_commands.h"
 #include "app/label/shut_down.h"
 #include "app/language/translation.h"
+#include "document/document_views.h"
 #include "document/label_document.h"
 #include "editor/canvas/canvas_editor.h"
-#include "editor/canvas/editor_views.h"
 #include "editor/tools/tool_panel_reset.h"
 #include "file/undo_history.h"
 #include "newlabel/label_properties_window.h"
@@ -28,36 +27,19 @@
 namespace qb::app {
 namespace {
 
-class MainWindowViews final : public newlabel::NewLabelViews {
+class MainWindowHost final : public newlabel::NewLabelHost {
  public:
-  explicit MainWindowViews(FrameWindow& window) : window_(window), views_(window.documentViews()) {}
+  explicit MainWindowHost(FrameWindow& window) : window_(window) {}
 
+  document::DocumentViews& documentViews() override { return window_.documentViews(); }
   void setWindowUpdates(bool on) override { window_.widget().setUpdatesEnabled(on); }
   void applyLabelDriver(document::LabelDocument& document) override { checkDriverOfOpenedLabel(document); }
-  void setPaperSize(float width, float height) override { views_.setPaperSize(width, height); }
-  void centreLabelOnCanvas() override { views_.centreLabelOnCanvas(); }
-  void updateScrollFactors() override { views_.updateScrollFactors(); }
-  void scrollToBars() override { views_.scrollToBars(); }
-  void refillDataSourceCombos() override { views_.refillDataSourceCombos(); }
-  void showOnlyLabelPageItem() override {
-    views_.clearObjectCombo();
-    views_.addObjectComboItem(file::labelPageComboItem());
-    views_.enableObjectCombo();
-  }
-  void showLabelPagePage() override { views_.selectLabelPageItem(); }
-  void showLabelPageInPanel() override { views_.showLabelPageInPanel(); }
-  void syncGlobalFontCombos() override { editor::canvasEditor().views().syncGlobalFontCombos(); }
   void resetGestureToolPanel() override {
     editor::CanvasEditor& editor = editor::canvasEditor();
     editor::resetToolPanel(editor, editor.editing().gestureTool);
   }
-  void setCaption(const std::string& caption) override { views_.setCaption(caption); }
   void resetHistory() override {
     if (services().resetHistory) services().resetHistory();
-  }
-  void showUndoRedoDisabled() override {
-    views_.showUndoDisabled();
-    views_.showRedoDisabled();
   }
   void clearClipboard() override { clearClipboardForNewLabel(); }
   bool openLabelFile(std::string& path, document::LabelDocument& into) override {
@@ -78,7 +60,6 @@ class MainWindowViews final : public newlabel::NewLabelViews {
 
  private:
   FrameWindow& window_;
-  FrameViews& views_;
 };
 
 print::DriverHooks quietDriverHooks() {
@@ -89,20 +70,20 @@ print::DriverHooks quietDriverHooks() {
 
 }  // namespace
 
-std::unique_ptr<newlabel::NewLabelViews> mainWindowNewLabelViews(FrameWindow& window) {
-  return std::make_unique<MainWindowViews>(window);
+std::unique_ptr<newlabel::NewLabelHost> mainWindowNewLabelHost(FrameWindow& window) {
+  return std::make_unique<MainWindowHost>(window);
 }
 
 void newLabelFromDefaultsCommand(FrameWindow* w) {
   if (!w) return;
-  auto views = mainWindowNewLabelViews(*w);
-  newlabel::newLabelFromDefaults(labelDocument(), *views, quietDriverHooks());
+  auto host = mainWindowNewLabelHost(*w);
+  newlabel::newLabelFromDefaults(labelDocument(), *host, quietDriverHooks());
 }
 
 void newLabelCommand(FrameWindow* w) {
   if (!w || !w->canvasEnabled() || !askSaveChanges()) return;
-  auto views = mainWindowNewLabelViews(*w);
-  newlabel::NewLabelWindow window(labelDocument(), *views, print::printEngine(), &w->widget());
+  auto host = mainWindowNewLabelHost(*w);
+  newlabel::NewLabelWindow window(labelDocument(), *host, print::printEngine(), &w->widget());
   translateNewWindow(&window);
   window.exec();
   // 打开 closed the window for another label file.

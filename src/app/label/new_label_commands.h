@@ -1,18 +1,18 @@
 #pragma once
 // The label menu's 新建 and 标签属性 and the start-up's first label, over
 // the main window: the new-label logic and windows live in newlabel/, this
-// file gives them the main window's views and registers the commands.
+// file gives them the main window and registers the commands.
 #include <memory>
 
 #include "app/frame/frame_window.h"
-#include "newlabel/new_label_views.h"
+#include "newlabel/new_label_host.h"
 
 class QWidget;
 
 namespace qb::app {
 
-// The new-label views of the main window.
-std::unique_ptr<newlabel::NewLabelViews> mainWindowNewLabelViews(FrameWindow& window);
+// What the new label asks of the main window.
+std::unique_ptr<newlabel::NewLabelHost> mainWindowNewLabelHost(FrameWindow& window);
 
 // The first label of a run from the new-label defaults (start-up, batch file).
 void newLabelFromDefaultsCommand(FrameWindow* frame);

@@ -10,7 +10,6 @@
 
 #include "app/canvas/design_canvas.h"
 #include "app/frame/frame.h"
-#include "app/frame/frame_views.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/label_history.h"
 #include "app/frame/main_window_names.h"
@@ -30,6 +29,7 @@
 #include "data/barcode_rules.h"
 #include "data/run/record_count.h"
 #include "data/run/source_cache.h"
+#include "document/document_views.h"
 #include "document/label_document.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
@@ -78,7 +78,7 @@ class SettingsStep {
 PrintSettingsHooks frameSettingsHooks(const FrameWindowSource& frame) {
   PrintSettingsHooks hooks;
   hooks.setPaperSize = [frame](float width, float height) {
-    if (FrameWindow* w = frame()) w->documentViews().setPaperSize(width, height);
+    if (FrameWindow* w = frame()) w->documentViews().paperChanged(width, height);
   };
   // The window's store is recorded with the driver check's changes (SettingsStep).
   hooks.takeSnapshot = nullptr;
@@ -124,7 +124,7 @@ ImpositionHooks frameImpositionHooks(FrameWindow& w, editor::CanvasEditor& edito
   hooks.refreshViews = [&w, &editor] {
     if (!editor.attached()) return;
     editor.views().objectListChanged();
-    w.documentViews().showSelectionInPanel();
+    w.documentViews().selectionChanged();
     editor.views().refillDataSourceCombos();
   };
   hooks.showPosition = [&editor](const QString& left, const QString& top) {

@@ -18,9 +18,12 @@
 #include "app/shell/property_panel.h"
 #include "app/shell/toolbar_icons.h"
 #include "data/sources/source_lists.h"
+#include "document/object_names.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/panel/panel_widgets.h"
 #include "editor/properties/panel_fill.h"
+#include "editor/text/font_combos.h"
+#include "file/load_refresh.h"
 #include "platform/text.h"
 #include "platform/ui/named_controls.h"
 
@@ -37,95 +40,110 @@ QAction* toolbarAction(const MainWindow& window, platform::ControlName buttonNam
 
 }  // namespace
 
-void DocumentViews::setPaperSize(float width, float height) {
+void DocumentViews::paperChanged(float width, float height) {
   window_.designCanvas().view().setPaperSize(width, height);
 }
 
-void DocumentViews::centreLabelOnCanvas() { window_.designCanvas().view().centreLabelOnCanvas(); }
+void DocumentViews::labelPlaced() {
+  render::CanvasView& view = window_.designCanvas().view();
+  view.centreLabelOnCanvas();
+  view.updateScrollFactors();
+}
 
-void DocumentViews::updateScrollFactors() { window_.designCanvas().view().updateScrollFactors(); }
+void DocumentViews::viewRecentred() { window_.designCanvas().view().scrollToBars(); }
 
-void DocumentViews::scrollToBars() { window_.designCanvas().view().scrollToBars(); }
+void DocumentViews::documentChanged() { window_.designCanvas().redrawCanvas(); }
 
-void DocumentViews::redrawCanvas() { window_.designCanvas().redrawCanvas(); }
+// The refresh redraws the canvas itself afterwards.
+void DocumentViews::dataSourcesChanged() { app::refillDataSourceCombos(true); }
 
-void DocumentViews::selectLabelPageItem() {
-  // Page 1 of the property pages is the label-page group.
-  if (auto* pages = window_.control<QTabWidget>(main_window::选择夹2)) pages->setCurrentIndex(1);
-  // A label just read gets its lines; the label page's line is chosen.
+void DocumentViews::dataSourcesRead() {
+  dataSourcesChanged();
+  data::repairSourceBindings(labelDocument());
+}
+
+// 图层组合框: the object drawn on top stands first, the label page's line last.
+void DocumentViews::objectListReplaced(const std::vector<document::LayerEntry>& objects) {
+  QComboBox* combo = objectListCombo(window_);
+  if (!combo) return;
+  combo->clear();
+  combo->addItem(platform::toQString(labelPageComboLine()));
+  combo->setEnabled(true);
+  for (const document::LayerEntry& entry : objects)
+    combo->insertItem(0, platform::toQString(document::objectDisplayName(entry)));
+}
+
+void DocumentViews::currentObjectChanged(const document::LayerEntry* current) {
+  if (!current) {
+    // Page 1 of the property pages is the label-page group.
+    if (auto* pages = window_.control<QTabWidget>(main_window::选择夹2)) pages->setCurrentIndex(1);
+  }
+  // A label just read gets its lines; the current object's line is chosen,
+  // else the label page's.
   fillObjectComboLines(window_);
+  if (current) selectObjectComboLine(window_, document::objectDisplayName(*current));
 }
 
-void DocumentViews::selectObjectComboItem(const std::string& text) {
-  fillObjectComboLines(window_);
-  selectObjectComboLine(window_, text);
-}
-
-void DocumentViews::clearObjectCombo() {
-  if (QComboBox* combo = objectListCombo(window_)) combo->clear();
-}
-
-void DocumentViews::addObjectComboItem(const std::string& text) {
-  if (QComboBox* combo = objectListCombo(window_)) combo->addItem(platform::toQString(text));
-}
-
-void DocumentViews::insertObjectComboItemFirst(const std::string& text) {
-  if (QComboBox* combo = objectListCombo(window_)) combo->insertItem(0, platform::toQString(text));
-}
-
-void DocumentViews::enableObjectCombo() {
-  if (QComboBox* combo = objectListCombo(window_)) combo->setEnabled(true);
-}
-
-void DocumentViews::setObjectComboRedraw(bool allowed) {
-  if (QComboBox* combo = objectListCombo(window_)) combo->setUpdatesEnabled(allowed);
-}
-
-void DocumentViews::showPositionReadout() { app::showPositionReadout(); }
-
-// The object an open or an undo step left current fills the panel (the
-// label page when none is), so the panel's boxes show what the label holds.
-void DocumentViews::showSelectionInPanel() { window_.designCanvas().gestures().showSelectionInPanel(); }
-
-// The refresh ends any gesture in the selecting mode; the chosen tool stays
-// (a reopened label keeps the drawing tool the user had).
-void DocumentViews::enterSelectingMode() {
-  editor::canvasEditor().editing().gestureMode = render::kPointerMode;
-}
-
-void DocumentViews::showLabelPageInPanel() {
+void DocumentViews::labelPageChanged() {
   editor::showLabelPageInPanel(window_.propertyPanel().controls(), labelDocument().labelPage);
 }
 
-void DocumentViews::setCaption(const std::string& caption) {
-  window_.setWindowTitle(platform::toQString(caption));
+// The object an open or an undo step left current fills the panel (the
+// label page when none is), so the panel's boxes show what the label holds.
+void DocumentViews::selectionChanged() { window_.designCanvas().gestures().showSelectionInPanel(); }
+
+// The global font and size combos follow the selection.
+void DocumentViews::selectionFontChanged() {
+  editor::CanvasEditor& editing = editor::canvasEditor();
+  if (editing.attached()) editor::syncGlobalFontCombos(editing.controls(), labelDocument());
 }
+
+void DocumentViews::positionChanged() { app::showPositionReadout(); }
+
+// The refresh ends any gesture in the selecting mode; the chosen tool stays
+// (a reopened label keeps the drawing tool the user had).
+void DocumentViews::gestureEnded() { editor::canvasEditor().editing().gestureMode = render::kPointerMode; }
 
 void DocumentViews::focusCanvas() { window_.focusCanvas(); }
 
-void DocumentViews::suppressControlEvents(bool on) {
+void DocumentViews::captionChanged(const std::string& caption) {
+  window_.setWindowTitle(platform::toQString(caption));
+}
+
+void DocumentViews::refreshing(bool on) {
   if (on)
     suppressed_.emplace();
   else
     suppressed_.reset();
 }
 
-void DocumentViews::showLabelTip(const std::string& /*workName*/, const std::string& /*description*/) {
-  // The tip window reads both texts from the label itself.
-  qb::app::showLabelTip(labelDocument());
+void DocumentViews::historyStepsChanged(bool canUndo, bool canRedo) {
+  showButtonPicture(main_window::工具条_撤消, canUndo);
+  showButtonPicture(main_window::工具条_重做, canRedo);
 }
 
-// The load refresh redraws the canvas itself afterwards.
-void DocumentViews::refillDataSourceCombos() { app::refillDataSourceCombos(true); }
+void DocumentViews::historyStepBegun() {
+  if (QComboBox* combo = objectListCombo(window_)) combo->setUpdatesEnabled(false);
+}
 
-void DocumentViews::repairSourceBindings() { data::repairSourceBindings(labelDocument()); }
+void DocumentViews::historyStepEnded() {
+  QComboBox* combo = objectListCombo(window_);
+  if (!combo) return;
+  combo->setEnabled(true);
+  combo->setUpdatesEnabled(true);
+}
 
-void DocumentViews::refreshAfterRestore() {
+void DocumentViews::documentRestored() {
   file::RefreshOptions options;
   options.rescroll = false;
   options.history = &undoHistory();
   options.translate = [](const std::string& text) { return translateText(text); };
   file::refreshAfterLoad(labelDocument(), *this, options);
+}
+
+void DocumentViews::labelTipAsked(const std::string& /*workName*/, const std::string& /*description*/) {
+  // The tip window reads both texts from the label itself.
+  qb::app::showLabelTip(labelDocument());
 }
 
 void DocumentViews::showButtonPicture(platform::ControlName buttonName, bool enabledLook) {

@@ -1,58 +1,50 @@
 #pragma once
-// The main window's side of a label read from a file or restored from an
-// undo step: what the refresh after loading and the undo history ask of the
-// views. Views that do not exist yet (the object combo, the property
-// groups) are left to their owners and do nothing.
+// The main window's views of the document: what the undo history, the
+// refresh after a label is read, the new label and the commands tell the
+// views, shown on the window's canvas, object combo 图层组合框, property
+// panel, caption, readouts and toolbar.
 #include <optional>
 
 #include "app/frame/frame.h"
-#include "app/frame/frame_views.h"
 #include "app/frame/main_window_names.h"
+#include "document/document_views.h"
 #include "platform/ui/control_names.h"
 
 namespace qb::app {
 
 class MainWindow;
 
-class DocumentViews : public FrameViews {
+class DocumentViews final : public document::DocumentViews {
  public:
   explicit DocumentViews(MainWindow& window) : window_(window) {}
 
-  // LoadRefreshTargets
-  void setPaperSize(float width, float height) override;
-  void centreLabelOnCanvas() override;
-  void updateScrollFactors() override;
-  void refillDataSourceCombos() override;
-  void repairSourceBindings() override;
-  void scrollToBars() override;
-  void redrawCanvas() override;
-  void selectLabelPageItem() override;
-  void showLabelPageInPanel() override;
-  void setCaption(const std::string& caption) override;
+  void paperChanged(float width, float height) override;
+  void labelPlaced() override;
+  void viewRecentred() override;
+  void documentChanged() override;
+  void dataSourcesChanged() override;
+  void dataSourcesRead() override;
+  void objectListReplaced(const std::vector<document::LayerEntry>& objects) override;
+  void currentObjectChanged(const document::LayerEntry* current) override;
+  void labelPageChanged() override;
+  void selectionChanged() override;
+  void selectionFontChanged() override;
+  void positionChanged() override;
+  void gestureEnded() override;
   void focusCanvas() override;
-  void suppressControlEvents(bool on) override;
-  void showLabelTip(const std::string& workName, const std::string& description) override;
-  void showPositionReadout() override;
-  void showSelectionInPanel() override;
-  void enterSelectingMode() override;
+  void captionChanged(const std::string& caption) override;
+  void refreshing(bool on) override;
+  void historyStepsChanged(bool canUndo, bool canRedo) override;
+  void historyStepBegun() override;
+  void historyStepEnded() override;
+  void documentRestored() override;
+  // The tip is a modal window: none is open while a label is being opened.
+  bool labelTipOpen() const override { return false; }
+  void labelTipAsked(const std::string& workName, const std::string& description) override;
 
-  // UndoView
-  void showUndoEnabled() override { showButtonPicture(main_window::工具条_撤消, true); }
-  void showUndoDisabled() override { showButtonPicture(main_window::工具条_撤消, false); }
-  void showRedoEnabled() override { showButtonPicture(main_window::工具条_重做, true); }
-  void showRedoDisabled() override { showButtonPicture(main_window::工具条_重做, false); }
-  void refreshAfterRestore() override;
   // 工具条_粘贴: the enabled look after a cut or copy, the disabled look
   // once the clipboard is emptied.
-  void showPasteButtonLook(bool enabledLook) override {
-    showButtonPicture(main_window::工具条_粘贴, enabledLook);
-  }
-  void clearObjectCombo() override;
-  void addObjectComboItem(const std::string& text) override;
-  void insertObjectComboItemFirst(const std::string& text) override;
-  void enableObjectCombo() override;
-  void setObjectComboRedraw(bool allowed) override;
-  void selectObjectComboItem(const std::string& text) override;
+  void showPasteButtonLook(bool enabledLook) { showButtonPicture(main_window::工具条_粘贴, enabledLook); }
 
  private:
   // The button stays enabled; only its picture shows whether a step can be taken.

@@ -160,7 +160,7 @@ QWidget* MainWindow::control(platform::ControlName name) const {
   return platform::findControl<QWidget>(*this, name);
 }
 
-FrameViews& MainWindow::documentViews() { return *views_; }
+DocumentViews& MainWindow::documentViews() { return *views_; }
 
 QAction* MainWindow::menuAction(const QString& caption) const {
   const_cast<MainWindow*>(this)->buildMenuBar();

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "app/canvas/canvas_host.h"
+#include "app/shell/document_views.h"
 #include "platform/ui/control_names.h"
 
 class QComboBox;
@@ -25,8 +26,6 @@ namespace qb::app {
 
 class CanvasWidget;
 class DesignCanvas;
-class DocumentViews;
-class FrameViews;
 class PropertyPanel;
 class StatusPalette;
 
@@ -51,7 +50,7 @@ class MainWindow : public QMainWindow, public CanvasHost {
   QWidget* client() const { return client_; }
   CanvasWidget* canvas() const override { return canvas_; }
   // What the refresh after loading and the undo history ask of this window.
-  FrameViews& documentViews() override;
+  DocumentViews& documentViews() override;
   PropertyPanel& propertyPanel() {
     buildInterior();
     return *panel_;

@@ -17,9 +17,9 @@
 #include "editor/properties/object_property_editor.h"
 #include "editor/selection/click_selection.h"
 #include "editor/selection/selection_commands.h"
-#include "file/undo_history.h"
 #include "platform/text.h"
 #include "platform/ui/named_controls.h"
+#include "text/translation_hook.h"
 
 namespace qb::app {
 namespace {
@@ -30,6 +30,11 @@ constexpr int kLabelPage = 1;
 
 }  // namespace
 
+std::string labelPageComboLine() {
+  const std::string rule = "----------";
+  return rule + text::translated(platform::gbk("标签页面")) + rule;
+}
+
 QComboBox* buildObjectListCombo(QToolBar* toolbar) {
   auto* combo = new QComboBox(toolbar);
   platform::named(combo, main_window::图层组合框);
@@ -38,7 +43,7 @@ QComboBox* buildObjectListCombo(QToolBar* toolbar) {
   combo->setMinimumWidth(160);
   // Object names are the user's: shown as stored in every language.
   keepItemsAsStored(combo);
-  combo->addItem(platform::toQString(file::labelPageComboItem()));
+  combo->addItem(platform::toQString(labelPageComboLine()));
   toolbar->addWidget(combo);
   QObject::connect(combo, &QComboBox::activated, combo, [](int line) {
     if (MainWindow* w = mainWindow()) selectObjectFromCombo(*w, line);
@@ -63,7 +68,7 @@ void fillObjectComboLines(MainWindow& window) {
   combo->clear();
   for (auto entry = doc.objectList.rbegin(); entry != doc.objectList.rend(); ++entry)
     combo->addItem(platform::toQString(document::objectDisplayName(*entry)));
-  combo->addItem(platform::toQString(file::labelPageComboItem()));
+  combo->addItem(platform::toQString(labelPageComboLine()));
   combo->setCurrentIndex(combo->count() - 1);
   // A closed label left the combo disabled with its placeholder.
   combo->setEnabled(true);
@@ -85,7 +90,7 @@ void showObjectComboInLanguage(MainWindow& window) {
     return;
   }
   // Without a label the combo holds the label page's line alone.
-  if (combo->count() == 1) combo->setItemText(0, platform::toQString(file::labelPageComboItem()));
+  if (combo->count() == 1) combo->setItemText(0, platform::toQString(labelPageComboLine()));
 }
 
 void selectObjectFromCombo(MainWindow& window, int line) {

@@ -11,6 +11,9 @@ namespace qb::app {
 
 class MainWindow;
 
+// The label page's line (GBK): the translated "标签页面" between two runs
+// of ten hyphens.
+std::string labelPageComboLine();
 // The combo at the end of the align toolbar, connected to its choice.
 QComboBox* buildObjectListCombo(QToolBar* toolbar);
 QComboBox* objectListCombo(MainWindow& window);

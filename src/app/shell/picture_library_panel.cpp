@@ -121,7 +121,7 @@ void insertLibraryPicture(MainWindow& window) {
   doc.selection.clear();
   doc.currentObject = int(doc.objectList.size());
   editor::canvasEditor().fillPropertyPanel(7);
-  window.documentViews().redrawCanvas();
+  window.documentViews().documentChanged();
   takeFrameSnapshot();
   window.focusCanvas();
 }

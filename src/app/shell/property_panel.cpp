@@ -72,7 +72,7 @@ class FrameEditorViews : public editor::EditorViews {
   // One road for every redraw the editing asks for: the canvas view's master
   // redraw once it is installed, the frame's repaint until then.
   void redrawCanvas() override {
-    if (!redrawDesignCanvas()) window_.documentViews().redrawCanvas();
+    if (!redrawDesignCanvas()) window_.documentViews().documentChanged();
   }
   void takeSnapshot() override { takeFrameSnapshot(); }
   void focusCanvas() override { window_.focusCanvas(); }
@@ -92,10 +92,7 @@ class FrameEditorViews : public editor::EditorViews {
     context.dataSourceDisplay = editorSettings().boundFieldDisplay;
     return context;
   }
-  void syncGlobalFontCombos() override {
-    editor::CanvasEditor& editing = editor::canvasEditor();
-    if (editing.attached()) editor::syncGlobalFontCombos(editing.controls(), labelDocument());
-  }
+  void syncGlobalFontCombos() override { window_.documentViews().selectionFontChanged(); }
   void showPositionReadout() override { editor::canvasEditor().showPositionReadout(); }
   void showSizeReadout() override { editor::canvasEditor().showSizeReadout(); }
   bool stepModuleSize(int objectType, int direction) override {

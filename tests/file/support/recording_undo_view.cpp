@@ -1,8 +1,17 @@
 #include "support/recording_undo_view.h"
 
+#include "document/object_names.h"
+
 namespace qb::file::testing {
 
-void RecordingUndoView::refreshAfterRestore() {
+void RecordingUndoView::objectListReplaced(const std::vector<document::LayerEntry>& objects) {
+  comboItems.clear();
+  for (auto entry = objects.rbegin(); entry != objects.rend(); ++entry)
+    comboItems.push_back(document::objectDisplayName(*entry));
+  comboItems.push_back("page");
+}
+
+void RecordingUndoView::documentRestored() {
   ++refreshes;
   if (history) snapshotsDuringRefresh.push_back(history->takeSnapshot());
 }

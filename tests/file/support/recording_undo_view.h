@@ -6,27 +6,28 @@
 #include <vector>
 
 #include "file/undo_history.h"
-#include "file/undo_view.h"
+#include "support/quiet_document_views.h"
 
 namespace qb::file::testing {
 
 enum class Look { Untouched, Enabled, Disabled };
 
-class RecordingUndoView : public UndoView {
+class RecordingUndoView : public viewstest::QuietDocumentViews {
  public:
-  void showUndoEnabled() override { undoLook = Look::Enabled; }
-  void showUndoDisabled() override { undoLook = Look::Disabled; }
-  void showRedoEnabled() override { redoLook = Look::Enabled; }
-  void showRedoDisabled() override { redoLook = Look::Disabled; }
-  void clearObjectCombo() override { comboItems.clear(); }
-  void addObjectComboItem(const std::string& text) override { comboItems.push_back(text); }
-  void insertObjectComboItemFirst(const std::string& text) override {
-    comboItems.insert(comboItems.begin(), text);
+  void historyStepsChanged(bool canUndo, bool canRedo) override {
+    undoLook = canUndo ? Look::Enabled : Look::Disabled;
+    redoLook = canRedo ? Look::Enabled : Look::Disabled;
   }
-  void enableObjectCombo() override { comboEnabled = true; }
-  void setObjectComboRedraw(bool allowed) override { comboRedraw = allowed; }
+  // The object list as the main window lists it: topmost first, then the
+  // label page's line (here "page").
+  void objectListReplaced(const std::vector<document::LayerEntry>& objects) override;
+  void historyStepBegun() override { comboRedraw = false; }
+  void historyStepEnded() override {
+    comboEnabled = true;
+    comboRedraw = true;
+  }
   // A refresh writes controls, whose handlers ask for a snapshot.
-  void refreshAfterRestore() override;
+  void documentRestored() override;
 
   // Forgets what was shown, so that a test sees what one call shows.
   void forget();
