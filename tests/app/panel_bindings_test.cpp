@@ -350,6 +350,7 @@ const CodeType kCodeTypes[] = {
     {"pdf417", "PDF 417", {e::pdf417PageBindings}},
     {"micro_pdf417", "MicroPDF 417", {e::microPdf417PageBindings}},
     {"maxicode", "MaxiCode", {e::maxiCodePageBindings}},
+    {"aztec", "Aztec Code", {e::aztecCodePageBindings}},
 };
 
 class CodePageBindingsTest : public PanelBindingsTest, public ::testing::WithParamInterface<CodeType> {};

@@ -93,8 +93,9 @@ Handler plain(void (*f)(CanvasEditor&)) {
 // A value control of one of the page's binding tables: the control's value
 // into a change, which the page's rules apply.
 bool boundEvent(CanvasEditor& editor, const PanelEvent& event) {
-  for (auto rows : {editor::code2DPageBindings(), editor::pdf417PageBindings(), editor::qrCodePageBindings(),
-                    editor::microPdf417PageBindings(), editor::maxiCodePageBindings()})
+  for (auto rows :
+       {editor::code2DPageBindings(), editor::pdf417PageBindings(), editor::qrCodePageBindings(),
+        editor::microPdf417PageBindings(), editor::maxiCodePageBindings(), editor::aztecCodePageBindings()})
     if (const editor::Code2DBinding* row = editor::bindingFor(rows, event)) {
       Code2DChange change;
       editor::storeMember(editor.controls(), *row, change);
@@ -124,7 +125,6 @@ const std::vector<Route>& routes() {
       {Kind::Spinner, editor::panel::二维条码窄单元值,
        [](CanvasEditor& e, const PanelEvent& ev) { stepCode2DModuleSize(e, ev.value); }},
       {Kind::EnterKey, editor::panel::二维条码窄单元值, plain(commitCode2DModuleSize)},
-      {Kind::ItemSelected, editor::panel::Aztex_纠错, byItemValue(&C::errorLevel)},
       {Kind::ItemSelected, editor::panel::mPDF_行组合框,
        onlyWithObject([](CanvasEditor& e, const PanelEvent&) {
          applyValue(e, &C::rows, microPdfRowsChosen(e.controls()));

@@ -66,6 +66,13 @@ const std::array<Code2DBinding, 1> kMaxiCode{{
      [](Code2DChange& ch, double v) { ch.maxiCodeFixedSize = v != 0 ? 1 : 0; }, kNoEffect},
 }};
 
+// The error levels are listed in their order, each item's value its level.
+const std::array<Code2DBinding, 1> kAztecCode{{
+    {panel::Aztex_纠错, "aztec.errorLevel", BoundControl::ComboItem,
+     [](const Code2DSettings& s) { return double(s.aztec.errorLevel); },
+     [](Code2DChange& ch, double v) { ch.errorLevel = int(v); }, kNoEffect},
+}};
+
 }  // namespace
 
 std::span<const Code2DBinding> code2DPageBindings() { return kCode2DPage; }
@@ -73,5 +80,6 @@ std::span<const Code2DBinding> pdf417PageBindings() { return kPdf417; }
 std::span<const Code2DBinding> qrCodePageBindings() { return kQrCode; }
 std::span<const Code2DBinding> microPdf417PageBindings() { return kMicroPdf417; }
 std::span<const Code2DBinding> maxiCodePageBindings() { return kMaxiCode; }
+std::span<const Code2DBinding> aztecCodePageBindings() { return kAztecCode; }
 
 }  // namespace qb::editor

@@ -1,8 +1,8 @@
 #pragma once
 // The binding tables of the two-dimensional code page's value controls: the
 // two colours every code has, and the options of PDF417, QR Code,
-// MicroPDF417 and MaxiCode, filled only while the page shows that
-// symbology. A row shows its member
+// MicroPDF417, MaxiCode and Aztec Code, filled only while the page shows
+// that symbology. A row shows its member
 // of the code and stores into a change of it, whose own rules apply it.
 #include <span>
 
@@ -19,5 +19,6 @@ std::span<const Code2DBinding> pdf417PageBindings();
 std::span<const Code2DBinding> qrCodePageBindings();
 std::span<const Code2DBinding> microPdf417PageBindings();
 std::span<const Code2DBinding> maxiCodePageBindings();
+std::span<const Code2DBinding> aztecCodePageBindings();
 
 }  // namespace qb::editor

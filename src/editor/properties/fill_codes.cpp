@@ -237,7 +237,7 @@ void fillCode2DOptions(PanelControls& c, const document::Code2DSettings& s) {
     c.setCurrentIndex(panel::二维_高级选择夹1, 5);
     selectFirstItemByValue(c, panel::Aztex_大小, s.aztec.size);
     utf8Radios(panel::Az编码_ANSI, panel::Az编码_UTF8, s.aztec.utf8);
-    c.setCurrentIndex(panel::Aztex_纠错, s.aztec.errorLevel);
+    fillBindings(c, aztecCodePageBindings(), s);
   }
 }
 
