@@ -111,11 +111,11 @@ void fillEanUpcOptions(CanvasEditor& editor, const document::BarcodeSettings& b)
 
 void fillBarcodeOptions(CanvasEditor& editor, const document::BarcodeSettings& b) {
   PanelControls& c = editor.controls();
-  const int code = b.symbology;
+  const barcode::Symbology code = b.symbology;
   if (barcode::isEanUpc(code)) {
     fillEanUpcOptions(editor, b);
   } else {
-    if (code == barcode::kCode39Code || code == barcode::kCode39ExtendedCode)
+    if (code == barcode::Symbology::Code39 || code == barcode::Symbology::Code39Extended)
       c.setEnabled(panel::条码显示起终符选择框, true);
     if (barcode::isItfFamily(code)) {
       c.setVisible(panel::支承条外形框, true);
@@ -148,12 +148,12 @@ void fillBarcodeOptions(CanvasEditor& editor, const document::BarcodeSettings& b
 void fillBarcodePage(CanvasEditor& editor, const document::LabelObject& o) {
   PanelControls& c = editor.controls();
   const document::BarcodeSettings& b = o.barcode;
-  std::string data = b.symbology == barcode::kSupervisionCode
+  std::string data = b.symbology == barcode::Symbology::Supervision
                          ? (b.data.size() > 2 ? b.data.substr(2) : std::string())
                          : b.data;
   c.setText(panel::条码数字编辑框, fromGbk(data));
   checkRotation(c, kBarcodeRotation, b.rotation);
-  selectFirstItemByValue(c, panel::条码类型组合框, b.symbology);
+  selectFirstItemByValue(c, panel::条码类型组合框, barcode::storedCode(b.symbology));
   selectCodeFace(c, panel::条码字体组合框, b.font.face);
   selectComboItemByValue(c, panel::条码字号组合框, b.font.size);
   showFontStyles(c, panel::条码字型工具条, b.font.bold, b.font.italic, b.font.underline, b.font.strikeOut);
@@ -186,18 +186,18 @@ void fillBarcodePage(CanvasEditor& editor, const document::LabelObject& o) {
 namespace {
 
 void fillCode2DOptions(PanelControls& c, const document::Code2DSettings& s) {
-  const int code = s.symbology;
+  const barcode::Symbology code = s.symbology;
   auto utf8Radios = [&c](platform::ControlName ansi, platform::ControlName utf8, int flag) {
     c.setChecked(ansi, flag == 0);
     c.setChecked(utf8, flag != 0);
   };
-  if (code == barcode::kPdf417Code) {
+  if (code == barcode::Symbology::Pdf417) {
     c.setCurrentIndex(panel::二维_高级选择夹1, 0);
     fillBindings(c, pdf417PageBindings(), s);
-  } else if (code == barcode::kQrCode || code == barcode::kGs1QrCode) {
+  } else if (code == barcode::Symbology::QrCode || code == barcode::Symbology::Gs1QrCode) {
     c.setCurrentIndex(panel::二维_高级选择夹1, 1);
     fillBindings(c, qrCodePageBindings(), s);
-    if (code == barcode::kGs1QrCode) {
+    if (code == barcode::Symbology::Gs1QrCode) {
       c.setEnabled(panel::QR_开始模式组合框, false);
       if (c.count(panel::QR_开始模式组合框) == 5)
         c.addItem(panel::QR_开始模式组合框, QStringLiteral("GS1"), 14);
@@ -208,22 +208,22 @@ void fillCode2DOptions(PanelControls& c, const document::Code2DSettings& s) {
       c.setCurrentIndex(panel::QR_开始模式组合框, s.qr.startMode - 9);
     }
     utf8Radios(panel::QR编码_ANSI, panel::QR编码_UTF8, s.qr.utf8);
-  } else if (code == barcode::kDataMatrixCode || code == barcode::kGs1DataMatrixCode) {
+  } else if (code == barcode::Symbology::DataMatrix || code == barcode::Symbology::Gs1DataMatrix) {
     fillCode2DSizeCombos(c, code);
     c.setCurrentIndex(panel::二维_高级选择夹1, 2);
     selectFirstItemByValue(c, panel::DataMatrix_大小, s.dataMatrix.size);
     utf8Radios(panel::DM编码_ANSI, panel::DM编码_UTF8, s.dataMatrix.utf8);
-    if (code == barcode::kGs1DataMatrixCode) {
+    if (code == barcode::Symbology::Gs1DataMatrix) {
       c.setEnabled(panel::DataMatrix_字符集, false);
     } else {
       c.setEnabled(panel::DataMatrix_字符集, true);
       c.setCurrentIndex(panel::DataMatrix_字符集, s.dataMatrix.charset);
     }
-  } else if (code == barcode::kMaxiCode) {
+  } else if (code == barcode::Symbology::MaxiCode) {
     c.setCurrentIndex(panel::二维_高级选择夹1, 3);
     fillBindings(c, maxiCodePageBindings(), s);
     c.setEnabled(panel::二维条码_是否附加字符选择框, false);
-  } else if (code == barcode::kMicroPdf417Code) {
+  } else if (code == barcode::Symbology::MicroPdf417) {
     c.setCurrentIndex(panel::二维_高级选择夹1, 4);
     c.setCurrentIndex(panel::mPDF_列组合框, s.microPdf417.request.columns);
     fillMicroPdfRowCombo(c);
@@ -232,7 +232,7 @@ void fillCode2DOptions(PanelControls& c, const document::Code2DSettings& s) {
     else
       selectComboItemByPrefix(c, panel::mPDF_行组合框, intText(s.microPdf417.request.rows));
     fillBindings(c, microPdf417PageBindings(), s);
-  } else if (code == barcode::kAztecCode) {
+  } else if (code == barcode::Symbology::Aztec) {
     fillCode2DSizeCombos(c, code);
     c.setCurrentIndex(panel::二维_高级选择夹1, 5);
     selectFirstItemByValue(c, panel::Aztex_大小, s.aztec.size);
@@ -249,7 +249,7 @@ void fillCode2DPage(CanvasEditor& editor, const document::LabelObject& o) {
   c.setText(panel::二维_条码数字编辑框, fromGbk(s.data));
   checkRotation(c, kCode2DRotation, s.rotation);
   fillBindings(c, code2DPageBindings(), s);
-  selectFirstItemByValue(c, panel::二维_条码类型组合框, s.symbology);
+  selectFirstItemByValue(c, panel::二维_条码类型组合框, barcode::storedCode(s.symbology));
   c.setText(panel::二维条码窄单元值, plainNumber(s.moduleSize));
   c.setEnabled(panel::二维条码_是否附加字符选择框, true);
   fillCode2DOptions(c, s);
@@ -272,7 +272,7 @@ void fillCode2DPage(CanvasEditor& editor, const document::LabelObject& o) {
   bool gs1 = barcode::isGs1TwoDCode(s.symbology);
   c.setText(panel::二维码辅助输入按钮,
             gs1 ? QStringLiteral("GS1 标识符向导") : QStringLiteral("二维码辅助输入"));
-  c.setEnabled(panel::二维码控制符号按钮, !gs1 && s.symbology != barcode::kMaxiCode);
+  c.setEnabled(panel::二维码控制符号按钮, !gs1 && s.symbology != barcode::Symbology::MaxiCode);
 }
 
 }  // namespace qb::editor
