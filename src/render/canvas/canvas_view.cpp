@@ -65,6 +65,16 @@ void CanvasView::centreLabelOnCanvas() {
   rulerOrigin_.y = static_cast<float>(truncToInt(designHeight_ - document_.labelPage.height) / 2);
 }
 
+bool CanvasView::followCanvasSize() {
+  if (designWidth_ == static_cast<float>(host_.canvasWidthPixels()) &&
+      designHeight_ == static_cast<float>(host_.canvasHeightPixels()))
+    return false;
+  centreLabelOnCanvas();
+  updateScrollFactors();
+  offsetFromBars();
+  return true;
+}
+
 void CanvasView::offsetFromBars() {
   const float fx = scrollFactor_.x, fy = scrollFactor_.y;
   if (!sane(fx) || !sane(fy)) return;

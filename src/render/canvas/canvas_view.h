@@ -50,6 +50,10 @@ class CanvasView {
   void resizeWorkCanvases() { host_.resizeWorkCanvases(); }
   void drawRulers() { host_.drawRulers(); }
   void centreLabelOnCanvas();
+  // The visible canvas took another size than the label was placed for:
+  // the label is placed for the new size, the bars keeping their positions
+  // (a label centred stays centred). False when the size is the same.
+  bool followCanvasSize();
   void scrollToBars();
   void zoomActualSize();
   void zoomToFit();
