@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <filesystem>
 
 #include "app/canvas/canvas_widget.h"
@@ -129,6 +130,27 @@ TEST_F(OpenedLabelViewsTest, ThePageStaysCentredAndDrawnThroughEditsUndoAndResiz
       EXPECT_EQ(pageRect(), placed) << name.toStdString() << ", " << menu;
     }
   }
+}
+
+// An undo that gives the page another size places it anew: the rulers
+// follow it, as they do when the size is typed.
+TEST_F(OpenedLabelViewsTest, UndoOfAPageSizeMovesTheRulersWithThePage) {
+  expectCentredAndShown(u("opened"));
+  const QRect opened = pageRect();
+  const QImage rulers[2] = {ruler(false), ruler(true)};
+  const float width = doc().labelPage.width;
+  qb::apptest::typeKeysInto(window(), names::属性_总宽框, QString::number(width + 30));
+  QTest::keyClick(window().control(names::属性_总宽框), Qt::Key_Return);
+  QApplication::processEvents();
+  ASSERT_FLOAT_EQ(doc().labelPage.width, width + 30) << "the page made wider";
+  expectCentredAndShown(u("wider"));
+  EXPECT_FALSE(ruler(false) == rulers[0]) << "the rulers moved with the wider page";
+
+  runMenu(window(), "撤消(&U)");
+  ASSERT_FLOAT_EQ(doc().labelPage.width, width);
+  expectCentredAndShown(u("undone"));
+  EXPECT_EQ(pageRect(), opened);
+  EXPECT_TRUE(ruler(false) == rulers[0] && ruler(true) == rulers[1]) << "the rulers back where the page is";
 }
 
 TEST_F(OpenedLabelViewsTest, DeletingTheCurrentObjectTurnsThePagesToTheLabelPage) {

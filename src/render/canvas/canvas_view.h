@@ -91,6 +91,8 @@ class CanvasView {
   float paperWidth_ = 0.0f;
   float paperHeight_ = 0.0f;
   MmPoint rulerOrigin_;
+  // Whether a label was placed on the canvas at all.
+  bool placed_ = false;
 };
 
 // The largest zoom a zoom to a rectangle gives.
