@@ -12,7 +12,8 @@ EditorViews& noViews() {
 
 }  // namespace
 
-CanvasEditor::CanvasEditor(document::LabelDocument& document) : document_(document), views_(&noViews()) {}
+CanvasEditor::CanvasEditor(render::DesignContext& design)
+    : design_(design), document_(design.document()), views_(&noViews()) {}
 
 CanvasEditor::~CanvasEditor() = default;
 
@@ -23,7 +24,7 @@ void CanvasEditor::attach(PanelControls* controls, EditorViews* views, InPlaceEd
 }
 
 CanvasEditor& canvasEditor() {
-  static CanvasEditor editor(document::labelDocument());
+  static CanvasEditor editor(render::designContext());
   return editor;
 }
 
