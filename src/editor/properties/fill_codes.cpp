@@ -5,6 +5,8 @@
 #include "barcode/symbology_table.h"
 #include "barcode/twod/two_d_symbologies.h"
 #include "editor/canvas/canvas_editor.h"
+#include "editor/panel/barcode_bindings.h"
+#include "editor/panel/code_2d_bindings.h"
 #include "editor/panel/code_panel_lists.h"
 #include "editor/panel/content_names.h"
 #include "editor/panel/panel_controls.h"
@@ -123,13 +125,8 @@ void fillBarcodeOptions(CanvasEditor& editor, const document::BarcodeSettings& b
   fillBarcodeRatioCombo(editor.document(), c, panel::条码比率组合框, b.options.moduleWidth, code);
   selectComboItemByPrefix(c, panel::条码比率组合框, plainNumber(b.options.ratio));
   c.setEnabled(panel::条码比率组合框, usesRatioCombo(code));
-  c.setChecked(panel::条码显示起终符选择框, b.options.showStartStop != 0);
   c.setText(panel::条码窄单元值, plainNumber(b.options.moduleWidth));
-  c.setChecked(panel::条码字符位于上方, b.options.textAbove != 0);
-  c.setChecked(panel::条码_不显示字符括号选择框, b.hideAiParentheses != 0);
-  bool subset = barcode::choosesCode128Set(code);
-  c.setVisible(panel::AutoAB外形框, subset);
-  c.setCurrentIndex(panel::AUTOab组合框, subset ? b.options.code128SetChoice : 0);
+  c.setVisible(panel::AutoAB外形框, barcode::choosesCode128Set(code));
   if (barcode::choosesCheckMethod(code)) {
     c.setVisible(panel::MOD组合框, true);
     c.setVisible(panel::MOD标签, true);
@@ -156,10 +153,6 @@ void fillBarcodePage(CanvasEditor& editor, const document::LabelObject& o) {
                          : b.data;
   c.setText(panel::条码数字编辑框, fromGbk(data));
   checkRotation(c, kBarcodeRotation, b.rotation);
-  c.setColour(panel::条码前景颜色器, b.barColour);
-  c.setColour(panel::条码背景颜色器, b.backgroundColour);
-  c.setColour(panel::条码字符颜色器, b.textColour);
-  c.setChecked(panel::条码显示字符选择框, b.showText == 1);
   selectFirstItemByValue(c, panel::条码类型组合框, b.symbology);
   selectCodeFace(c, panel::条码字体组合框, b.font.face);
   selectComboItemByValue(c, panel::条码字号组合框, b.font.size);
@@ -182,11 +175,10 @@ void fillBarcodePage(CanvasEditor& editor, const document::LabelObject& o) {
   c.setChecked(panel::条码自校验选择框, b.options.addCheckDigit != 0);
   c.setVisible(panel::支承条外形框, false);
   fillBarcodeOptions(editor, b);
+  fillBindings(c, barcodePageBindings(), b);
   fillCodeContent(editor, kBarcodeContent, b);
   checkWithButton(c, panel::条码_是否分段效果选择框, panel::条码_是否分段效果按钮, b.groupingOn != 0);
   checkWithButton(c, panel::条码_是否附加字符选择框, panel::条码_是否附加字符按钮, b.affixOn != 0);
-  c.setText(panel::条码字符间距, fixedText(b.textGap, 2));
-  c.setText(panel::条码字字间距, fixedText(b.letterSpacing, 2));
   c.setText(panel::条码条净高值, fixedText(b.barHeight / 100.0, 2));
   checkWithButton(c, panel::一维_彩码选择框, panel::一维_彩码设置按钮, b.multiColour.enabled != 0);
 }
@@ -201,15 +193,10 @@ void fillCode2DOptions(PanelControls& c, const document::Code2DSettings& s) {
   };
   if (code == barcode::kPdf417Code) {
     c.setCurrentIndex(panel::二维_高级选择夹1, 0);
-    c.setCurrentIndex(panel::PDF_纠错组合框, s.pdf417.errorLevel + 1);
-    c.setCurrentIndex(panel::PDF_行组合框, s.pdf417.rows == -1 ? 0 : s.pdf417.rows - 2);
-    c.setCurrentIndex(panel::PDF_列组合框, s.pdf417.columns == -1 ? 0 : s.pdf417.columns);
-    c.setCurrentIndex(panel::PDF_高宽比组合框, s.pdf417.aspect - 1);
-    c.setChecked(panel::PDF_截短选择框, s.pdf417.truncated != 0);
+    fillBindings(c, pdf417PageBindings(), s);
   } else if (code == barcode::kQrCode || code == barcode::kGs1QrCode) {
     c.setCurrentIndex(panel::二维_高级选择夹1, 1);
-    c.setCurrentIndex(panel::QR_纠错组合框, s.qr.errorLevel);
-    c.setCurrentIndex(panel::QR_型号组合框, s.qr.version);
+    fillBindings(c, qrCodePageBindings(), s);
     if (code == barcode::kGs1QrCode) {
       c.setEnabled(panel::QR_开始模式组合框, false);
       if (c.count(panel::QR_开始模式组合框) == 5)
@@ -220,7 +207,6 @@ void fillCode2DOptions(PanelControls& c, const document::Code2DSettings& s) {
       c.setEnabled(panel::QR_开始模式组合框, true);
       c.setCurrentIndex(panel::QR_开始模式组合框, s.qr.startMode - 9);
     }
-    c.setCurrentIndex(panel::QR_掩码组合框, s.qr.mask + 1);
     utf8Radios(panel::QR编码_ANSI, panel::QR编码_UTF8, s.qr.utf8);
   } else if (code == barcode::kDataMatrixCode || code == barcode::kGs1DataMatrixCode) {
     fillCode2DSizeCombos(c, code);
@@ -235,7 +221,7 @@ void fillCode2DOptions(PanelControls& c, const document::Code2DSettings& s) {
     }
   } else if (code == barcode::kMaxiCode) {
     c.setCurrentIndex(panel::二维_高级选择夹1, 3);
-    c.setChecked(panel::Maxicode固定尺寸选择框, s.maxiCode.fixedSize != 0);
+    fillBindings(c, maxiCodePageBindings(), s);
     c.setEnabled(panel::二维条码_是否附加字符选择框, false);
   } else if (code == barcode::kMicroPdf417Code) {
     c.setCurrentIndex(panel::二维_高级选择夹1, 4);
@@ -245,13 +231,13 @@ void fillCode2DOptions(PanelControls& c, const document::Code2DSettings& s) {
       c.setCurrentIndex(panel::mPDF_行组合框, 0);
     else
       selectComboItemByPrefix(c, panel::mPDF_行组合框, intText(s.microPdf417.request.rows));
-    c.setCurrentIndex(panel::mPDF_高宽比组合框, s.microPdf417.aspect - 1);
+    fillBindings(c, microPdf417PageBindings(), s);
   } else if (code == barcode::kAztecCode) {
     fillCode2DSizeCombos(c, code);
     c.setCurrentIndex(panel::二维_高级选择夹1, 5);
     selectFirstItemByValue(c, panel::Aztex_大小, s.aztec.size);
     utf8Radios(panel::Az编码_ANSI, panel::Az编码_UTF8, s.aztec.utf8);
-    c.setCurrentIndex(panel::Aztex_纠错, s.aztec.errorLevel);
+    fillBindings(c, aztecCodePageBindings(), s);
   }
 }
 
@@ -262,8 +248,7 @@ void fillCode2DPage(CanvasEditor& editor, const document::LabelObject& o) {
   const document::Code2DSettings& s = o.code2d;
   c.setText(panel::二维_条码数字编辑框, fromGbk(s.data));
   checkRotation(c, kCode2DRotation, s.rotation);
-  c.setColour(panel::二维_条码颜色器1, s.moduleColour);
-  c.setColour(panel::二维_条码颜色器2, s.backgroundColour);
+  fillBindings(c, code2DPageBindings(), s);
   selectFirstItemByValue(c, panel::二维_条码类型组合框, s.symbology);
   c.setText(panel::二维条码窄单元值, plainNumber(s.moduleSize));
   c.setEnabled(panel::二维条码_是否附加字符选择框, true);
