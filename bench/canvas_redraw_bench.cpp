@@ -8,7 +8,7 @@
 
 #include "bench_support.h"
 #include "document/label_document.h"
-#include "platform/gdi/gui_application.h"
+#include "platform/gdi/fonts/gui_application.h"
 #include "platform/text.h"
 #include "render/canvas/canvas_redraw.h"
 

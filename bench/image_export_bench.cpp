@@ -13,7 +13,7 @@
 #include "bench_support.h"
 #include "document/label_document.h"
 #include "export/batch_export_run.h"
-#include "platform/gdi/gui_application.h"
+#include "platform/gdi/fonts/gui_application.h"
 #include "platform/paths.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include "bench_support.h"
 #include "document/label_document.h"
-#include "platform/gdi/gui_application.h"
+#include "platform/gdi/fonts/gui_application.h"
 #include "platform/text.h"
-#include "print/imposition.h"
+#include "print/layout/imposition.h"
 #include "render/canvas/canvas_redraw.h"
 
 namespace {

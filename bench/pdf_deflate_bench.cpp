@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "pdf_streams.h"
-#include "platform/gdi/pdf_deflate.h"
+#include "platform/gdi/pdf/pdf_deflate.h"
 
 namespace {
 

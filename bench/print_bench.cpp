@@ -15,7 +15,7 @@
 #include "file/label_file_reader.h"
 #include "platform/print/printer.h"
 #include "platform/text.h"
-#include "print/print_command.h"
+#include "print/run/print_command.h"
 
 namespace {
 

@@ -24,9 +24,9 @@
 #include "file/label_file_reader.h"
 #include "platform/paths.h"
 #include "platform/print/printer.h"
-#include "print/document_images.h"
-#include "print/page_images.h"
-#include "print/print_command.h"
+#include "print/images/document_images.h"
+#include "print/images/page_images.h"
+#include "print/run/print_command.h"
 
 namespace {
 

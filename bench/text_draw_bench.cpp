@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/gdi/gui_application.h"
-#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/fonts/gui_application.h"
+#include "platform/gdi/raster/raster_dc.h"
 #include "platform/print/print_job.h"
 #include "platform/print/printer.h"
 #include "platform/text.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/gbk_chars.h"
-#include "platform/gdi/gui_application.h"
+#include "platform/gdi/fonts/gui_application.h"
 #include "platform/text.h"
 #include "render/text_metrics.h"
 

@@ -25,7 +25,7 @@
 #include "document/label_document.h"
 #include "file/label_file_reader.h"
 #include "pdf_streams.h"
-#include "platform/gdi/pdf_deflate.h"
+#include "platform/gdi/pdf/pdf_deflate.h"
 
 namespace {
 

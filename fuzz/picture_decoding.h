@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/gdi/dib.h"
-#include "platform/gdi/picture.h"
+#include "platform/gdi/pictures/dib.h"
+#include "platform/gdi/pictures/picture.h"
 #include "windowless_application.h"
 
 namespace qb::fuzz {

@@ -6,7 +6,7 @@
 // to be reported as leaks.
 #include <QGuiApplication>
 
-#include "platform/gdi/gui_application.h"
+#include "platform/gdi/fonts/gui_application.h"
 
 namespace qb::fuzz {
 

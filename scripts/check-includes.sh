@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a file of src/ includes a header of a library above its own,
-# when a room of src/app, src/editor, src/barcode_ui or src/data includes a
-# room of its library that the tables below do not allow, when a file of the
-# first three stands outside their rooms, when a library without windows
+# when a room of src/app, src/editor, src/barcode_ui, src/data, src/print or
+# src/platform/gdi includes a room of its folder that the tables below do not
+# allow, when a file of those stands outside their rooms (but for the top
+# files that data/ and gdi/ keep), when a library without windows
 # includes a widget header: one of QtWidgets or QtPrintSupport (which links
 # QtWidgets), the dialogs of platform/ui, or (below print) the printers of
 # platform/print, or when a project header is included otherwise than by its
@@ -113,14 +114,48 @@ DATA_ROOMS = {
     "tools": "edb",
 }
 
-# The libraries in rooms: a file of one stands in one of its rooms (but for
-# the libraries whose top folder holds files of their own).
-LIBRARY_ROOMS = {
-    lib: {room: set(allowed.split()) for room, allowed in rooms.items()}
-    for lib, rooms in (("app", ROOMS), ("editor", EDITOR_ROOMS), ("barcode_ui", BARCODE_UI_ROOMS),
-                       ("data", DATA_ROOMS))
+# The rooms of src/print, lowest first: layout/ the page layout of a run and
+# what a page carries (imposition, cut lines and crop marks, page numbers and
+# headers, the page plans); output/ where pages go (printers, the built-in
+# PDF printer's files, the surfaces pages are drawn on); run/ the print
+# engine, the one road of a print, its workers, checks and print mode;
+# images/ the print-to-images job; windows/ the print windows' logic without
+# their widgets (settings, preview, page range and numbers, progress).
+PRINT_ROOMS = {
+    "layout": "",
+    "output": "layout",
+    "run": "layout output",
+    "images": "layout output run",
+    "windows": "layout output run",
 }
-TOP_FILES_ALLOWED = {"data"}
+
+# The rooms of src/platform/gdi, lowest first: objects/ colours, pens,
+# brushes and raster operations; geometry/ coordinates, map modes, shape
+# outlines, coverage, clip regions and module grids; fonts/ the faces, their
+# look-ups, glyphs and the font thread; pictures/ bitmaps and picture files;
+# device/ the device context; raster/, metafile/ and vector/ its backends;
+# pdf/ the page writer, which knows no device context. gdi.h, the drawing
+# platform in one include, stands at the top of the folder, outside the rooms.
+GDI_ROOMS = {
+    "objects": "",
+    "geometry": "objects",
+    "fonts": "geometry",
+    "pictures": "geometry objects",
+    "device": "fonts geometry objects pictures",
+    "raster": "device fonts geometry pictures",
+    "metafile": "device fonts geometry objects pictures",
+    "pdf": "fonts geometry objects",
+    "vector": "device fonts geometry pdf pictures raster",
+}
+
+# The folders in rooms: a file of one stands in one of its rooms, but for
+# the top files a folder keeps (any for data/, the names listed otherwise).
+LIBRARY_ROOMS = {
+    folder: {room: set(allowed.split()) for room, allowed in rooms.items()}
+    for folder, rooms in (("app", ROOMS), ("editor", EDITOR_ROOMS), ("barcode_ui", BARCODE_UI_ROOMS),
+                          ("data", DATA_ROOMS), ("print", PRINT_ROOMS), ("platform/gdi", GDI_ROOMS))
+}
+TOP_FILES_ALLOWED = {"data": None, "platform/gdi": {"gdi.h"}}
 
 # The libraries without windows (and platform/ but for its two parts below):
 # none includes a widget header. platform/ui holds the windows' dialogs;
@@ -157,12 +192,13 @@ def widget_includes(lib, text, qt_widget_names):
         if module in WIDGET_QT_MODULES or (module is None and name in qt_widget_names):
             yield m.start(), f"<{module + '/' if module else ''}{name}>"
     for m in INCLUDE.finditer(text):
-        part = m.group(2)
+        rest = m.group(2).split("/")
+        part = rest[0] if len(rest) > 1 else None
         if m.group(1) == "platform" and part in WIDGET_PLATFORM_PARTS and lib not in WIDGET_PLATFORM_PARTS[part]:
             yield m.start(), f"platform/{part}/"
 
 
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_0-9]+)/(?:([a-z_0-9]+)/)?', re.M)
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_0-9]+)/([^"]*)"', re.M)
 ANY_INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
 
@@ -191,6 +227,29 @@ def library_allows(lib, target):
     return LEVELS[target] < LEVELS[lib] or (lib, target) in PEERS
 
 
+def rooms_folder(rel):
+    """The folder in rooms that the path (below src/, split) lies in, or None."""
+    for folder in LIBRARY_ROOMS:
+        parts = folder.split("/")
+        if rel[:len(parts)] == parts and len(rel) > len(parts):
+            return folder
+    return None
+
+
+def room_of(folder, rel):
+    """The room of the path (below src/, split) in the folder's rooms; None
+    for a file at the folder's top."""
+    depth = len(folder.split("/"))
+    return rel[depth] if len(rel) > depth + 1 else None
+
+
+def top_file_allowed(folder, rel):
+    if folder not in TOP_FILES_ALLOWED or len(rel) != len(folder.split("/")) + 1:
+        return False
+    names = TOP_FILES_ALLOWED[folder]
+    return names is None or rel[-1] in names
+
+
 def problems(src):
     found = []
     qt_widget_names = widget_qt_headers()
@@ -201,12 +260,13 @@ def problems(src):
             if len(rel) < 2:
                 continue  # the programs' main files may include anything
             lib = rel[0]
-            rooms = LIBRARY_ROOMS.get(lib)
-            room = rel[1] if rooms is not None and len(rel) > 2 else None
-            top_file = lib in TOP_FILES_ALLOWED and len(rel) == 2
+            folder = rooms_folder(rel)
+            rooms = LIBRARY_ROOMS.get(folder)
+            room = room_of(folder, rel) if rooms is not None else None
+            top_file = folder is not None and top_file_allowed(folder, rel)
             if rooms is not None and name != "CMakeLists.txt" and room not in rooms and not top_file:
                 where = os.path.relpath(path, os.path.dirname(src))
-                found.append(f"{where}: {lib} keeps its files in its rooms, and this one is in none of them")
+                found.append(f"{where}: {folder} keeps its files in its rooms, and this one is in none of them")
                 continue
             with open(path, encoding="utf-8", errors="replace") as f:
                 text = f.read()
@@ -221,16 +281,18 @@ def problems(src):
                 found.append(f"{where}: includes the project header {shown} {why}; "
                              "name it by its path from src/ in quotes")
             for m in INCLUDE.finditer(text):
-                target, sub = m.group(1), m.group(2)
+                target = m.group(1)
+                included = [target] + m.group(2).split("/")
                 line = text.count("\n", 0, m.start()) + 1
                 where = f"{os.path.relpath(path, os.path.dirname(src))}:{line}"
                 if target not in LEVELS and target not in OUTSIDE:
                     continue  # not one of ours (a Qt or system header in quotes)
                 if not library_allows(lib, target):
                     found.append(f"{where}: {lib} includes {target}/, which stands above it")
-                elif room and target == lib and sub and sub != room and sub in rooms:
-                    if sub not in rooms[room]:
-                        found.append(f"{where}: room {lib}/{room} includes {lib}/{sub}/, not in its list")
+                elif room and rooms_folder(included) == folder:
+                    sub = room_of(folder, included)
+                    if sub and sub != room and sub in rooms and sub not in rooms[room]:
+                        found.append(f"{where}: room {folder}/{room} includes {folder}/{sub}/, not in its list")
     return found
 
 

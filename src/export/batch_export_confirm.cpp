@@ -5,7 +5,7 @@
 #include "export/export_file_names.h"
 #include "export/export_messages.h"
 #include "platform/paths.h"
-#include "print/data_stop.h"
+#include "print/run/data_stop.h"
 #include "text/half_width.h"
 
 namespace qb::exporting {

@@ -14,10 +14,10 @@
 #include "export/picture_writing.h"
 #include "platform/gbk_chars.h"
 #include "platform/text.h"
-#include "print/data_stop.h"
-#include "print/print_command.h"
-#include "print/print_count_bounds.h"
-#include "print/print_engine.h"
+#include "print/layout/print_count_bounds.h"
+#include "print/run/data_stop.h"
+#include "print/run/print_command.h"
+#include "print/run/print_engine.h"
 
 namespace qb::exporting {
 

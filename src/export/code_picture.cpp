@@ -6,7 +6,7 @@
 #include "data/label_content.h"
 #include "export/export_checks.h"
 #include "platform/paths.h"
-#include "print/driver_resolution.h"
+#include "print/run/driver_resolution.h"
 #include "render/barcode/barcode_picture_export.h"
 #include "render/vector_surface.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/gdi/record_bytes.h"
+#include "platform/gdi/metafile/record_bytes.h"
 
 namespace qb::exporting {
 

@@ -5,9 +5,9 @@
 
 #include "barcode/twod/device_symbol_canvas.h"
 #include "document/label_document.h"
-#include "platform/gdi/dib.h"
+#include "platform/gdi/pictures/dib.h"
 #include "platform/numbers.h"
-#include "print/driver_resolution.h"
+#include "print/run/driver_resolution.h"
 #include "render/barcode/barcode_painter.h"
 #include "render/barcode/device_linear_target.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/files.h"
-#include "platform/gdi/picture_codecs.h"
+#include "platform/gdi/pictures/picture_codecs.h"
 #include "platform/paths.h"
 
 namespace qb::exporting {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "export/compound_document.h"
-#include "platform/gdi/record_bytes.h"
+#include "platform/gdi/metafile/record_bytes.h"
 #include "platform/text.h"
 
 namespace qb::exporting {

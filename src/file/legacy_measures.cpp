@@ -6,8 +6,8 @@
 #include "barcode/symbology_table.h"
 #include "document/bearer_bar_modules.h"
 #include "file/magnification_widths.h"
-#include "platform/gdi/mapping.h"
-#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/geometry/mapping.h"
+#include "platform/gdi/raster/raster_dc.h"
 
 namespace qb::file {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi/color.h"
+#include "platform/gdi/objects/color.h"
 
 namespace qb::installer {
 

@@ -1,6 +1,6 @@
 #include "installer/setup_font.h"
 
-#include "platform/gdi/font_aliases.h"
+#include "platform/gdi/fonts/font_aliases.h"
 #include "platform/text.h"
 
 namespace qb::installer {

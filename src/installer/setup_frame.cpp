@@ -6,7 +6,7 @@
 
 #include "installer/frame_look.h"
 #include "installer/setup_frame_names.h"
-#include "platform/gdi/color.h"
+#include "platform/gdi/objects/color.h"
 #include "platform/text.h"
 #include "platform/ui/named_controls.h"
 

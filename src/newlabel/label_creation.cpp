@@ -6,7 +6,7 @@
 #include "newlabel/label_header.h"
 #include "newlabel/label_layout.h"
 #include "platform/text.h"
-#include "print/page_layout.h"
+#include "print/layout/page_layout.h"
 #include "text/half_width.h"
 #include "text/translation_hook.h"
 

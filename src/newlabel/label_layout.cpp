@@ -5,7 +5,7 @@
 #include "newlabel/field_texts.h"
 #include "newlabel/paper_tables.h"
 #include "platform/text.h"
-#include "print/page_layout.h"
+#include "print/layout/page_layout.h"
 #include "text/half_width.h"
 #include "text/translation_hook.h"
 

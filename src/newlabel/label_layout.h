@@ -9,7 +9,7 @@
 
 #include "document/label_document.h"
 #include "newlabel/new_label_fields.h"
-#include "print/print_engine.h"
+#include "print/run/print_engine.h"
 
 namespace qb::newlabel {
 

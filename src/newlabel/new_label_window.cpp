@@ -29,7 +29,7 @@
 #include "platform/ui/control_events.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/named_controls.h"
-#include "print/printer_access.h"
+#include "print/output/printer_access.h"
 #include "text/translation_hook.h"
 
 namespace qb::newlabel {

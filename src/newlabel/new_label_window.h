@@ -13,7 +13,7 @@
 #include "newlabel/new_label_fields.h"
 #include "newlabel/new_label_views.h"
 #include "newlabel/template_folders.h"
-#include "print/print_engine.h"
+#include "print/run/print_engine.h"
 #include "render/canvas/canvas_surface.h"
 
 class QCheckBox;

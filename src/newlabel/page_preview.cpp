@@ -5,10 +5,10 @@
 #include <string>
 
 #include "editor/geometry/shape_points.h"
-#include "platform/gdi/brush.h"
+#include "platform/gdi/objects/brush.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "print/layout_thumbnail.h"
+#include "print/windows/layout_thumbnail.h"
 
 namespace qb::newlabel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "print/printer_access.h"
+#include "print/output/printer_access.h"
 
 namespace qb::newlabel {
 namespace {

@@ -5,7 +5,7 @@
 #include "newlabel/label_header.h"
 #include "platform/numbers.h"
 #include "platform/settings_table.h"
-#include "print/new_label_defaults.h"
+#include "print/windows/new_label_defaults.h"
 
 namespace qb::newlabel {
 namespace {

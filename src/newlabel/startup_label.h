@@ -6,7 +6,7 @@
 
 #include "document/label_document.h"
 #include "newlabel/new_label_views.h"
-#include "print/driver_resolution.h"
+#include "print/run/driver_resolution.h"
 
 namespace qb::newlabel {
 

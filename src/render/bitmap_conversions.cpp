@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/gdi/picture.h"
-#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/pictures/picture.h"
+#include "platform/gdi/raster/raster_dc.h"
 #include "platform/numbers.h"
 #include "render/device_text.h"
 #include "render/text_metrics.h"

@@ -11,8 +11,8 @@
 
 #include "document/font_records.h"
 #include "document/multi_colour_settings.h"
-#include "platform/gdi/device_context.h"
-#include "platform/gdi/dib.h"
+#include "platform/gdi/device/device_context.h"
+#include "platform/gdi/pictures/dib.h"
 
 namespace qb::render {
 

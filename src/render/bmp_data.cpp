@@ -1,7 +1,7 @@
 #include "render/bmp_data.h"
 
-#include "platform/gdi/raster_dc.h"
-#include "platform/gdi/rop.h"
+#include "platform/gdi/objects/rop.h"
+#include "platform/gdi/raster/raster_dc.h"
 
 namespace qb::render {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/gdi/dib.h"
+#include "platform/gdi/pictures/dib.h"
 
 namespace qb::render {
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "platform/gdi/picture.h"
+#include "platform/gdi/pictures/picture.h"
 
 namespace qb::render {
 

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/gdi/brush.h"
-#include "platform/gdi/dib.h"
-#include "platform/gdi/gdi_object.h"
+#include "platform/gdi/device/gdi_object.h"
+#include "platform/gdi/objects/brush.h"
+#include "platform/gdi/pictures/dib.h"
 
 namespace qb::render {
 

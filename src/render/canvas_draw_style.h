@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "document/font_records.h"
-#include "platform/gdi/color.h"
+#include "platform/gdi/objects/color.h"
 
 namespace qb::render {
 

@@ -9,7 +9,7 @@
 
 #include "document/font_records.h"
 #include "document/multi_colour_settings.h"
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/device/device_context.h"
 
 namespace qb::render {
 

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "platform/gdi/color.h"
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/device/device_context.h"
+#include "platform/gdi/objects/color.h"
 
 namespace qb::render {
 

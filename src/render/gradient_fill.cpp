@@ -10,7 +10,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/device/device_context.h"
 #include "render/raster_surface_base.h"
 
 namespace qb::render {

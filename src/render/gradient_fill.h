@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/gdi/color.h"
+#include "platform/gdi/objects/color.h"
 
 namespace qb::render {
 

@@ -10,7 +10,7 @@
 
 #include "data/label_content.h"
 #include "document/label_document.h"
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/device/device_context.h"
 #include "render/drawing_run.h"
 
 namespace qb::render {

@@ -1,8 +1,8 @@
 #include "render/input_frame.h"
 
 #include "document/input_prompt.h"
-#include "platform/gdi/brush.h"
-#include "platform/gdi/pen.h"
+#include "platform/gdi/objects/brush.h"
+#include "platform/gdi/objects/pen.h"
 #include "render/barcode/output_units.h"
 
 namespace qb::render {

@@ -5,7 +5,7 @@
 
 #include "data/label_content.h"
 #include "document/label_object.h"
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/device/device_context.h"
 #include "render/renderer_shapes.h"
 
 namespace qb::render {

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/device/device_context.h"
 
 namespace qb::render {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/gdi/brush.h"
-#include "platform/gdi/pen.h"
+#include "platform/gdi/objects/brush.h"
+#include "platform/gdi/objects/pen.h"
 #include "render/barcode/output_units.h"
 #include "render/input_frame.h"
 #include "render/label_clip.h"

@@ -13,8 +13,8 @@
 #include "barcode/linear/data_check.h"
 #include "data/label_content.h"
 #include "document/label_document.h"
-#include "platform/gdi/device_context.h"
-#include "platform/gdi/output_resolution.h"
+#include "platform/gdi/device/device_context.h"
+#include "platform/gdi/geometry/output_resolution.h"
 #include "render/barcode/raster_surface_symbols.h"
 #include "render/drawing_run.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/raster/raster_dc.h"
 
 namespace qb::render {
 

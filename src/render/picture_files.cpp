@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "platform/gdi/dib.h"
-#include "platform/gdi/picture.h"
+#include "platform/gdi/pictures/dib.h"
+#include "platform/gdi/pictures/picture.h"
 #include "platform/numbers.h"
 #include "render/clip_art.h"
 

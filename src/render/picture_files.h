@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/gdi/picture.h"
+#include "platform/gdi/pictures/picture.h"
 
 namespace qb::render {
 

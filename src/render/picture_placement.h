@@ -3,7 +3,7 @@
 // or, with the aspect ratio kept, as large as the box allows and centred
 // across the side it does not fill.
 
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/device/device_context.h"
 
 namespace qb::render {
 

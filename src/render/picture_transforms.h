@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "document/picture_settings.h"
-#include "platform/gdi/dib.h"
+#include "platform/gdi/pictures/dib.h"
 
 namespace qb::render {
 

@@ -3,7 +3,7 @@
 // pixels: the printer's drawing steps, which measure in pixel-driver dots,
 // then draw on the bitmap at its resolution.
 
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/device/device_context.h"
 #include "render/barcode/output_units.h"
 
 namespace qb::render {

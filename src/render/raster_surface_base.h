@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "document/font_records.h"
-#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/raster/raster_dc.h"
 #include "render/brush_handle.h"
 
 namespace qb::render {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/gdi/font_families.h"
+#include "platform/gdi/fonts/font_families.h"
 #include "render/raster_surface_base.h"
 #include "render/text_metrics.h"
 

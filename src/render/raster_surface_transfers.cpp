@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "platform/gdi/picture.h"
-#include "platform/gdi/rop.h"
+#include "platform/gdi/objects/rop.h"
+#include "platform/gdi/pictures/picture.h"
 #include "render/bmp_data.h"
 #include "render/raster_surface_base.h"
 

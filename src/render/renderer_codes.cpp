@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "barcode/twod/device_symbol_canvas.h"
-#include "platform/gdi/color.h"
+#include "platform/gdi/objects/color.h"
 #include "render/barcode/barcode_painter.h"
 #include "render/barcode/barcode_width_lock.h"
 #include "render/barcode/code2d_caption.h"

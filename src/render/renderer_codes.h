@@ -5,7 +5,7 @@
 #include <string>
 
 #include "document/label_object.h"
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/device/device_context.h"
 #include "render/barcode/raster_surface_symbols.h"
 #include "render/renderer_shapes.h"
 #include "render/renderer_text.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/gdi/mapping.h"
+#include "platform/gdi/geometry/mapping.h"
 #include "platform/numbers.h"
 #include "render/barcode/output_units.h"
 #include "render/bitmap_conversions.h"

@@ -2,7 +2,7 @@
 // The printer steps of lines (with their arrow heads) and curves.
 
 #include "document/label_object.h"
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/device/device_context.h"
 #include "render/renderer_shapes.h"
 
 namespace qb::render {

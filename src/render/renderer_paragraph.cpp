@@ -1,7 +1,7 @@
 #include "render/renderer_paragraph.h"
 
 #include "data/label_content.h"
-#include "platform/gdi/color.h"
+#include "platform/gdi/objects/color.h"
 #include "render/barcode/device_linear_target.h"
 #include "render/barcode/printer_barcode.h"
 #include "render/line_wrap.h"

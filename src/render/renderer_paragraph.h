@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "document/label_document.h"
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/device/device_context.h"
 #include "render/renderer_shapes.h"
 
 namespace qb::render {

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "file/file_access.h"
-#include "platform/gdi/rop.h"
+#include "platform/gdi/objects/rop.h"
 #include "platform/paths.h"
 #include "render/picture_files.h"
 #include "render/picture_placement.h"

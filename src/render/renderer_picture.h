@@ -9,7 +9,7 @@
 #include <string>
 
 #include "document/label_object.h"
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/device/device_context.h"
 #include "render/drawing_run.h"
 #include "render/renderer_shapes.h"
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
-#include "platform/gdi/brush.h"
-#include "platform/gdi/color.h"
-#include "platform/gdi/pen.h"
+#include "platform/gdi/objects/brush.h"
+#include "platform/gdi/objects/color.h"
+#include "platform/gdi/objects/pen.h"
 #include "render/barcode/output_units.h"
 #include "render/directional_gradient.h"
 

@@ -3,8 +3,8 @@
 // boxes, diamonds and polygons.
 
 #include "document/label_object.h"
-#include "platform/gdi/device_context.h"
-#include "platform/gdi/geometry.h"
+#include "platform/gdi/device/device_context.h"
+#include "platform/gdi/geometry/geometry.h"
 
 namespace qb::render {
 

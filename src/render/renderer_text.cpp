@@ -3,8 +3,8 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/gdi/brush.h"
-#include "platform/gdi/color.h"
+#include "platform/gdi/objects/brush.h"
+#include "platform/gdi/objects/color.h"
 #include "platform/numbers.h"
 #include "render/barcode/output_units.h"
 #include "render/device_text.h"

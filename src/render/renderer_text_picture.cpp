@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "platform/gdi/mapping.h"
-#include "platform/gdi/rop.h"
+#include "platform/gdi/geometry/mapping.h"
+#include "platform/gdi/objects/rop.h"
 #include "platform/numbers.h"
 #include "render/barcode/output_units.h"
 #include "render/bitmap_conversions.h"

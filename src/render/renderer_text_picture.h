@@ -6,7 +6,7 @@
 #include <string>
 
 #include "document/text_settings.h"
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/device/device_context.h"
 #include "render/text_line_layout.h"
 #include "render/text_object_line.h"
 

@@ -1,6 +1,6 @@
 #include "render/scratch_bitmap.h"
 
-#include "platform/gdi/dib.h"
+#include "platform/gdi/pictures/dib.h"
 
 namespace qb::render {
 

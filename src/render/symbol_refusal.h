@@ -11,7 +11,7 @@
 
 #include "barcode/linear/data_check.h"
 #include "document/label_document.h"
-#include "platform/gdi/output_resolution.h"
+#include "platform/gdi/geometry/output_resolution.h"
 #include "render/barcode/raster_surface_symbols.h"
 
 namespace qb::render {

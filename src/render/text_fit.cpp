@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/gbk_chars.h"
-#include "platform/gdi/mapping.h"
+#include "platform/gdi/geometry/mapping.h"
 #include "platform/numbers.h"
 #include "platform/text_clusters.h"
 #include "render/measuring_context.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/gdi/geometry.h"
+#include "platform/gdi/geometry/geometry.h"
 
 namespace qb::render {
 

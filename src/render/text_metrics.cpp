@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/gdi/font_families.h"
+#include "platform/gdi/fonts/font_families.h"
 #include "platform/numbers.h"
 #include "platform/text_clusters.h"
 #include "render/measuring_context.h"

@@ -12,8 +12,8 @@
 
 #include "document/font_records.h"
 #include "platform/gbk_chars.h"
-#include "platform/gdi/device_context.h"
-#include "platform/gdi/font_request.h"
+#include "platform/gdi/device/device_context.h"
+#include "platform/gdi/fonts/font_request.h"
 
 namespace qb::render {
 

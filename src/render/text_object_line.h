@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "document/text_settings.h"
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/device/device_context.h"
 #include "render/text_fit_cache.h"
 #include "render/text_line_layout.h"
 

@@ -2,9 +2,9 @@
 
 #include "platform/files.h"
 #include "platform/gbk_chars.h"
-#include "platform/gdi/dib.h"
-#include "platform/gdi/picture.h"
-#include "platform/gdi/rop.h"
+#include "platform/gdi/objects/rop.h"
+#include "platform/gdi/pictures/dib.h"
+#include "platform/gdi/pictures/picture.h"
 #include "platform/numbers.h"
 #include "platform/text_clusters.h"
 #include "render/directional_gradient.h"

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "document/font_records.h"
-#include "platform/gdi/device_context.h"
-#include "platform/gdi/metafile_dc.h"
+#include "platform/gdi/device/device_context.h"
+#include "platform/gdi/metafile/metafile_dc.h"
 
 namespace qb::render {
 

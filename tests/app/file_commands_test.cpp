@@ -24,7 +24,7 @@
 #include "file/label_file_writer.h"
 #include "platform/paths.h"
 #include "platform/text.h"
-#include "print/driver_resolution.h"
+#include "print/run/driver_resolution.h"
 #include "render/picture_files.h"
 #include "support/label_file_window.h"
 

@@ -16,7 +16,7 @@
 #include "file/label_file_writer.h"
 #include "platform/paths.h"
 #include "platform/text.h"
-#include "print/print_mode.h"
+#include "print/run/print_mode.h"
 #include "support/data_labels.h"
 #include "support/pdf_pages.h"
 #include "support/print_mode_program.h"

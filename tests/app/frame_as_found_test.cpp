@@ -49,7 +49,7 @@
 #include "platform/ini.h"
 #include "platform/text.h"
 #include "platform/ui/named_controls.h"
-#include "print/document_images.h"
+#include "print/images/document_images.h"
 #include "support/app_fixture.h"
 #include "support/command_stand_ins.h"
 #include "support/source_tree.h"

@@ -34,7 +34,7 @@
 #include "platform/print/printer.h"
 #include "platform/text.h"
 #include "platform/ui/named_controls.h"
-#include "print/print_mode.h"
+#include "print/run/print_mode.h"
 #include "support/app_fixture.h"
 #include "support/decode.h"
 #include "support/header_labels.h"

@@ -55,7 +55,7 @@
 #include "export/batch_export_window.h"
 #include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
-#include "print/document_images.h"
+#include "print/images/document_images.h"
 #include "support/open_label_fixture.h"
 
 namespace app = qb::app;

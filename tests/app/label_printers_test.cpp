@@ -26,7 +26,7 @@
 #include "file/label_file_writer.h"
 #include "platform/paths.h"
 #include "platform/ui/named_controls.h"
-#include "print/print_mode.h"
+#include "print/run/print_mode.h"
 #include "support/label_printer_checks.h"
 #include "support/label_printer_labels.h"
 #include "support/label_printer_output.h"

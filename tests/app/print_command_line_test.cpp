@@ -17,7 +17,7 @@
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/text.h"
-#include "print/print_mode.h"
+#include "print/run/print_mode.h"
 #include "support/print_mode_program.h"
 #include "support/private_display.h"
 #include "support/sample_labels.h"

@@ -15,7 +15,7 @@
 #include "document/label_document.h"
 #include "document/object_names.h"
 #include "platform/text.h"
-#include "print/print_mode.h"
+#include "print/run/print_mode.h"
 #include "support/bounded_print_runs.h"
 #include "support/data_labels.h"
 #include "support/sample_labels.h"

@@ -15,7 +15,7 @@
 #include "document/label_document.h"
 #include "file/label_file_writer.h"
 #include "platform/paths.h"
-#include "print/print_mode.h"
+#include "print/run/print_mode.h"
 #include "support/pdf_pages.h"
 #include "support/print_mode_program.h"
 #include "support/private_display.h"

@@ -16,7 +16,7 @@
 
 #include "document/label_document.h"
 #include "platform/files.h"
-#include "print/print_mode.h"
+#include "print/run/print_mode.h"
 #include "support/bounded_print_runs.h"
 #include "support/data_labels.h"
 #include "support/source_tree.h"

@@ -22,7 +22,7 @@
 #include "file/label_file_writer.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "print/print_mode.h"
+#include "print/run/print_mode.h"
 #include "support/pdf_pages.h"
 #include "support/print_mode_program.h"
 #include "support/sample_labels.h"

@@ -2,7 +2,7 @@
 // opened the way the designer opens it, its driver applied, printed to the
 // built-in PDF printer, the exit code telling scripts what happened and the
 // messages shown through the program's dialogs.
-#include "print/print_mode.h"
+#include "print/run/print_mode.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@
 #include "platform/print/printer.h"
 #include "platform/process.h"
 #include "platform/text.h"
-#include "print/printer_access.h"
+#include "print/output/printer_access.h"
 #include "support/app_fixture.h"
 #include "support/data_labels.h"
 #include "support/pdf_pages.h"

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "document/label_document.h"
-#include "platform/gdi/picture_codecs.h"
+#include "platform/gdi/pictures/picture_codecs.h"
 #include "platform/text.h"
-#include "print/print_mode.h"
+#include "print/run/print_mode.h"
 #include "support/bounded_print_runs.h"
 #include "support/pdf_pages.h"
 #include "support/sample_labels.h"

@@ -22,7 +22,7 @@
 #include "platform/process.h"
 #include "platform/settings.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "print/print_mode.h"
+#include "print/run/print_mode.h"
 #include "support/app_fixture.h"
 #include "support/sample_labels.h"
 #include "support/source_window_script.h"

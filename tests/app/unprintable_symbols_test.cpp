@@ -33,7 +33,7 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/ui/named_controls.h"
-#include "print/print_mode.h"
+#include "print/run/print_mode.h"
 #include "render/barcode/raster_surface_symbols.h"
 #include "render/symbol_refusal.h"
 #include "support/app_fixture.h"

@@ -38,7 +38,7 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/ui/named_controls.h"
-#include "print/print_command.h"
+#include "print/run/print_command.h"
 #include "support/app_fixture.h"
 #include "support/decode.h"
 #include "support/source_window_script.h"

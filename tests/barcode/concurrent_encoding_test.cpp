@@ -22,7 +22,7 @@
 #include "barcode/twod/micro_pdf417_module.h"
 #include "barcode/twod/pdf417_module.h"
 #include "barcode/twod/symbol_drawers.h"
-#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/raster/raster_dc.h"
 
 namespace qb::barcode {
 namespace {

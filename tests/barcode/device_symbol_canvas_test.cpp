@@ -10,7 +10,7 @@
 #include "barcode/twod/maxicode_module.h"
 #include "barcode/twod/pdf417_module.h"
 #include "barcode/twod/symbol_drawers.h"
-#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/raster/raster_dc.h"
 #include "support/decode.h"
 #include "support/run_rows_image.h"
 

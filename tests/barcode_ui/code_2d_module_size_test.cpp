@@ -6,7 +6,7 @@
 
 #include "barcode_ui/code_2d/code_2d_events.h"
 #include "editor/panel/panel_names.h"
-#include "print/driver_resolution.h"
+#include "print/run/driver_resolution.h"
 #include "render/barcode/output_units.h"
 #include "support/panel_test_base.h"
 

@@ -7,7 +7,7 @@
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "print/driver_resolution.h"
+#include "print/run/driver_resolution.h"
 #include "support/linear_panel_test.h"
 
 namespace qb::barcodeuitest {

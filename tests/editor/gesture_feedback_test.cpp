@@ -15,7 +15,7 @@
 #include "editor/gestures/move_apply.h"
 #include "editor/gestures/move_feedback.h"
 #include "editor/gestures/resize_feedback.h"
-#include "platform/gdi/brush.h"
+#include "platform/gdi/objects/brush.h"
 
 namespace qb::editor {
 namespace {

@@ -11,9 +11,9 @@
 #include <QString>
 #include <algorithm>
 
-#include "platform/gdi/device_font.h"
-#include "platform/gdi/font_aliases.h"
-#include "platform/gdi/mapping.h"
+#include "platform/gdi/fonts/device_font.h"
+#include "platform/gdi/fonts/font_aliases.h"
+#include "platform/gdi/geometry/mapping.h"
 #include "platform/text.h"
 #include "support/gdi_probe.h"
 

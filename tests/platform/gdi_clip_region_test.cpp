@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi/clip_region.h"
-#include "platform/gdi/dib.h"
-#include "platform/gdi/metafile_dc.h"
+#include "platform/gdi/geometry/clip_region.h"
+#include "platform/gdi/metafile/metafile_dc.h"
+#include "platform/gdi/pictures/dib.h"
 #include "support/gdi_probe.h"
 #include "support/metafile_reader.h"
 

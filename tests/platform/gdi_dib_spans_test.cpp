@@ -6,7 +6,7 @@
 
 #include <random>
 
-#include "platform/gdi/dib_spans.h"
+#include "platform/gdi/pictures/dib_spans.h"
 
 namespace qb::platform::gdi {
 namespace {

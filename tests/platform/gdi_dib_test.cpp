@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/gdi/dib.h"
+#include "platform/gdi/pictures/dib.h"
 
 namespace qb::platform::gdi {
 namespace {

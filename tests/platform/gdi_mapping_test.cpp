@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/gdi/mapping.h"
+#include "platform/gdi/geometry/mapping.h"
 #include "support/gdi_probe.h"
 
 namespace qb::platform::gdi {

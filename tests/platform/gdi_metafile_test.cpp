@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <fstream>
 
-#include "platform/gdi/dib.h"
-#include "platform/gdi/metafile_dc.h"
+#include "platform/gdi/metafile/metafile_dc.h"
+#include "platform/gdi/pictures/dib.h"
 #include "platform/text.h"
 #include "support/metafile_reader.h"
 

@@ -9,9 +9,9 @@
 #include <QBuffer>
 #include <filesystem>
 
-#include "platform/gdi/dib.h"
-#include "platform/gdi/picture.h"
-#include "platform/gdi/picture_codecs.h"
+#include "platform/gdi/pictures/dib.h"
+#include "platform/gdi/pictures/picture.h"
+#include "platform/gdi/pictures/picture_codecs.h"
 
 namespace qb::platform::gdi {
 namespace {

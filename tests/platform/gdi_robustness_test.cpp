@@ -7,8 +7,8 @@
 #include <climits>
 #include <random>
 
-#include "platform/gdi/font_engine.h"
-#include "platform/gdi/metafile_dc.h"
+#include "platform/gdi/fonts/font_engine.h"
+#include "platform/gdi/metafile/metafile_dc.h"
 #include "support/gdi_probe.h"
 
 namespace qb::platform::gdi {

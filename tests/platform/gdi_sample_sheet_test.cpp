@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/gdi/picture_codecs.h"
+#include "platform/gdi/pictures/picture_codecs.h"
 #include "platform/text.h"
 #include "support/gdi_probe.h"
 

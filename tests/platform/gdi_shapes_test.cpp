@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/gdi/gdi_object.h"
+#include "platform/gdi/device/gdi_object.h"
 #include "support/gdi_probe.h"
 
 namespace qb::platform::gdi {

@@ -11,11 +11,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/gdi/device_font.h"
-#include "platform/gdi/font_engine.h"
-#include "platform/gdi/font_script.h"
-#include "platform/gdi/glyph_runs.h"
-#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/fonts/device_font.h"
+#include "platform/gdi/fonts/font_engine.h"
+#include "platform/gdi/fonts/font_script.h"
+#include "platform/gdi/fonts/glyph_runs.h"
+#include "platform/gdi/raster/raster_dc.h"
 #include "platform/text.h"
 #include "support/fallback_script_scope.h"
 

@@ -9,11 +9,11 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "platform/gdi/device_font.h"
-#include "platform/gdi/font_engine.h"
-#include "platform/gdi/font_script.h"
-#include "platform/gdi/glyph_runs.h"
-#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/fonts/device_font.h"
+#include "platform/gdi/fonts/font_engine.h"
+#include "platform/gdi/fonts/font_script.h"
+#include "platform/gdi/fonts/glyph_runs.h"
+#include "platform/gdi/raster/raster_dc.h"
 #include "platform/print/print_job.h"
 #include "platform/text.h"
 #include "support/fallback_script_scope.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/gdi/font_aliases.h"
-#include "platform/gdi/font_families.h"
+#include "platform/gdi/fonts/font_aliases.h"
+#include "platform/gdi/fonts/font_families.h"
 #include "platform/text.h"
 #include "support/gdi_probe.h"
 

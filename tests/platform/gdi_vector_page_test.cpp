@@ -13,8 +13,8 @@
 #include <cstring>
 #include <functional>
 
-#include "platform/gdi/dib.h"
-#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/pictures/dib.h"
+#include "platform/gdi/raster/raster_dc.h"
 #include "platform/print/print_job.h"
 #include "platform/print/printer.h"
 #include "platform/text.h"

@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 #include <optional>
 
-#include "platform/gdi/glyph_runs.h"
-#include "platform/gdi/pdf_page_device.h"
+#include "platform/gdi/fonts/glyph_runs.h"
+#include "platform/gdi/pdf/pdf_page_device.h"
 #include "platform/text.h"
 
 namespace qb::platform::gdi {

@@ -2,7 +2,7 @@
 // thousandth away from zero, no trailing zeros, no negative zero, whatever
 // the size and sign.
 
-#include "platform/gdi/pdf_syntax.h"
+#include "platform/gdi/pdf/pdf_syntax.h"
 
 #include <gtest/gtest.h>
 

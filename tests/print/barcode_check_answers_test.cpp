@@ -1,7 +1,7 @@
 // The barcode-check prompt's answers during a run: asked, silenced, applied
 // again, and what they do to the printed barcode.
 
-#include "print/barcode_check_answers.h"
+#include "print/run/barcode_check_answers.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "document/content_modes.h"
 #include "platform/print/printer.h"
-#include "print/print_command.h"
+#include "print/run/print_command.h"
 #include "support/counting_output.h"
 #include "support/decode.h"
 #include "support/pdf_pages.h"

@@ -14,7 +14,7 @@
 #include "barcode/twod/two_d_symbologies.h"
 #include "platform/settings.h"
 #include "platform/settings_table.h"
-#include "print/print_command.h"
+#include "print/run/print_command.h"
 #include "support/decode.h"
 #include "support/pdf_pages.h"
 #include "support/print_to_pdf.h"

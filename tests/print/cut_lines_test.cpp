@@ -1,4 +1,4 @@
-#include "print/cut_lines.h"
+#include "print/layout/cut_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "print/driver_resolution.h"
+#include "print/run/driver_resolution.h"
 
 #include <gtest/gtest.h>
 
-#include "print/printer_access.h"
+#include "print/output/printer_access.h"
 #include "render/barcode/output_units.h"
 
 namespace qb::print {

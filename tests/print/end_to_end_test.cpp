@@ -9,7 +9,7 @@
 #include "barcode/linear/check_digits.h"
 #include "platform/print/printer.h"
 #include "platform/text.h"
-#include "print/print_command.h"
+#include "print/run/print_command.h"
 #include "support/decode.h"
 #include "support/pdf_pages.h"
 #include "support/sample_labels.h"

@@ -1,5 +1,5 @@
 // The header object's data source must be its own.
-#include "print/header_source_check.h"
+#include "print/run/header_source_check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "print/image_job.h"
+#include "print/images/image_job.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "platform/paths.h"
-#include "print/document_images.h"
-#include "print/print_engine.h"
+#include "print/images/document_images.h"
+#include "print/run/print_engine.h"
 #include "support/sample_labels.h"
 
 namespace qb::print {

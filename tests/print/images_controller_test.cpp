@@ -1,4 +1,4 @@
-#include "print/images_controller.h"
+#include "print/images/images_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "platform/paths.h"
 #include "platform/text.h"
-#include "print/document_images.h"
+#include "print/images/document_images.h"
 #include "support/sample_labels.h"
 #include "support/small_file_system.h"
 

@@ -2,7 +2,7 @@
 // order and where, what it does to the selection and to the block's start,
 // the crop marks around the block and the rules of the window's number
 // boxes.
-#include "print/imposition.h"
+#include "print/layout/imposition.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/text.h"
-#include "print/imposition_boxes.h"
+#include "print/layout/imposition_boxes.h"
 #include "support/fixture_objects.h"
 
 namespace qb::print {

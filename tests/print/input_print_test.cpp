@@ -1,7 +1,7 @@
 // Input at print time: the objects that take it, the input-and-print
 // window's logic, and the loop of cycles the print job runs with it.
 
-#include "print/input_print.h"
+#include "print/run/input_print.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "platform/ini.h"
 #include "platform/print/printer.h"
 #include "platform/text.h"
-#include "print/print_command.h"
+#include "print/run/print_command.h"
 #include "support/counting_output.h"
 #include "support/decode.h"
 #include "support/pdf_pages.h"

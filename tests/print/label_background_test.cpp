@@ -5,13 +5,13 @@
 
 #include <QTemporaryDir>
 
-#include "platform/gdi/brush.h"
-#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/objects/brush.h"
+#include "platform/gdi/raster/raster_dc.h"
 #include "platform/print/printer.h"
 #include "platform/text.h"
-#include "print/driver_resolution.h"
-#include "print/page_marks.h"
-#include "print/print_command.h"
+#include "print/layout/page_marks.h"
+#include "print/run/driver_resolution.h"
+#include "print/run/print_command.h"
 #include "support/pdf_pages.h"
 #include "support/sample_labels.h"
 

@@ -1,4 +1,4 @@
-#include "print/layout_thumbnail.h"
+#include "print/windows/layout_thumbnail.h"
 
 #include <gtest/gtest.h>
 

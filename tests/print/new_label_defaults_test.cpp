@@ -1,5 +1,5 @@
 // A new label's print settings from the new-label keys of the settings file.
-#include "print/new_label_defaults.h"
+#include "print/windows/new_label_defaults.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "platform/ini.h"
-#include "print/driver_resolution.h"
+#include "print/run/driver_resolution.h"
 
 using namespace qb;
 

@@ -2,9 +2,9 @@
 // column on a label printer, and which label's content each shows.
 #include <gtest/gtest.h>
 
-#include "platform/gdi/raster_dc.h"
-#include "print/driver_resolution.h"
-#include "print/page_marks.h"
+#include "platform/gdi/raster/raster_dc.h"
+#include "print/layout/page_marks.h"
+#include "print/run/driver_resolution.h"
 #include "support/sample_labels.h"
 
 namespace qb::print {

@@ -1,4 +1,4 @@
-#include "print/page_images.h"
+#include "print/images/page_images.h"
 
 #include <gtest/gtest.h>
 #include <tiffio.h>
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/gdi/dib.h"
+#include "platform/gdi/pictures/dib.h"
 #include "platform/paths.h"
 #include "render/raster_surface.h"
 

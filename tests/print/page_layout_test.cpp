@@ -1,4 +1,4 @@
-#include "print/page_layout.h"
+#include "print/layout/page_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "print/page_number_form.h"
+#include "print/windows/page_number_form.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "print/page_numbers.h"
+#include "print/layout/page_numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "print/page_range.h"
+#include "print/windows/page_range.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The page-range window's 确定 and 取消 over a scripted window and run, and
 // the print command that asks for the pages.
 
-#include "print/page_range_window_logic.h"
+#include "print/windows/page_range_window_logic.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "platform/print/printer.h"
 #include "platform/text.h"
-#include "print/print_command.h"
+#include "print/run/print_command.h"
 #include "support/pdf_pages.h"
 #include "support/sample_labels.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi/brush.h"
+#include "platform/gdi/objects/brush.h"
 #include "platform/print/printer.h"
-#include "print/page_output.h"
-#include "print/print_command.h"
+#include "print/output/page_output.h"
+#include "print/run/print_command.h"
 
 namespace qb::print {
 namespace {

@@ -15,8 +15,8 @@
 #include <set>
 
 #include "platform/text.h"
-#include "print/page_layout.h"
-#include "print/print_engine.h"
+#include "print/layout/page_layout.h"
+#include "print/run/print_engine.h"
 #include "support/print_to_pdf.h"
 #include "support/sample_labels.h"
 

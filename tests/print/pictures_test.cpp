@@ -14,7 +14,7 @@
 
 #include "platform/paths.h"
 #include "platform/print/printer.h"
-#include "print/print_command.h"
+#include "print/run/print_command.h"
 #include "render/picture_run.h"
 #include "support/label_images.h"
 #include "support/pdf_pages.h"

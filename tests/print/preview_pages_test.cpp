@@ -1,4 +1,4 @@
-#include "print/preview_pages.h"
+#include "print/windows/preview_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "data/barcode_rules.h"
 #include "data/run/source_cache.h"
 #include "platform/text.h"
-#include "print/print_engine.h"
+#include "print/run/print_engine.h"
 #include "render/canvas/canvas_surface.h"
 #include "render/canvas/canvas_units.h"
 #include "support/decode.h"

@@ -1,4 +1,4 @@
-#include "print/preview_zoom.h"
+#include "print/windows/preview_zoom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The print command's record count and its refusals, each with its icon.
-#include "print/print_command.h"
+#include "print/run/print_command.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // `quilbar -Print <file>`: the command line as print mode reads it. The
 // print run itself goes through the frame's start-up (tests/app).
 
-#include "print/print_mode.h"
+#include "print/run/print_mode.h"
 
 #include <gtest/gtest.h>
 

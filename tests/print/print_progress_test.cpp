@@ -1,7 +1,7 @@
 // The printing-progress window's logic in a running job: captions per page,
 // the stop button between slots, and the window closed however the job ends.
 
-#include "print/print_progress.h"
+#include "print/windows/print_progress.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "print/print_settings_layout.h"
+#include "print/windows/print_settings_layout.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/text.h"
-#include "print/page_layout.h"
+#include "print/layout/page_layout.h"
 #include "support/sample_labels.h"
 
 namespace qb::print {

@@ -3,9 +3,9 @@
 // and the preview canvas is remembered by its window and control.
 #include <gtest/gtest.h>
 
-#include "platform/gdi/color.h"
+#include "platform/gdi/objects/color.h"
 #include "platform/text.h"
-#include "print/print_engine.h"
+#include "print/run/print_engine.h"
 
 namespace qb::print {
 namespace {

@@ -1,4 +1,4 @@
-#include "print/serial_advance.h"
+#include "print/run/serial_advance.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "platform/print/printer.h"
-#include "print/print_command.h"
+#include "print/run/print_command.h"
 #include "support/pdf_pages.h"
 #include "support/sample_labels.h"
 

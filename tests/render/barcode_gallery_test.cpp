@@ -7,7 +7,7 @@
 #include <QPainter>
 
 #include "barcode/symbology_table.h"
-#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/raster/raster_dc.h"
 #include "platform/text.h"
 #include "support/raster_barcode_image.h"
 #include "support/sample_codes.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/raster/raster_dc.h"
 #include "render/text_metrics.h"
 
 namespace qb::render {

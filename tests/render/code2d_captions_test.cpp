@@ -9,7 +9,7 @@
 #include <QRect>
 
 #include "document/label_object.h"
-#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/raster/raster_dc.h"
 #include "render/barcode/code2d_caption.h"
 #include "render/barcode/output_units.h"
 #include "render/barcode/raster_surface_symbols.h"

@@ -14,7 +14,7 @@
 #include "barcode/twod/two_d_symbologies.h"
 #include "document/code2d_settings.h"
 #include "document/multi_colour_settings.h"
-#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/raster/raster_dc.h"
 #include "platform/random_source.h"
 #include "render/barcode/raster_surface_symbols.h"
 #include "support/sample_codes.h"

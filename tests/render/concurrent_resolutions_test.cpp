@@ -17,9 +17,9 @@
 
 #include "data/label_content.h"
 #include "file/label_file_reader.h"
-#include "platform/gdi/brush.h"
-#include "platform/gdi/dib.h"
-#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/objects/brush.h"
+#include "platform/gdi/pictures/dib.h"
+#include "platform/gdi/raster/raster_dc.h"
 #include "render/barcode/output_units.h"
 #include "render/bitmap_label_renderer.h"
 #include "render/label_renderer.h"

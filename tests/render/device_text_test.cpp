@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "platform/gdi/brush.h"
-#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/objects/brush.h"
+#include "platform/gdi/raster/raster_dc.h"
 #include "platform/text.h"
 #include "support/text_line_probe.h"
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/raster/raster_dc.h"
 #include "render/renderer_shapes.h"
 #include "render/vector_surface.h"
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/gdi/brush.h"
-#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/objects/brush.h"
+#include "platform/gdi/raster/raster_dc.h"
 #include "platform/text.h"
 #include "render/renderer_paragraph.h"
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "document/picture_pool.h"
-#include "platform/gdi/dib.h"
-#include "platform/gdi/picture.h"
+#include "platform/gdi/pictures/dib.h"
+#include "platform/gdi/pictures/picture.h"
 #include "render/picture_collection.h"
 #include "support/surface_probe.h"
 

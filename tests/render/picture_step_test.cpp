@@ -13,7 +13,7 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/raster/raster_dc.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "render/picture_placement.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/gdi/brush.h"
-#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/objects/brush.h"
+#include "platform/gdi/raster/raster_dc.h"
 #include "render/barcode/output_units.h"
 #include "render/bitmap_label_renderer.h"
 #include "render/renderer_text.h"

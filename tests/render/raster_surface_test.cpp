@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "document/font_records.h"
-#include "platform/gdi/font_families.h"
+#include "platform/gdi/fonts/font_families.h"
 #include "platform/text.h"
 #include "support/surface_probe.h"
 

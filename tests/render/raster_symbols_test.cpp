@@ -7,7 +7,7 @@
 #include <QTransform>
 
 #include "document/maxicode_message.h"
-#include "platform/gdi/dib.h"
+#include "platform/gdi/pictures/dib.h"
 #include "platform/text.h"
 #include "render/barcode/raster_surface_symbols.h"
 #include "support/decode.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi/mapping.h"
+#include "platform/gdi/geometry/mapping.h"
 #include "platform/text.h"
 #include "render/text_fit_cache.h"
 #include "render/text_metrics.h"

@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/raster/raster_dc.h"
 #include "support/surface_probe.h"
 
 namespace qb::render {

@@ -26,22 +26,46 @@ PLANTED = [
      '"label_object.h" by a relative path'),
     ('a path up and over', 'render/text_metrics.cpp', '#include "../document/label_object.h"',
      '"../document/label_object.h" by a relative path'),
-    ('a path from the library folder', 'platform/settings.cpp', '#include "gdi/color.h"',
-     '"gdi/color.h" by a relative path'),
-    ('a project header in angle brackets', 'print/print_command.cpp', '#include <document/label_object.h>',
+    ('a path from the library folder', 'platform/settings.cpp', '#include "gdi/objects/color.h"',
+     '"gdi/objects/color.h" by a relative path'),
+    ('a project header in angle brackets', 'print/run/print_command.cpp', '#include <document/label_object.h>',
      '<document/label_object.h> in angle brackets'),
     ('a reader names its neighbour room upwards', 'data/run/field_fetch.cpp', '#include "../sources/kind_table.h"',
      '"../sources/kind_table.h" by a relative path'),
     ('a top file of data/ reaches into a room beside it', 'data/combined_data.cpp', '#include "run/edb_source.h"',
      '"run/edb_source.h" by a relative path'),
-    ('a print file names its neighbour', 'print/crop_marks.cpp', '#include "barcode_check_answers.h"',
-     '"barcode_check_answers.h" by a relative path'),
-    ('a print file reaches a library in angle brackets', 'print/crop_marks.cpp', '#include <render/bitmap_conversions.h>',
+    ('a print file names its neighbour', 'print/layout/crop_marks.cpp', '#include "cut_lines.h"',
+     '"cut_lines.h" by a relative path'),
+    ('a print file reaches a library in angle brackets', 'print/layout/crop_marks.cpp',
+     '#include <render/bitmap_conversions.h>',
      '<render/bitmap_conversions.h> in angle brackets'),
-    ('a drawing file names its neighbour', 'platform/gdi/brush.cpp', '#include "clip_region.h"',
-     '"clip_region.h" by a relative path'),
-    ('a drawing file names its own folder in angle brackets', 'platform/gdi/brush.cpp',
-     '#include <platform/gdi/color.h>', '<platform/gdi/color.h> in angle brackets'),
+    ('a drawing file names its neighbour', 'platform/gdi/objects/brush.cpp', '#include "pen.h"',
+     '"pen.h" by a relative path'),
+    ('a drawing file names its own folder in angle brackets', 'platform/gdi/objects/brush.cpp',
+     '#include <platform/gdi/objects/color.h>', '<platform/gdi/objects/color.h> in angle brackets'),
+    ('the page layout reaches up to the print engine', 'print/layout/page_layout.cpp',
+     '#include "print/run/print_engine.h"', 'room print/layout includes print/run/, not in its list'),
+    ('an output reaches the print windows', 'print/output/page_output.cpp',
+     '#include "print/windows/print_settings_layout.h"', 'room print/output includes print/windows/, not in its list'),
+    ('the print engine reaches the images job', 'print/run/print_engine.cpp', '#include "print/images/image_job.h"',
+     'room print/run includes print/images/, not in its list'),
+    ('the fonts reach the device context', 'platform/gdi/fonts/font_engine.cpp',
+     '#include "platform/gdi/device/device_context.h"',
+     'room platform/gdi/fonts includes platform/gdi/device/, not in its list'),
+    ('the page writer reaches the vector device', 'platform/gdi/pdf/pdf_document.cpp',
+     '#include "platform/gdi/vector/vector_dc.h"', 'room platform/gdi/pdf includes platform/gdi/vector/, not in its list'),
+    ('the drawing objects reach the geometry', 'platform/gdi/objects/brush.cpp',
+     '#include "platform/gdi/geometry/geometry.h"',
+     'room platform/gdi/objects includes platform/gdi/geometry/, not in its list'),
+]
+
+# (what, a file put below src/, what the refusal says): a file of a folder in
+# rooms that stands in none of them.
+STRAYS = [
+    ('a file at the top of print/', 'print/stray.cpp', 'print keeps its files in its rooms'),
+    ('a header at the top of gdi/ beside the one include', 'platform/gdi/stray.h',
+     'platform/gdi keeps its files in its rooms'),
+    ('a file in a folder of print/ that is no room', 'print/misc/stray.cpp', 'print keeps its files in its rooms'),
 ]
 
 
@@ -81,6 +105,24 @@ class IncludeCheck(unittest.TestCase):
                 self.assertEqual(result.returncode, 1, result.stdout)
                 self.assertIn(f'src/{path}:{planted_at}: ', result.stdout)
                 self.assertIn(refusal, result.stdout)
+
+    def test_each_file_outside_the_rooms_is_refused(self):
+        for what, path, refusal in STRAYS:
+            with self.subTest(what):
+                target = os.path.join(self.tree, path)
+                made = os.path.dirname(target)
+                new_folder = not os.path.isdir(made)
+                os.makedirs(made, exist_ok=True)
+                try:
+                    with open(target, 'w', encoding='utf-8') as f:
+                        f.write('// nothing\n')
+                    result = run_check(self.tree)
+                finally:
+                    os.remove(target)
+                    if new_folder:
+                        os.rmdir(made)
+                self.assertEqual(result.returncode, 1, result.stdout)
+                self.assertIn(f'src/{path}: {refusal}', result.stdout)
 
 
 if __name__ == '__main__':

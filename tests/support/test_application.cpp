@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QTemporaryFile>
 
-#include "platform/gdi/gui_application.h"
+#include "platform/gdi/fonts/gui_application.h"
 
 namespace qb::test {
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <cstdlib>
 
-#include "platform/gdi/font_script.h"
+#include "platform/gdi/fonts/font_script.h"
 
 namespace qb::test {
 

@@ -2,7 +2,7 @@
 // The printer driver's decisions as the main window shows them: questions
 // and notices in message boxes, the barcode panel's magnification and ratio
 // combos and module boxes, the canvas drawn again with an undo step.
-#include "print/driver_resolution.h"
+#include "print/run/driver_resolution.h"
 
 namespace qb::app {
 

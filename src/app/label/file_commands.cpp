@@ -19,7 +19,7 @@
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
 #include "platform/text.h"
-#include "print/printer_access.h"
+#include "print/output/printer_access.h"
 #include "render/picture_collection.h"
 #include "render/text_metrics.h"
 

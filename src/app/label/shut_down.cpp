@@ -19,7 +19,7 @@
 #include "platform/gbk_chars.h"
 #include "platform/partial_files.h"
 #include "platform/text.h"
-#include "print/print_mode.h"
+#include "print/run/print_mode.h"
 
 namespace qb::app {
 namespace {

@@ -21,7 +21,7 @@
 #include "app/language/phrase_conversion.h"
 #include "app/language/term_table.h"
 #include "platform/gbk_chars.h"
-#include "platform/gdi/font_script.h"
+#include "platform/gdi/fonts/font_script.h"
 #include "platform/text.h"
 #include "platform/ui/accessible_names.h"
 #include "platform/ui/control_events.h"

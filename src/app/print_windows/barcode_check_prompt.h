@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "print/barcode_check_answers.h"
+#include "print/run/barcode_check_answers.h"
 
 class QCheckBox;
 

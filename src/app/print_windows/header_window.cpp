@@ -21,8 +21,8 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
-#include "print/header_source_check.h"
-#include "print/print_settings_layout.h"
+#include "print/run/header_source_check.h"
+#include "print/windows/print_settings_layout.h"
 
 namespace qb::app {
 

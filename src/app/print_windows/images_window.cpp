@@ -21,7 +21,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
-#include "print/document_images.h"
+#include "print/images/document_images.h"
 
 namespace qb::app {
 

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "print/images_controller.h"
+#include "print/images/images_controller.h"
 
 class QComboBox;
 class QLabel;

@@ -14,8 +14,8 @@
 #include <optional>
 
 #include "document/label_document.h"
-#include "print/imposition.h"
-#include "print/imposition_boxes.h"
+#include "print/layout/imposition.h"
+#include "print/layout/imposition_boxes.h"
 
 class QGridLayout;
 class QGroupBox;

@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "print/input_print.h"
+#include "print/run/input_print.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -24,8 +24,8 @@
 #include "platform/text.h"
 #include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
-#include "print/page_number_form.h"
-#include "print/print_settings_layout.h"
+#include "print/windows/page_number_form.h"
+#include "print/windows/print_settings_layout.h"
 
 namespace qb::app {
 

@@ -11,7 +11,7 @@
 
 #include "app/frame/frame.h"
 #include "app/print_windows/page_range_window_names.h"
-#include "platform/gdi/color.h"
+#include "platform/gdi/objects/color.h"
 #include "platform/text.h"
 #include "platform/ui/named_controls.h"
 

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "print/page_range_window_logic.h"
+#include "print/windows/page_range_window_logic.h"
 
 class QLineEdit;
 class QRadioButton;

@@ -21,9 +21,9 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
-#include "print/preview_pages.h"
-#include "print/preview_zoom.h"
-#include "print/print_engine.h"
+#include "print/run/print_engine.h"
+#include "print/windows/preview_pages.h"
+#include "print/windows/preview_zoom.h"
 
 namespace qb::app {
 

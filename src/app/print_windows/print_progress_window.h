@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "print/print_progress.h"
+#include "print/windows/print_progress.h"
 
 class QLabel;
 

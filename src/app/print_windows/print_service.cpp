@@ -18,8 +18,8 @@
 #include "document/label_document.h"
 #include "platform/print/printer.h"
 #include "platform/text.h"
-#include "print/print_command.h"
-#include "print/print_run.h"
+#include "print/run/print_command.h"
+#include "print/run/print_run.h"
 #include "render/picture_run.h"
 
 namespace qb::app {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/frame/frame_window.h"
-#include "print/driver_resolution.h"
-#include "print/print_command.h"
+#include "print/run/driver_resolution.h"
+#include "print/run/print_command.h"
 
 namespace qb::app {
 

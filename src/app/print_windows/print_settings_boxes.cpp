@@ -7,8 +7,8 @@
 #include "app/print_windows/print_settings_window_names.h"
 #include "platform/text.h"
 #include "platform/ui/control_events.h"
-#include "print/print_count_bounds.h"
-#include "print/print_settings_layout.h"
+#include "print/layout/print_count_bounds.h"
+#include "print/windows/print_settings_layout.h"
 
 namespace qb::app {
 

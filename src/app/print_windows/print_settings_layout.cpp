@@ -2,7 +2,7 @@
 // kind, the controls copied into the edited settings, the layout handed to
 // the engine, the status line, the start slot's limit, the thumbnail and the
 // fitted counts.
-#include "print/print_settings_layout.h"
+#include "print/windows/print_settings_layout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,9 +21,9 @@
 #include "newlabel/paper_tables.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "print/layout_thumbnail.h"
-#include "print/page_layout.h"
-#include "print/print_engine.h"
+#include "print/layout/page_layout.h"
+#include "print/run/print_engine.h"
+#include "print/windows/layout_thumbnail.h"
 
 namespace qb::app {
 

@@ -22,7 +22,7 @@
 #include "newlabel/paper_tables.h"
 #include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
-#include "print/layout_thumbnail.h"
+#include "print/windows/layout_thumbnail.h"
 
 namespace qb::app {
 

@@ -21,10 +21,10 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "platform/ui/named_controls.h"
-#include "print/page_layout.h"
-#include "print/print_command.h"
-#include "print/print_settings_layout.h"
-#include "print/printer_access.h"
+#include "print/layout/page_layout.h"
+#include "print/output/printer_access.h"
+#include "print/run/print_command.h"
+#include "print/windows/print_settings_layout.h"
 
 namespace qb::app {
 

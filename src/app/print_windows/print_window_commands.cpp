@@ -35,10 +35,10 @@
 #include "editor/canvas/editor_views.h"
 #include "editor/panel/panel_controls.h"
 #include "platform/ui/named_controls.h"
-#include "print/driver_resolution.h"
-#include "print/page_layout.h"
-#include "print/print_command.h"
-#include "print/print_engine.h"
+#include "print/layout/page_layout.h"
+#include "print/run/driver_resolution.h"
+#include "print/run/print_command.h"
+#include "print/run/print_engine.h"
 #include "render/canvas/canvas_units.h"
 
 namespace qb::app {

@@ -43,7 +43,7 @@
 #include "app/templates/template_panel.h"
 #include "document/label_document.h"
 #include "editor/panel/panel_widgets.h"
-#include "platform/gdi/font_script.h"
+#include "platform/gdi/fonts/font_script.h"
 #include "platform/text.h"
 #include "platform/ui/accessible_names.h"
 #include "platform/ui/named_controls.h"

@@ -19,7 +19,7 @@
 #include "document/picture_pool.h"
 #include "editor/canvas/canvas_editor.h"
 #include "platform/files.h"
-#include "platform/gdi/picture.h"
+#include "platform/gdi/pictures/picture.h"
 #include "render/clip_art.h"
 #include "render/picture_files.h"
 

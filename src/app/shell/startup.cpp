@@ -48,8 +48,8 @@
 #include "editor/properties/panel_start.h"
 #include "file/undo_capacity.h"
 #include "platform/gbk_chars.h"
-#include "platform/gdi/font_script.h"
-#include "platform/gdi/gui_application.h"
+#include "platform/gdi/fonts/font_script.h"
+#include "platform/gdi/fonts/gui_application.h"
 #include "platform/paths.h"
 #include "platform/print/printer.h"
 #include "platform/printable_text.h"
@@ -58,9 +58,9 @@
 #include "platform/text.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/echo_dialogs.h"
-#include "print/print_mode.h"
-#include "print/print_run.h"
-#include "print/printer_access.h"
+#include "print/output/printer_access.h"
+#include "print/run/print_mode.h"
+#include "print/run/print_run.h"
 
 namespace qb::app {
 namespace {

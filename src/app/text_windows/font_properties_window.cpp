@@ -20,7 +20,7 @@
 #include "editor/panel/panel_widgets.h"
 #include "editor/properties/object_property_editor.h"
 #include "editor/text/processing_and_grouping.h"
-#include "platform/gdi/font_aliases.h"
+#include "platform/gdi/fonts/font_aliases.h"
 #include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 

@@ -4,7 +4,7 @@
 // logical units.
 
 #include "barcode/twod/symbol_canvas.h"
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/device/device_context.h"
 
 namespace qb::barcode {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/gdi/module_grid.h"
+#include "platform/gdi/geometry/module_grid.h"
 
 namespace qb::barcode {
 

@@ -8,7 +8,7 @@
 
 #include "barcode/twod/module_run_rows.h"
 #include "barcode/twod/strip_geometry.h"
-#include "platform/gdi/module_grid.h"
+#include "platform/gdi/geometry/module_grid.h"
 
 namespace qb::barcode {
 

@@ -7,9 +7,9 @@
 #include "barcode/twod/two_d_symbologies.h"
 #include "document/code2d_settings.h"
 #include "document/multi_colour_settings.h"
-#include "platform/gdi/brush.h"
-#include "platform/gdi/dib.h"
-#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/objects/brush.h"
+#include "platform/gdi/pictures/dib.h"
+#include "platform/gdi/raster/raster_dc.h"
 #include "render/barcode/raster_surface_symbols.h"
 
 namespace qb::barcode_ui {

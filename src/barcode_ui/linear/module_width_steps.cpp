@@ -11,7 +11,7 @@
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/numbers.h"
-#include "print/driver_resolution.h"
+#include "print/run/driver_resolution.h"
 #include "render/barcode/output_units.h"
 
 namespace qb::barcode_ui {

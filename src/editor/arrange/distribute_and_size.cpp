@@ -9,7 +9,7 @@
 #include "editor/geometry/align_geometry.h"
 #include "editor/geometry/shape_points.h"
 #include "platform/numbers.h"
-#include "print/driver_resolution.h"
+#include "print/run/driver_resolution.h"
 #include "render/barcode/barcode_painter.h"
 
 namespace qb::editor {

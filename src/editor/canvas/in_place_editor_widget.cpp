@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "editor/dialogs/colour_dialog.h"
-#include "platform/gdi/font_aliases.h"
+#include "platform/gdi/fonts/font_aliases.h"
 #include "render/canvas/canvas_units.h"
 
 namespace qb::editor {

@@ -19,7 +19,7 @@
 #include "editor/sizing/code_module_size.h"
 #include "platform/numbers.h"
 #include "platform/ui/control_events.h"
-#include "print/driver_resolution.h"
+#include "print/run/driver_resolution.h"
 #include "render/barcode/barcode_painter.h"
 #include "render/barcode/output_units.h"
 #include "render/barcode/raster_surface_symbols.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "editor/geometry/shape_points.h"
-#include "platform/gdi/clip_region.h"
+#include "platform/gdi/geometry/clip_region.h"
 #include "platform/numbers.h"
 
 namespace qb::editor {

@@ -8,7 +8,7 @@
 
 #include "document/label_document.h"
 #include "editor/geometry/canvas_coordinates.h"
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/device/device_context.h"
 
 namespace qb::editor {
 

@@ -4,7 +4,7 @@
 
 #include "editor/geometry/shape_points.h"
 #include "editor/gestures/drawing_feedback.h"
-#include "platform/gdi/brush.h"
+#include "platform/gdi/objects/brush.h"
 #include "platform/numbers.h"
 #include "render/renderer_shapes.h"
 

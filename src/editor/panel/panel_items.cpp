@@ -2,8 +2,8 @@
 #include <set>
 
 #include "editor/panel/page_tables.h"
-#include "platform/gdi/font_aliases.h"
-#include "platform/gdi/font_families.h"
+#include "platform/gdi/fonts/font_aliases.h"
+#include "platform/gdi/fonts/font_families.h"
 #include "platform/text.h"
 
 namespace qb::editor {

@@ -1,6 +1,6 @@
 #include "editor/text/letter_extent.h"
 
-#include "platform/gdi/mapping.h"
+#include "platform/gdi/geometry/mapping.h"
 #include "render/measuring_context.h"
 #include "render/text_metrics.h"
 

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "platform/files.h"
-#include "platform/gdi/pdf_file_check.h"
+#include "platform/gdi/pdf/pdf_file_check.h"
 #include "platform/partial_files.h"
 #include "platform/print/cups_module.h"
 #include "platform/program_modules.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/gdi/dib.h"
+#include "platform/gdi/pictures/dib.h"
 #include "platform/print/cups_module.h"
 
 namespace qb::platform::gdi {

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/gdi/font_engine.h"
-#include "platform/gdi/gui_application.h"
+#include "platform/gdi/fonts/font_engine.h"
+#include "platform/gdi/fonts/gui_application.h"
 #include "platform/print/driver_rows.h"
 #include "platform/text.h"
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi/page_canvas.h"
-#include "platform/gdi/pdf_page_device.h"
-#include "platform/gdi/raster_dc.h"
-#include "platform/gdi/vector_dc.h"
+#include "platform/gdi/pdf/pdf_page_device.h"
+#include "platform/gdi/raster/raster_dc.h"
+#include "platform/gdi/vector/page_canvas.h"
+#include "platform/gdi/vector/vector_dc.h"
 #include "platform/print/cups_spool.h"
 #include "platform/print/driver_raster.h"
 #include "platform/print/printer.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "platform/gdi/gui_application.h"
+#include "platform/gdi/fonts/gui_application.h"
 #include "platform/print/cups_module.h"
 #include "platform/print/cups_server.h"
 #include "platform/program_modules.h"

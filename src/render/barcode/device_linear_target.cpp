@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "document/font_records.h"
-#include "platform/gdi/brush.h"
+#include "platform/gdi/objects/brush.h"
 
 namespace qb::render {
 

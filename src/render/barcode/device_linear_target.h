@@ -2,7 +2,7 @@
 // The linear barcode target bound to a device context of the platform layer
 // (raster bitmap, printer page or metafile), in the context's logical units.
 
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/device/device_context.h"
 #include "render/barcode/linear_target.h"
 
 namespace qb::render {

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "platform/gdi/output_resolution.h"
+#include "platform/gdi/geometry/output_resolution.h"
 
 namespace qb::render {
 

@@ -4,7 +4,7 @@
 // every output, with the printer rules.
 
 #include "document/barcode_settings.h"
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/device/device_context.h"
 #include "render/barcode/device_linear_target.h"
 #include "render/barcode/linear_symbol.h"
 #include "render/barcode/output_units.h"

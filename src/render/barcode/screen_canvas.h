@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/raster/raster_dc.h"
 #include "render/barcode/device_linear_target.h"
 
 namespace qb::render {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/gdi/brush.h"
-#include "platform/gdi/pen.h"
+#include "platform/gdi/objects/brush.h"
+#include "platform/gdi/objects/pen.h"
 #include "platform/numbers.h"
 #include "render/canvas/canvas_units.h"
 

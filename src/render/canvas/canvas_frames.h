@@ -4,7 +4,7 @@
 // not encode, and the pictures of the data-source objects. The icons keep
 // their size in screen pixels at every zoom.
 
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/device/device_context.h"
 #include "render/canvas/canvas_surface.h"
 
 namespace qb::render {

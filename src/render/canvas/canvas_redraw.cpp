@@ -1,7 +1,7 @@
 #include "render/canvas/canvas_redraw.h"
 
-#include "platform/gdi/brush.h"
-#include "platform/gdi/pen.h"
+#include "platform/gdi/objects/brush.h"
+#include "platform/gdi/objects/pen.h"
 #include "platform/numbers.h"
 #include "render/barcode/device_linear_target.h"
 #include "render/canvas/canvas_object_steps.h"

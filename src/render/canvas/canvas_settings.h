@@ -2,7 +2,7 @@
 // The display settings the design canvas draws with, as the settings file
 // and the settings window give them.
 
-#include "platform/gdi/color.h"
+#include "platform/gdi/objects/color.h"
 
 namespace qb::render {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/gdi/brush.h"
+#include "platform/gdi/objects/brush.h"
 #include "render/canvas/canvas_units.h"
 
 namespace qb::render {

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/gdi/color.h"
-#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/objects/color.h"
+#include "platform/gdi/raster/raster_dc.h"
 
 namespace qb::render {
 

@@ -5,7 +5,7 @@
 // previews) converts through here.
 #include <cstdint>
 
-#include "platform/gdi/mapping.h"
+#include "platform/gdi/geometry/mapping.h"
 
 namespace qb::render {
 

@@ -1,7 +1,7 @@
 #include "render/canvas/label_page_drawing.h"
 
-#include "platform/gdi/brush.h"
-#include "platform/gdi/pen.h"
+#include "platform/gdi/objects/brush.h"
+#include "platform/gdi/objects/pen.h"
 #include "platform/numbers.h"
 #include "render/renderer_shapes.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "document/label_page.h"
-#include "platform/gdi/device_context.h"
+#include "platform/gdi/device/device_context.h"
 #include "render/canvas/canvas_frames.h"
 #include "render/canvas/canvas_settings.h"
 

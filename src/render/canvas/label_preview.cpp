@@ -2,7 +2,7 @@
 
 #include "data/object_content.h"
 #include "file/label_file_reader.h"
-#include "platform/gdi/pen.h"
+#include "platform/gdi/objects/pen.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "render/barcode/device_linear_target.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/gdi/pen.h"
+#include "platform/gdi/objects/pen.h"
 #include "platform/numbers.h"
 #include "render/barcode/device_linear_target.h"
 

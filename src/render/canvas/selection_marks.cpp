@@ -4,8 +4,8 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "platform/gdi/brush.h"
-#include "platform/gdi/pen.h"
+#include "platform/gdi/objects/brush.h"
+#include "platform/gdi/objects/pen.h"
 #include "platform/numbers.h"
 #include "render/canvas/canvas_units.h"
 

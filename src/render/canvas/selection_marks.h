@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "document/label_document.h"
-#include "platform/gdi/geometry.h"
+#include "platform/gdi/geometry/geometry.h"
 #include "render/canvas/canvas_frames.h"
 #include "render/canvas/canvas_settings.h"
 #include "render/canvas/canvas_surface.h"

@@ -4,7 +4,7 @@
 
 #include "file/label_file_writer.h"
 #include "platform/paths.h"
-#include "print/print_mode.h"
+#include "print/run/print_mode.h"
 #include "support/sample_labels.h"
 
 namespace qb::apptest {

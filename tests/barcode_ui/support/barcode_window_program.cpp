@@ -11,8 +11,8 @@
 
 #include "app/print_windows/print_service.h"
 #include "editor/panel/panel_names.h"
-#include "print/page_layout.h"
-#include "print/print_engine.h"
+#include "print/layout/page_layout.h"
+#include "print/run/print_engine.h"
 #include "render/canvas/editing_state.h"
 #include "support/app_fixture.h"
 #include "support/pdf_pages.h"

@@ -2,7 +2,7 @@
 // The interface's fallback script set for a scope, and the one before it
 // put back at its end.
 
-#include "platform/gdi/font_script.h"
+#include "platform/gdi/fonts/font_script.h"
 
 namespace qb::platform::gdi::test {
 

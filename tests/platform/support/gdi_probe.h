@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/raster/raster_dc.h"
 
 namespace qb::platform::gdi::test {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "platform/gdi/raster_dc.h"
+#include "platform/gdi/raster/raster_dc.h"
 #include "platform/print/print_job.h"
 
 namespace qb::platform::gdi::test {

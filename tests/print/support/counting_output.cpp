@@ -1,6 +1,6 @@
 #include "support/counting_output.h"
 
-#include "platform/gdi/dib.h"
+#include "platform/gdi/pictures/dib.h"
 
 namespace qb::print::test {
 

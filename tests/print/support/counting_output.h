@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "platform/gdi/raster_dc.h"
-#include "print/page_output.h"
+#include "platform/gdi/raster/raster_dc.h"
+#include "print/output/page_output.h"
 
 namespace qb::print::test {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/paths.h"
-#include "print/document_images.h"
+#include "print/images/document_images.h"
 
 namespace qb::print::test {
 

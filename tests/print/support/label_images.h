@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 
 #include "document/label_document.h"
-#include "print/image_job.h"
+#include "print/images/image_job.h"
 
 namespace qb::print::test {
 

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "barcode/symbology_table.h"
-#include "print/driver_resolution.h"
+#include "print/run/driver_resolution.h"
 #include "support/decode.h"
 #include "support/label_printer_labels.h"
 #include "support/label_printer_output.h"

@@ -3,7 +3,7 @@
 #include "barcode/symbology_table.h"
 #include "barcode/twod/two_d_symbologies.h"
 #include "document/object_names.h"
-#include "print/driver_resolution.h"
+#include "print/run/driver_resolution.h"
 #include "render/barcode/barcode_painter.h"
 #include "support/sample_codes.h"
 

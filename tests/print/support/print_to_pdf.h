@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "print/print_command.h"
+#include "print/run/print_command.h"
 #include "support/pdf_pages.h"
 
 namespace qb::print::test {

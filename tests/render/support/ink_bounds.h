@@ -5,7 +5,7 @@
 #include <climits>
 #include <functional>
 
-#include "platform/gdi/dib.h"
+#include "platform/gdi/pictures/dib.h"
 
 namespace qb::render::test {
 

@@ -1,6 +1,6 @@
 #include "support/raster_barcode_image.h"
 
-#include "platform/gdi/dib.h"
+#include "platform/gdi/pictures/dib.h"
 #include "render/barcode/barcode_painter.h"
 #include "render/barcode/output_units.h"
 #include "render/barcode/raster_surface_barcode.h"

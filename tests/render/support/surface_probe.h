@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/gdi/dib.h"
+#include "platform/gdi/pictures/dib.h"
 #include "render/raster_surface.h"
 
 namespace qb::render::test {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "document/label_object.h"
-#include "platform/gdi/dib.h"
+#include "platform/gdi/pictures/dib.h"
 #include "support/ink_bounds.h"
 
 namespace qb::render::test {

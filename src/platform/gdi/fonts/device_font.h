@@ -1,0 +1,160 @@
+#pragma once
+// A font request made at a device's size: the face's own font, the Chinese
+// fallback of the interface language and, for characters neither has, the
+// next installed fonts that have them, with what text needs of them
+// found once for the whole process (the size, the metrics) or once per
+// character (which of the two fonts draws it, its glyph and its advance).
+// Canvas, page images and printed pages all place and draw characters from
+// here, so they agree; page workers read the same font at once, each
+// without font engines of its own.
+
+#include <QFont>
+#include <QRawFont>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "platform/gdi/fonts/font_face.h"
+#include "platform/gdi/fonts/font_request.h"
+#include "platform/gdi/fonts/glyph_table.h"
+#include "platform/gdi/geometry/mapping.h"
+#include "platform/text_clusters.h"
+
+namespace qb::platform::gdi {
+
+class FontEngines;
+struct ThreadFonts;
+
+class DeviceFont {
+ public:
+  // `height` and `width` in device pixels, as the request asks them.
+  DeviceFont(const FontRequest& request, int32_t height, int32_t width);
+
+  const FontRequest& request() const { return request_; }
+  // The family each face's font draws in.
+  const QString& familyOf(GlyphFace face) const { return faces_[indexOf(face)].family; }
+  // Both, for a font that draws either (the canvas's widgets).
+  const QStringList& families() const { return families_; }
+  // The em in device pixels.
+  int pixelSize() const { return pixelSize_; }
+  // Qt's stretch in percent, QFont::AnyStretch at the face's own width.
+  int stretch() const { return stretch_; }
+  // The stretch of a request with a width: 1 at the face's own width.
+  double horizontalScale() const { return horizontalScale_; }
+  // Device pixels.
+  const TextMetrics& metrics() const { return metrics_; }
+  // Where an underline and a strike-out line lie in a text of this font,
+  // from the face's own metrics, in device pixels from the top of the cell:
+  // one line for the whole text, whichever fonts draw its characters.
+  struct Lines {
+    int underlineTop = 0;
+    int strikeOutTop = 0;
+    int thickness = 1;
+  };
+  const Lines& lines() const { return lines_; }
+  // The face each font draws in; nullptr when no font is installed to
+  // draw it. A face a glyph names is known to every thread that found the
+  // glyph.
+  const std::shared_ptr<const FontFace>& faceOf(GlyphFace face) const { return faces_[indexOf(face)].face; }
+  // The font, glyph and advance of one character (a code point).
+  const CharacterGlyph& glyphOf(char32_t character) const;
+  // The same when it was found already, else nullptr.
+  const CharacterGlyph* knownGlyphOf(char32_t character) const { return glyphs_.find(character); }
+  // Finds every character of `text` not yet known, in one visit to the
+  // font thread: measuring or drawing a text then finds each of them.
+  void lookUp(const QString& text) const;
+  // Tells this font from every other made in the process.
+  uint64_t serial() const { return serial_; }
+
+  // The calling thread's Qt fonts (font engines of its own): one font with
+  // the first two families, the fallback ahead of Qt's own; one face's font,
+  // stretched as the request asks; one face's glyphs at the em height, not
+  // stretched (a glyph run stretches them by horizontalScale).
+  QFont font() const;
+  QFont fontOf(GlyphFace face) const;
+  QRawFont rawFontOf(GlyphFace face) const;
+
+ private:
+  // On the font thread.
+  void settle(FontEngines& engines, int32_t height, int32_t width);
+  void lookUpOnFontThread(FontEngines& engines, const QString& text) const;
+  CharacterGlyph findGlyph(FontEngines& engines, const ThreadFonts& fonts, char32_t character) const;
+  // A further font that has the character, added to the faces; nullopt
+  // when no installed font has it or the faces are all taken.
+  std::optional<GlyphFace> addFaceFor(FontEngines& engines, char32_t character) const;
+  // What a face's file lacks of the request's style.
+  Synthesis synthesisFor(const QRawFont& raw) const;
+
+  struct Face {
+    QString family;
+    std::shared_ptr<const FontFace> face;
+  };
+
+  FontRequest request_;
+  uint64_t serial_;
+  QStringList families_;
+  int pixelSize_ = 1;
+  int stretch_ = QFont::AnyStretch;
+  double horizontalScale_ = 1.0;
+  TextMetrics metrics_;
+  Lines lines_;
+  // Written on the font thread only, each before the first glyph that
+  // names it is stored (and so seen by a reader of that glyph).
+  mutable std::array<Face, kGlyphFaces> faces_;
+  mutable size_t faceCount_ = 2;
+  // Text is measured and drawn a character at a time, over and over.
+  mutable GlyphTable glyphs_;
+};
+
+// The device font of `request` on a device with `mapping`: one for the
+// whole process while it is in use, made again after the fallback script
+// changes.
+std::shared_ptr<const DeviceFont> resolveDeviceFont(const FontRequest& request, const Mapping& mapping);
+
+// Calls `each(character, index, length)` for every code point of `text`,
+// `index` and `length` in code units.
+template <typename Each>
+void forEachCharacter(const QString& text, Each&& each) {
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n;) {
+    const QChar c = text[i];
+    if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
+      each(QChar::surrogateToUcs4(c, text[i + 1]), i, qsizetype{2});
+      i += 2;
+    } else {
+      each(char32_t{c.unicode()}, i, qsizetype{1});
+      ++i;
+    }
+  }
+}
+
+// Calls `each(glyph, index, length, x)` for every code point of `text` with
+// the whole-pixel x it is drawn at: each character at the advance of the
+// font that draws it plus `extra`, and a mark that joins the character
+// before it over that character, adding no advance (a mark without
+// advance of its own hangs back from the end of its base, as fonts draw
+// them; one with an advance is centred on the base). Returns the width.
+template <typename Each>
+int64_t placeCharacters(const DeviceFont& font, const QString& text, int32_t extra, Each&& each) {
+  int64_t x = 0;
+  int64_t baseX = 0;
+  int64_t baseAdvance = 0;
+  forEachCharacter(text, [&](char32_t c, qsizetype index, qsizetype length) {
+    const CharacterGlyph& glyph = font.glyphOf(c);
+    if (index > 0 && joinsPrevious(c)) {
+      const int64_t advance = glyph.advance;
+      each(glyph, index, length, advance > 0 ? baseX + (baseAdvance - advance) / 2 : baseX + baseAdvance);
+      return;
+    }
+    each(glyph, index, length, x);
+    baseX = x;
+    baseAdvance = glyph.advance;
+    x += glyph.advance + extra;
+  });
+  return x;
+}
+
+}  // namespace qb::platform::gdi

@@ -1,0 +1,50 @@
+#pragma once
+// A text as the glyph runs that draw it: each character in the font that
+// has it (the face's, else the Chinese fallback's), at the whole-pixel
+// advance that font gives it, so that pages say the same text the canvas
+// and page images show. The runs are what a page writer embeds: faces,
+// glyph ids, positions and the characters each glyph stands for. A run
+// holds no font engine: any thread may hand it on.
+
+#include <QList>
+#include <QPointF>
+#include <QRawFont>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "platform/gdi/fonts/device_font.h"
+
+namespace qb::platform::gdi {
+
+struct TextGlyphRun {
+  // The device font, and which of its two fonts draws the run.
+  std::shared_ptr<const DeviceFont> font;
+  GlyphFace face = GlyphFace::Primary;
+  QList<quint32> glyphs;
+  // Of each glyph's origin on the baseline, in device pixels.
+  QList<QPointF> positions;
+  // What each glyph drew, one character (code point) per glyph, in order.
+  QString characters;
+
+  // The face drawn, at the em of `pixelSize` device pixels and the face's
+  // own width: `horizontalScale` stretches each glyph about its position.
+  const std::shared_ptr<const FontFace>& fontFace() const { return font->faceOf(face); }
+  double pixelSize() const { return font->pixelSize(); }
+  double horizontalScale() const { return font->horizontalScale(); }
+  // The face's glyphs on the calling thread (a font engine of its own),
+  // for drawing the run through Qt.
+  QRawFont rawFont() const { return font->rawFontOf(face); }
+};
+
+// Appends the runs of `text` with the top left of its cell at `origin`
+// to `runs`: the baseline `ascent` below, `extra` pixels added after every
+// character. Characters drawn by the same face at the same size and
+// stretch follow each other in one run, also after a run `runs` ends with.
+void appendGlyphRuns(std::vector<TextGlyphRun>& runs, const std::shared_ptr<const DeviceFont>& font,
+                     const QString& text, QPointF origin, int ascent, int extra);
+// The runs of `text` alone.
+std::vector<TextGlyphRun> glyphRunsOf(const std::shared_ptr<const DeviceFont>& font, const QString& text,
+                                      QPointF origin, int ascent, int extra);
+
+}  // namespace qb::platform::gdi

@@ -1,0 +1,82 @@
+// Text output of the raster device: glyphs drawn by Qt without
+// antialiasing into a private mask, then set in the text colour.
+
+#include <QImage>
+#include <QPainter>
+#include <QTransform>
+#include <cmath>
+
+#include "platform/gdi/fonts/font_engine.h"
+#include "platform/gdi/geometry/raster_mask.h"
+#include "platform/gdi/pictures/dib_spans.h"
+#include "platform/gdi/raster/raster_dc.h"
+#include "platform/text.h"
+#include "platform/text_clusters.h"
+
+namespace qb::platform::gdi {
+
+namespace {
+
+// The cell rectangle turned by the escapement about the reference point.
+std::vector<QPointF> turnedCell(const QTransform& turn, double width, double height) {
+  return {turn.map(QPointF(0, 0)), turn.map(QPointF(width, 0)), turn.map(QPointF(width, height)),
+          turn.map(QPointF(0, height))};
+}
+
+}  // namespace
+
+bool RasterDc::textOut(Point p, std::string_view gbk, const TextOutOptions& options) {
+  if (gbk.empty()) return true;
+  const QString text = composedForDrawing(toQString(gbk));
+  const DeviceFont* font = selectedDeviceFont().get();
+  const TextMetrics& metrics = font->metrics();
+  const int32_t extra = mapping().lengthXToDevice(state().characterExtra);
+  const int32_t width = deviceTextWidth(*font, text, extra);
+  const Point origin = lpToDp(p);
+
+  QTransform turn;
+  turn.translate(origin.x, origin.y);
+  turn.rotate(-double(state().font.escapement) / 10.0);  // counter-clockwise as seen
+  const std::vector<QPointF> cell = turnedCell(turn, width, metrics.height);
+
+  Rect clip = deviceClip(deviceExtent());
+  if (options.clip) clip = intersected(clip, toDevice(*options.clip));
+  Rect area = intersected(clip, raster::boundsOf(cell, 2));
+  if (area.isEmpty()) return true;
+
+  // Background box first, copied whatever the raster operation.
+  if (bkMode() == BkMode::Opaque) {
+    raster::CoverageMask box(area);
+    raster::fillRings(box, {cell}, raster::kBrush);
+    const SpanOp bk = copySpan(dib_.valueOf(bkColor()));
+    forEachDrawableSpan(area, [&](int32_t y, int32_t x0, int32_t x1) {
+      const uint8_t* cells = box.row(y);
+      forEachRun(
+          x0, x1, [&](int32_t x) { return cells[x - area.left] != raster::kNone; },
+          [&](int32_t from, int32_t to) { applySpan(dib_, y, from, to, bk); });
+    });
+  }
+
+  QImage glyphs(area.width(), area.height(), QImage::Format_ARGB32_Premultiplied);
+  glyphs.fill(Qt::transparent);
+  glyphs.setDotsPerMeterX(3780);  // the reference screen, as the measures
+  glyphs.setDotsPerMeterY(3780);
+  {
+    QPainter painter(&glyphs);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setPen(Qt::black);
+    painter.setTransform(turn * QTransform::fromTranslate(-area.left, -area.top));
+    drawDeviceGlyphs(painter, *font, text, metrics.ascent, extra, width);
+  }
+  const SpanOp ink = copySpan(dib_.valueOf(textColor()));
+  forEachDrawableSpan(area, [&](int32_t y, int32_t x0, int32_t x1) {
+    const auto* line = reinterpret_cast<const QRgb*>(glyphs.constScanLine(y - area.top));
+    forEachRun(
+        x0, x1, [&](int32_t x) { return qAlpha(line[x - area.left]) >= 128; },
+        [&](int32_t from, int32_t to) { applySpan(dib_, y, from, to, ink); });
+  });
+  return true;
+}
+
+}  // namespace qb::platform::gdi

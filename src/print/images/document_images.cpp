@@ -1,0 +1,39 @@
+#include "print/images/document_images.h"
+
+#include "data/run/record_count.h"
+#include "data/run/source_cache.h"
+#include "print/layout/print_count_bounds.h"
+#include "print/run/print_engine.h"
+
+namespace qb::print {
+
+bool DocumentImages::pageHasTexture() const { return document_.labelPage.texture > 1; }
+
+bool DocumentImages::headerIsGraphicOrFile() const {
+  const int kind = document_.labelSettings.header.kind;
+  return kind == 1 || kind == 2;
+}
+
+bool DocumentImages::prepareRun(PageLayout& layout, PageCount& count) {
+  auto& settings = document_.labelSettings;
+  if (countBeyondBounds(settings, data::hasDataBoundObjects(document_) != 0)) return false;
+  const data::CountReport counted = data::countBoundSourceRecords(document_);
+  if (!counted.stoppedSources.empty()) return false;
+  PrintEngine& engine = printEngine();
+  engine.setPageLayout(deriveRunLayout(settings, document_.labelPage, settings.labelQuantity));
+  const int pages = engine.computePageCount(document_);
+  if (pages <= 0) return false;
+  engine.prepareRun(document_);
+  data::runSourceCache().markUnreachable(counted.unreachableSources);
+  layout = engine.layout();
+  count = engine.pageCount();
+  return true;
+}
+
+void DocumentImages::resetRun() { printEngine().resetPrintRun(document_); }
+
+ImageJobResult DocumentImages::printImages(const ImageJobOptions& options, ImageJobProgress& progress) {
+  return printPagesToImages(document_, options, progress, now, pageWorkers, barcodeCheck);
+}
+
+}  // namespace qb::print

@@ -1,0 +1,34 @@
+#pragma once
+// The print-to-images window's run over the open label: its refusals, the
+// run's preparation through the print engine, and the engine's job printing
+// the prepared run to page images.
+
+#include <functional>
+
+#include "print/images/images_controller.h"
+#include "render/label_renderer.h"
+#include "text/moment.h"
+
+namespace qb::print {
+
+class DocumentImages : public ImagesRunSource {
+ public:
+  explicit DocumentImages(document::LabelDocument& document) : document_(document) {}
+
+  std::function<text::Moment()> now;  // null: the platform clock
+  std::optional<int> pageWorkers;     // as PrintHooks has it
+  // Asked for each code that fails its check or cannot print as asked, as
+  // the printer's job asks it; null prints the data unchecked.
+  render::BarcodeCheck barcodeCheck;
+
+  bool pageHasTexture() const override;
+  bool headerIsGraphicOrFile() const override;
+  bool prepareRun(PageLayout& layout, PageCount& count) override;
+  void resetRun() override;
+  ImageJobResult printImages(const ImageJobOptions& options, ImageJobProgress& progress) override;
+
+ private:
+  document::LabelDocument& document_;
+};
+
+}  // namespace qb::print

@@ -1,0 +1,65 @@
+#include "print/images/image_job.h"
+
+#include <algorithm>
+
+#include "data/run/source_cache.h"
+#include "print/images/image_output.h"
+#include "print/run/data_stop.h"
+#include "print/run/print_engine.h"
+
+namespace qb::print {
+
+PageImageRequest pageImageRequest(const PageLayout& layout, const ImageJobOptions& options) {
+  PageImageRequest request{layout.pageWidth / 10.0, layout.pageHeight / 10.0, options.dpiX, options.dpiY};
+  if (layout.labelPrinter) {
+    request.widthMm = layout.labelWidth;
+    request.heightMm = layout.labelHeight;
+  } else if (layout.orientation != 0) {
+    std::swap(request.widthMm, request.heightMm);
+  }
+  return request;
+}
+
+namespace {
+
+ImageJobEnd imageJobEnd(JobEnd end, const ImageOutput& output) {
+  switch (end) {
+    case JobEnd::NotStarted:
+      return output.pageTooLarge() ? ImageJobEnd::PageTooLarge : ImageJobEnd::NoPages;
+    case JobEnd::Cancelled:
+      return ImageJobEnd::Cancelled;
+    case JobEnd::DataStopped:
+    case JobEnd::ContentRefused:
+      return ImageJobEnd::Stopped;
+    case JobEnd::Finished:
+    case JobEnd::Stopped:
+    case JobEnd::Failed:
+      break;
+  }
+  return ImageJobEnd::Finished;
+}
+
+}  // namespace
+
+ImageJobResult printPagesToImages(document::LabelDocument& document, const ImageJobOptions& options,
+                                  ImageJobProgress& progress, const std::function<text::Moment()>& now,
+                                  std::optional<int> pageWorkers, const render::BarcodeCheck& barcodeCheck) {
+  PrintEngine& engine = printEngine();
+  const PageCount& count = engine.pageCount();
+  if (count.pages <= 0 || count.labelsAcross <= 0 || count.labelsDown <= 0) return {};
+  ImageOutput output(options, progress);
+  PrintHooks hooks;
+  // The window's events and its cancel, between the labels.
+  hooks.cancelRequested = [&progress] {
+    progress.processEvents();
+    return progress.cancelled();
+  };
+  hooks.now = now;
+  hooks.pageWorkers = pageWorkers;
+  hooks.barcodeCheck = barcodeCheck;
+  const JobReport report = engine.printLabels(document, output, options.pageList, options.filterPages, hooks);
+  return {imageJobEnd(report.end, output), output.pagesWritten(), output.failedFiles(),
+          output.failureReason(), runDataMessages(data::runSourceCache())};
+}
+
+}  // namespace qb::print

@@ -1,0 +1,55 @@
+#include "print/run/barcode_check_answers.h"
+
+namespace qb::print {
+
+render::BarcodeCheckAction BarcodeCheckAnswers::decide(const barcode::BarcodeCheckResult& result,
+                                                       const BarcodeCheckAsker& ask) {
+  const bool badFormat = result.kind == 1;
+  if (!silent_) {
+    const BarcodeCheckReply reply = ask ? ask(result) : BarcodeCheckReply{BarcodeCheckAnswer::End, false};
+    answer_ = reply.answer;
+    if (answer_ != BarcodeCheckAnswer::End) silent_ = reply.silent;
+  } else if (badFormat) {
+    return render::BarcodeCheckAction::Skip;
+  }
+  switch (answer_) {
+    case BarcodeCheckAnswer::Fix:
+      // Data of a bad length or format has nothing to be fixed to.
+      return badFormat ? render::BarcodeCheckAction::Skip : render::BarcodeCheckAction::Fix;
+    case BarcodeCheckAnswer::Skip:
+      return render::BarcodeCheckAction::Skip;
+    case BarcodeCheckAnswer::End:
+      break;
+  }
+  return render::BarcodeCheckAction::End;
+}
+
+BarcodeCheckAnswers& barcodeCheckAnswers() {
+  static BarcodeCheckAnswers answers;
+  return answers;
+}
+
+render::BarcodeCheck barcodeCheckThrough(BarcodeCheckAsker ask) {
+  return [ask = std::move(ask)](const barcode::BarcodeCheckResult& result, int) {
+    return barcodeCheckAnswers().decide(result, ask);
+  };
+}
+
+std::string failedCheckLine(const document::LabelDocument& document, int objectIndex,
+                            const barcode::BarcodeCheckResult& result) {
+  std::string object = "object " + std::to_string(objectIndex);
+  if (objectIndex >= 1 && objectIndex <= static_cast<int>(document.objectList.size()))
+    object += " \"" + document.objectList[static_cast<std::size_t>(objectIndex - 1)].name + "\"";
+  return "Quilbar: " + document.currentFilePath + ": the data of barcode " + object +
+         " fails its check: " + result.question + " The job was ended; nothing was printed.";
+}
+
+render::BarcodeCheck endAtFailedCheck(const document::LabelDocument& document,
+                                      std::function<void(const std::string&)> tell) {
+  return [&document, tell = std::move(tell)](const barcode::BarcodeCheckResult& result, int objectIndex) {
+    if (tell) tell(failedCheckLine(document, objectIndex, result));
+    return render::BarcodeCheckAction::End;
+  };
+}
+
+}  // namespace qb::print

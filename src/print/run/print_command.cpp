@@ -1,0 +1,249 @@
+#include "print/run/print_command.h"
+
+#include <QDateTime>
+#include <algorithm>
+
+#include "data/barcode_rules.h"
+#include "data/run/record_count.h"
+#include "data/run/source_cache.h"
+#include "data/sources/source_lists.h"
+#include "document/label_object.h"
+#include "platform/paths.h"
+#include "platform/print/printer.h"
+#include "platform/printable_text.h"
+#include "platform/process_surroundings.h"
+#include "platform/settings_table.h"
+#include "platform/text.h"
+#include "print/layout/print_count_bounds.h"
+#include "print/output/pdf_file_names.h"
+#include "print/run/header_source_check.h"
+
+namespace qb::print {
+namespace {
+
+// The name a new PDF of the folder starts from; the job takes it, or the
+// first numbered form of it no other file holds, once the document is whole.
+std::filesystem::path newPdfFile(const document::LabelDocument& document) {
+  std::filesystem::path folder = pdfFolder();
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  std::string base = "label";
+  if (!document.currentFilePath.empty())
+    base = platform::toNativePath(document.currentFilePath).stem().string();
+  const std::string stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
+  return newPdfName(folder, base, stamp);
+}
+
+bool usesBuiltInPrinter(const std::string& name) {
+  const std::string printer = name.empty() ? platform::gdi::defaultPrinterName() : name;
+  return printer == platform::gdi::kBuiltInPdfPrinter;
+}
+
+enum class MessageSeverity { Warning, Error };
+
+constexpr const char* kNoPdfFolderMessage =
+    "无法确定PDF文件夹：没有用户主文件夹（HOME），请在 Qsystem.ini 的 [Print] PdfFolder 中指定。";
+
+void show(const PrintCommandOptions& options, const std::string& text, MessageSeverity severity) {
+  const auto& to = severity == MessageSeverity::Error && options.error ? options.error : options.message;
+  if (to) to(text);
+}
+
+// Every refusal is shown and ends the command.
+struct Refuser {
+  const PrintCommandOptions& options;
+  PrintCommandResult& result;
+  PrintCommandResult& operator()(std::string gbkText, MessageSeverity severity) {
+    result.refusal = std::move(gbkText);
+    show(options, result.refusal, severity);
+    return result;
+  }
+};
+
+// A PDF folder whose name cannot be read is no folder the user named:
+// nothing is made in its stead, and the job says why.
+std::optional<std::string> unreadablePdfFolder(const PrintCommandOptions& options) {
+  if (!usesBuiltInPrinter(options.printerName) || !options.pdfFile.empty() ||
+      !platform::settingUnreadable(platform::setting::kPdfFolder))
+    return std::nullopt;
+  return platform::gbk(
+      "设置文件 Qsystem.ini 中 [Print] PdfFolder 的文件夹名既不是 GBK 也不是 UTF-8 "
+      "文本，无法打印到该文件夹！");
+}
+
+// The built-in printer's file: the one asked for, else a new one in the PDF
+// folder; false, said as an error, when there is no PDF folder.
+bool choosePdfFile(const document::LabelDocument& document, const PrintCommandOptions& options,
+                   PrinterOutputOptions& output) {
+  output.freePdfName = options.pdfFile.empty();
+  if (output.freePdfName && pdfFolder().empty()) {
+    show(options, platform::gbk(kNoPdfFolderMessage), MessageSeverity::Error);
+    return false;
+  }
+  output.pdfFile = output.freePdfName ? newPdfFile(document) : options.pdfFile;
+  return true;
+}
+
+}  // namespace
+
+std::filesystem::path pdfFolder() {
+  const std::string configured = platform::settingPath(platform::setting::kPdfFolder);
+  if (!configured.empty()) return platform::toNativePath(configured);
+  // Without a home of its own the files would go wherever Qt falls back to
+  // (the root of the file system): nothing is written then.
+  const std::optional<std::filesystem::path> home = platform::userHomeFolder();
+  return home ? *home / "Quilbar" / "PDF" : std::filesystem::path();
+}
+
+int countPrintableRecords(const document::LabelDocument& document, int headerObjectStart) {
+  const auto& settings = document.labelSettings;
+  const bool headerOn = settings.printHeader == 1;
+  // A graphic header reads its own source for the page's label number; that
+  // source's records set no label count.
+  const std::string headerSource =
+      headerOn && settings.header.kind == static_cast<std::int32_t>(document::HeaderKind::Graphic)
+          ? headerSourceName(document, settings.header.graphicName)
+          : std::string();
+  std::vector<int> counts;
+  for (std::size_t i = 0; i < document.objectList.size(); ++i) {
+    if (headerOn && settings.header.kind == static_cast<std::int32_t>(document::HeaderKind::File) &&
+        static_cast<int>(i + 1) == headerObjectStart)
+      break;
+    const auto& entry = document.objectList[i];
+    if (entry.object.objectType != document::ObjectType::DataSource) continue;
+    if (!headerSource.empty() && entry.name == headerSource) continue;
+    counts.push_back(entry.object.dataSource->recordCount);
+  }
+  if (settings.quantity.quantityFromField == 1) {
+    const int source = data::findDataSourceObject(document, settings.quantity.sourceName);
+    if (source > 0)
+      counts.push_back(
+          document.objectList[static_cast<std::size_t>(source - 1)].object.dataSource->recordCount);
+  }
+  if (counts.empty()) return 0;
+  const int largest = *std::max_element(counts.begin(), counts.end());
+  return largest == 0 ? -1 : largest;
+}
+
+int countInstalledPrinters() { return static_cast<int>(platform::gdi::installedPrinters().size()); }
+
+PrintCommandResult runPrintCommand(document::LabelDocument& document, const PrintCommandOptions& options) {
+  using enum MessageSeverity;
+  PrintCommandResult result;
+  Refuser refuse{options, result};
+  if (const auto unreadable = unreadablePdfFolder(options)) return refuse(*unreadable, Error);
+  auto& settings = document.labelSettings;
+  if ((settings.printHeader == 1 || settings.printPageNumbers == 1) && settings.printerKind == 1 &&
+      settings.orientation == 1)
+    return refuse(platform::gbk("不支持标签横向的<页眉、页码>打印！"), Warning);
+  // The header's object is checked whether or not the header is on: the
+  // object stays the header's, left out of the labels, either way.
+  if (settings.header.kind == static_cast<std::int32_t>(document::HeaderKind::Graphic) &&
+      !checkHeaderSourceNotShared(document, settings.header.graphicName))
+    return refuse(platform::gbk("页眉图形“") + settings.header.graphicName +
+                      platform::gbk("”连接的数据源不能被其他图形连接，请设置为独享！"),
+                  Warning);
+  // A label from anywhere may claim any count: what a user could not type
+  // into the print settings window is not printed either.
+  if (const auto beyond = countBeyondBounds(settings, data::hasDataBoundObjects(document) != 0))
+    return refuse(*beyond, Error);
+  // A count stopped by its limits would only be stopped again by the run:
+  // the job ends here, with the source's message.
+  const data::CountReport counted = data::countBoundSourceRecords(document);
+  if (!counted.stoppedSources.empty()) return refuse(counted.stoppedSources.front(), Error);
+  std::int32_t labelCount = settings.labelQuantity;
+  if (data::hasDataBoundObjects(document) != 0) {
+    labelCount = countPrintableRecords(document);
+    if (labelCount == 0) return refuse(platform::gbk("打印数量无效！"), Error);
+    if (labelCount == -1)
+      return refuse(platform::gbk("连接的数据源可打印记录数为0，请检查数据源是否连接正常！"), Warning);
+  }
+  const document::LabelSettings before = settings;
+  PrintEngine& engine = printEngine();
+  engine.setPageLayout(deriveRunLayout(settings, document.labelPage, labelCount));
+  const int pages = engine.computePageCount(document);
+  if (pages <= 0) return refuse(pageCountRefusal(pages), Error);
+  engine.prepareRun(document, options.headerFile);
+  data::runSourceCache().markUnreachable(counted.unreachableSources);
+
+  PrinterOutputOptions output;
+  output.printerName = options.printerName;
+  output.documentName = document.currentFilePath;
+  const bool builtIn = usesBuiltInPrinter(options.printerName);
+  const PagePrinter printPages = [&](std::vector<int> pages, bool filterPages) {
+    // A preview may print more than once: each print is a file of its own.
+    if (builtIn && !choosePdfFile(document, options, output)) return;
+    PrinterOutput printer(output);
+    result.job = engine.printLabels(document, printer, std::move(pages), filterPages, options.hooks);
+    result.printed = result.job.end == JobEnd::Finished && result.job.labelsDrawn > 0;
+    result.pdfFiles = printer.outputFiles();
+    result.pdfFile = result.pdfFiles.empty() ? output.pdfFile : result.pdfFiles.front();
+    if (!result.job.error.empty()) show(options, result.job.error, Error);
+    if (!result.job.notice.empty()) show(options, result.job.notice, Warning);
+    const bool drawn = result.job.end == JobEnd::Finished || result.job.end == JobEnd::Stopped;
+    if (drawn && !result.pdfFiles.empty() && options.pdfWritten) options.pdfWritten(result.pdfFiles);
+  };
+  if (options.showPreview) {
+    options.showPreview(printPages);
+    engine.resetPrintRun(document);
+    if (settings != before) document.documentModified = 1;
+    return result;
+  }
+  if (countInstalledPrinters() < 1) {
+    refuse(platform::gbk("没有发现安装打印机，无法打印！"), Error);
+    engine.resetPrintRun(document);
+    return result;
+  }
+  if (options.choosePages) {
+    options.choosePages(printPages);
+  } else {
+    printPages({}, false);
+  }
+  engine.resetPrintRun(document);
+  if (settings != before) document.documentModified = 1;
+  return result;
+}
+
+std::vector<std::string> printOutcomeLines(const PrintCommandResult& result) {
+  std::vector<std::string> lines;
+  const bool drawn = result.job.end == JobEnd::Finished || result.job.end == JobEnd::Stopped;
+  if (drawn && !result.pdfFiles.empty()) {
+    const std::string done =
+        result.job.end == JobEnd::Stopped ? "stopped; the labels drawn were printed to " : "printed to ";
+    // A name that holds a line break or a terminal escape is written with
+    // escapes: each line names one file that was written.
+    for (const auto& file : result.pdfFiles)
+      lines.push_back("Quilbar: " + done + platform::printableText(file.string()));
+    return lines;
+  }
+  if (result.printed) return lines;
+  if (result.job.declinedDesignDpi > 0) {
+    // What the resolution question answered No to.
+    lines.push_back("Quilbar: nothing was printed: the label is made for the pixel driver at " +
+                    std::to_string(result.job.declinedDesignDpi) + " dpi, and the printer \"" +
+                    platform::gbkToUtf8(result.job.declinedPrinter) + "\" prints at " +
+                    std::to_string(result.job.declinedPrinterDpi) + " dpi");
+    return lines;
+  }
+  switch (result.job.end) {
+    case JobEnd::Cancelled:
+      lines.push_back("Quilbar: nothing was printed: the job was cancelled");
+      break;
+    case JobEnd::DataStopped:
+      lines.push_back("Quilbar: nothing was printed: a data source failed");
+      break;
+    case JobEnd::ContentRefused:
+      lines.push_back(
+          "Quilbar: nothing was printed: an object's content is longer than [Database] TextLineLimit allows");
+      break;
+    case JobEnd::Failed:
+      lines.push_back("Quilbar: nothing was printed: the job failed");
+      break;
+    default:
+      lines.push_back("Quilbar: nothing was printed");
+      break;
+  }
+  return lines;
+}
+
+}  // namespace qb::print

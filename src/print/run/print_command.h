@@ -1,0 +1,80 @@
+#pragma once
+// Printing the open label: the refusals, the record count of its data
+// sources, the layout and page count of the run, the run's preparation, the
+// job, and the run reset after it.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "document/label_document.h"
+#include "file/label_file_reader.h"
+#include "print/run/print_engine.h"
+
+namespace qb::print {
+
+// Prints the prepared run: every page, or with `filterPages` the listed ones.
+using PagePrinter = std::function<void(std::vector<int> pages, bool filterPages)>;
+
+struct PrintCommandOptions {
+  std::string printerName;  // GBK; empty: the default printer
+  // The built-in PDF printer's file; empty: a new file in pdfFolder().
+  std::filesystem::path pdfFile;
+  PrintHooks hooks;
+  // Where refusals go (GBK, the message box's text): shown with the
+  // warning icon.
+  std::function<void(const std::string& text)> message;
+  // Asks which pages to print (the page-range window) and prints them
+  // through the printer it is given, or prints nothing; null prints every
+  // page at once.
+  std::function<void(const PagePrinter& print)> choosePages;
+  // Where what cannot be printed at all goes (the error icon); empty: to
+  // `message`.
+  std::function<void(const std::string& text)> error;
+  // Shows the prepared run in a preview instead of printing it; the printer
+  // it is given prints from there. The run is reset when it returns.
+  std::function<void(const PagePrinter& print)> showPreview;
+  // How the label's page-header file is read: its password boxes and the
+  // message when it does not open.
+  file::OpenOptions headerFile;
+  // Told the files of each print on the built-in PDF printer that drew
+  // labels (a preview may print more than once).
+  std::function<void(const std::vector<std::filesystem::path>& files)> pdfWritten;
+};
+
+struct PrintCommandResult {
+  bool printed = false;  // a job ran to its end
+  JobReport job;
+  std::string refusal;            // GBK, the message shown when the command refused
+  std::filesystem::path pdfFile;  // the built-in printer's file, when used
+  // Every file the built-in printer wrote, one per printer document.
+  std::vector<std::filesystem::path> pdfFiles;
+};
+
+// The built-in PDF printer's folder: `[Print] PdfFolder` of the settings,
+// else ~/Quilbar/PDF; empty when no setting names one and the user has no
+// home folder (the job then prints nothing and says why).
+std::filesystem::path pdfFolder();
+
+// The record count the data sources offer: 0 when the design has no data-
+// source object, -1 when the largest count is 0, else that count. The source
+// a graphic page header reads, and the objects of a header file (from the
+// 1-based `headerObjectStart` on), count for nothing.
+int countPrintableRecords(const document::LabelDocument& document, int headerObjectStart = 0);
+
+// The printers the program can print to (the built-in PDF printer included).
+int countInstalledPrinters();
+
+// Prints the label: the refusals, the run's preparation, the pages chosen
+// (all at once without a chooser), the run reset. Print settings that the
+// run changes (the layout's fitted columns) mark the document modified.
+PrintCommandResult runPrintCommand(document::LabelDocument& document,
+                                   const PrintCommandOptions& options = {});
+
+// What a print run tells whoever started it from a terminal or a script,
+// one line each: the files the built-in printer wrote, or that nothing was
+// printed and why. Empty for a finished job on a printer queue.
+std::vector<std::string> printOutcomeLines(const PrintCommandResult& result);
+
+}  // namespace qb::print
