@@ -43,7 +43,7 @@ class EditorCommandsTest : public StartedProgramTest {
   void draw(double x1, double y1, double x2, double y2) {
     chooseTool(kRectangleTool);
     drag(at(x1, y1), at(x2, y2));
-    ASSERT_EQ(last().objectType, kRectangleTool);
+    ASSERT_EQ(document::typeCode(last().objectType), kRectangleTool);
   }
   // The text tool chosen on the strip, so that a command's return to the
   // pointer shows.
