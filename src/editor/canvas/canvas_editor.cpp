@@ -3,22 +3,13 @@
 #include "editor/canvas/editor_views.h"
 
 namespace qb::editor {
-namespace {
-
-EditorViews& noViews() {
-  static EditorViews views;
-  return views;
-}
-
-}  // namespace
-
-CanvasEditor::CanvasEditor(document::LabelDocument& document) : document_(document), views_(&noViews()) {}
+CanvasEditor::CanvasEditor(document::LabelDocument& document) : document_(document) {}
 
 CanvasEditor::~CanvasEditor() = default;
 
 void CanvasEditor::attach(PanelControls* controls, EditorViews* views, InPlaceEditor* textEditor) {
   controls_ = controls;
-  views_ = views ? views : &noViews();
+  views_ = views;
   textEditor_ = textEditor;
 }
 
