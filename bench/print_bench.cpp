@@ -70,8 +70,9 @@ int main(int argc, char** argv) {
   print::PrintCommandOptions options;
   options.printerName = platform::gdi::kBuiltInPdfPrinter;
   options.pdfFile = dir.filePath("bench.pdf").toStdString();
+  render::DesignContext design{doc};
   const auto start = std::chrono::steady_clock::now();
-  const print::PrintCommandResult result = print::runPrintCommand(doc, options);
+  const print::PrintCommandResult result = print::runPrintCommand(design, options);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (!result.printed) {
     std::fprintf(stderr, "nothing printed: %s\n",

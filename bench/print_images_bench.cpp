@@ -66,7 +66,8 @@ struct Figures {
 
 Figures writeImages(document::LabelDocument& doc, int formatCode, const QString& dir) {
   Figures f;
-  print::DocumentImages images(doc);
+  render::DesignContext design{doc};
+  print::DocumentImages images(design);
   print::PageLayout layout;
   print::PageCount count;
   if (!images.prepareRun(layout, count)) return f;
@@ -91,9 +92,10 @@ Figures writePdf(document::LabelDocument& doc, const QString& dir) {
   print::PrintCommandOptions options;
   options.printerName = platform::gdi::kBuiltInPdfPrinter;
   options.pdfFile = (dir + "/bench.pdf").toStdString();
+  render::DesignContext design{doc};
   const double cpu = cpuSeconds();
   const auto start = std::chrono::steady_clock::now();
-  const print::PrintCommandResult result = print::runPrintCommand(doc, options);
+  const print::PrintCommandResult result = print::runPrintCommand(design, options);
   f.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   f.cpu = cpuSeconds() - cpu;
   f.pages = result.job.pagesStarted;

@@ -10,6 +10,9 @@
 # path from src/ in quotes ("document/label_object.h"): a relative include
 # ("../x.h", "x.h" beside the file) or one in angle brackets hides which
 # library and room it reaches, so that the checks above would not see it.
+# It also fails when a file below the designer's top (app/) reaches for the
+# program's one document or the designer's design context by their
+# accessors instead of working on the one it is given.
 # The libraries' order is the build's: a library may use those below it,
 # never one above. The rooms' tables list what each room may include today;
 # a new edge between rooms is a decision, made here, not by accident.
@@ -198,6 +201,31 @@ def widget_includes(lib, text, qt_widget_names):
             yield m.start(), f"platform/{part}/"
 
 
+# The program's document (labelDocument()) and the designer's design context
+# (designContext(): the document, its driver resolution, the zoom) are
+# handed down from the designer's top; every library below it is given the
+# one it works on. Only app/ reaches them by name, besides the accessors'
+# own files and the builder of the program's one canvas editor.
+GLOBAL_ACCESSOR = re.compile(r'\b(labelDocument|designContext)\s*\(\s*\)')
+ACCESSOR_LIBRARIES = {"app"}
+ACCESSOR_FILES = {
+    "document/label_document.h", "document/label_document.cpp",
+    "render/design_context.h", "render/design_context.cpp",
+    "editor/canvas/canvas_editor.cpp",
+}
+LINE_COMMENT = re.compile(r'//[^\n]*')
+
+
+def global_accessor_uses(lib, rel, text):
+    """(offset, accessor) of each reach for the program's document or design
+    context in a file that is to be given them."""
+    if lib in ACCESSOR_LIBRARIES or "/".join(rel) in ACCESSOR_FILES:
+        return
+    code = LINE_COMMENT.sub(lambda m: " " * len(m.group(0)), text)
+    for m in GLOBAL_ACCESSOR.finditer(code):
+        yield m.start(), m.group(1)
+
+
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_0-9]+)/([^"]*)"', re.M)
 ANY_INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
@@ -275,6 +303,11 @@ def problems(src):
                     line = text.count("\n", 0, start) + 1
                     where = f"{os.path.relpath(path, os.path.dirname(src))}:{line}"
                     found.append(f"{where}: {lib} has no windows and includes the widget header {header}")
+            for start, accessor in global_accessor_uses(lib, rel, text):
+                line = text.count("\n", 0, start) + 1
+                where = f"{os.path.relpath(path, os.path.dirname(src))}:{line}"
+                found.append(f"{where}: {lib} reaches the program's {accessor}(); "
+                             "it is given the document or design context it works on")
             for start, shown, why in hidden_project_includes(src, root, text):
                 line = text.count("\n", 0, start) + 1
                 where = f"{os.path.relpath(path, os.path.dirname(src))}:{line}"
@@ -334,7 +367,8 @@ def main():
         print(f"check-includes: {len(found)} against the order or the rooms (scripts/check-includes.sh)")
         return 1
     print("check-includes: every include follows the libraries' order and the rooms' list, "
-          "names its header by its path from src/, and no library without windows includes a widget header")
+          "names its header by its path from src/, no library without windows includes a widget header, "
+          "and none below the designer's top reaches for the program's document or design context")
     return 0
 
 

@@ -59,7 +59,7 @@ std::vector<OutcomeMessage> outcomeMessages(const BatchExportReport& report) {
   return {{text, MessageIcon::Information}};
 }
 
-ConfirmOutcome confirmBatchExport(document::LabelDocument& document, const BatchExportFields& fields,
+ConfirmOutcome confirmBatchExport(render::DesignContext& design, const BatchExportFields& fields,
                                   BatchExportProgress* progress) {
   BatchExportMemory& memory = batchExportMemory();
   memory.folder = folderWithSeparator(text::trimSpaces(fields.folderText));
@@ -78,7 +78,7 @@ ConfirmOutcome confirmBatchExport(document::LabelDocument& document, const Batch
     return ConfirmOutcome::Refused;
   }
   const BatchExportSettings settings{memory.folder, memory.startName, fields.nameByData, fields.type};
-  const BatchExportReport report = exportBarcodeImageBatch(document, settings, progress);
+  const BatchExportReport report = exportBarcodeImageBatch(design, settings, progress);
   for (const OutcomeMessage& m : outcomeMessages(report)) showMessage(m.text, m.icon);
   return ConfirmOutcome::Ran;
 }

@@ -31,7 +31,7 @@ struct BatchExportFields {
 
 enum class ConfirmOutcome { Refused, Ran };
 
-ConfirmOutcome confirmBatchExport(document::LabelDocument& document, const BatchExportFields& fields,
+ConfirmOutcome confirmBatchExport(render::DesignContext& design, const BatchExportFields& fields,
                                   BatchExportProgress* progress);
 
 // The message that tells the user how the run ended (GBK, in the UI

@@ -62,8 +62,9 @@ bool makesOnePicture(const LabelObject& o) {
 
 class PictureWriter {
  public:
-  PictureWriter(const BatchExportSettings& settings, const LabelObject& object)
-      : settings_(settings), object_(object) {
+  PictureWriter(const BatchExportSettings& settings, const LabelObject& object,
+                const render::OutputResolution& units)
+      : settings_(settings), object_(object), units_(units), canvas_(units) {
     if (settings.type != PictureType::Emf)
       sized_ = canvas_.resize(object.points[1].x - object.points[0].x,
                               object.points[1].y - object.points[0].y, pictureResolutionOf(object));
@@ -95,7 +96,7 @@ class PictureWriter {
 
   bool writePicture(const std::string& path, const std::string& text) {
     if (settings_.type == PictureType::Emf)
-      return writeCodeMetafile(path, object_, text, MetafileKind::Enhanced);
+      return writeCodeMetafile(path, object_, text, MetafileKind::Enhanced, units_);
     if (!sized_) return false;
     canvas_.clear();
     if (!drawCode(canvas_, object_, text)) return false;
@@ -115,6 +116,7 @@ class PictureWriter {
 
   const BatchExportSettings& settings_;
   const LabelObject& object_;
+  const render::OutputResolution units_;
   ExportCanvas canvas_;
   bool sized_ = true;                        // the canvas holds the box at its resolution
   std::unordered_set<std::string> written_;  // the names taken, in upper case
@@ -127,13 +129,14 @@ std::string singlePictureName(const LabelObject& o, const BatchExportSettings& s
   return isLinearBarcode(o) ? o.barcode->data : o.code2d->data;
 }
 
-void recordLoop(document::LabelDocument& document, int index, const BatchExportSettings& settings,
+void recordLoop(render::DesignContext& design, int index, const BatchExportSettings& settings,
                 BatchExportProgress* progress, BatchExportReport& report) {
+  document::LabelDocument& document = design.document();
   data::SourceCache& cache = data::runSourceCache();
   // The run draws from a copy taken now; the values are computed on the
   // live object, whose serial state the end of the run puts back.
   const LabelObject object = document.objectList[static_cast<size_t>(index - 1)].object;
-  PictureWriter writer(settings, object);
+  PictureWriter writer(settings, object, design.resolution());
   ExportValueRun values;
   for (std::int64_t i = 1; i <= report.records; ++i) {
     if (progress && progress->stopRequested()) {
@@ -168,9 +171,9 @@ const char* pictureExtension(PictureType type) {
   return ".emf";
 }
 
-BatchExportReport exportBarcodeImageBatch(document::LabelDocument& document,
-                                          const BatchExportSettings& settings,
+BatchExportReport exportBarcodeImageBatch(render::DesignContext& design, const BatchExportSettings& settings,
                                           BatchExportProgress* progress) {
+  document::LabelDocument& document = design.document();
   BatchExportReport report;
   const int index = document.currentObject;
   const RecordCount count = countRecords(document);
@@ -179,21 +182,21 @@ BatchExportReport exportBarcodeImageBatch(document::LabelDocument& document,
   if (report.end != BatchExportEnd::Finished) return report;
   report.records = count.records;
   print::PrintEngine& engine = print::printEngine();
-  engine.resetPrintRun(document);
+  engine.resetPrintRun(design);
   data::SourceCache& cache = data::runSourceCache();
   data::openSourcesForRun(document, cache, data::defaultBarcodeRules());
   LabelObject& live = document.objectList[static_cast<size_t>(index - 1)].object;
   const LabelObject backup = live;
   if (makesOnePicture(live)) {
     report.records = 1;
-    PictureWriter(settings, live)
+    PictureWriter(settings, live, design.resolution())
         .write(singlePictureName(live, settings), storedCodeText(document, index), report);
     if (progress) progress->recordPassed(1, 1);
   } else {
-    recordLoop(document, index, settings, progress, report);
+    recordLoop(design, index, settings, progress, report);
   }
   report.dataMessages = print::runDataMessages(cache);
-  engine.resetPrintRun(document);
+  engine.resetPrintRun(design);
   document.objectList[static_cast<size_t>(index - 1)].object = backup;
   return report;
 }

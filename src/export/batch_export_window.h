@@ -10,6 +10,7 @@
 
 #include "document/label_document.h"
 #include "export/batch_export_run.h"
+#include "render/design_context.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,7 +22,7 @@ namespace qb::exporting {
 
 class BatchExportWindow : public QDialog, private BatchExportProgress {
  public:
-  explicit BatchExportWindow(document::LabelDocument& document, QWidget* parent = nullptr);
+  explicit BatchExportWindow(render::DesignContext& design, QWidget* parent = nullptr);
 
   // The help page, opened by the program's help.
   void setHelp(std::function<void()> help) { help_ = std::move(help); }
@@ -40,7 +41,7 @@ class BatchExportWindow : public QDialog, private BatchExportProgress {
   bool stopRequested() override;
   void recordPassed(std::int64_t record, std::int64_t records) override;
 
-  document::LabelDocument& document_;
+  render::DesignContext& design_;
   std::function<void()> help_;
   QLineEdit* folder_ = nullptr;
   QLineEdit* name_ = nullptr;
@@ -56,6 +57,6 @@ class BatchExportWindow : public QDialog, private BatchExportProgress {
 
 // 批量导出条码图片: refuses what cannot be exported (export_checks.h), else
 // opens the window over `parent`, modal, and returns when it is closed.
-void openBatchExportWindow(document::LabelDocument& document, QWidget* parent, std::function<void()> help);
+void openBatchExportWindow(render::DesignContext& design, QWidget* parent, std::function<void()> help);
 
 }  // namespace qb::exporting

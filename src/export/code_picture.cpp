@@ -6,8 +6,8 @@
 #include "data/label_content.h"
 #include "export/export_checks.h"
 #include "platform/paths.h"
-#include "print/run/driver_resolution.h"
 #include "render/barcode/barcode_picture_export.h"
+#include "render/design_context.h"
 #include "render/vector_surface.h"
 
 namespace qb::exporting {
@@ -49,12 +49,13 @@ bool drawCode(ExportCanvas& canvas, const document::LabelObject& object, const s
   return true;
 }
 
-BarcodePicture renderSelectedCodeForExport(const document::LabelDocument& document, int objectIndex) {
+BarcodePicture renderSelectedCodeForExport(const render::DesignContext& design, int objectIndex) {
+  const document::LabelDocument& document = design.document();
   if (objectIndex < 1 || objectIndex > static_cast<int>(document.objectList.size())) return {};
   const document::LayerEntry entry = document.objectList[static_cast<size_t>(objectIndex - 1)];
   if (entry.hidden == 1) return {};
   const document::LabelObject& o = entry.object;
-  ExportCanvas canvas;
+  ExportCanvas canvas(design.resolution());
   if (!canvas.resize(o.points[1].x - o.points[0].x, o.points[1].y - o.points[0].y, pictureResolutionOf(o)))
     return {};
   if (!drawCode(canvas, o, storedCodeText(document, objectIndex))) return {};
@@ -62,7 +63,7 @@ BarcodePicture renderSelectedCodeForExport(const document::LabelDocument& docume
 }
 
 bool writeCodeMetafile(const std::string& path, const document::LabelObject& object, const std::string& text,
-                       MetafileKind kind) {
+                       MetafileKind kind, const render::OutputResolution& units) {
   document::LabelObject copy = object;
   if (isLinearBarcode(copy)) {
     if (linearTextRefused(copy.barcode, text)) return false;
@@ -74,8 +75,7 @@ bool writeCodeMetafile(const std::string& path, const document::LabelObject& obj
   render::VectorSurface surface;
   // The text is given whole (processed, with its affixes), so the export
   // draws it as it is.
-  return render::renderBarcodeToPictureFile(surface, copy, print::designResolution(),
-                                            platform::toNativePath(path).string(),
+  return render::renderBarcodeToPictureFile(surface, copy, units, platform::toNativePath(path).string(),
                                             kind == MetafileKind::Windows, text)
       .written;
 }

@@ -9,6 +9,7 @@
 
 #include "document/label_document.h"
 #include "export/export_canvas.h"
+#include "render/design_context.h"
 
 namespace qb::exporting {
 
@@ -24,13 +25,14 @@ bool drawCode(ExportCanvas& canvas, const document::LabelObject& object, const s
 // The picture of object i alone with its stored text, on a canvas of its
 // box; empty when the object is hidden, its text cannot be encoded or no
 // picture of its box's size can be held.
-BarcodePicture renderSelectedCodeForExport(const document::LabelDocument& document, int objectIndex);
+BarcodePicture renderSelectedCodeForExport(const render::DesignContext& design, int objectIndex);
 
 enum class MetafileKind { Enhanced, Windows };
 
-// `object` with `text` as a metafile at `path` (a model path, GBK); false
-// when the text cannot be encoded or the file was not written.
+// `object` with `text` as a metafile at `path` (a model path, GBK), in the
+// printer units `units`; false when the text cannot be encoded or the file
+// was not written.
 bool writeCodeMetafile(const std::string& path, const document::LabelObject& object, const std::string& text,
-                       MetafileKind kind);
+                       MetafileKind kind, const render::OutputResolution& units);
 
 }  // namespace qb::exporting

@@ -7,7 +7,6 @@
 #include "document/label_document.h"
 #include "platform/gdi/pictures/dib.h"
 #include "platform/numbers.h"
-#include "print/run/driver_resolution.h"
 #include "render/barcode/barcode_painter.h"
 #include "render/barcode/device_linear_target.h"
 
@@ -66,7 +65,7 @@ void ExportCanvas::drawLinear(const document::BarcodeSettings& settings, const s
   // A picture is drawn at the code's true size, whatever the program's zoom.
   render::PainterSetup setup = render::painterSetupFrom(settings, text);
   setup.zoom = static_cast<float>(kLinearFineness);
-  setup.units = print::designResolution();
+  setup.units = units_;
   painter.setup(&target, setup);
   constexpr float fine = kLinearFineness;
   painter.draw({0, 0, width_ * fine, height_ * fine}, render::symbolOptionsFrom(settings));

@@ -12,6 +12,7 @@
 #include "document/barcode_settings.h"
 #include "document/code2d_settings.h"
 #include "export/picture_resolution.h"
+#include "render/barcode/output_units.h"
 #include "render/barcode/raster_surface_symbols.h"
 #include "render/canvas/canvas_surface.h"
 
@@ -22,6 +23,10 @@ using BarcodePicture = std::vector<std::uint8_t>;
 
 class ExportCanvas {
  public:
+  // A linear barcode's module widths are drawn in `units`, the printer
+  // units of the design's driver.
+  explicit ExportCanvas(const render::OutputResolution& units) : units_(units) {}
+
   // The canvas for a box `width` x `height` (0.01 mm) at `resolution`,
   // cleared to white; false when no picture of that size can be held.
   bool resize(float width, float height, const PictureResolution& resolution);
@@ -43,6 +48,7 @@ class ExportCanvas {
   // origin top left.
   void useUnits(int fineness);
 
+  render::OutputResolution units_;
   render::CanvasSurface surface_;
   PictureResolution resolution_;
   float width_ = 0;

@@ -40,12 +40,14 @@ std::optional<std::string> chooseTarget() {
   return platform::fromQString(*chosen);
 }
 
-bool writeAs(FileType type, const std::string& path, const document::LabelDocument& document, int index) {
+bool writeAs(FileType type, const std::string& path, const render::DesignContext& design, int index) {
+  const document::LabelDocument& document = design.document();
   const document::LabelObject& object = document.objectList[static_cast<size_t>(index - 1)].object;
   if (type == FileType::Wmf || type == FileType::Emf)
     return writeCodeMetafile(path, object, storedCodeText(document, index),
-                             type == FileType::Wmf ? MetafileKind::Windows : MetafileKind::Enhanced);
-  const BarcodePicture picture = renderSelectedCodeForExport(document, index);
+                             type == FileType::Wmf ? MetafileKind::Windows : MetafileKind::Enhanced,
+                             design.resolution());
+  const BarcodePicture picture = renderSelectedCodeForExport(design, index);
   switch (type) {
     case FileType::Bmp:
       return writeBmpPicture(path, picture);
@@ -60,7 +62,8 @@ bool writeAs(FileType type, const std::string& path, const document::LabelDocume
 
 }  // namespace
 
-void exportSelectedBarcodeImage(const document::LabelDocument& document) {
+void exportSelectedBarcodeImage(const render::DesignContext& design) {
+  const document::LabelDocument& document = design.document();
   if (const char* refusal = exportRefusal(document, ExportUse::Single)) {
     showMessage(refusal, MessageIcon::Exclamation);
     return;
@@ -72,7 +75,7 @@ void exportSelectedBarcodeImage(const document::LabelDocument& document) {
     showMessage("请选择 EMF、WMF、BMP、JPG 或 TIF 图片类型！", MessageIcon::Exclamation);
     return;
   }
-  if (!writeAs(*type, *path, document, document.currentObject)) {
+  if (!writeAs(*type, *path, design, document.currentObject)) {
     showMessage(uiText("条码图片导出失败！") + "\r\n" + *path, MessageIcon::Stop);
     return;
   }

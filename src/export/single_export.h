@@ -8,9 +8,10 @@
 // names the file.
 
 #include "document/label_document.h"
+#include "render/design_context.h"
 
 namespace qb::exporting {
 
-void exportSelectedBarcodeImage(const document::LabelDocument& document);
+void exportSelectedBarcodeImage(const render::DesignContext& design);
 
 }  // namespace qb::exporting

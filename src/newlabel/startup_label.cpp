@@ -40,11 +40,12 @@ document::LabelPage labelPageFromDefaults() {
   return page;
 }
 
-void newLabelFromDefaults(document::LabelDocument& document, NewLabelHost& host,
+void newLabelFromDefaults(render::DesignContext& design, NewLabelHost& host,
                           const print::DriverHooks& driver) {
+  document::LabelDocument& document = design.document();
   document::LabelPage page = labelPageFromDefaults();
   host.setWindowUpdates(false);
-  print::newLabelFromDefaults(document, driver);
+  print::newLabelFromDefaults(design, driver);
   // The canvas view draws nothing while no label is open.
   document.documentOpen = 1;
   document.labelPage = page;

@@ -14,9 +14,10 @@ namespace qb::newlabel {
 // (a white 90 × 55 mm rectangle with a 5.5 mm corner and no texture).
 document::LabelPage labelPageFromDefaults();
 
-// Leaves the objects, the file path, the history and the modified flag as
-// they are: the document of a fresh start has none of them.
-void newLabelFromDefaults(document::LabelDocument& document, NewLabelHost& host,
+// Into the design's document; leaves the objects, the file path, the
+// history and the modified flag as they are: the document of a fresh start
+// has none of them.
+void newLabelFromDefaults(render::DesignContext& design, NewLabelHost& host,
                           const print::DriverHooks& driver = {});
 
 }  // namespace qb::newlabel

@@ -96,10 +96,10 @@ TEST_F(FileCommandsTest, OpenAppliesTheLabelsDriverQuietly) {
   ASSERT_TRUE(qb::file::saveLabelFile(standard, stored));
 
   openThroughCommand(dots);
-  EXPECT_EQ(qb::print::runDesignDpi(), 203);
+  EXPECT_EQ(qb::render::designContext().designDpi(), 203);
   EXPECT_FLOAT_EQ(document().objectList[0].object.barcode->options.ratio, 2.2f);
   openThroughCommand(standard);
-  EXPECT_EQ(qb::print::runDesignDpi(), 0);
+  EXPECT_EQ(qb::render::designContext().designDpi(), 0);
   EXPECT_FLOAT_EQ(document().objectList[0].object.barcode->options.ratio, 2.14f);
   EXPECT_FLOAT_EQ(document().objectList[0].object.barcode->options.moduleWidth, 7.5f);
   EXPECT_TRUE(dialogs.messages().empty());

@@ -302,7 +302,8 @@ TEST_F(KeyboardFilterWindowTest, TheProgramsWindowsHoldKeysBackAsTheirRowSays) {
   qb::editor::CanvasEditor& editor = qb::editor::canvasEditor();
   namespace name = qb::platform::window;
   qb::document::LabelDocument& label = app::labelDocument();
-  qb::print::DocumentImages images(label);
+  qb::render::DesignContext& design = qb::render::designContext();
+  qb::print::DocumentImages images(design);
   const struct {
     const qb::platform::WindowName& name;
     std::function<QWidget*()> make;
@@ -333,7 +334,7 @@ TEST_F(KeyboardFilterWindowTest, TheProgramsWindowsHoldKeysBackAsTheirRowSays) {
       {name::kAccessSourceWindow, [] { return new app::AccessSourceWindow(); }},
       {name::kEdbSourceWindow, [] { return new app::EdbSourceWindow(); }},
       {name::kDbfSourceWindow, [] { return new app::DbfSourceWindow(); }},
-      {name::kBatchExportWindow, [&] { return new qb::exporting::BatchExportWindow(label); }},
+      {name::kBatchExportWindow, [&] { return new qb::exporting::BatchExportWindow(design); }},
       {name::kImagesWindow, [&] { return new app::ImagesWindow(images); }},
       {name::kPageNumberWindow,
        [&] { return new app::PageNumberWindow(label.labelSettings.pageNumbers, label); }},

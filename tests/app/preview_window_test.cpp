@@ -64,7 +64,7 @@ class PreviewWindowTest : public apptest::FrameTest {
     });
     PrintRequest request;
     request.print = false;
-    services().print->runPrintOrPreview(labelDocument(), request);
+    services().print->runPrintOrPreview(render::designContext(), request);
     EXPECT_TRUE(ran);
   }
   // Answers the page-range window that the next print opens.
@@ -199,7 +199,7 @@ TEST_F(PreviewWindowTest, CurrentPageAfterThePreviewClosedIsPageOne) {
   chooseInPageRange(qb::app::page_range_window::单选框2);
   PrintRequest request;
   request.askPageRange = true;
-  services().print->runPrintOrPreview(labelDocument(), request);
+  services().print->runPrintOrPreview(render::designContext(), request);
   const QStringList files = pdfFiles();
   ASSERT_EQ(files.size(), 1);
   const std::string pdf = QDir(folder).filePath(files[0]).toStdString();

@@ -48,14 +48,15 @@ TEST_F(PrintServiceTest, RefusalIsShownAndNothingPrinted) {
   document.labelSettings.printerKind = 1;
   document.labelSettings.orientation = 1;
   document.labelSettings.printPageNumbers = 1;
-  EXPECT_FALSE(app::services().print->runPrintOrPreview(document, app::PrintRequest{}));
+  qb::render::DesignContext& design = qb::render::designContext();
+  EXPECT_FALSE(app::services().print->runPrintOrPreview(design, app::PrintRequest{}));
   ASSERT_EQ(dialogs.messageTexts().size(), 1u);
   EXPECT_EQ(dialogs.messageTexts()[0], u("不支持标签横向的<页眉、页码>打印！"));
   EXPECT_EQ(dialogs.messages()[0].icon, qb::platform::MessageIcon::Exclamation);
   // The preview is refused the same way, before any window opens.
   app::PrintRequest preview;
   preview.print = false;
-  EXPECT_FALSE(app::services().print->runPrintOrPreview(document, preview));
+  EXPECT_FALSE(app::services().print->runPrintOrPreview(design, preview));
   ASSERT_EQ(dialogs.messageTexts().size(), 2u);
   EXPECT_EQ(dialogs.messageTexts()[1], u("不支持标签横向的<页眉、页码>打印！"));
 }
@@ -64,7 +65,7 @@ TEST_F(PrintServiceTest, MissingPictureIsAStopMessageWithThePathUnchanged) {
   const std::string path = qb::platform::gbk("/标签/图片/a.png");
   // The run's message, as a picture that is missing reports it.
   auto report = [&] {
-    qb::print::printEngine().resetPrintRun(qb::document::labelDocument());
+    qb::print::printEngine().resetPrintRun(qb::render::designContext());
     qb::print::printEngine().pictureRun().report(path);
   };
   report();
@@ -85,7 +86,8 @@ TEST_F(PrintServiceTest, MissingPictureIsAStopMessageWithThePathUnchanged) {
 TEST_F(PrintServiceTest, WhatCannotBePrintedShowsTheErrorIcon) {
   auto& document = qb::document::labelDocument();
   document.labelSettings.labelQuantity = -2;
-  EXPECT_FALSE(app::services().print->runPrintOrPreview(document, app::PrintRequest{}));
+  qb::render::DesignContext& design = qb::render::designContext();
+  EXPECT_FALSE(app::services().print->runPrintOrPreview(design, app::PrintRequest{}));
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messageTexts()[0], u("打印数量无效！"));
   EXPECT_EQ(dialogs.messages()[0].icon, qb::platform::MessageIcon::Stop);

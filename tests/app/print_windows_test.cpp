@@ -345,7 +345,8 @@ TEST_F(PrintWindowsTest, ProgressWindowRunsWithTheFramesJobAndStopsIt) {
       title = modal->windowTitle();
       if (stop) child<QPushButton>(*modal, app::print_progress_window::终止打印按钮)->click();
     });
-    EXPECT_EQ(services().print->runPrintOrPreview(doc, PrintRequest{}), !stop);
+    render::DesignContext& design = render::designContext();
+    EXPECT_EQ(services().print->runPrintOrPreview(design, PrintRequest{}), !stop);
     EXPECT_EQ(title, u("正在进行打印,请稍后......"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     const QStringList files = QDir(folder).entryList({u("*.pdf")});
@@ -391,7 +392,8 @@ TEST_F(PrintWindowsTest, PrintMenuOpensThePageRangeWindow) {
     });
     PrintRequest request;
     request.askPageRange = true;
-    EXPECT_FALSE(services().print->runPrintOrPreview(doc, request));
+    render::DesignContext& design = render::designContext();
+    EXPECT_FALSE(services().print->runPrintOrPreview(design, request));
     EXPECT_EQ(title, u("打印页码设置"));
     EXPECT_EQ(static_cast<int>(dialogs.messageTexts().size()), row.messages);
   }

@@ -36,8 +36,8 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 class FakePrinter : public app::PrintService {
  public:
-  bool runPrintOrPreview(qb::document::LabelDocument& document, const app::PrintRequest& request) override {
-    printedPath = document.currentFilePath;
+  bool runPrintOrPreview(qb::render::DesignContext& design, const app::PrintRequest& request) override {
+    printedPath = design.document().currentFilePath;
     lastRequest = request;
     ++runs;
     return true;

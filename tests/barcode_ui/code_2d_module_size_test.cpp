@@ -6,7 +6,6 @@
 
 #include "barcode_ui/code_2d/code_2d_events.h"
 #include "editor/panel/panel_names.h"
-#include "print/run/driver_resolution.h"
 #include "render/barcode/output_units.h"
 #include "support/panel_test_base.h"
 
@@ -20,12 +19,11 @@ class Code2DModuleSizeTest : public editortest::PanelLogicTest {
     index = select(14);
     views = editortest::RecordingViews{};
   }
-  void TearDown() override { print::setRunDesignDpi(0); }
   float moduleSize() { return doc.objectList[size_t(index - 1)].object.code2d->moduleSize; }
   void usePixelDriver(int dpi) {
     doc.labelSettings.pixelDriver = 1;
     doc.labelSettings.designDpi = dpi;
-    print::setRunDesignDpi(dpi);
+    design.setDesignDpi(dpi);
   }
   int index = 0;
 };

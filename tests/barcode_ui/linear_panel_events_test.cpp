@@ -7,7 +7,6 @@
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/ui/scripted_dialogs.h"
-#include "print/run/driver_resolution.h"
 #include "support/linear_panel_test.h"
 
 namespace qb::barcodeuitest {
@@ -19,7 +18,6 @@ class LinearPanelEventsTest : public LinearPanelTest {
     LinearPanelTest::SetUp();
     barcode().options.eanUpc.addOnOn = 0;
   }
-  void TearDown() override { print::setRunDesignDpi(0); }
   platform::ScriptedDialogs dialogs;
   platform::DialogsScope scope{dialogs};
 };
@@ -39,7 +37,7 @@ TEST_F(LinearPanelEventsTest, ModuleWidthSpinnerStepsWholeMilsOrPrinterDots) {
     SCOPED_TRACE(testing::Message() << "line " << r.line);
     doc.labelSettings.pixelDriver = r.dpi ? 1 : 0;
     doc.labelSettings.designDpi = r.dpi;
-    print::setRunDesignDpi(r.dpi);
+    design.setDesignDpi(r.dpi);
     barcode().symbology = 13;
     panel.setCurrentIndex(qb::editor::panel::条码选择夹, 2);
     panel.setText(qb::editor::panel::条码窄单元值, r.from);

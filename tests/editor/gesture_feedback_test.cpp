@@ -76,7 +76,8 @@ class GestureFeedbackTest : public ::testing::Test {
   document::LabelDocument doc;
   render::EditingState editing;
   CanvasViews views;
-  CanvasEditor editor{doc};
+  render::DesignContext design{doc};
+  CanvasEditor editor{design};
   ToolDefaults defaults;
   GestureContext context{SelectionContext{doc, editing, views}, editor, defaults};
 };

@@ -28,7 +28,8 @@ TEST_F(StartupLabel, NoSettingsFileGivesAWhiteRectangleOnA4) {
   doc.designHeader.fileTag = "Quilbar";
   doc.designHeader.workName = "old";
   doc.currentFilePath = "kept.qbx";
-  newlabel::newLabelFromDefaults(doc, views);
+  render::DesignContext design{doc};
+  newlabel::newLabelFromDefaults(design, views);
   const document::LabelPage& page = doc.labelPage;
   EXPECT_FLOAT_EQ(page.width, 90.0f);
   EXPECT_FLOAT_EQ(page.height, 55.0f);

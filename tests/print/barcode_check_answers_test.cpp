@@ -98,7 +98,8 @@ CheckedRun printChecked(document::LabelDocument& doc, const std::string& pdf, A 
     run.questions.push_back(result.question);
     return BarcodeCheckReply{answer, silent};
   });
-  run.result = runPrintCommand(doc, options);
+  render::DesignContext design{doc};
+  run.result = runPrintCommand(design, options);
   return run;
 }
 
@@ -155,9 +156,10 @@ TEST(BarcodeCheckAnswers, NotAgainHoldsForOneRunOnly) {
     PrintEngine engine;
     engine.setPageLayout(deriveRunLayout(doc.labelSettings, doc.labelPage, 5));
     ASSERT_GT(engine.computePageCount(doc.labelSettings), 0);
-    engine.resetPrintRun(doc);
+    render::DesignContext design{doc};
+    engine.resetPrintRun(design);
     test::CountingOutput output;
-    const JobReport report = engine.printLabels(doc, output, {}, false, hooks);
+    const JobReport report = engine.printLabels(design, output, {}, false, hooks);
     EXPECT_EQ(report.end, JobEnd::Finished);
     EXPECT_EQ(report.labelsDrawn, 5);
     EXPECT_EQ(asked, run);

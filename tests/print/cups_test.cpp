@@ -83,7 +83,8 @@ TEST(PrintCups, LabelsPrintedThroughCupsPdfDecode) {
   document::LabelDocument doc = test::sampleSheetLabel(4);
   PrintCommandOptions options;
   options.printerName = queue->printer;
-  const PrintCommandResult result = runPrintCommand(doc, options);
+  render::DesignContext design{doc};
+  const PrintCommandResult result = runPrintCommand(design, options);
   ASSERT_TRUE(result.printed) << result.job.error;
   EXPECT_TRUE(result.pdfFile.empty());
   const std::string pdf = waitForPdf(queue->out);
@@ -190,7 +191,8 @@ TEST(PrintCups, TheTextOfATrueTypeFaceSurvivesTheFilters) {
   const QStringList before = pdfsIn(queue->out);
   PrintCommandOptions options;
   options.printerName = queue->printer;
-  const PrintCommandResult result = runPrintCommand(doc, options);
+  render::DesignContext design{doc};
+  const PrintCommandResult result = runPrintCommand(design, options);
   ASSERT_TRUE(result.printed) << result.job.error;
   const std::string pdf = waitForNewPdf(queue->out, before);
   ASSERT_FALSE(pdf.empty()) << "cups-pdf wrote no PDF into " << queue->out;
@@ -214,7 +216,8 @@ TEST(PrintCups, AJobThatCannotBeWrittenWholeFailsAndLeavesNothing) {
   options.printerName = queue->printer;
   std::vector<std::string> shown;
   options.error = [&](const std::string& text) { shown.push_back(text); };
-  const PrintCommandResult result = runPrintCommand(doc, options);
+  render::DesignContext design{doc};
+  const PrintCommandResult result = runPrintCommand(design, options);
   if (temporary)
     setenv("TMPDIR", temporary->c_str(), 1);
   else

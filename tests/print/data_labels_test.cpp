@@ -35,7 +35,8 @@ TEST(PrintDataLabels, CsvAndSqliteFieldsDecodeOnEveryLabel) {
   PrintCommandOptions options;
   options.printerName = platform::gdi::kBuiltInPdfPrinter;
   options.pdfFile = dir.filePath("data.pdf").toStdString();
-  const PrintCommandResult result = runPrintCommand(doc, options);
+  render::DesignContext design{doc};
+  const PrintCommandResult result = runPrintCommand(design, options);
   ASSERT_TRUE(result.printed) << result.refusal;
   EXPECT_EQ(result.job.labelsDrawn, 5);
   const QImage page = test::rasterPage(options.pdfFile.string(), 1);
@@ -75,7 +76,8 @@ TEST(PrintDataLabels, CopiesFromAQuantityField) {
   PrintCommandOptions options;
   options.printerName = platform::gdi::kBuiltInPdfPrinter;
   options.pdfFile = dir.filePath("copies.pdf").toStdString();
-  const PrintCommandResult result = runPrintCommand(doc, options);
+  render::DesignContext design{doc};
+  const PrintCommandResult result = runPrintCommand(design, options);
   ASSERT_TRUE(result.printed) << result.refusal;
   // Record 2 asks for no copies and takes no slot.
   EXPECT_EQ(result.job.labelsDrawn, 5);

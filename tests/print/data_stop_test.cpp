@@ -148,7 +148,8 @@ TEST(DataStop, PrintingReportsTheSourceAndPrintsNothing) {
       if (dropAfter != 0 && printEngine().labelNumber() == dropAfter) dropCsvSource(files.csv);
       return false;
     };
-    const PrintCommandResult result = runPrintCommand(doc, options);
+    render::DesignContext design{doc};
+    const PrintCommandResult result = runPrintCommand(design, options);
     EXPECT_EQ(result.job.end, JobEnd::DataStopped);
     EXPECT_FALSE(result.printed);
     EXPECT_EQ(result.job.error, gbk(row.message));
@@ -182,7 +183,8 @@ TEST(DataStop, DataRunningOutEndsThePrintNormally) {
   options.pdfFile = files.dir.filePath("out.pdf").toStdString();
   bool told = false;
   options.message = [&](const std::string&) { told = true; };
-  const PrintCommandResult result = runPrintCommand(doc, options);
+  render::DesignContext design{doc};
+  const PrintCommandResult result = runPrintCommand(design, options);
   EXPECT_EQ(result.job.end, JobEnd::Finished);
   ASSERT_TRUE(result.printed);
   EXPECT_EQ(result.job.labelsDrawn, 5);
@@ -213,7 +215,8 @@ TEST(DataStop, AFailureThatEmptyDataToleratesIsToldAfterAPrintedJob) {
   options.printerName = platform::gdi::kBuiltInPdfPrinter;
   options.pdfFile = files.dir.filePath("out.pdf").toStdString();
   options.message = [&](const std::string& text) { shown.push_back(text); };
-  const PrintCommandResult result = runPrintCommand(doc, options);
+  render::DesignContext design{doc};
+  const PrintCommandResult result = runPrintCommand(design, options);
   EXPECT_EQ(result.job.end, JobEnd::Finished);
   ASSERT_TRUE(result.printed);
   EXPECT_EQ(result.job.labelsDrawn, 3);
@@ -263,7 +266,8 @@ void writeImages(document::LabelDocument& doc, const DataFiles& data, ImagesRun&
   const std::filesystem::path folder = data.dir.filePath("images").toStdString();
   std::filesystem::create_directories(folder);
   run.window.csv = data.csv;
-  DocumentImages images(doc);
+  render::DesignContext design{doc};
+  DocumentImages images(design);
   // Drawn on the job's thread, each image written as its page ends: the
   // window's count says where the run stands. (Page workers hand the images
   // over later; parallel_pages_test has a source fail under them.)

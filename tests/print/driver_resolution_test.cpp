@@ -17,24 +17,24 @@ TEST(PrintDriver, NominalResolutions) {
 }
 
 TEST(PrintDriver, DotSizesAndSnapping) {
-  setRunDesignDpi(200);
-  EXPECT_FLOAT_EQ(getPrinterDotSizeInMils(), 5.0f);
-  setRunDesignDpi(300);
-  EXPECT_NEAR(getPrinterDotSizeInMils(), 3.3333333f, 1e-5);
-  setRunDesignDpi(203);
-  EXPECT_NEAR(getPrinterDotSizeInMils(), 4.926108f, 1e-5);
-  EXPECT_FLOAT_EQ(render::snapModuleWidthToPrinterDots(designResolution(), 10.0f), 9.852f);
-  EXPECT_FLOAT_EQ(render::snapModuleWidthToPrinterDots(designResolution(), 3.0f), 4.926f);
-  EXPECT_FLOAT_EQ(render::snapModuleWidthToPrinterDots(designResolution(), 2.0f), 4.926f);
-  EXPECT_FLOAT_EQ(render::snapModuleWidthToPrinterDots(designResolution(), 15.0f), 14.778f);
-  setRunDesignDpi(0);
-  EXPECT_FLOAT_EQ(getPrinterDotSizeInMils(), 1.0f);
-  EXPECT_FLOAT_EQ(render::snapModuleWidthToPrinterDots(designResolution(), 7.3f), 7.3f);
+  render::OutputResolution units = render::withPixelDriverDpi(200);
+  EXPECT_FLOAT_EQ(getPrinterDotSizeInMils(units), 5.0f);
+  units = render::withPixelDriverDpi(300);
+  EXPECT_NEAR(getPrinterDotSizeInMils(units), 3.3333333f, 1e-5);
+  units = render::withPixelDriverDpi(203);
+  EXPECT_NEAR(getPrinterDotSizeInMils(units), 4.926108f, 1e-5);
+  EXPECT_FLOAT_EQ(render::snapModuleWidthToPrinterDots(units, 10.0f), 9.852f);
+  EXPECT_FLOAT_EQ(render::snapModuleWidthToPrinterDots(units, 3.0f), 4.926f);
+  EXPECT_FLOAT_EQ(render::snapModuleWidthToPrinterDots(units, 2.0f), 4.926f);
+  EXPECT_FLOAT_EQ(render::snapModuleWidthToPrinterDots(units, 15.0f), 14.778f);
+  units = render::withPixelDriverDpi(0);
+  EXPECT_FLOAT_EQ(getPrinterDotSizeInMils(units), 1.0f);
+  EXPECT_FLOAT_EQ(render::snapModuleWidthToPrinterDots(units, 7.3f), 7.3f);
 }
 
 TEST(PrintDriver, RatioLists) {
-  setRunDesignDpi(203);
-  EXPECT_EQ(barcodeRatioTexts(9.852f, 13), (std::vector<std::string>{"2.00", "2.50", "3.00"}));
+  render::OutputResolution units = render::withPixelDriverDpi(203);
+  EXPECT_EQ(barcodeRatioTexts(9.852f, 13, units), (std::vector<std::string>{"2.00", "2.50", "3.00"}));
   struct Row {
     float ratio;
     int index;
@@ -43,41 +43,42 @@ TEST(PrintDriver, RatioLists) {
   for (Row row : {Row{2.2f, 0, 2.0f}, Row{2.3f, 1, 2.5f}, Row{2.25f, 1, 2.5f}, Row{3.2f, -1, 3.2f},
                   Row{2.5f, 1, 2.5f}}) {
     float ratio = row.ratio;
-    EXPECT_EQ(matchBarcodeRatioItem(9.852f, 13, ratio), row.index) << row.ratio;
+    EXPECT_EQ(matchBarcodeRatioItem(9.852f, 13, ratio, units), row.index) << row.ratio;
     EXPECT_FLOAT_EQ(ratio, row.after) << row.ratio;
   }
-  setRunDesignDpi(0);
-  EXPECT_EQ(barcodeRatioTexts(7.5f, 13),
+  units = render::withPixelDriverDpi(0);
+  EXPECT_EQ(barcodeRatioTexts(7.5f, 13, units),
             (std::vector<std::string>{"2.00", "2.14", "2.29", "2.43", "2.57", "2.71", "2.86", "3.00"}));
-  EXPECT_EQ(barcodeRatioTexts(7.5f, 1).size(), 11u);
+  EXPECT_EQ(barcodeRatioTexts(7.5f, 1, units).size(), 11u);
   float ratio = 2.77f;
-  EXPECT_EQ(matchBarcodeRatioItem(7.5f, 1, ratio), 0);
+  EXPECT_EQ(matchBarcodeRatioItem(7.5f, 1, ratio, units), 0);
   EXPECT_FLOAT_EQ(ratio, 2.77f);
 }
 
 TEST(PrintDriver, ChecksByMode) {
   document::LabelDocument doc;
+  render::DesignContext design{doc};
   doc.labelSettings.pixelDriver = 1;
   doc.labelSettings.designDpi = 0;
-  EXPECT_FALSE(checkPrinterDriverResolution(doc, DriverCheckMode::LabelOpened, 0, {}));
+  EXPECT_FALSE(checkPrinterDriverResolution(design, DriverCheckMode::LabelOpened, 0, {}));
   EXPECT_EQ(doc.labelSettings.pixelDriver, 0);
-  EXPECT_EQ(runDesignDpi(), 0);
+  EXPECT_EQ(design.designDpi(), 0);
 
   doc.labelSettings.pixelDriver = 1;
   doc.labelSettings.designDpi = 203;
-  checkPrinterDriverResolution(doc, DriverCheckMode::LabelOpened, 0, {});
-  EXPECT_EQ(runDesignDpi(), 203);
+  checkPrinterDriverResolution(design, DriverCheckMode::LabelOpened, 0, {});
+  EXPECT_EQ(design.designDpi(), 203);
 
   DriverHooks decline;
   decline.askContinue = [](const std::string&) { return false; };
-  EXPECT_TRUE(checkPrinterDriverResolution(doc, DriverCheckMode::BeforePrinting, 300, decline));
+  EXPECT_TRUE(checkPrinterDriverResolution(design, DriverCheckMode::BeforePrinting, 300, decline));
   DriverHooks accept;
   accept.askContinue = [](const std::string&) { return true; };
-  EXPECT_FALSE(checkPrinterDriverResolution(doc, DriverCheckMode::BeforePrinting, 300, accept));
-  EXPECT_EQ(runDesignDpi(), 300);
+  EXPECT_FALSE(checkPrinterDriverResolution(design, DriverCheckMode::BeforePrinting, 300, accept));
+  EXPECT_EQ(design.designDpi(), 300);
   // A printer of unknown resolution asks nothing and keeps the design's.
-  EXPECT_FALSE(checkPrinterDriverResolution(doc, DriverCheckMode::BeforePrinting, 0, decline));
-  EXPECT_EQ(runDesignDpi(), 203);
+  EXPECT_FALSE(checkPrinterDriverResolution(design, DriverCheckMode::BeforePrinting, 0, decline));
+  EXPECT_EQ(design.designDpi(), 203);
 
   document::LayerEntry barcode;
   barcode.object.objectType = document::typeCode(document::ObjectType::Barcode);
@@ -89,14 +90,13 @@ TEST(PrintDriver, ChecksByMode) {
   int notices = 0;
   DriverHooks hooks;
   hooks.notice = [&](const std::string&) { ++notices; };
-  checkPrinterDriverResolution(doc, DriverCheckMode::SettingsChanged, 0, hooks);
+  checkPrinterDriverResolution(design, DriverCheckMode::SettingsChanged, 0, hooks);
   EXPECT_EQ(notices, 1);
   EXPECT_FLOAT_EQ(doc.objectList[0].object.barcode->options.moduleWidth, 10.0f);
   EXPECT_FLOAT_EQ(doc.objectList[0].object.barcode->options.ratio, 2.0f);
   // Unchanged resolution: no message.
-  checkPrinterDriverResolution(doc, DriverCheckMode::SettingsChanged, 0, hooks);
+  checkPrinterDriverResolution(design, DriverCheckMode::SettingsChanged, 0, hooks);
   EXPECT_EQ(notices, 1);
-  setRunDesignDpi(0);
 }
 
 document::LayerEntry linearBarcode(int symbology, float mils, float ratio) {
@@ -142,11 +142,12 @@ TEST(PrintDriver, StandardDriverOffersRatiosAndRedrawsOnlyForChanges) {
   for (const auto& row : rows) {
     SCOPED_TRACE("line " + std::to_string(row.line));
     document::LabelDocument doc;
+    render::DesignContext design{doc};
     doc.objectList.push_back(linearBarcode(13, 7.5f, 2.2f));
     doc.objectList.push_back(linearBarcode(24, 13, 2.0f));
     doc.currentObject = 1;
     HookCalls calls;
-    EXPECT_FALSE(checkPrinterDriverResolution(doc, row.mode, 0, calls.hooks()));
+    EXPECT_FALSE(checkPrinterDriverResolution(design, row.mode, 0, calls.hooks()));
     EXPECT_EQ(calls.designChanged, row.redraws);
     ASSERT_EQ(calls.ratioLists.size(), 2u);
     EXPECT_EQ(calls.ratioLists[0].first,
@@ -158,8 +159,8 @@ TEST(PrintDriver, StandardDriverOffersRatiosAndRedrawsOnlyForChanges) {
 }
 
 TEST(PrintDriver, SnappingEncodesEveryBarcodeAgain) {
-  setRunDesignDpi(0);
   document::LabelDocument doc;
+  render::DesignContext design{doc};
   doc.labelSettings.pixelDriver = 1;
   doc.labelSettings.designDpi = 203;
   doc.objectList.push_back(linearBarcode(24, 13, 2.0f));
@@ -169,7 +170,7 @@ TEST(PrintDriver, SnappingEncodesEveryBarcodeAgain) {
   doc.objectList.push_back(code);
   doc.currentObject = 2;
   HookCalls calls;
-  checkPrinterDriverResolution(doc, DriverCheckMode::SettingsChanged, 0, calls.hooks());
+  checkPrinterDriverResolution(design, DriverCheckMode::SettingsChanged, 0, calls.hooks());
   EXPECT_EQ(calls.notices.size(), 1u);
   EXPECT_EQ(calls.designChanged, 1);
   const auto& ean = doc.objectList[0].object;
@@ -180,7 +181,6 @@ TEST(PrintDriver, SnappingEncodesEveryBarcodeAgain) {
   ASSERT_EQ(calls.moduleWidths.size(), 1u);
   EXPECT_TRUE(calls.moduleWidths[0].first);
   EXPECT_NEAR(calls.moduleWidths[0].second, 9.852f, 1e-3);
-  setRunDesignDpi(0);
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ Printed printToPdf(document::LabelDocument& doc, const QTemporaryDir& dir,
   PrintCommandOptions options;
   options.printerName = platform::gdi::kBuiltInPdfPrinter;
   options.pdfFile = printed.pdf;
-  printed.result = runPrintCommand(doc, options);
+  render::DesignContext design{doc};
+  printed.result = runPrintCommand(design, options);
   printed.info = test::pdfInfo(printed.pdf);
   return printed;
 }

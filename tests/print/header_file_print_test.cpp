@@ -86,7 +86,8 @@ class HeaderFilePrint : public ::testing::Test {
     options.printerName = platform::gdi::kBuiltInPdfPrinter;
     options.pdfFile = pdf;
     options.headerFile.prompts = &prompts;
-    result = runPrintCommand(doc, options);
+    render::DesignContext design{doc};
+    result = runPrintCommand(design, options);
     return pdf;
   }
 
@@ -129,7 +130,7 @@ TEST_F(HeaderFilePrint, TheLabelNeverHoldsTheHeaderObjects) {
   // saved after the run is the file saved before it.
   EXPECT_EQ(file::writeLabelImage(doc, {.now = [] { return file::LocalDateTime{2020, 1, 2, 3, 4, 5}; }}),
             before);
-  EXPECT_FALSE(printEngine().headerFile().loaded) << "the run reset drops the header";
+  EXPECT_FALSE(printEngine().headerFile().run().loaded) << "the run reset drops the header";
 }
 
 // A hidden object of the header is left out alone; those above it still
@@ -250,11 +251,13 @@ TEST_F(HeaderFilePrint, PreviewShowsTheHeaderAndWritesNothing) {
   options.headerFile.prompts = &prompts;
   options.showPreview = [&](const PagePrinter&) {
     render::CanvasSurface canvas;
-    ASSERT_EQ(printEngine().renderPreviewPage(doc, canvas, 2), 1);
+    render::DesignContext design{doc};
+    ASSERT_EQ(printEngine().renderPreviewPage(design, canvas, 2), 1);
     shown = canvas.image();
     EXPECT_EQ(doc.objectList.size(), before.objectList.size());
   };
-  runPrintCommand(doc, options);
+  render::DesignContext design{doc};
+  runPrintCommand(design, options);
   EXPECT_TRUE(doc == before);
   ASSERT_FALSE(shown.isNull());
   // The preview's canvas is at the screen's 96 dpi.
@@ -294,10 +297,12 @@ TEST_F(HeaderFilePrint, AnInputAtPrintHeaderTextIsFramedOnThePreviewOnly) {
   options.headerFile.prompts = &prompts;
   options.showPreview = [&](const PagePrinter&) {
     render::CanvasSurface canvas;
-    ASSERT_EQ(printEngine().renderPreviewPage(doc, canvas, 1), 1);
+    render::DesignContext design{doc};
+    ASSERT_EQ(printEngine().renderPreviewPage(design, canvas, 1), 1);
     shown = canvas.image();
   };
-  runPrintCommand(doc, options);
+  render::DesignContext design{doc};
+  runPrintCommand(design, options);
   ASSERT_FALSE(shown.isNull());
   EXPECT_GT(redAboveBox(shown, kHeaderTextX1, kHeaderTextY1, kHeaderTextX2, 96), 20);
 

@@ -53,7 +53,8 @@ class ImageJobTest : public ::testing::Test {
     std::filesystem::create_directories(folder_);
   }
   ImageJobResult runJob(document::LabelDocument& doc) {
-    DocumentImages images(doc);
+    render::DesignContext design{doc};
+    DocumentImages images(design);
     PageLayout layout;
     PageCount count;
     EXPECT_TRUE(images.prepareRun(layout, count));

@@ -34,7 +34,8 @@ class Window : public ImagesWindowHost, public ImagesRunSource {
   ImagesController* controller = nullptr;
   std::function<void()> onEvents;
   document::LabelDocument doc = test::blackBoxSheet(2, 2, 8);
-  DocumentImages images{doc};
+  render::DesignContext design{doc};
+  DocumentImages images{design};
 
   void showStatus(const std::string& text) override { statuses.push_back(text); }
   void showCount(const std::string& text) override { count = text; }

@@ -210,7 +210,8 @@ TEST(InputPrint, EveryCyclePrintsItsTypedValuesOnTheNextSlot) {
   options.printerName = platform::gdi::kBuiltInPdfPrinter;
   options.pdfFile = dir.filePath("typed.pdf").toStdString();
   options.hooks.input = &input;
-  const PrintCommandResult result = runPrintCommand(doc, options);
+  render::DesignContext design{doc};
+  const PrintCommandResult result = runPrintCommand(design, options);
   ASSERT_TRUE(result.printed) << result.refusal;
   EXPECT_EQ(result.job.cycles, 2);
   EXPECT_EQ(result.job.labelsDrawn, 2);
@@ -257,7 +258,8 @@ TEST(InputPrint, SerialsCountOnAcrossCycles) {
   options.printerName = platform::gdi::kBuiltInPdfPrinter;
   options.pdfFile = dir.filePath("serials.pdf").toStdString();
   options.hooks.input = &input;
-  const PrintCommandResult result = runPrintCommand(doc, options);
+  render::DesignContext design{doc};
+  const PrintCommandResult result = runPrintCommand(design, options);
   ASSERT_TRUE(result.printed) << result.refusal;
   ASSERT_EQ(result.pdfFiles.size(), 3u);
   EXPECT_EQ(ean->data.substr(0, 12), "690123456792");
@@ -277,12 +279,13 @@ JobReport runTyped(document::LabelDocument& doc, test::CountingOutput& output, S
   PrintEngine engine;
   engine.setPageLayout(deriveRunLayout(doc.labelSettings, doc.labelPage, 1));
   EXPECT_GT(engine.computePageCount(doc.labelSettings), 0);
-  engine.resetPrintRun(doc);
+  render::DesignContext design{doc};
+  engine.resetPrintRun(design);
   PrintHooks hooks;
   hooks.input = &input;
   int opened = 0;
   hooks.progressOpened = [&] { ++opened; };
-  JobReport report = engine.printLabels(doc, output, {}, false, hooks);
+  JobReport report = engine.printLabels(design, output, {}, false, hooks);
   EXPECT_EQ(opened, 0) << "no progress window while typing in";
   return report;
 }

@@ -30,7 +30,8 @@ QImage printFirstPage(document::LabelDocument& doc, const QTemporaryDir& dir) {
   PrintCommandOptions options;
   options.printerName = platform::gdi::kBuiltInPdfPrinter;
   options.pdfFile = dir.filePath("label.pdf").toStdString();
-  const PrintCommandResult result = runPrintCommand(doc, options);
+  render::DesignContext design{doc};
+  const PrintCommandResult result = runPrintCommand(design, options);
   EXPECT_TRUE(result.printed) << result.refusal;
   if (!result.printed) return {};
   return test::rasterPage(options.pdfFile.string(), 1);
@@ -124,7 +125,6 @@ TEST(PageImageHeader, TextLinesGoOneBelowTheOther) {
   PageLayout layout;
   layout.pageWidth = 600;
   layout.pageHeight = 400;
-  setRunDesignDpi(0);
   int rows[2] = {};
   const HeaderDevice devices[2] = {HeaderDevice::Printer, HeaderDevice::Bitmap};
   for (int i = 0; i < 2; ++i) {

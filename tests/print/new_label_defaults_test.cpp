@@ -41,7 +41,8 @@ TEST_F(NewLabelDefaults, EmptySettingsGiveA4SheetLabel) {
   s.pageNumbers.edgeMargin = 4.5f;
   s.quantity.copiesPerLabel = 9;
   s.quantity.quantityFromField = 1;
-  print::newLabelFromDefaults(doc);
+  render::DesignContext design{doc};
+  print::newLabelFromDefaults(design);
   EXPECT_EQ(s.printerKind, 0);
   EXPECT_EQ(s.paperIndex, 4);
   EXPECT_FLOAT_EQ(s.paperWidth, 210.0f);
@@ -71,7 +72,7 @@ TEST_F(NewLabelDefaults, EmptySettingsGiveA4SheetLabel) {
   // The sub-records of page numbers and header are the user's, not the run's.
   EXPECT_EQ(s.header.text, "kept");
   EXPECT_FLOAT_EQ(s.pageNumbers.edgeMargin, 4.5f);
-  EXPECT_EQ(print::runDesignDpi(), 0);
+  EXPECT_EQ(design.designDpi(), 0);
 }
 
 TEST_F(NewLabelDefaults, StoredKeysAreTaken) {
@@ -83,7 +84,8 @@ TEST_F(NewLabelDefaults, StoredKeysAreTaken) {
               {"paper4", "1"}, {"paper8", "yes"}, {"lieshu", "3"},    {"hangshu", "8"}, {"PrintQD", "0"}};
   for (const auto& k : keys) ASSERT_TRUE(platform::settingsFile().writeString("Newsice", k.key, k.value));
   document::LabelDocument doc;
-  print::newLabelFromDefaults(doc);
+  render::DesignContext design{doc};
+  print::newLabelFromDefaults(design);
   const auto& s = doc.labelSettings;
   EXPECT_EQ(s.printerKind, 1);
   EXPECT_EQ(s.paperIndex, 9);

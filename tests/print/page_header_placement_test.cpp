@@ -36,7 +36,6 @@ document::LabelDocument rollWithGraphicHeader() {
 
 std::vector<Drawn> drawHeader(const document::LabelDocument& doc, const PageLayout& layout, int page,
                               bool* result = nullptr) {
-  setRunDesignDpi(0);
   platform::gdi::RasterDc dc = platform::gdi::referenceScreenDc();
   std::vector<Drawn> drawn;
   PageHeaderDrawing header;

@@ -203,7 +203,8 @@ Printed printPdf(document::LabelDocument& doc, const std::string& pdf, int worke
   options.message = [&told](const std::string& text) { told += platform::gbkToUtf8(text); };
   TwoCycles input;
   if (typed) options.hooks.input = &input;
-  const PrintCommandResult result = runPrintCommand(doc, options);
+  render::DesignContext design{doc};
+  const PrintCommandResult result = runPrintCommand(design, options);
   Printed printed;
   printed.printed = result.printed;
   printed.said = told + platform::gbkToUtf8(result.job.error);
@@ -227,7 +228,8 @@ class Progress : public ImageJobProgress {
 
 Printed printImages(document::LabelDocument& doc, const std::string& folder, int workers) {
   std::filesystem::create_directories(folder);
-  DocumentImages images(doc);
+  render::DesignContext design{doc};
+  DocumentImages images(design);
   images.pageWorkers = workers;
   PageLayout layout;
   PageCount count;
@@ -380,7 +382,8 @@ TEST(PrintParallelPages, AFullDiskEndsTheJobAndLeavesNothing) {
     EXPECT_EQ(entry.path().filename(), "filler") << entry.path();
 
   ASSERT_TRUE(disk.fillLeaving(0));
-  DocumentImages images(doc);
+  render::DesignContext design{doc};
+  DocumentImages images(design);
   images.pageWorkers = 3;
   PageLayout layout;
   PageCount count;
@@ -412,7 +415,8 @@ TEST(PrintParallelPages, TheStopButtonPrintsWhatWasDrawnAsOnOneThread) {
     options.pdfFile = dir.filePath("stopped-" + QString::number(workers) + ".pdf").toStdString();
     options.hooks.pageWorkers = workers;
     options.hooks.stopRequested = [] { return printEngine().labelNumber() == 50; };
-    const PrintCommandResult result = runPrintCommand(doc, options);
+    render::DesignContext design{doc};
+    const PrintCommandResult result = runPrintCommand(design, options);
     EXPECT_EQ(result.job.end, JobEnd::Stopped);
     ASSERT_EQ(result.pdfFiles.size(), 1u);
     pages[workers] = test::rasterPages(result.pdfFiles.front().string());
@@ -479,7 +483,8 @@ TEST(PrintParallelPages, ASourceFailingMidRunEndsTheJobAsOnOneThread) {
       if (printEngine().labelNumber() > 60) test::dropCsvSource(kSource, csv);
       return false;
     };
-    const PrintCommandResult result = runPrintCommand(doc, options);
+    render::DesignContext design{doc};
+    const PrintCommandResult result = runPrintCommand(design, options);
     EXPECT_EQ(result.job.end, JobEnd::DataStopped);
     EXPECT_EQ(result.job.error, gone);
     EXPECT_TRUE(result.pdfFiles.empty());
@@ -487,7 +492,8 @@ TEST(PrintParallelPages, ASourceFailingMidRunEndsTheJobAsOnOneThread) {
       EXPECT_NE(entry.path().extension(), ".pdf") << entry.path();
 
     document::LabelDocument again = batchLabel(csv, 140, 140);
-    DocumentImages images(again);
+    render::DesignContext againDesign{again};
+    DocumentImages images(againDesign);
     images.pageWorkers = workers;
     PageLayout layout;
     PageCount count;

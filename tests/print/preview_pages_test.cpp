@@ -92,11 +92,11 @@ class PreviewPageTest : public ::testing::Test {
     PrintEngine& engine = printEngine();
     engine.setPageLayout(deriveRunLayout(doc.labelSettings, doc.labelPage, labels));
     pages = engine.computePageCount(doc);
-    engine.resetPrintRun(doc);
+    engine.resetPrintRun(design);
     data::openSourcesForRun(doc, data::runSourceCache(), data::defaultBarcodeRules());
     engine.computeCutLines();
   }
-  void TearDown() override { printEngine().resetPrintRun(doc); }
+  void TearDown() override { printEngine().resetPrintRun(design); }
 
   // The QR Code of the label in `row`, `col` read from the page picture.
   qb::test::Decoded qrOfSlot(const QImage& page, int row, int col) const {
@@ -119,6 +119,7 @@ class PreviewPageTest : public ::testing::Test {
   }
 
   document::LabelDocument doc;
+  render::DesignContext design{doc};
   int pages = 0;
 };
 
@@ -126,7 +127,7 @@ TEST_F(PreviewPageTest, PageOneShowsItsLabelsAndTheirCodesRead) {
   prepare(45);
   ASSERT_EQ(pages, 3);
   render::CanvasSurface canvas;
-  EXPECT_EQ(printEngine().renderPreviewPage(doc, canvas, 1), 1);
+  EXPECT_EQ(printEngine().renderPreviewPage(design, canvas, 1), 1);
   const QImage page = canvas.image();
   EXPECT_EQ(page.width(), render::convertCanvasUnits(21000, render::CanvasConversion::LogicalToPixelsX));
   for (const auto& [row, col] : {std::pair{0, 0}, std::pair{3, 1}, std::pair{6, 2}}) {
@@ -139,7 +140,7 @@ TEST_F(PreviewPageTest, PageOneShowsItsLabelsAndTheirCodesRead) {
 TEST_F(PreviewPageTest, TheLastPageHoldsOnlyTheRemainingLabels) {
   prepare(45);
   render::CanvasSurface canvas;
-  printEngine().renderPreviewPage(doc, canvas, 3);
+  printEngine().renderPreviewPage(design, canvas, 3);
   const QImage page = canvas.image();
   EXPECT_TRUE(qrOfSlot(page, 0, 2).ok);
   EXPECT_FALSE(qrOfSlot(page, 1, 0).ok);
@@ -153,7 +154,7 @@ TEST_F(PreviewPageTest, TheLastPageHoldsOnlyTheRemainingLabels) {
 TEST_F(PreviewPageTest, APageBeyondTheRunIsEmpty) {
   prepare(5);
   render::CanvasSurface canvas;
-  printEngine().renderPreviewPage(doc, canvas, 2);
+  printEngine().renderPreviewPage(design, canvas, 2);
   EXPECT_TRUE(blank(canvas.image()));
 }
 
@@ -168,7 +169,7 @@ TEST_F(PreviewPageTest, AnInputAtPrintCodeHasARedDottedFrameOnThePreview) {
       if (entry.object.objectType == document::typeCode(document::ObjectType::Code2D))
         entry.object.code2d->contentMode = typedAtPrint ? 3 : 0;
     render::CanvasSurface canvas;
-    ASSERT_EQ(printEngine().renderPreviewPage(doc, canvas, 1), 1);
+    ASSERT_EQ(printEngine().renderPreviewPage(design, canvas, 1), 1);
     const QImage page = canvas.image();
     const SlotPosition at = previewSlotPosition(printEngine().layout(), 0, 0);
     auto px = [](double mm100) {
@@ -188,7 +189,7 @@ TEST_F(PreviewPageTest, AnInputAtPrintCodeHasARedDottedFrameOnThePreview) {
     else
       EXPECT_EQ(red, 0);
     EXPECT_TRUE(qrOfSlot(page, 0, 0).ok);
-    printEngine().resetPrintRun(doc);
+    printEngine().resetPrintRun(design);
   }
 }
 

@@ -162,7 +162,8 @@ TEST(PrintCommand, RefusalsCarryTheirIcons) {
     document::LabelDocument doc = test::sampleSheetLabel(3);
     row.change(doc, emptyCsv);
     Shown shown;
-    const PrintCommandResult result = runPrintCommand(doc, capturing(shown, dir));
+    render::DesignContext design{doc};
+    const PrintCommandResult result = runPrintCommand(design, capturing(shown, dir));
     EXPECT_FALSE(result.printed);
     ASSERT_EQ(shown.texts.size(), 1u);
     EXPECT_EQ(shown.texts[0], row.text);
@@ -176,7 +177,8 @@ TEST(PrintCommand, InstalledPrintersIncludeTheBuiltInOne) {
   Shown shown;
   QTemporaryDir dir;
   document::LabelDocument doc = test::sampleSheetLabel(2);
-  EXPECT_TRUE(runPrintCommand(doc, capturing(shown, dir)).printed);
+  render::DesignContext design{doc};
+  EXPECT_TRUE(runPrintCommand(design, capturing(shown, dir)).printed);
   EXPECT_TRUE(shown.texts.empty());
 }
 

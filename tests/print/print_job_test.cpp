@@ -46,8 +46,9 @@ JobReport runJob(document::LabelDocument& doc, CountingOutput& output, std::vect
   PrintEngine engine;
   engine.setPageLayout(deriveRunLayout(doc.labelSettings, doc.labelPage, doc.labelSettings.labelQuantity));
   EXPECT_GT(engine.computePageCount(doc.labelSettings), 0);
-  engine.resetPrintRun(doc);
-  return engine.printLabels(doc, output, pages, !pages.empty(), hooks);
+  render::DesignContext design{doc};
+  engine.resetPrintRun(design);
+  return engine.printLabels(design, output, pages, !pages.empty(), hooks);
 }
 
 TEST(PrintJob, PageFilterBeginsSheetsOnlyForListedPages) {
@@ -120,26 +121,27 @@ TEST(PrintJob, QuantityFieldTotalHoldsForTheJob) {
   PrintEngine engine;
   engine.setPageLayout(deriveRunLayout(doc.labelSettings, doc.labelPage, 3));
   ASSERT_EQ(engine.computePageCount(doc), 7);  // 25 labels, 4 a sheet
-  engine.resetPrintRun(doc);
+  render::DesignContext design{doc};
+  engine.resetPrintRun(design);
   data::openSourcesForRun(doc, data::runSourceCache(), data::defaultBarcodeRules());
   CountingOutput output;
-  JobReport report = engine.printLabels(doc, output, {}, false);
+  JobReport report = engine.printLabels(design, output, {}, false);
   EXPECT_EQ(report.end, JobEnd::Finished);
   EXPECT_EQ(report.labelsDrawn, 25);
   EXPECT_EQ(output.sheets, 7);
   EXPECT_EQ(engine.pageCount().pages, 7);
   EXPECT_EQ(engine.pageCount().totalLabels, 25);
-  engine.resetPrintRun(doc);
+  engine.resetPrintRun(design);
 
   // A source that fails by the time the job starts prints nothing.
   std::filesystem::remove(csv);
   data::openSourcesForRun(doc, data::runSourceCache(), data::defaultBarcodeRules());
   CountingOutput failed;
-  report = engine.printLabels(doc, failed, {}, false);
+  report = engine.printLabels(design, failed, {}, false);
   EXPECT_EQ(report.end, JobEnd::NotStarted);
   EXPECT_FALSE(failed.started);
   EXPECT_EQ(engine.pageCount().pages, kNegativeTotal);
-  engine.resetPrintRun(doc);
+  engine.resetPrintRun(design);
 }
 
 TEST(PrintJob, DeclinedPrinterResolutionCancels) {
@@ -152,7 +154,6 @@ TEST(PrintJob, DeclinedPrinterResolutionCancels) {
   const JobReport report = runJob(doc, output, {}, hooks);
   EXPECT_EQ(report.end, JobEnd::Cancelled);
   EXPECT_FALSE(output.started);
-  setRunDesignDpi(0);
 }
 
 TEST(PrintJob, LabelPrinterRollToPdf) {
@@ -168,7 +169,8 @@ TEST(PrintJob, LabelPrinterRollToPdf) {
   PrintCommandOptions options;
   options.printerName = gdi::kBuiltInPdfPrinter;
   options.pdfFile = dir.filePath("roll.pdf").toStdString();
-  const PrintCommandResult result = runPrintCommand(doc, options);
+  render::DesignContext design{doc};
+  const PrintCommandResult result = runPrintCommand(design, options);
   ASSERT_TRUE(result.printed) << result.refusal;
   const test::PdfInfo info = test::pdfInfo(options.pdfFile.string());
   if (!info.ran) GTEST_SKIP() << "pdfinfo is not installed";

@@ -45,8 +45,9 @@ JobReport runWith(document::LabelDocument& doc, test::CountingOutput& output, Pr
   PrintEngine engine;
   engine.setPageLayout(deriveRunLayout(doc.labelSettings, doc.labelPage, doc.labelSettings.labelQuantity));
   EXPECT_GT(engine.computePageCount(doc.labelSettings), 0);
-  engine.resetPrintRun(doc);
-  return engine.printLabels(doc, output, {}, false, hooks);
+  render::DesignContext design{doc};
+  engine.resetPrintRun(design);
+  return engine.printLabels(design, output, {}, false, hooks);
 }
 
 TEST(PrintProgress, ShowsEveryPageAndClosesAtTheEnd) {

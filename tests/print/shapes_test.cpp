@@ -99,7 +99,8 @@ PrintedPage printShapes(std::vector<document::LayerEntry> objects) {
   options.printerName = platform::gdi::kBuiltInPdfPrinter;
   options.pdfFile = pdf;
   PrintedPage page;
-  if (!runPrintCommand(doc, options).printed) return page;
+  render::DesignContext design{doc};
+  if (!runPrintCommand(design, options).printed) return page;
   page.image = test::rasterPage(pdf, 1);
   const SlotPosition p = slotPosition(printEngine().layout(), 0, 0);
   page.x = p.x;

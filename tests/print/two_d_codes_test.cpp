@@ -78,7 +78,8 @@ TEST(PrintTwoDCodes, EverySymbologyDecodesFromThePrintedPage) {
     PrintCommandOptions options;
     options.printerName = platform::gdi::kBuiltInPdfPrinter;
     options.pdfFile = pdf;
-    const PrintCommandResult result = runPrintCommand(doc, options);
+    render::DesignContext design{doc};
+    const PrintCommandResult result = runPrintCommand(design, options);
     ASSERT_TRUE(result.printed) << result.refusal << result.job.error;
     if (!test::pdfInfo(pdf).ran) GTEST_SKIP() << "pdfinfo is not installed";
     const QImage page = test::rasterPage(pdf, 1);
@@ -156,7 +157,8 @@ TEST(PrintTwoDCodes, MicroPdf417PrintsItsModules) {
   PrintCommandOptions options;
   options.printerName = platform::gdi::kBuiltInPdfPrinter;
   options.pdfFile = pdf;
-  ASSERT_TRUE(runPrintCommand(doc, options).printed);
+  render::DesignContext design{doc};
+  ASSERT_TRUE(runPrintCommand(design, options).printed);
   const QImage page = test::rasterPage(pdf, 1);
   if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
   const SlotPosition p = slotPosition(printEngine().layout(), 0, 0);

@@ -16,10 +16,7 @@ namespace {
 struct PainterTest : ::testing::Test {
   test::RecordingLinearTarget design;
   BarcodePainter painter;
-  void SetUp() override {
-    painter.setDesignCanvas(&design);
-    document::labelDocument().zoomFactor = 1.0f;
-  }
+  void SetUp() override { painter.setDesignCanvas(&design); }
 };
 
 constexpr OutputResolution kStandard{};
@@ -50,8 +47,8 @@ TEST_F(PainterTest, SwapBoxAxesTurnsAboutTheCentre) {
 }
 
 TEST_F(PainterTest, SetupScalesByTheZoom) {
-  document::labelDocument().zoomFactor = 2.0f;
   PainterSetup s;
+  s.zoom = 2.0f;
   s.textGapMm = 1.5f;
   s.letterSpacingMm = 0.2f;
   s.barHeight = 1200;
@@ -61,11 +58,11 @@ TEST_F(PainterTest, SetupScalesByTheZoom) {
   EXPECT_NEAR(painter.renderer().style().letterSpacing, 40, 1e-4);
   EXPECT_FLOAT_EQ(painter.renderer().style().barHeight, 2400);
   EXPECT_EQ(painter.renderer().style().font.size, 9);
-  document::labelDocument().zoomFactor = 0.5f;
+  s.zoom = 0.5f;
   s.barWidening = 3;
   painter.setup(&design, s);
   EXPECT_EQ(painter.renderer().style().barWidening, 1);
-  document::labelDocument().zoomFactor = 1.0f;
+  s.zoom = 1.0f;
   s.units = kPixelDriver300;
   s.barWidening = 2;
   painter.setup(&design, s);
@@ -73,8 +70,8 @@ TEST_F(PainterTest, SetupScalesByTheZoom) {
 }
 
 TEST_F(PainterTest, DrawnFontScalesWhileTheHeightIsMeasuredAtTheStoredSize) {
-  document::labelDocument().zoomFactor = 0.5f;
   PainterSetup s;
+  s.zoom = 0.5f;
   s.symbology = 17;
   s.dataText = "1234";
   s.showText = 1;

@@ -19,14 +19,15 @@ namespace qb::render {
 namespace {
 
 TEST(CanvasBarcode, PainterDrawingDecodesInEveryRotation) {
-  document::labelDocument().zoomFactor = 0.12f;  // about 300 dpi
   for (int rotation : {0, 90, 180, 270}) {
     SCOPED_TRACE(rotation);
     document::BarcodeSettings b = test::sampleBarcode(24, "9780201379624", rotation);
     b.options.eanUpc.guardExtension = 250;
     ScreenCanvas canvas(700, 700);
     BarcodePainter& painter = barcodePainter();
-    painter.setup(&canvas, painterSetupFrom(b, b.data));
+    PainterSetup setup = painterSetupFrom(b, b.data);
+    setup.zoom = 0.12f;  // about 300 dpi
+    painter.setup(&canvas, setup);
     const bool horizontal = rotation == 0 || rotation == 180;
     const SymbolBox box = horizontal ? SymbolBox{60, 60, 600, 260} : SymbolBox{60, 60, 260, 600};
     const float width = painter.draw(box, symbolOptionsFrom(b));
@@ -37,7 +38,6 @@ TEST(CanvasBarcode, PainterDrawingDecodesInEveryRotation) {
     ASSERT_TRUE(decoded.ok) << decoded.error;
     EXPECT_EQ(decoded.text, "9780201379624");
   }
-  document::labelDocument().zoomFactor = 1.0f;
 }
 
 TEST(CanvasBarcode, CaptionStartPoints) {

@@ -2,7 +2,9 @@
 """The include check (scripts/check-includes.sh) on a copy of the source
 tree: the tree as it stands passes, and each include planted in it that
 goes against the rooms' tables or hides its header behind a relative path
-or angle brackets is refused with its file, line and reason."""
+or angle brackets, and each reach below the designer's top for the
+program's document or design context, is refused with its file, line and
+reason."""
 
 import os
 import shutil
@@ -57,6 +59,24 @@ PLANTED = [
     ('the drawing objects reach the geometry', 'platform/gdi/objects/brush.cpp',
      '#include "platform/gdi/geometry/geometry.h"',
      'room platform/gdi/objects includes platform/gdi/geometry/, not in its list'),
+    ('the barcode painter reads the zoom of the program\'s document', 'render/barcode/barcode_painter.cpp',
+     'static float planted() { return qb::document::labelDocument().zoomFactor; }',
+     "render reaches the program's labelDocument()"),
+    ('a print job reads the designer\'s driver', 'print/run/print_engine.cpp',
+     'static int planted() { return qb::render::designContext().designDpi(); }',
+     "print reaches the program's designContext()"),
+    ('a picture export takes the designer\'s resolution', 'export/export_canvas.cpp',
+     'static auto planted() { return qb::render::designContext ( ).resolution(); }',
+     "export reaches the program's designContext()"),
+    ('a barcode window reaches for the program\'s document', 'barcode_ui/windows/add_on_window.cpp',
+     'static int planted() { return qb::document::labelDocument().currentObject; }',
+     "barcode_ui reaches the program's labelDocument()"),
+    ('an editor room snaps in the designer\'s driver', 'editor/sizing/typed_size.cpp',
+     'static auto planted() { return qb::render::designContext().resolution(); }',
+     "editor reaches the program's designContext()"),
+    ('the first label is made in the program\'s document', 'newlabel/startup_label.cpp',
+     'static void planted() { qb::document::labelDocument().documentOpen = 1; }',
+     "newlabel reaches the program's labelDocument()"),
 ]
 
 # (what, a file put below src/, what the refusal says): a file of a folder in

@@ -11,6 +11,7 @@
 #include "export/batch_export_window.h"
 #include "export/picture_name_tool_window.h"
 #include "export/single_export.h"
+#include "render/design_context.h"
 
 namespace qb::app {
 
@@ -32,9 +33,9 @@ void openPictureTool(FrameWindow* frame, int caller) {
 void registerExportCommands(const FrameWindowSource& frame) {
   const RoomCommands<Room::imageExport> room;
   room.add(Command::exportSelectedBarcodeImage,
-           [] { exporting::exportSelectedBarcodeImage(labelDocument()); });
+           [] { exporting::exportSelectedBarcodeImage(render::designContext()); });
   room.add(Command::openBatchBarcodeExportWindow, [frame] {
-    exporting::openBatchExportWindow(labelDocument(), parentWidgetOf(frame),
+    exporting::openBatchExportWindow(render::designContext(), parentWidgetOf(frame),
                                      [] { openHelpTopic("/jqcz1/EMF.htm"); });
   });
   room.add(Command::openPictureFileNameTool, [frame](int caller) { openPictureTool(frame(), caller); });

@@ -11,6 +11,10 @@ namespace qb::document {
 struct LabelDocument;
 }
 
+namespace qb::render {
+class DesignContext;
+}
+
 namespace qb::app {
 
 // A print run as the print button, the print menu and print mode ask for it.
@@ -32,7 +36,7 @@ class PrintService {
  public:
   virtual ~PrintService() = default;
   // Prints (or previews) the open label; false when nothing was printed.
-  virtual bool runPrintOrPreview(document::LabelDocument& document, const PrintRequest& request) = 0;
+  virtual bool runPrintOrPreview(render::DesignContext& design, const PrintRequest& request) = 0;
 };
 
 struct FrameServices {

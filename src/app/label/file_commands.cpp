@@ -90,10 +90,10 @@ file::OpenOptions frameOpenOptions() {
   return options;
 }
 
-void checkDriverOfOpenedLabel(document::LabelDocument& document) {
+void checkDriverOfOpenedLabel(render::DesignContext& design) {
   print::DriverHooks hooks = frameDriverHooks();
   hooks.labelBeingOpened = true;
-  print::checkPrinterDriverResolution(document, print::DriverCheckMode::LabelOpened, 0, hooks);
+  print::checkPrinterDriverResolution(design, print::DriverCheckMode::LabelOpened, 0, hooks);
 }
 
 LabelFileOpening::LabelFileOpening() : previous_(editor::canvasEditor().editing().openingLabelFile) {
@@ -126,7 +126,7 @@ void showOpenedLabel(FrameWindow& window, const std::string& path, const OpenedL
   editing.gestureMode = render::kPointerMode;
   if (steps.pointerTool) editing.toolMode = render::kPointerMode;
   window.widget().setUpdatesEnabled(false);
-  checkDriverOfOpenedLabel(document);
+  checkDriverOfOpenedLabel(render::designContext());
   if (services().refreshAfterLoad) services().refreshAfterLoad();
   // The undo snapshots refer to the label's pictures by their place in the
   // picture pool.

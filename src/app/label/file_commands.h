@@ -8,6 +8,7 @@
 #include "app/frame/frame_window.h"
 #include "document/label_document.h"
 #include "file/label_file_reader.h"
+#include "render/design_context.h"
 
 namespace qb::app {
 
@@ -36,8 +37,8 @@ bool openLabelWithCodecInto(std::string& path, document::LabelDocument& into);
 file::OpenOptions frameOpenOptions();
 
 // What follows the reading of a label file: the driver its settings ask
-// for (recorded, nothing asked, no module width changed).
-void checkDriverOfOpenedLabel(document::LabelDocument& document);
+// for, in the design (recorded, nothing asked, no module width changed).
+void checkDriverOfOpenedLabel(render::DesignContext& design);
 
 // fileOpenInProgress for one scope: while a command opens a label file the
 // design canvas's mouse handlers take no undo snapshot. Puts back the value

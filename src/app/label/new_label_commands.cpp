@@ -33,7 +33,10 @@ class MainWindowHost final : public newlabel::NewLabelHost {
 
   document::DocumentViews& documentViews() override { return window_.documentViews(); }
   void setWindowUpdates(bool on) override { window_.widget().setUpdatesEnabled(on); }
-  void applyLabelDriver(document::LabelDocument& document) override { checkDriverOfOpenedLabel(document); }
+  // The new-label window makes its label in the designer's document.
+  void applyLabelDriver(document::LabelDocument&) override {
+    checkDriverOfOpenedLabel(render::designContext());
+  }
   void resetGestureToolPanel() override {
     editor::CanvasEditor& editor = editor::canvasEditor();
     editor::resetToolPanel(editor, editor.editing().gestureTool);
@@ -77,7 +80,7 @@ std::unique_ptr<newlabel::NewLabelHost> mainWindowNewLabelHost(FrameWindow& wind
 void newLabelFromDefaultsCommand(FrameWindow* w) {
   if (!w) return;
   auto host = mainWindowNewLabelHost(*w);
-  newlabel::newLabelFromDefaults(labelDocument(), *host, quietDriverHooks());
+  newlabel::newLabelFromDefaults(render::designContext(), *host, quietDriverHooks());
 }
 
 void newLabelCommand(FrameWindow* w) {

@@ -179,9 +179,9 @@ void ImagesWindow::closeWindow() { QDialog::reject(); }
 void ImagesWindow::reject() { controller_.cancel(); }
 
 void openPrintToImageWindow(QWidget* parent) {
-  document::LabelDocument& document = document::labelDocument();
-  if (document.documentOpen != 1) return;
-  print::DocumentImages source(document);
+  render::DesignContext& design = render::designContext();
+  if (design.document().documentOpen != 1) return;
+  print::DocumentImages source(design);
   ImagesWindow window(source, parent);
   source.barcodeCheck = barcodeCheckAskedOver(&window);
   window.setHelp([] { openHelpTopic("/jqcz1/DPI.htm"); });

@@ -49,8 +49,8 @@ struct WaitCursor {
 
 int shownPreviewPage() { return openPreviewPage(); }
 
-PreviewWindow::PreviewWindow(document::LabelDocument& document, PreviewHooks hooks, QWidget* parent)
-    : QDialog(parent), document_(document), hooks_(std::move(hooks)) {
+PreviewWindow::PreviewWindow(render::DesignContext& design, PreviewHooks hooks, QWidget* parent)
+    : QDialog(parent), design_(design), document_(design.document()), hooks_(std::move(hooks)) {
   buildControls();
   print::PrintEngine& engine = print::printEngine();
   engine.setPreviewCanvas({platform::fromQString(objectName()), "预览画板组件"});
@@ -65,7 +65,7 @@ PreviewWindow::PreviewWindow(document::LabelDocument& document, PreviewHooks hoo
   // A code that cannot print as asked is put to the user as printing puts it.
   print::PrintHooks pageHooks;
   pageHooks.barcodeCheck = barcodeCheckAskedOver(parent);
-  engine.renderPreviewPage(document_, canvas_, page_, pageHooks);
+  engine.renderPreviewPage(design_, canvas_, page_, pageHooks);
   busy_->hide();
   resize(1000, 720);
   setWindowState(windowState() | Qt::WindowMaximized);
@@ -164,7 +164,7 @@ void PreviewWindow::showPage(int page) {
   print::PrintHooks hooks;
   hooks.pumpEvents = [] { QCoreApplication::processEvents(); };
   hooks.barcodeCheck = barcodeCheckAskedOver(this);
-  print::printEngine().renderPreviewPage(document_, canvas_, page_, hooks);
+  print::printEngine().renderPreviewPage(design_, canvas_, page_, hooks);
   showPreviewZoom();
   previous_->setEnabled(page_ > 1);
   next_->setEnabled(page_ < pageCount_);

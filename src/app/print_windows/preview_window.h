@@ -9,6 +9,7 @@
 
 #include "document/label_document.h"
 #include "render/canvas/canvas_surface.h"
+#include "render/design_context.h"
 
 class QComboBox;
 class QLabel;
@@ -36,7 +37,7 @@ struct PreviewHooks {
 
 class PreviewWindow : public QDialog {
  public:
-  PreviewWindow(document::LabelDocument& document, PreviewHooks hooks, QWidget* parent = nullptr);
+  PreviewWindow(render::DesignContext& design, PreviewHooks hooks, QWidget* parent = nullptr);
   ~PreviewWindow() override;
 
   int page() const { return page_; }
@@ -64,6 +65,7 @@ class PreviewWindow : public QDialog {
   void print();
   void restartFromFirstPage();
 
+  render::DesignContext& design_;
   document::LabelDocument& document_;
   PreviewHooks hooks_;
   render::CanvasSurface canvas_;  // 预览画板组件

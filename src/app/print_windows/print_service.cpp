@@ -41,12 +41,13 @@ class PreparedRun : public print::PageRangeRun {
 
 // The preview's run: prepared again after a print or new settings, and its
 // 打印 through the page-range window over the preview.
-PreviewHooks previewHooks(document::LabelDocument& document, const print::PagePrinter& print,
+PreviewHooks previewHooks(render::DesignContext& design, const print::PagePrinter& print,
                           const FrameWindowSource& frame) {
+  document::LabelDocument& document = design.document();
   PreviewHooks hooks;
   hooks.printerName = framePrinter().empty() ? platform::gdi::defaultPrinterName() : framePrinter();
-  hooks.prepareRun = [&document] { preparePreviewRun(document); };
-  hooks.resetRun = [&document] { print::printEngine().resetPrintRun(document); };
+  hooks.prepareRun = [&design] { preparePreviewRun(design); };
+  hooks.resetRun = [&design] { print::printEngine().resetPrintRun(design); };
   hooks.openSettings = [frame](QWidget* owner) { return openPrintSettingsFromPreview(owner, frame); };
   hooks.printPages = [&document, print](QWidget* owner) {
     if (print::countInstalledPrinters() < 1) {
@@ -78,7 +79,8 @@ class EnginePrintService : public PrintService {
  public:
   explicit EnginePrintService(FrameWindowSource frame) : frame_(std::move(frame)) {}
 
-  bool runPrintOrPreview(document::LabelDocument& document, const PrintRequest& request) override {
+  bool runPrintOrPreview(render::DesignContext& design, const PrintRequest& request) override {
+    document::LabelDocument& document = design.document();
     // The progress window lets events through: a second print waits for
     // the first to end.
     if (running_) return false;
@@ -104,13 +106,13 @@ class EnginePrintService : public PrintService {
       };
     }
     if (!request.print)
-      options.showPreview = [this, &document, owner](const print::PagePrinter& print) {
-        PreviewWindow window(document, previewHooks(document, print, frame_), owner);
+      options.showPreview = [this, &design, owner](const print::PagePrinter& print) {
+        PreviewWindow window(design, previewHooks(design, print, frame_), owner);
         translateNewWindow(&window);
         window.exec();
       };
     const print::PrintCommandResult result =
-        print::runPrintJob(document, {.print = std::move(options), .unattended = request.unattended});
+        print::runPrintJob(design, {.print = std::move(options), .unattended = request.unattended});
     running_ = false;
     return result.printed;
   }
@@ -162,12 +164,12 @@ void printCommand(bool askPageRange) {
   if (printRefused()) return;
   PrintRequest request;
   request.askPageRange = askPageRange;
-  services().print->runPrintOrPreview(labelDocument(), request);
+  services().print->runPrintOrPreview(render::designContext(), request);
 }
 
 void printButtonCommand() {
   if (printRefused()) return;
-  services().print->runPrintOrPreview(labelDocument(), PrintRequest{});
+  services().print->runPrintOrPreview(render::designContext(), PrintRequest{});
   focusCanvasUnlessEditing();
 }
 

@@ -102,7 +102,7 @@ void runFromFrame(bool print) {
   if (!services().print) return;
   PrintRequest request;
   request.print = print;
-  services().print->runPrintOrPreview(labelDocument(), request);
+  services().print->runPrintOrPreview(render::designContext(), request);
 }
 
 // The box of the current object, else of the multi-selection; none when
@@ -190,7 +190,8 @@ void openImpositionWindow(FrameWindow* w) {
 
 void openPrintSettingsWindow(const FrameWindowSource& frame) {
   if (printWindowsRefused(frame())) return;
-  document::LabelDocument& document = labelDocument();
+  render::DesignContext& design = render::designContext();
+  document::LabelDocument& document = design.document();
   data::countBoundSourceRecords(document);
   SettingsStep step(document);
   PrintSettingsWindow window(document, frameSettingsHooks(frame), parentWidgetOf(frame));
@@ -202,13 +203,13 @@ void openPrintSettingsWindow(const FrameWindowSource& frame) {
     case PrintSettingsWindow::Outcome::Cancelled:
       break;
     case PrintSettingsWindow::Outcome::Stored:
-      print::checkPrinterDriverResolution(document, print::DriverCheckMode::SettingsChanged, 0,
+      print::checkPrinterDriverResolution(design, print::DriverCheckMode::SettingsChanged, 0,
                                           SettingsStep::driverHooks());
       step.record();
       break;
     case PrintSettingsWindow::Outcome::Preview:
     case PrintSettingsWindow::Outcome::Print:
-      print::checkPrinterDriverResolution(document, print::DriverCheckMode::SettingsChanged, 0,
+      print::checkPrinterDriverResolution(design, print::DriverCheckMode::SettingsChanged, 0,
                                           SettingsStep::driverHooks());
       step.record();
       runFromFrame(window.outcome() == PrintSettingsWindow::Outcome::Print);
@@ -218,7 +219,8 @@ void openPrintSettingsWindow(const FrameWindowSource& frame) {
 }
 
 bool openPrintSettingsFromPreview(QWidget* owner, const FrameWindowSource& frame) {
-  document::LabelDocument& document = labelDocument();
+  render::DesignContext& design = render::designContext();
+  document::LabelDocument& document = design.document();
   PrintSettingsHooks hooks = frameSettingsHooks(frame);
   hooks.fromPreview = true;
   SettingsStep step(document);
@@ -227,19 +229,20 @@ bool openPrintSettingsFromPreview(QWidget* owner, const FrameWindowSource& frame
   translateNewWindow(&window);
   window.exec();
   if (window.outcome() != PrintSettingsWindow::Outcome::Stored) return false;
-  print::checkPrinterDriverResolution(document, print::DriverCheckMode::SettingsChanged, 0,
+  print::checkPrinterDriverResolution(design, print::DriverCheckMode::SettingsChanged, 0,
                                       SettingsStep::driverHooks());
   step.record();
   return true;
 }
 
-void preparePreviewRun(document::LabelDocument& document) {
+void preparePreviewRun(render::DesignContext& design) {
+  document::LabelDocument& document = design.document();
   print::PrintEngine& engine = print::printEngine();
   std::int32_t labels = document.labelSettings.labelQuantity;
   if (data::hasDataBoundObjects(document) != 0) labels = std::max(1, print::countPrintableRecords(document));
   engine.setPageLayout(print::deriveRunLayout(document.labelSettings, document.labelPage, labels));
   engine.computePageCount(document);
-  engine.prepareRun(document, frameOpenOptions());
+  engine.prepareRun(design, frameOpenOptions());
 }
 
 void registerPrintWindowCommands(const FrameWindowSource& frame) {
@@ -250,7 +253,7 @@ void registerPrintWindowCommands(const FrameWindowSource& frame) {
     if (printWindowsRefused(frame()) || !services().print) return;
     PrintRequest request;
     request.print = false;
-    services().print->runPrintOrPreview(labelDocument(), request);
+    services().print->runPrintOrPreview(render::designContext(), request);
   });
   room.add(Command::openPrintToImageWindow, [frame] { openPrintToImageWindow(parentWidgetOf(frame)); });
   room.add(Command::choosePrinterCommand,

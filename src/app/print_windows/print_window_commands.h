@@ -3,6 +3,7 @@
 // and the 打印 menu's printer entries.
 
 #include "app/frame/frame_window.h"
+#include "render/design_context.h"
 
 class QWidget;
 
@@ -21,7 +22,7 @@ bool openPrintSettingsFromPreview(QWidget* owner, const FrameWindowSource& frame
 
 // Prepares the preview's run again from the label's settings: the layout,
 // the page count, the run reset, the data sources and the cut lines.
-void preparePreviewRun(document::LabelDocument& document);
+void preparePreviewRun(render::DesignContext& design);
 
 // 工具条_拼版再制: the imposition window over the main window for the current
 // object or the multi-selection; "未选择图形！" when nothing is selected.

@@ -61,6 +61,7 @@
 #include "print/output/printer_access.h"
 #include "print/run/print_mode.h"
 #include "print/run/print_run.h"
+#include "render/design_context.h"
 
 namespace qb::app {
 namespace {
@@ -193,9 +194,10 @@ int runPrintMode(const std::string& fileArgument) {
   // printer driver's decisions only the questions and notices, with no
   // designer to show them in.
   int code = print::kNothingPrintedExit;
+  // The job's design is its own: no designer shares its driver.
+  render::DesignContext design(labelDocument());
   try {
-    code = print::printLabelFile(fileArgument, labelDocument(),
-                                 {.print = framePrintOptions(messageDriverHooks())});
+    code = print::printLabelFile(fileArgument, design, {.print = framePrintOptions(messageDriverHooks())});
   } catch (const std::bad_alloc&) {
     // Memory that ran out ends the job like any failure: what it was
     // writing was removed as its output unwound, and the reason is told.

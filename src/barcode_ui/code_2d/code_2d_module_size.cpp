@@ -33,7 +33,7 @@ void stepCode2DModuleSize(editor::CanvasEditor& editor, int direction) {
   const double v = editor::numberOf(c.text(kBox));
   const int step = direction == -1 ? -1 : 1;
   if (editor.document().labelSettings.pixelDriver != 0) {
-    const double dot = print::getPrinterDotSizeInMils();
+    const double dot = print::getPrinterDotSizeInMils(editor.design().resolution());
     const long long n = llround(platform::roundHalfAway(v / dot, 0)) + step;
     const double size = (v + dot > 0.1 + kSlack && n != 0) ? double(n) * dot : dot;
     c.setText(kBox, editor::fixedText(size, 2));
@@ -48,8 +48,8 @@ void stepCode2DModuleSize(editor::CanvasEditor& editor, int direction) {
 void commitCode2DModuleSize(editor::CanvasEditor& editor) {
   if (!currentObject(editor)) return;
   editor::PanelControls& c = editor.controls();
-  const float snapped =
-      render::snapModuleWidthToPrinterDots(print::designResolution(), float(editor::numberOf(c.text(kBox))));
+  const float snapped = render::snapModuleWidthToPrinterDots(editor.design().resolution(),
+                                                             float(editor::numberOf(c.text(kBox))));
   if (editor.document().labelSettings.pixelDriver == 1) c.setText(kBox, editor::fixedText(snapped, 2));
   applyBoxSize(editor);
 }

@@ -14,7 +14,6 @@
 #include "editor/panel/panel_text.h"
 #include "platform/numbers.h"
 #include "platform/ui/control_events.h"
-#include "print/run/driver_resolution.h"
 #include "render/barcode/barcode_painter.h"
 #include "render/barcode/output_units.h"
 
@@ -61,7 +60,8 @@ void writeDefaultModuleWidth(PanelControls& c, const document::BarcodeSettings& 
   c.setText(editor::panel::条码窄单元值, floatText(snapped));
 }
 
-void typeDefaults(PanelControls& c, document::BarcodeSettings& b, document::LabelObject& work) {
+void typeDefaults(PanelControls& c, document::BarcodeSettings& b, document::LabelObject& work,
+                  const render::OutputResolution& units) {
   b.groupingOn = 0;
   b.options.eanUpc = {};
   b.bearerBars = {};
@@ -74,7 +74,7 @@ void typeDefaults(PanelControls& c, document::BarcodeSettings& b, document::Labe
     b.options.eanUpc.magnification = float(kStandardStep);
   else if (code == barcode::kGs1128MultiCode)
     b.gs1Layout = "2-14";
-  writeDefaultModuleWidth(c, b, print::designResolution());
+  writeDefaultModuleWidth(c, b, units);
   b.affixOn = 0;
   clearAffixes(b);
 }
@@ -197,7 +197,7 @@ void rebuildBarcodeForType(editor::CanvasEditor& editor, const std::string& data
   document::LabelObject work = entry->object;
   document::BarcodeSettings& b = work.barcode;
   takePanelSwitches(c, b, code);
-  if (fromList) typeDefaults(c, b, work);
+  if (fromList) typeDefaults(c, b, work, editor.design().resolution());
   typeData(c, b, fromList);
   if (fromList) {
     takePanelGeometry(editor, b);

@@ -69,7 +69,7 @@ void stepBarcodeModuleWidth(editor::CanvasEditor& editor, int direction) {
   if (!currentEntry(editor.document())) return;
   editor::PanelControls& c = editor.controls();
   const double w = editor::numberOf(c.text(editor::panel::条码窄单元值));
-  const double dot = print::getPrinterDotSizeInMils();
+  const double dot = print::getPrinterDotSizeInMils(editor.design().resolution());
   if (editor.document().labelSettings.pixelDriver == 0) {
     const int s = direction == -1 ? -1 : 1;
     c.setText(editor::panel::条码窄单元值,
@@ -87,7 +87,7 @@ void moduleWidthEntered(editor::CanvasEditor& editor) {
   if (!currentEntry(editor.document())) return;
   editor::PanelControls& c = editor.controls();
   const float typed = float(editor::numberOf(c.text(editor::panel::条码窄单元值)));
-  const float snapped = render::snapModuleWidthToPrinterDots(print::designResolution(), typed);
+  const float snapped = render::snapModuleWidthToPrinterDots(editor.design().resolution(), typed);
   if (editor.document().labelSettings.pixelDriver == 1)
     c.setText(editor::panel::条码窄单元值, editor::fixedText(snapped, 2));
   applyWidth(editor, float(editor::numberOf(c.text(editor::panel::条码窄单元值))));

@@ -9,7 +9,6 @@
 #include "editor/geometry/align_geometry.h"
 #include "editor/geometry/shape_points.h"
 #include "platform/numbers.h"
-#include "print/run/driver_resolution.h"
 #include "render/barcode/barcode_painter.h"
 
 namespace qb::editor {
@@ -100,7 +99,7 @@ void CanvasEditor::resizeToReference(int index, bool width, bool height, const L
     }
     if (width) {
       o.points[1].x = box.x2;
-      painter.fitModuleToWidthOfText(w, o, entry.runtimeText, print::designResolution());
+      painter.fitModuleToWidthOfText(w, o, entry.runtimeText, design_.resolution());
     }
     return;
   }

@@ -3,7 +3,8 @@
 #include "editor/canvas/editor_views.h"
 
 namespace qb::editor {
-CanvasEditor::CanvasEditor(document::LabelDocument& document) : document_(document) {}
+
+CanvasEditor::CanvasEditor(render::DesignContext& design) : design_(design), document_(design.document()) {}
 
 CanvasEditor::~CanvasEditor() = default;
 
@@ -14,7 +15,7 @@ void CanvasEditor::attach(PanelControls* controls, EditorViews* views, InPlaceEd
 }
 
 CanvasEditor& canvasEditor() {
-  static CanvasEditor editor(document::labelDocument());
+  static CanvasEditor editor(render::designContext());
   return editor;
 }
 

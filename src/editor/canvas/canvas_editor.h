@@ -15,6 +15,7 @@
 #include "editor/geometry/feedback_shape.h"
 #include "editor/panel/main_window_names.h"
 #include "render/canvas/canvas_redraw.h"
+#include "render/design_context.h"
 
 namespace qb::editor {
 
@@ -24,13 +25,15 @@ class PanelControls;
 
 class CanvasEditor {
  public:
-  explicit CanvasEditor(document::LabelDocument& document);
+  // The design the editor works on: its document, driver resolution and zoom.
+  explicit CanvasEditor(render::DesignContext& design);
   CanvasEditor(const CanvasEditor&) = default;
   ~CanvasEditor();
 
   // The windows the operations write to; not owned.
   void attach(PanelControls* controls, EditorViews* views, InPlaceEditor* textEditor);
   document::LabelDocument& document() { return document_; }
+  render::DesignContext& design() { return design_; }
   PanelControls& controls() { return *controls_; }
   EditorViews& views() { return *views_; }
   InPlaceEditor* textEditor() { return textEditor_; }
@@ -200,6 +203,7 @@ class CanvasEditor {
   int moveOneStep(bool forward);
   void afterOrderChange();
 
+  render::DesignContext& design_;
   document::LabelDocument& document_;
   PanelControls* controls_ = nullptr;
   EditorViews* views_ = nullptr;
@@ -218,7 +222,7 @@ int confirmReferencedObjectsChange(document::LabelDocument& document);
 std::string uniqueObjectName(const document::LabelDocument& document, std::int32_t objectType,
                              const std::string& proposed);
 
-// The program's one canvas editor, over the program's document.
+// The program's one canvas editor, over the designer's design context.
 CanvasEditor& canvasEditor();
 
 }  // namespace qb::editor

@@ -19,7 +19,6 @@
 #include "editor/sizing/code_module_size.h"
 #include "platform/numbers.h"
 #include "platform/ui/control_events.h"
-#include "print/run/driver_resolution.h"
 #include "render/barcode/barcode_painter.h"
 #include "render/barcode/output_units.h"
 #include "render/barcode/raster_surface_symbols.h"
@@ -56,14 +55,15 @@ void recordEncodedOptions(document::Code2DSettings& s) {
 
 }  // namespace
 
-std::optional<render::EncodedSymbol> fitCode2DModule(document::LabelObject& o, document::Code2DSettings& s) {
+std::optional<render::EncodedSymbol> fitCode2DModule(document::LabelObject& o, document::Code2DSettings& s,
+                                                     const render::OutputResolution& units) {
   std::optional<render::EncodedSymbol> symbol = render::encodeCode2D(s, s.data);
   o.runtimeFlag = symbol ? 1 : 0;
   const bool dragged = o.points[0].x != o.points[1].x && o.points[0].y != o.points[1].y;
   // MaxiCode has a fixed shape: it is sized whatever its encoder said.
   if (dragged)
     computeModuleSizeFromExtent(s.moduleSize, s.rotation, modulesAcross(s.symbology, symbol), o.points[0].x,
-                                o.points[0].y, o.points[1].x, o.points[1].y, print::designResolution());
+                                o.points[0].y, o.points[1].x, o.points[1].y, units);
   return symbol;
 }
 
@@ -83,7 +83,8 @@ void sizeCode2DBox(CanvasEditor& editor, document::LabelObject& o, document::Cod
 void makeCode2DObject(FactoryStep& step) {
   document::LabelObject& o = step.object;
   document::Code2DSettings& s = step.defaults.code2d;
-  const std::optional<render::EncodedSymbol> symbol = fitCode2DModule(o, s);
+  const std::optional<render::EncodedSymbol> symbol =
+      fitCode2DModule(o, s, step.editor.design().resolution());
   s.lastData = s.data;
   s.lastModuleSize = s.moduleSize;
   sizeCode2DBox(step.editor, o, s, symbol);
@@ -100,7 +101,7 @@ void makeBarcodeObject(FactoryStep& step) {
   n.fit = std::fabs(o.points[1].x) > 1e-7 ? 1 : 0;
   // Data the symbology cannot hold has no modules to fit a width to.
   if (!barcode::linearDataEncodable(b.symbology, n.dataText)) n.fit = 0;
-  n.units = print::designResolution();
+  n.units = step.editor.design().resolution();
   render::BarcodePainter& painter = render::barcodePainter();
   painter.computeNaturalBox(n);
   o.points[1] = {n.x2, n.y2};

@@ -6,6 +6,7 @@
 
 #include "document/label_object.h"
 #include "editor/tools/tool_defaults.h"
+#include "render/barcode/output_units.h"
 #include "render/barcode/raster_surface_symbols.h"
 
 namespace qb::editor {
@@ -34,7 +35,8 @@ void makeDataSourceObject(FactoryStep& step);
 // the box's extent along the rows (the symbol, or nothing when the data
 // does not encode), then the second corner from the first at that size.
 std::optional<render::EncodedSymbol> fitCode2DModule(document::LabelObject& object,
-                                                     document::Code2DSettings& settings);
+                                                     document::Code2DSettings& settings,
+                                                     const render::OutputResolution& units);
 void sizeCode2DBox(CanvasEditor& editor, document::LabelObject& object, document::Code2DSettings& settings,
                    const std::optional<render::EncodedSymbol>& symbol);
 

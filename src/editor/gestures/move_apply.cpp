@@ -107,7 +107,7 @@ void followResize(GestureContext& c, int index, const DragBox& box, const Extent
     }
     case ObjectType::Code2D: {
       document::Code2DSettings& s = o.code2d;
-      const std::optional<render::EncodedSymbol> symbol = fitCode2DModule(o, s);
+      const std::optional<render::EncodedSymbol> symbol = fitCode2DModule(o, s, editor.design().resolution());
       sizeCode2DBox(editor, o, s, symbol);
       return;
     }

@@ -11,7 +11,6 @@
 #include "editor/panel/panel_text.h"
 #include "platform/numbers.h"
 #include "platform/ui/control_events.h"
-#include "print/run/driver_resolution.h"
 #include "render/barcode/output_units.h"
 
 namespace qb::editor {
@@ -87,7 +86,7 @@ void resize2DCodeModules(CanvasEditor& editor, int index, float& x1, float& y1, 
     if (sizing == Sizing::Symbol) symbol = render::encodeCode2D(code, code.data);
     // A code that encodes to nothing has no module count: it keeps its module and takes the wanted box.
     if (computeModuleSizeFromExtent(code.moduleSize, code.rotation, modulesAcross(code.symbology, symbol), x1,
-                                    y1, x2, y2, print::designResolution())) {
+                                    y1, x2, y2, editor.design().resolution())) {
       float w = 0, h = 0;
       if (sizing == Sizing::MaxiCode) {
         sizeMaxiCodeBox(editor, code, x1, y1, x2, y2);

@@ -19,8 +19,8 @@
 #include "editor/sizing/code_module_size.h"
 #include "platform/numbers.h"
 #include "platform/ui/control_events.h"
-#include "print/run/driver_resolution.h"
 #include "render/barcode/barcode_painter.h"
+#include "render/barcode/output_units.h"
 
 namespace qb::editor {
 namespace {
@@ -62,7 +62,7 @@ bool typedSizeRefused(const document::LayerEntry& entry, const TypedSize& t, boo
 // panel, and the bar height when the side across the bars changed; false
 // when the data has no modules, so that no width follows from a length.
 bool fitBarcodeToTypedSize(PanelControls& c, document::LabelObject& copy, const std::string& text,
-                           const TypedSize& t) {
+                           const TypedSize& t, const render::OutputResolution& units) {
   document::BarcodeSettings& b = copy.barcode;
   if (!barcode::linearDataEncodable(b.symbology, text)) return false;
   render::BarcodePainter& painter = render::barcodePainter();
@@ -70,8 +70,7 @@ bool fitBarcodeToTypedSize(PanelControls& c, document::LabelObject& copy, const 
   // bearer bars), not those of whatever barcode was drawn last.
   painter.renderer().loadRecords(b.symbology, b.bearerBars, b.options.eanUpc);
   painter.renderer().setAddOnSource(b.affixOn == 1 ? b.prefix + b.data + b.suffix : b.data);
-  painter.fitModuleToWidthOfText(float(100.0 * (alongX(b.rotation) ? t.width : t.height)), copy, text,
-                                 print::designResolution());
+  painter.fitModuleToWidthOfText(float(100.0 * (alongX(b.rotation) ? t.width : t.height)), copy, text, units);
   {
     platform::SuppressControlEvents suppressed;
     c.setText(panel::条码窄单元值, plainNumber(b.options.moduleWidth));
@@ -125,7 +124,8 @@ int CanvasEditor::applyTypedSize(platform::ControlName widthBox, platform::Contr
     second.y = float(first.y + 100.0 * h);
   }
 
-  if (type == document::ObjectType::Barcode && !fitBarcodeToTypedSize(c, copy, barcodeText(entry), typed))
+  if (type == document::ObjectType::Barcode &&
+      !fitBarcodeToTypedSize(c, copy, barcodeText(entry), typed, design_.resolution()))
     return restore();
 
   DragBox box{first.x, first.y, second.x, second.y};

@@ -19,7 +19,6 @@
 #include "file/magnification_widths.h"
 #include "platform/numbers.h"
 #include "platform/ui/control_events.h"
-#include "print/run/driver_resolution.h"
 #include "render/barcode/barcode_painter.h"
 #include "render/barcode/output_units.h"
 
@@ -157,7 +156,7 @@ void captureBarcodeData(const PanelControls& c, document::BarcodeSettings& b) {
   }
 }
 
-void captureBarcode(PanelControls& c, document::BarcodeSettings& b) {
+void captureBarcode(PanelControls& c, document::BarcodeSettings& b, const render::OutputResolution& units) {
   b = {};
   b.symbology = selectedItemValue(c, panel::条码类型组合框);
   b.rotation = rotationOf(c, panel::条码0单选框, panel::条码90单选框, panel::条码180单选框);
@@ -182,7 +181,7 @@ void captureBarcode(PanelControls& c, document::BarcodeSettings& b) {
   } else if (code == barcode::kGs1128MultiCode) {
     b.gs1Layout = kGs1Layout;
   }
-  rewriteSnapped(c, panel::条码窄单元值, print::designResolution());
+  rewriteSnapped(c, panel::条码窄单元值, units);
   const bool wide = widensToThree(code);
   b.options.ratio = wide ? 3.0f : 2.0f;
   if (int items = c.count(panel::条码比率组合框); items > 0) {
@@ -261,14 +260,14 @@ void captureSymbolOptions(const PanelControls& c, document::Code2DSettings& s) {
   }
 }
 
-void captureCode2D(PanelControls& c, document::Code2DSettings& s) {
+void captureCode2D(PanelControls& c, document::Code2DSettings& s, const render::OutputResolution& units) {
   s = {};
   s.symbology = selectedItemValue(c, panel::二维_条码类型组合框);
   s.data = toGbkLines(c.text(panel::二维_条码数字编辑框));
   s.rotation = rotationOf(c, panel::二维_条码0单选框, panel::二维_条码90单选框, panel::二维_条码180单选框);
   s.moduleColour = c.colour(panel::二维_条码颜色器1);
   s.backgroundColour = c.colour(panel::二维_条码颜色器2);
-  rewriteSnapped(c, panel::二维条码窄单元值, print::designResolution());
+  rewriteSnapped(c, panel::二维条码窄单元值, units);
   s.moduleSize = float(numberOf(c.text(panel::二维条码窄单元值)));
   captureSymbolOptions(c, s);
   s.contentMode = 0;
@@ -313,7 +312,7 @@ int captureCodeDefaults(CanvasEditor& editor, ToolDefaults& d, int type) {
       captureParagraph(editor, d.paragraph);
       return 1;
     case document::typeCode(document::ObjectType::Barcode):
-      captureBarcode(editor.controls(), d.barcode);
+      captureBarcode(editor.controls(), d.barcode, editor.design().resolution());
       return 1;
     case document::typeCode(document::ObjectType::DataSource):
       d.dataSource = emptiedDataSourceDef();
@@ -322,7 +321,7 @@ int captureCodeDefaults(CanvasEditor& editor, ToolDefaults& d, int type) {
       captureText(editor.controls(), d.text);
       return 1;
     case document::typeCode(document::ObjectType::Code2D):
-      captureCode2D(editor.controls(), d.code2d);
+      captureCode2D(editor.controls(), d.code2d, editor.design().resolution());
       return 1;
     default:
       return 0;

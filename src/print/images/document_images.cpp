@@ -23,17 +23,17 @@ bool DocumentImages::prepareRun(PageLayout& layout, PageCount& count) {
   engine.setPageLayout(deriveRunLayout(settings, document_.labelPage, settings.labelQuantity));
   const int pages = engine.computePageCount(document_);
   if (pages <= 0) return false;
-  engine.prepareRun(document_);
+  engine.prepareRun(design_);
   data::runSourceCache().markUnreachable(counted.unreachableSources);
   layout = engine.layout();
   count = engine.pageCount();
   return true;
 }
 
-void DocumentImages::resetRun() { printEngine().resetPrintRun(document_); }
+void DocumentImages::resetRun() { printEngine().resetPrintRun(design_); }
 
 ImageJobResult DocumentImages::printImages(const ImageJobOptions& options, ImageJobProgress& progress) {
-  return printPagesToImages(document_, options, progress, now, pageWorkers, barcodeCheck);
+  return printPagesToImages(design_, options, progress, now, pageWorkers, barcodeCheck);
 }
 
 }  // namespace qb::print

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "print/images/images_controller.h"
+#include "render/design_context.h"
 #include "render/label_renderer.h"
 #include "text/moment.h"
 
@@ -13,7 +14,7 @@ namespace qb::print {
 
 class DocumentImages : public ImagesRunSource {
  public:
-  explicit DocumentImages(document::LabelDocument& document) : document_(document) {}
+  explicit DocumentImages(render::DesignContext& design) : design_(design), document_(design.document()) {}
 
   std::function<text::Moment()> now;  // null: the platform clock
   std::optional<int> pageWorkers;     // as PrintHooks has it
@@ -28,6 +29,7 @@ class DocumentImages : public ImagesRunSource {
   ImageJobResult printImages(const ImageJobOptions& options, ImageJobProgress& progress) override;
 
  private:
+  render::DesignContext& design_;
   document::LabelDocument& document_;
 };
 

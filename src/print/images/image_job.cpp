@@ -41,7 +41,7 @@ ImageJobEnd imageJobEnd(JobEnd end, const ImageOutput& output) {
 
 }  // namespace
 
-ImageJobResult printPagesToImages(document::LabelDocument& document, const ImageJobOptions& options,
+ImageJobResult printPagesToImages(render::DesignContext& design, const ImageJobOptions& options,
                                   ImageJobProgress& progress, const std::function<text::Moment()>& now,
                                   std::optional<int> pageWorkers, const render::BarcodeCheck& barcodeCheck) {
   PrintEngine& engine = printEngine();
@@ -57,7 +57,7 @@ ImageJobResult printPagesToImages(document::LabelDocument& document, const Image
   hooks.now = now;
   hooks.pageWorkers = pageWorkers;
   hooks.barcodeCheck = barcodeCheck;
-  const JobReport report = engine.printLabels(document, output, options.pageList, options.filterPages, hooks);
+  const JobReport report = engine.printLabels(design, output, options.pageList, options.filterPages, hooks);
   return {imageJobEnd(report.end, output), output.pagesWritten(), output.failedFiles(),
           output.failureReason(), runDataMessages(data::runSourceCache())};
 }

@@ -12,6 +12,7 @@
 #include "document/label_document.h"
 #include "print/images/page_images.h"
 #include "print/layout/page_layout.h"
+#include "render/design_context.h"
 #include "render/label_renderer.h"
 #include "text/moment.h"
 
@@ -61,7 +62,7 @@ PageImageRequest pageImageRequest(const PageLayout& layout, const ImageJobOption
 // images: the engine's job, with a page-image output. The window's cancel
 // is polled before every label; `pageWorkers` as PrintHooks has it.
 // `barcodeCheck` is asked as the printer's job asks it (null: unchecked).
-ImageJobResult printPagesToImages(document::LabelDocument& document, const ImageJobOptions& options,
+ImageJobResult printPagesToImages(render::DesignContext& design, const ImageJobOptions& options,
                                   ImageJobProgress& progress, const std::function<text::Moment()>& now = {},
                                   std::optional<int> pageWorkers = {},
                                   const render::BarcodeCheck& barcodeCheck = {});

@@ -10,6 +10,7 @@
 
 #include "document/label_document.h"
 #include "render/barcode/output_units.h"
+#include "render/design_context.h"
 
 namespace qb::print {
 
@@ -39,35 +40,32 @@ struct DriverHooks {
   bool labelBeingOpened = false;
 };
 
-// The resolution the pixel-driver conversions use; 0 with the standard
-// driver (the print engine's designDpi()).
-int runDesignDpi();
-void setRunDesignDpi(int dpi);
-// The same as the printer units of the designer's conversions (module
-// widths snapped to dots) and of the outputs a job starts.
-render::OutputResolution designResolution();
-
-// Applies the driver the settings ask for. `printerDpi` is the nominal
+// Applies the driver the document's settings ask for to the design (its
+// driver resolution, the pixel driver's or 0). `printerDpi` is the nominal
 // resolution of the job's printer (mode 2 only). Returns true when the user
 // declined to print. A printer of unknown resolution (0 or less) never
 // becomes the run's resolution: lengths would all collapse to zero.
-bool checkPrinterDriverResolution(document::LabelDocument& document, DriverCheckMode mode, int printerDpi,
+bool checkPrinterDriverResolution(render::DesignContext& design, DriverCheckMode mode, int printerDpi,
                                   const DriverHooks& hooks);
 
-// One printer dot in mils at runDesignDpi (1 with the standard driver);
+// One printer dot in mils in `units` (1 with the standard driver);
 // render::snapModuleWidthToPrinterDots snaps a width to whole dots.
-float getPrinterDotSizeInMils();
+float getPrinterDotSizeInMils(const render::OutputResolution& units);
 // Snaps every linear barcode's narrow module (then encodes it again, so its
-// box fits the new symbol) and every 2D module size.
-void snapBarcodesToPrinterDots(document::LabelDocument& document, const DriverHooks& hooks = {});
+// box fits the new symbol) and every 2D module size to the design's dots.
+void snapBarcodesToPrinterDots(render::DesignContext& design, const DriverHooks& hooks = {});
 
 // Whether the symbology draws two widths of bar.
 bool twoWidthSymbology(int symbologyCode);
-// The wide-to-narrow ratios offered for a module width (two decimals).
-std::vector<float> barcodeRatioItems(float narrowMils, int symbologyCode);
-std::vector<std::string> barcodeRatioTexts(float narrowMils, int symbologyCode);
+// The wide-to-narrow ratios offered for a module width (two decimals) in
+// the printer units `units`.
+std::vector<float> barcodeRatioItems(float narrowMils, int symbologyCode,
+                                     const render::OutputResolution& units);
+std::vector<std::string> barcodeRatioTexts(float narrowMils, int symbologyCode,
+                                           const render::OutputResolution& units);
 // The item that matches `ratio`, moving it to the nearer item; -1 when the
 // ratio is outside the list.
-int matchBarcodeRatioItem(float narrowMils, int symbologyCode, float& ratio);
+int matchBarcodeRatioItem(float narrowMils, int symbologyCode, float& ratio,
+                          const render::OutputResolution& units);
 
 }  // namespace qb::print

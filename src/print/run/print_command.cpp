@@ -127,8 +127,9 @@ int countPrintableRecords(const document::LabelDocument& document, int headerObj
 
 int countInstalledPrinters() { return static_cast<int>(platform::gdi::installedPrinters().size()); }
 
-PrintCommandResult runPrintCommand(document::LabelDocument& document, const PrintCommandOptions& options) {
+PrintCommandResult runPrintCommand(render::DesignContext& design, const PrintCommandOptions& options) {
   using enum MessageSeverity;
+  document::LabelDocument& document = design.document();
   PrintCommandResult result;
   Refuser refuse{options, result};
   if (const auto unreadable = unreadablePdfFolder(options)) return refuse(*unreadable, Error);
@@ -163,7 +164,7 @@ PrintCommandResult runPrintCommand(document::LabelDocument& document, const Prin
   engine.setPageLayout(deriveRunLayout(settings, document.labelPage, labelCount));
   const int pages = engine.computePageCount(document);
   if (pages <= 0) return refuse(pageCountRefusal(pages), Error);
-  engine.prepareRun(document, options.headerFile);
+  engine.prepareRun(design, options.headerFile);
   data::runSourceCache().markUnreachable(counted.unreachableSources);
 
   PrinterOutputOptions output;
@@ -174,7 +175,7 @@ PrintCommandResult runPrintCommand(document::LabelDocument& document, const Prin
     // A preview may print more than once: each print is a file of its own.
     if (builtIn && !choosePdfFile(document, options, output)) return;
     PrinterOutput printer(output);
-    result.job = engine.printLabels(document, printer, std::move(pages), filterPages, options.hooks);
+    result.job = engine.printLabels(design, printer, std::move(pages), filterPages, options.hooks);
     result.printed = result.job.end == JobEnd::Finished && result.job.labelsDrawn > 0;
     result.pdfFiles = printer.outputFiles();
     result.pdfFile = result.pdfFiles.empty() ? output.pdfFile : result.pdfFiles.front();
@@ -185,13 +186,13 @@ PrintCommandResult runPrintCommand(document::LabelDocument& document, const Prin
   };
   if (options.showPreview) {
     options.showPreview(printPages);
-    engine.resetPrintRun(document);
+    engine.resetPrintRun(design);
     if (settings != before) document.documentModified = 1;
     return result;
   }
   if (countInstalledPrinters() < 1) {
     refuse(platform::gbk("没有发现安装打印机，无法打印！"), Error);
-    engine.resetPrintRun(document);
+    engine.resetPrintRun(design);
     return result;
   }
   if (options.choosePages) {
@@ -199,7 +200,7 @@ PrintCommandResult runPrintCommand(document::LabelDocument& document, const Prin
   } else {
     printPages({}, false);
   }
-  engine.resetPrintRun(document);
+  engine.resetPrintRun(design);
   if (settings != before) document.documentModified = 1;
   return result;
 }

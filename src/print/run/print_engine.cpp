@@ -37,7 +37,8 @@ int PrintEngine::computePageCount(document::LabelDocument& document) {
                           [&] { return std::int64_t{data::computeQuantityFromSource(document)}; });
 }
 
-void PrintEngine::resetPrintRun(document::LabelDocument& document) {
+void PrintEngine::resetPrintRun(render::DesignContext& design) {
+  document::LabelDocument& document = design.document();
   firstPageText_.clear();
   lastPageText_.clear();
   data::closeSourceCache(data::runSourceCache());
@@ -48,54 +49,36 @@ void PrintEngine::resetPrintRun(document::LabelDocument& document) {
   barcodeCheckAnswers().reset();
   pictures_.reset();
   gbkOnlyNotice_.clear();
-  headerFile_ = {};
+  header_.drop();
   const auto& settings = document.labelSettings;
-  setRunDesignDpi(settings.pixelDriver == 1 ? settings.designDpi : 0);
+  design.setDesignDpi(settings.pixelDriver == 1 ? settings.designDpi : 0);
 }
 
-void PrintEngine::prepareRun(document::LabelDocument& document, const file::OpenOptions& headerOptions) {
-  resetPrintRun(document);
-  loadHeaderFileIfNeeded(document, headerOptions);
+void PrintEngine::prepareRun(render::DesignContext& design, const file::OpenOptions& headerOptions) {
+  document::LabelDocument& document = design.document();
+  resetPrintRun(design);
+  header_.load(document, headerOptions);
   data::SourceCache& cache = data::runSourceCache();
   data::openSourcesForRun(document, cache, data::defaultBarcodeRules());
   contentLimit_ = data::contentLimit();
-  if (headerFile_.loaded) {
+  if (HeaderFileRun& header = header_.run(); header.loaded) {
     // The header's own sources give their records as they stand now.
-    data::countBoundSourceRecords(headerFile_.document);
-    data::addSourcesForRun(headerFile_.document, cache, data::defaultBarcodeRules());
+    data::countBoundSourceRecords(header.document);
+    data::addSourcesForRun(header.document, cache, data::defaultBarcodeRules());
   }
   computeCutLines();
 }
 
-void PrintEngine::loadHeaderFileIfNeeded(const document::LabelDocument& document,
-                                         const file::OpenOptions& headerOptions) {
-  headerFile_ = {};
-  std::optional<HeaderReadAhead> ahead = std::exchange(headerReadAhead_, std::nullopt);
-  if (!printsHeaderFile(document)) return;
-  const std::string path = labelHeaderFilePath(document);
-  file::HeaderFileRead read =
-      ahead && ahead->path == path ? std::move(ahead->read) : file::readHeaderLabelFile(path, headerOptions);
-  headerFile_ = prepareHeaderFile(document, std::move(read), headerOptions.translate);
-}
-
-void PrintEngine::readHeaderFileAhead(const document::LabelDocument& document,
-                                      const file::OpenOptions& headerOptions) {
-  headerReadAhead_.reset();
-  if (!printsHeaderFile(document)) return;
-  const std::string path = labelHeaderFilePath(document);
-  headerReadAhead_ = HeaderReadAhead{path, file::readHeaderLabelFile(path, headerOptions)};
-}
-
-bool PrintEngine::startDocument(document::LabelDocument& document, PageOutput& output,
-                                const PrintHooks& hooks, JobReport& report) {
-  const auto& settings = document.labelSettings;
+bool PrintEngine::startDocument(render::DesignContext& design, PageOutput& output, const PrintHooks& hooks,
+                                JobReport& report) {
+  const auto& settings = design.document().labelSettings;
   // The resolution is settled before the document starts, so that the page
   // is mapped to the units the labels are drawn in.
   // Page images have no printer resolution to check.
   if (settings.pixelDriver == 1 && output.kind().device == data::OutputDevice::Printer) {
     const int printerDpi = output.nominalDpi();
     if (printerDpi != settings.designDpi &&
-        checkPrinterDriverResolution(document, DriverCheckMode::BeforePrinting, printerDpi, hooks.driver)) {
+        checkPrinterDriverResolution(design, DriverCheckMode::BeforePrinting, printerDpi, hooks.driver)) {
       report.end = JobEnd::Cancelled;
       report.declinedDesignDpi = settings.designDpi;
       report.declinedPrinterDpi = printerDpi;
@@ -103,21 +86,21 @@ bool PrintEngine::startDocument(document::LabelDocument& document, PageOutput& o
       return false;
     }
   }
-  if (!output.startDocument(layout_, designResolution())) {
+  if (!output.startDocument(layout_, design.resolution())) {
     report.error = output.error();
     return false;
   }
   return true;
 }
 
-JobReport PrintEngine::printLabels(document::LabelDocument& document, PageOutput& output,
+JobReport PrintEngine::printLabels(render::DesignContext& design, PageOutput& output,
                                    std::vector<int> pageList, bool filterPages, const PrintHooks& hooks) {
   JobReport total;
   // Every print command starts a new input-and-print loop, whatever way the
   // last one ended.
   if (hooks.input) hooks.input->state().repeat = hooks.input->state().cancelled = false;
   while (true) {
-    const JobReport cycle = printCycle(document, output, pageList, filterPages, hooks);
+    const JobReport cycle = printCycle(design, output, pageList, filterPages, hooks);
     // A later cycle the window ends leaves the documents already printed.
     if (!(cycle.inputEnded && total.end == JobEnd::Finished)) total.end = cycle.end;
     total.labelsDrawn += cycle.labelsDrawn;
@@ -139,13 +122,14 @@ JobReport PrintEngine::printLabels(document::LabelDocument& document, PageOutput
 
 // Starts the document, and before or after it (first cycle: after, so that
 // ending the window cancels a started document) asks for the input values.
-bool PrintEngine::startCycle(document::LabelDocument& document, PageOutput& output, const PrintHooks& hooks,
+bool PrintEngine::startCycle(render::DesignContext& design, PageOutput& output, const PrintHooks& hooks,
                              JobReport& report) {
+  document::LabelDocument& document = design.document();
   const std::vector<InputPrompt> prompts =
-      hooks.input ? collectInputObjects(document, headerFile_.loaded ? &headerFile_.document : nullptr)
+      hooks.input ? collectInputObjects(document, header_.run().loaded ? &header_.run().document : nullptr)
                   : std::vector<InputPrompt>{};
   if (prompts.empty()) {
-    if (!startDocument(document, output, hooks, report)) return false;
+    if (!startDocument(design, output, hooks, report)) return false;
     if (hooks.progressOpened) hooks.progressOpened();
     return true;
   }
@@ -160,7 +144,7 @@ bool PrintEngine::startCycle(document::LabelDocument& document, PageOutput& outp
     ended();
     return false;
   }
-  if (!startDocument(document, output, hooks, report)) {
+  if (!startDocument(design, output, hooks, report)) {
     if (report.end == JobEnd::Cancelled) state.repeat = false;
     return false;
   }

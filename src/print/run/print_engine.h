@@ -5,7 +5,8 @@
 // number, header and cut lines into the page's plan, and has the plans
 // drawn for its output (a printer, page images) on the job's thread or on
 // page workers. The run's own state (its text fits, its missing-picture
-// message, the design's driver resolution) lives here.
+// message) lives here; the design's driver resolution is its design
+// context's (render/design_context.h).
 
 #include <functional>
 #include <memory>
@@ -24,8 +25,10 @@
 #include "print/layout/page_plan.h"
 #include "print/output/page_output.h"
 #include "print/run/driver_resolution.h"
+#include "print/run/header_file_reading.h"
 #include "print/run/input_print.h"
 #include "render/canvas_draw_style.h"
+#include "render/design_context.h"
 #include "render/label_renderer.h"
 #include "render/picture_run.h"
 #include "render/text_fit_cache.h"
@@ -109,20 +112,13 @@ class PrintEngine {
   void setPageLayout(const PageLayout& layout) { layout_ = layout; }
   // The canvas the preview pages are drawn on.
   void setPreviewCanvas(CanvasTarget canvas) { previewCanvas_ = std::move(canvas); }
-  // Writes the nine drawing properties of the engine's printer (of `target`
-  // when one is given) before the renderers draw on it: each given value,
-  // else its default (solid pen 0 wide in black, copy mode, a white solid
-  // brush, black text on no background, 9 points of the default face). A
-  // pen width is given in mm and follows the pixel driver.
-  void setPrinterTextStyle(const render::CanvasDrawStyleChange& style,
-                           render::VectorSurface* target = nullptr);
-
   // Prints the run. With `filterPages` only the listed pages print. With
   // objects that take input at print time every document is preceded by the
   // input-and-print window, and the job runs again (a new document, every
   // page, the slots going on where the last one stopped) while that window
-  // asks to keep showing.
-  JobReport printLabels(document::LabelDocument& document, PageOutput& output, std::vector<int> pageList,
+  // asks to keep showing. The design's document is printed in its driver,
+  // which a printer of another resolution may change for the run.
+  JobReport printLabels(render::DesignContext& design, PageOutput& output, std::vector<int> pageList,
                         bool filterPages, const PrintHooks& hooks = {});
 
   // Draws page `page` of the prepared run on `canvas`, sized to the page at
@@ -130,7 +126,7 @@ class PrintEngine {
   // are counted, not drawn, and their records not read), then its number,
   // header and cut lines. 0 when a label's content stopped the page, or the
   // hooks' barcode check ended it.
-  int renderPreviewPage(document::LabelDocument& document, render::CanvasSurface& canvas, int page,
+  int renderPreviewPage(render::DesignContext& design, render::CanvasSurface& canvas, int page,
                         const PrintHooks& hooks = {});
 
   // The page count (at least 1) or one of the refusal codes.
@@ -143,30 +139,22 @@ class PrintEngine {
   int getLabelCount() const { return layout_.labelCount; }
   // Clears what a run leaves behind: the data sources, the serial counters'
   // run state, the stop request, the header file's objects; the
-  // pixel-driver resolution back to the design's.
-  void resetPrintRun(document::LabelDocument& document);
+  // design's driver resolution back to its document's.
+  void resetPrintRun(render::DesignContext& design);
   void computeCutLines() { cutSegments_ = print::computeCutLines(layout_, count_); }
 
   // Readies a run of the prepared layout: the run reset, the label's header
   // file (read through `headerOptions`, whose prompts ask for its password
   // and say why it did not open), the data sources of the label and the
   // header file, the cut lines.
-  void prepareRun(document::LabelDocument& document, const file::OpenOptions& headerOptions = {});
-  // Reads the header file when the label prints its page header from one:
-  // the run draws its objects at the header's place, and nothing when it
-  // was refused. A read of the same file ahead of the run is taken instead.
-  void loadHeaderFileIfNeeded(const document::LabelDocument& document,
-                              const file::OpenOptions& headerOptions);
-  // Reads the label's header file ahead of its first run (a label printed
-  // from the command line asks for the header's password as it opens); that
-  // run takes what was read instead of reading it again.
-  void readHeaderFileAhead(const document::LabelDocument& document, const file::OpenOptions& headerOptions);
-  const HeaderFileRun& headerFile() const { return headerFile_; }
+  void prepareRun(render::DesignContext& design, const file::OpenOptions& headerOptions = {});
+  // The run's page-header file, and a read of it ahead of the run.
+  HeaderFileReading& headerFile() { return header_; }
+  const HeaderFileReading& headerFile() const { return header_; }
 
   const PageLayout& layout() const { return layout_; }
   const PageCount& pageCount() const { return count_; }
   const CanvasTarget& previewCanvas() const { return previewCanvas_; }
-  render::VectorSurface& printer() { return printer_; }
   const std::vector<CutSegment>& cutSegments() const { return cutSegments_; }
   int labelNumber() const { return labelNumber_; }
   // The bound on one content value of the prepared run (content_limit.h).
@@ -176,20 +164,16 @@ class PrintEngine {
   // box, the print mode's output); it is shown once a run.
   void setMissingPictureSink(render::MissingPictureSink sink) { pictures_.setSink(std::move(sink)); }
   render::PictureRun& pictureRun() { return pictures_; }
-  // The driver the session's designs and runs are in: the pixel driver's
-  // resolution, 0 with the standard driver. Outputs take it when they start.
-  int designDpi() const { return designDpi_; }
-  void setDesignDpi(int dpi) { designDpi_ = dpi > 0 ? dpi : 0; }
 
  private:
   struct Job;
-  JobReport printCycle(document::LabelDocument& document, PageOutput& output, std::vector<int> pageList,
+  JobReport printCycle(render::DesignContext& design, PageOutput& output, std::vector<int> pageList,
                        bool filterPages, const PrintHooks& hooks);
-  bool startCycle(document::LabelDocument& document, PageOutput& output, const PrintHooks& hooks,
+  bool startCycle(render::DesignContext& design, PageOutput& output, const PrintHooks& hooks,
                   JobReport& report);
   JobEnd runSlots(Job& job, std::vector<int>& pageList, bool filterPages);
   bool beginSlot(Job& job, std::vector<int>& pageList, bool filterPages, bool runStart);
-  bool startDocument(document::LabelDocument& document, PageOutput& output, const PrintHooks& hooks,
+  bool startDocument(render::DesignContext& design, PageOutput& output, const PrintHooks& hooks,
                      JobReport& report);
   // Begins the plan of the printed page the job passes.
   bool openPlan(Job& job);
@@ -214,6 +198,7 @@ class PrintEngine {
     SlotPosition position;
     bool firstOnPage;
     const render::BarcodeCheck* barcodeCheck;  // null: data printed unchecked
+    render::OutputResolution units;            // the printer units of the run's driver
   };
   // The label settled at its slot into the page's plan (a stopped one too,
   // with what it drew before it stopped).
@@ -230,7 +215,6 @@ class PrintEngine {
 
   PageLayout layout_;
   CanvasTarget previewCanvas_;
-  render::VectorSurface printer_;
   PageCount count_;
   std::vector<CutSegment> cutSegments_;
   int labelNumber_ = 0;
@@ -243,19 +227,12 @@ class PrintEngine {
   // The label drawn last was stopped by an object's own content, not by a source.
   bool labelRefused_ = false;
   std::size_t contentLimit_ = text::kDefaultContentLimit;
-  HeaderFileRun headerFile_;
-  // A read of the header file ahead of its run, and the file it read.
-  struct HeaderReadAhead {
-    std::string path;
-    file::HeaderFileRead read;
-  };
-  std::optional<HeaderReadAhead> headerReadAhead_;
+  HeaderFileReading header_;
   // The run's text fits and missing-picture message, shared by the pages
   // of its jobs and its preview.
   render::TextFitCache fits_;
   render::PictureRun pictures_;
   std::string gbkOnlyNotice_;
-  int designDpi_ = 0;
 };
 
 // The program's one engine.

@@ -10,6 +10,7 @@
 
 #include "document/label_document.h"
 #include "print/run/print_command.h"
+#include "render/design_context.h"
 
 namespace qb::print {
 
@@ -18,13 +19,13 @@ struct PrintRunOptions {
   bool unattended = false;
 };
 
-// Prints the open label as runPrintCommand does, then tells the outcome.
-PrintCommandResult runPrintJob(document::LabelDocument& document, PrintRunOptions options);
+// Prints the design's open label as runPrintCommand does, then tells the outcome.
+PrintCommandResult runPrintJob(render::DesignContext& design, PrintRunOptions options);
 
-// Print mode: opens the label file at `path` (GBK) into `document` with the
-// options' header-file reading, applies its printer driver as an opened
-// label does, prints it unattended, and gives the exit code of print mode
+// Print mode: opens the label file at `path` (GBK) into the design's
+// document with the options' header-file reading, applies its printer
+// driver to the design as an opened label does, prints it unattended, and gives the exit code of print mode
 // (print_mode.h). No window, no designer: the caller brings the dialogs.
-int printLabelFile(const std::string& path, document::LabelDocument& document, PrintRunOptions options);
+int printLabelFile(const std::string& path, render::DesignContext& design, PrintRunOptions options);
 
 }  // namespace qb::print

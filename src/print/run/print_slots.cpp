@@ -21,6 +21,8 @@ namespace qb::print {
 // The state of one job between its slots.
 struct PrintEngine::Job {
   document::LabelDocument& document;
+  // The printer units of the driver the document started in.
+  const render::OutputResolution units;
   PageOutput& output;
   const PrintHooks& hooks;
   JobReport& report;
@@ -49,7 +51,7 @@ int PrintEngine::pageWorkers(const PrintHooks& hooks) const {
 }
 
 PlanSources PrintEngine::planSources(const document::LabelDocument& document) const {
-  return {document, layout_, cutSegments_, headerFile_.loaded ? &headerFile_ : nullptr};
+  return {document, layout_, cutSegments_, header_.run().loaded ? &header_.run() : nullptr};
 }
 
 bool PrintEngine::submitPlan(Job& job) {
@@ -79,7 +81,7 @@ void PrintEngine::settlePageMarks(document::LabelDocument& document, PagePlan& p
   plan.lastText = lastPageText_;
   // Page images draw text headers only.
   if (device != data::OutputDevice::Bitmap)
-    plan.header = settlePageHeader(document, headerFile_, layout_, plan.page, device, hooks.now);
+    plan.header = settlePageHeader(document, header_.run(), layout_, plan.page, device, hooks.now);
 }
 
 bool PrintEngine::finishPage(Job& job, bool withCutLines) {
@@ -128,9 +130,10 @@ JobEnd PrintEngine::cancelledByUser(Job& job) {
   return JobEnd::Cancelled;
 }
 
-JobReport PrintEngine::printCycle(document::LabelDocument& document, PageOutput& output,
+JobReport PrintEngine::printCycle(render::DesignContext& design, PageOutput& output,
                                   std::vector<int> pageList, bool filterPages, const PrintHooks& hooks) {
   const std::vector<int> pagesAsPassed = pageList;
+  document::LabelDocument& document = design.document();
   JobReport report;
   if (computePageCount(document) <= 0) return report;
   // A later cycle of the input-and-print loop goes on from the slot, label
@@ -141,7 +144,7 @@ JobReport PrintEngine::printCycle(document::LabelDocument& document, PageOutput&
     row_ = col_ = 0;
     slotsUsed_ = 0;
   }
-  if (!startCycle(document, output, hooks, report)) return report;
+  if (!startCycle(design, output, hooks, report)) return report;
   report.cycles = 1;
   struct CloseProgress {
     const PrintHooks& hooks;
@@ -150,7 +153,7 @@ JobReport PrintEngine::printCycle(document::LabelDocument& document, PageOutput&
     }
   } closeProgress{hooks};
   const PageOutputKind kind = output.kind();
-  Job job{document, output, hooks, report, kind, slotLayoutOf(layout_, kind)};
+  Job job{document, design.resolution(), output, hooks, report, kind, slotLayoutOf(layout_, kind)};
   job.pages =
       std::make_unique<PageWorkers>(output, pageWorkers(hooks), planSources(document), fits_, pictures_);
   // A cycle that goes on inside a page prints on the new document's first
@@ -188,7 +191,7 @@ render::LabelSlot PrintEngine::labelSlot(const SlotDrawing& drawing) {
   slot.firstMarkText = &firstPageText_;
   slot.lastMarkText = &lastPageText_;
   slot.barcodeCheck = drawing.barcodeCheck;
-  slot.units = designResolution();
+  slot.units = drawing.units;
   return slot;
 }
 
@@ -282,7 +285,7 @@ JobEnd PrintEngine::runSlots(Job& job, std::vector<int>& pageList, bool filterPa
       const SlotPosition position = slotPosition(job.slotLayout, row_, col_);
       advanceSlot(layout_, count_, row_, col_);
       if (i >= layout_.startSlot && job.printing) {
-        const SlotDrawing drawing{job.kind.device, j, position, job.firstOnPage, &barcodeCheck};
+        const SlotDrawing drawing{job.kind.device, j, position, job.firstOnPage, &barcodeCheck, job.units};
         if (settleSlotLabel(document, rowValues, drawing, hooks, *job.plan) ==
             render::LabelOutcome::Stopped) {
           if (!endedByPrompt)

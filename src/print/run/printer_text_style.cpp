@@ -1,18 +1,14 @@
-// The drawing properties the print engine gives its printer.
+#include "print/run/printer_text_style.h"
+
 #include "platform/gdi/objects/color.h"
-#include "print/run/driver_resolution.h"
-#include "print/run/print_engine.h"
-#include "render/barcode/output_units.h"
 
 namespace qb::print {
 
-void PrintEngine::setPrinterTextStyle(const render::CanvasDrawStyleChange& style,
-                                      render::VectorSurface* target) {
-  render::VectorSurface& surface = target ? *target : printer_;
+void applyPrinterTextStyle(render::VectorSurface& surface, const render::CanvasDrawStyleChange& style,
+                           const render::OutputResolution& units) {
   surface.penStyle(style.penStyle.value_or(1));
   surface.drawMode(style.drawMode.value_or(12));
-  surface.penWidth(
-      render::toPixelDriverDots(designResolution(), static_cast<float>(style.penWidth.value_or(0.0) * 100)));
+  surface.penWidth(render::toPixelDriverDots(units, static_cast<float>(style.penWidth.value_or(0.0) * 100)));
   surface.penColor(style.penColor.value_or(0));
   surface.brushStyle(style.brushStyle.value_or(1));
   surface.brushColor(style.brushColor.value_or(0xFFFFFF));

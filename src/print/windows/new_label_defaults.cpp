@@ -56,10 +56,11 @@ void resetRun(document::LabelSettings& s) {
 
 }  // namespace
 
-void newLabelFromDefaults(document::LabelDocument& document, const DriverHooks& hooks) {
+void newLabelFromDefaults(render::DesignContext& design, const DriverHooks& hooks) {
+  document::LabelDocument& document = design.document();
   readLayout(document.labelSettings);
   resetRun(document.labelSettings);
-  checkPrinterDriverResolution(document, DriverCheckMode::LabelOpened, 0, hooks);
+  checkPrinterDriverResolution(design, DriverCheckMode::LabelOpened, 0, hooks);
 }
 
 }  // namespace qb::print

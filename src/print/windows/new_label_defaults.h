@@ -11,6 +11,6 @@ namespace qb::print {
 // Writes the settings the new-label keys hold and the fresh-run values of a
 // new label; page numbers, the header and the other members keep theirs.
 // Then applies the driver as for an opened label, through `hooks`.
-void newLabelFromDefaults(document::LabelDocument& document, const DriverHooks& hooks = {});
+void newLabelFromDefaults(render::DesignContext& design, const DriverHooks& hooks = {});
 
 }  // namespace qb::print

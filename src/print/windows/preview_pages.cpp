@@ -72,8 +72,10 @@ void readyPreviewCanvas(render::CanvasSurface& canvas, const PageLayout& layout,
 
 }  // namespace
 
-int PrintEngine::renderPreviewPage(document::LabelDocument& document, render::CanvasSurface& canvas, int page,
+int PrintEngine::renderPreviewPage(render::DesignContext& design, render::CanvasSurface& canvas, int page,
                                    const PrintHooks& hooks) {
+  document::LabelDocument& document = design.document();
+  const render::OutputResolution units = design.resolution();
   readyPreviewCanvas(canvas, layout_, hooks);
   platform::gdi::DeviceContext& dc = canvas.dc();
 
@@ -125,8 +127,12 @@ int PrintEngine::renderPreviewPage(document::LabelDocument& document, render::Ca
       const SlotPosition position = previewSlotPosition(layout_, row_, col_);
       advanceSlot(layout_, count_, row_, col_);
       if (i >= layout_.startSlot && drawing) {
-        const SlotDrawing label{data::OutputDevice::Preview, k, position, firstOnPage,
-                                hooks.barcodeCheck ? &hooks.barcodeCheck : nullptr};
+        const SlotDrawing label{data::OutputDevice::Preview,
+                                k,
+                                position,
+                                firstOnPage,
+                                hooks.barcodeCheck ? &hooks.barcodeCheck : nullptr,
+                                units};
         if (settleSlotLabel(document, rowValues, label, hooks, plan) == render::LabelOutcome::Stopped) {
           // What the labels drew up to the stop stays shown.
           drawPagePlan(dc, planSources(document), plan, {&fits_, &pictures_});

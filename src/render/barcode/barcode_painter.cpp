@@ -122,8 +122,6 @@ BarcodePainter& barcodePainter() {
   return painter;
 }
 
-float BarcodePainter::zoom() const { return document::labelDocument().zoomFactor; }
-
 void BarcodePainter::swapBoxAxes(float& x1, float& y1, float& x2, float& y2) const {
   const float d = static_cast<float>(((static_cast<double>(y2) - y1) - (static_cast<double>(x2) - x1)) / 2);
   x1 = static_cast<float>(x1 - static_cast<double>(d));
@@ -133,7 +131,7 @@ void BarcodePainter::swapBoxAxes(float& x1, float& y1, float& x2, float& y2) con
 }
 
 void BarcodePainter::setup(LinearTarget* canvas, const PainterSetup& s) {
-  const double z = s.zoom.value_or(zoom());
+  const double z = s.zoom;
   canvas_.setRules(canvasRules(static_cast<float>(z)));
   canvas_.setTarget(canvas);
   LinearStyle style;
@@ -328,15 +326,6 @@ void BarcodePainter::encodeObject(document::LabelDocument& document, int objectI
   setElementWidths(b.symbology, b.options.ratio, b.options.moduleWidth);
   setFarAlong(object, b.rotation, symbolWidth(elements, b.symbology));
   document.objectList[static_cast<size_t>(objectIndex - 1)].object = object;
-}
-
-void BarcodePainter::fitModuleToWidth(float width, document::LabelObject& object,
-                                      const OutputResolution& units) {
-  const auto& doc = document::labelDocument();
-  std::string text;
-  if (doc.currentObject >= 1 && doc.currentObject <= static_cast<int>(doc.objectList.size()))
-    text = doc.objectList[static_cast<size_t>(doc.currentObject - 1)].runtimeText;
-  fitModuleToWidthOfText(width, object, text, units);
 }
 
 void BarcodePainter::fitModuleToWidthOfText(float width, document::LabelObject& object, std::string_view text,

@@ -1,7 +1,7 @@
 #pragma once
 // The barcode painter: the one object that measures, fits and draws linear
 // barcode objects on the design canvas. `setup` loads one object's drawing
-// parameters scaled by the document's zoom, `draw` follows at once; the
+// parameters scaled by the zoom it is given, `draw` follows at once; the
 // measuring operations work in document units (0.01 mm) on the object they
 // are given and measure text on the design canvas at zoom 1, where a unit is
 // 0.01 mm and a point of font size is 2540 / 72 units, as the canvas and the
@@ -39,8 +39,9 @@ struct PainterSetup {
   float barHeight = 0.0f;  // 0.01 mm
   WinColor textColor = 0;
   int hideControlSymbols = 0;
-  // The scale of every length; without one the program's zoom.
-  std::optional<float> zoom{};
+  // The scale of every length: the zoom of the canvas drawn on (1 draws
+  // 0.01 mm as a canvas unit).
+  float zoom = 1.0f;
   // The printer units of barWidening.
   OutputResolution units{};
 };
@@ -110,8 +111,8 @@ class BarcodePainter {
   // No floor of 5 mils with the pixel driver of `units`.
   float moduleWidthFromBox(const ElementString& elements, const SymbolBox& box, int symbology, float ratio,
                            int rotation, const OutputResolution& units);
-  // The fitted module width snaps to the printer dots of `units`.
-  void fitModuleToWidth(float width, document::LabelObject& object, const OutputResolution& units);
+  // The module width that spreads `text`'s symbol over `width`, snapped to
+  // the printer dots of `units`.
   void fitModuleToWidthOfText(float width, document::LabelObject& object, std::string_view text,
                               const OutputResolution& units);
   float symbolWidthInModules(const ElementString& elements, int symbology, float ratio);
@@ -123,7 +124,6 @@ class BarcodePainter {
 
  private:
   float measureTextLine(std::string_view text, const document::FontSpec& font);
-  float zoom() const;
 
   LinearSymbolRenderer canvas_;  // the loaded barcode, in canvas units
   LinearSymbolRenderer units_;   // module counting (a module of 1)

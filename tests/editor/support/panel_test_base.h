@@ -30,7 +30,8 @@ class PanelLogicTest : public ::testing::Test {
   PanelModel panel;
   RecordingViews views;
   FakeTextEditor textEditor;
-  editor::CanvasEditor editor{doc};
+  render::DesignContext design{doc};
+  editor::CanvasEditor editor{design};
   editor::ObjectPropertyEditor properties{editor};
   editor::PanelEvents events{editor, properties};
   // The windows the panel's routes asked the frame to open.

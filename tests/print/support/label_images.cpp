@@ -19,7 +19,8 @@ class QuietProgress : public ImageJobProgress {
 }  // namespace
 
 ImageJobResult writeLabelImages(document::LabelDocument& doc, const QTemporaryDir& dir, int format, int dpi) {
-  DocumentImages images(doc);
+  render::DesignContext design{doc};
+  DocumentImages images(design);
   PageLayout layout;
   PageCount count;
   EXPECT_TRUE(images.prepareRun(layout, count));

@@ -85,10 +85,10 @@ document::LabelDocument symbolTableLabel(const SymbolTableOptions& options) {
       render::barcodePainter().encodeObject(doc, i);
   if (options.pixelDriver) {
     // As the print settings window applies a driver change.
-    setRunDesignDpi(0);
     s.pixelDriver = 1;
     s.designDpi = options.designDpi;
-    checkPrinterDriverResolution(doc, DriverCheckMode::SettingsChanged, 0, {});
+    render::DesignContext design{doc};
+    checkPrinterDriverResolution(design, DriverCheckMode::SettingsChanged, 0, {});
   }
   return doc;
 }

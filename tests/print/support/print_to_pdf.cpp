@@ -17,7 +17,8 @@ PrintedPdf printLabelToPdf(document::LabelDocument& doc, const QTemporaryDir& di
   PrintCommandOptions options;
   options.printerName = platform::gdi::kBuiltInPdfPrinter;
   options.pdfFile = printed.pdf;
-  printed.result = runPrintCommand(doc, options);
+  render::DesignContext design{doc};
+  printed.result = runPrintCommand(design, options);
   printed.info = pdfInfo(printed.pdf);
   return printed;
 }
