@@ -149,13 +149,13 @@ int main(int argc, char** argv) {
   std::printf("Vector pages of 21 labels at 300 dpi, us per label:\n");
   if (runs("qr"))
     std::printf("  QR Code (user job's URL)  %8.1f\n",
-                symbolsPerLabel(qb::barcode::kQrCode, "https://quilbar.example/item/12345"));
+                symbolsPerLabel(qb::barcode::Symbology::QrCode, "https://quilbar.example/item/12345"));
   if (runs("pdf417"))
     std::printf("  PDF417                    %8.1f\n",
-                symbolsPerLabel(qb::barcode::kPdf417Code, "Quilbar PDF417 12345"));
+                symbolsPerLabel(qb::barcode::Symbology::Pdf417, "Quilbar PDF417 12345"));
   if (runs("datamatrix"))
     std::printf("  Data Matrix               %8.1f\n",
-                symbolsPerLabel(qb::barcode::kDataMatrixCode, "Quilbar Data Matrix 12345"));
+                symbolsPerLabel(qb::barcode::Symbology::DataMatrix, "Quilbar Data Matrix 12345"));
   if (runs("frame")) std::printf("  label frame               %8.1f\n", microsecondsPerLabel(frame));
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "barcode/symbology_table.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "barcode/linear/check_digits.h"
 #include "barcode/twod/two_d_symbologies.h"
@@ -18,60 +19,60 @@ const std::vector<std::string> kCode11Methods = {"MOD C,K", "MOD C"};
 const std::vector<std::string> kMsiMethods = {"MOD 10", "MOD 10&10", "MOD 11", "MOD 11&10"};
 
 struct Row {
-  int code;
-  const char* utf8Name;
+  Symbology code;
   int list;
   bool replaces;
   LinearEncoder encoder;
-  int encodeAs;  // 0 = the code itself
+  std::optional<Symbology> encodeAs = std::nullopt;  // none: the code itself
 };
 
-// Codes, stored names, combo positions, control-name replacement and encoders.
+// Codes, combo positions, control-name replacement and encoders (the stored
+// names are the symbologies' table's).
 const Row kRows[] = {
-    {kInterleaved2of5Code, "Interleaved 2of5", 22, false, E::Interleaved2of5, 0},
-    {kIndustrial2of5Code, "Industrial 2of5 ", 23, false, E::Industrial2of5, 0},
-    {kMatrix2of5Code, "Matrix 25 (矩阵25码)", 24, false, E::Matrix2of5, 0},
-    {kCode39Code, "Code 39", 18, false, E::Code39, 0},
-    {kCode39ExtendedCode, "Code 39 Extended", 19, true, E::Code39FullAscii, 0},
-    {kCode128ACode, "Code 128 A", 8, true, E::Code128FixedSet, 0},
-    {kCode128BCode, "Code 128 B", 9, true, E::Code128FixedSet, 0},
-    {kCode128CCode, "Code 128 C", 10, false, E::Code128FixedSet, 0},
-    {kCode93Code, "Code 93", 20, false, E::Code93, 0},
-    {kCode93ExtendedCode, "Code 93 Extended", 21, false, E::Code93FullAscii, 0},
-    {kMsiPlesseyCode, "Code MSI Plessey", 33, false, E::Msi, 0},
-    {kPostnetCode, "Code PostNet", 34, false, E::Postnet, 0},
-    {kCodabarCode, "Codabar (NW-7)", 17, false, E::Codabar, 0},
-    {kEan8Code, "EAN-8/JAN-8", 2, false, E::Ean8, 0},
-    {kEan13Code, "EAN-13/JAN-13", 1, false, E::Ean13, 0},
-    {kUpcACode, "UPC-A", 3, false, E::UpcA, 0},
-    {kUpcECode, "UPC-E", 4, false, E::UpcE, 0},
-    {kUpcE1Code, "UPC-E Number system 1", 5, false, E::UpcE, 0},
-    {kAddOn2Code, "UPC_Supp2", 6, false, E::AddOn2, 0},
-    {kAddOn5Code, "UPC_Supp5", 7, false, E::AddOn5, 0},
-    {kGs1128ACode, "UCC/EAN(GS1)-128 A ", 12, true, E::Code128FixedSet, 0},
-    {kGs1128BCode, "UCC/EAN(GS1)-128 B", 13, true, E::Code128FixedSet, 0},
-    {kGs1128CCode, "UCC/EAN(GS1)-128 C", 14, false, E::Code128FixedSet, 0},
-    {kCode128AutoCode, "Code 128 Auto", 11, true, E::Code128Auto, 0},
-    {kGs1128AutoCode, "UCC/EAN(GS1)-128 Auto", 15, true, E::Gs1128Auto, 0},
-    {kSupervisionCode, "电子监管码", 36, false, E::Code128FixedSet, kGs1128CCode},
-    {kItf14Code, "ITF-14", 26, false, E::Interleaved2of5, 0},
-    {kSscc18Code, "SSCC-18", 29, false, E::Gs1128Auto, 0},
-    {kEan14Code, "EAN-14", 25, false, E::Gs1128Auto, 0},
-    {kScc14ItfCode, "SCC-14 (ITF)", 27, false, E::Interleaved2of5, 0},
-    {kScc14Gs1128Code, "SCC-14 (EAN-128)", 28, false, E::Gs1128Auto, 0},
-    {kGs1128MultiCode, "UCC/EAN(GS1)-128 Multi", 16, false, E::Gs1128Multi, 0},
-    {kDrugSupervisionCode, "药品监管码", 35, false, E::Code128FixedSet, kCode128CCode},
-    {kPostalCode, "邮件条码", 37, false, E::Code128Auto, 0},
-    {kCode11Code, "Code 11 (USD-8)", 30, false, E::Code11, 0},
-    {kTelepenCode, "Telepen", 32, true, E::Telepen, 0},
-    {kLogmarsCode, "LOGMARS", 31, false, E::Code39, 0},
-    {kGenericDataCode, "", 0, false, E::None, 0},
+    {Symbology::Interleaved2of5, 22, false, E::Interleaved2of5},
+    {Symbology::Industrial2of5, 23, false, E::Industrial2of5},
+    {Symbology::Matrix2of5, 24, false, E::Matrix2of5},
+    {Symbology::Code39, 18, false, E::Code39},
+    {Symbology::Code39Extended, 19, true, E::Code39FullAscii},
+    {Symbology::Code128A, 8, true, E::Code128FixedSet},
+    {Symbology::Code128B, 9, true, E::Code128FixedSet},
+    {Symbology::Code128C, 10, false, E::Code128FixedSet},
+    {Symbology::Code93, 20, false, E::Code93},
+    {Symbology::Code93Extended, 21, false, E::Code93FullAscii},
+    {Symbology::MsiPlessey, 33, false, E::Msi},
+    {Symbology::Postnet, 34, false, E::Postnet},
+    {Symbology::Codabar, 17, false, E::Codabar},
+    {Symbology::Ean8, 2, false, E::Ean8},
+    {Symbology::Ean13, 1, false, E::Ean13},
+    {Symbology::UpcA, 3, false, E::UpcA},
+    {Symbology::UpcE, 4, false, E::UpcE},
+    {Symbology::UpcE1, 5, false, E::UpcE},
+    {Symbology::AddOn2, 6, false, E::AddOn2},
+    {Symbology::AddOn5, 7, false, E::AddOn5},
+    {Symbology::Gs1128A, 12, true, E::Code128FixedSet},
+    {Symbology::Gs1128B, 13, true, E::Code128FixedSet},
+    {Symbology::Gs1128C, 14, false, E::Code128FixedSet},
+    {Symbology::Code128Auto, 11, true, E::Code128Auto},
+    {Symbology::Gs1128Auto, 15, true, E::Gs1128Auto},
+    {Symbology::Supervision, 36, false, E::Code128FixedSet, Symbology::Gs1128C},
+    {Symbology::Itf14, 26, false, E::Interleaved2of5},
+    {Symbology::Sscc18, 29, false, E::Gs1128Auto},
+    {Symbology::Ean14, 25, false, E::Gs1128Auto},
+    {Symbology::Scc14Itf, 27, false, E::Interleaved2of5},
+    {Symbology::Scc14Gs1128, 28, false, E::Gs1128Auto},
+    {Symbology::Gs1128Multi, 16, false, E::Gs1128Multi},
+    {Symbology::DrugSupervision, 35, false, E::Code128FixedSet, Symbology::Code128C},
+    {Symbology::Postal, 37, false, E::Code128Auto},
+    {Symbology::Code11, 30, false, E::Code11},
+    {Symbology::Telepen, 32, true, E::Telepen},
+    {Symbology::Logmars, 31, false, E::Code39},
+    {Symbology::GenericData, 0, false, E::None},
 };
 
 // The EAN/UPC main symbols and their add-ons: the symbol's digits with its
 // check digit, and the quiet zones in modules before and after the bars.
 struct EanUpcRow {
-  int code;
+  Symbology code;
   bool main;
   int length;
   int leftQuiet;
@@ -79,16 +80,16 @@ struct EanUpcRow {
 };
 
 constexpr EanUpcRow kEanUpcRows[] = {
-    {kEan8Code, true, 8, 7, 7},     // EAN-8
-    {kEan13Code, true, 13, 11, 7},  // EAN-13
-    {kUpcACode, true, 12, 9, 9},    // UPC-A
-    {kUpcECode, true, 7, 9, 7},     // UPC-E
-    {kUpcE1Code, true, 7, 9, 7},    // UPC-E number system 1
-    {kAddOn2Code, false, 2, 0, 0},  // two-digit add-on
-    {kAddOn5Code, false, 5, 0, 0},  // five-digit add-on
+    {Symbology::Ean8, true, 8, 7, 7},     // EAN-8
+    {Symbology::Ean13, true, 13, 11, 7},  // EAN-13
+    {Symbology::UpcA, true, 12, 9, 9},    // UPC-A
+    {Symbology::UpcE, true, 7, 9, 7},     // UPC-E
+    {Symbology::UpcE1, true, 7, 9, 7},    // UPC-E number system 1
+    {Symbology::AddOn2, false, 2, 0, 0},  // two-digit add-on
+    {Symbology::AddOn5, false, 5, 0, 0},  // five-digit add-on
 };
 
-const EanUpcRow* eanUpcRow(int code) {
+const EanUpcRow* eanUpcRow(Symbology code) {
   for (const EanUpcRow& row : kEanUpcRows)
     if (row.code == code) return &row;
   return nullptr;
@@ -96,21 +97,21 @@ const EanUpcRow* eanUpcRow(int code) {
 
 // The data box's maximum length per code (0 for every code not listed); the
 // EAN/UPC codes take their symbol's length.
-int dataBoxMaxLength(int code) {
+int dataBoxMaxLength(Symbology code) {
   if (const EanUpcRow* row = eanUpcRow(code)) return row->length;
   switch (code) {
-    case kItf14Code:
-    case kScc14ItfCode:
+    case Symbology::Itf14:
+    case Symbology::Scc14Itf:
       return 14;
-    case kSscc18Code:
+    case Symbology::Sscc18:
       return 17;
-    case kEan14Code:
-    case kScc14Gs1128Code:
+    case Symbology::Ean14:
+    case Symbology::Scc14Gs1128:
       return 13;
-    case kSupervisionCode:
-    case kDrugSupervisionCode:
+    case Symbology::Supervision:
+    case Symbology::DrugSupervision:
       return 20;
-    case kPostalCode:
+    case Symbology::Postal:
       return 8;
     default:
       return 0;
@@ -119,21 +120,21 @@ int dataBoxMaxLength(int code) {
 
 // The print-time input length of the fixed-length symbologies; the EAN/UPC
 // codes take their symbol's length.
-int fixedInputLength(int code) {
+int fixedInputLength(Symbology code) {
   if (const EanUpcRow* row = eanUpcRow(code)) return row->length;
   switch (code) {
-    case kItf14Code:
-    case kScc14ItfCode:
+    case Symbology::Itf14:
+    case Symbology::Scc14Itf:
       return 14;
-    case kSupervisionCode:
-    case kDrugSupervisionCode:
+    case Symbology::Supervision:
+    case Symbology::DrugSupervision:
       return 20;
-    case kEan14Code:
-    case kScc14Gs1128Code:
+    case Symbology::Ean14:
+    case Symbology::Scc14Gs1128:
       return 13;
-    case kSscc18Code:
+    case Symbology::Sscc18:
       return 17;
-    case kPostalCode:
+    case Symbology::Postal:
       return 8;
     default:
       return 0;
@@ -146,34 +147,34 @@ void setEntryRule(SymbologyInfo& info) {
     info.entryLengths = std::move(lengths);
   };
   switch (info.code) {
-    case kCode128CCode:
+    case Symbology::Code128C:
       rule(EntryRule::PrependZeroWhenOdd);
       break;
-    case kCodabarCode:
+    case Symbology::Codabar:
       rule(EntryRule::CodabarEnds);
       break;
-    case kCode11Code:
+    case Symbology::Code11:
       rule(EntryRule::Code11Characters);
       break;
-    case kPostnetCode:
+    case Symbology::Postnet:
       rule(EntryRule::FullTextLengths, {5, 9, 11});
       break;
-    case kItf14Code:
-    case kScc14ItfCode:
+    case Symbology::Itf14:
+    case Symbology::Scc14Itf:
       rule(EntryRule::FullTextLengths, {13, 14});
       break;
-    case kEan14Code:
-    case kScc14Gs1128Code:
+    case Symbology::Ean14:
+    case Symbology::Scc14Gs1128:
       rule(EntryRule::FullTextLengths, {13});
       break;
-    case kSscc18Code:
+    case Symbology::Sscc18:
       rule(EntryRule::FullTextLengths, {17});
       break;
-    case kPostalCode:
+    case Symbology::Postal:
       rule(EntryRule::DataLengths, {8});
       break;
-    case kSupervisionCode:
-    case kDrugSupervisionCode:
+    case Symbology::Supervision:
+    case Symbology::DrugSupervision:
       rule(EntryRule::DataLengths, {20});
       break;
     // GS1-128 C (32) among them: odd data stays as it is, because its
@@ -185,19 +186,19 @@ void setEntryRule(SymbologyInfo& info) {
   }
 }
 
-std::vector<std::string> checkMethodsOf(int code) {
+std::vector<std::string> checkMethodsOf(Symbology code) {
   switch (code) {
-    case kCode39Code:
-    case kCode39ExtendedCode:
-    case kLogmarsCode:
+    case Symbology::Code39:
+    case Symbology::Code39Extended:
+    case Symbology::Logmars:
       return kCode39Methods;
-    case kCodabarCode:
+    case Symbology::Codabar:
       return kCodabarMethods;
-    case kCode11Code:
+    case Symbology::Code11:
       return kCode11Methods;
-    case kMsiPlesseyCode:
+    case Symbology::MsiPlessey:
       return kMsiMethods;
-    case kGenericDataCode: {
+    case Symbology::GenericData: {
       const auto& all = genericCheckMethodNames();
       return {all.begin(), all.begin() + 8};
     }
@@ -206,19 +207,19 @@ std::vector<std::string> checkMethodsOf(int code) {
   }
 }
 
-bool usesRatio(int code) {
+bool usesRatio(Symbology code) {
   switch (code) {
-    case kInterleaved2of5Code:
-    case kIndustrial2of5Code:
-    case kMatrix2of5Code:
-    case kCode39Code:
-    case kCode39ExtendedCode:
-    case kMsiPlesseyCode:
-    case kCodabarCode:
-    case kItf14Code:
-    case kScc14ItfCode:
-    case kCode11Code:
-    case kLogmarsCode:
+    case Symbology::Interleaved2of5:
+    case Symbology::Industrial2of5:
+    case Symbology::Matrix2of5:
+    case Symbology::Code39:
+    case Symbology::Code39Extended:
+    case Symbology::MsiPlessey:
+    case Symbology::Codabar:
+    case Symbology::Itf14:
+    case Symbology::Scc14Itf:
+    case Symbology::Code11:
+    case Symbology::Logmars:
       return true;
     default:
       return false;
@@ -229,49 +230,49 @@ bool usesRatio(int code) {
 enum class Input { Any, Digits, Capitals };
 
 struct EntryRow {
-  int code;
+  Symbology code;
   Input input;
   const char* sample;  // nullptr: the eight-digit sample
 };
 
 const EntryRow kEntryRows[] = {
-    {kInterleaved2of5Code, Input::Digits, nullptr},
-    {kIndustrial2of5Code, Input::Digits, nullptr},
-    {kMatrix2of5Code, Input::Digits, nullptr},
-    {kCode39Code, Input::Capitals, nullptr},
-    {kCode39ExtendedCode, Input::Capitals, nullptr},
-    {kCode128ACode, Input::Capitals, nullptr},
-    {kCode128BCode, Input::Any, nullptr},
-    {kCode128CCode, Input::Digits, nullptr},
-    {kCode93Code, Input::Capitals, nullptr},
-    {kCode93ExtendedCode, Input::Capitals, nullptr},
-    {kMsiPlesseyCode, Input::Digits, nullptr},
-    {kPostnetCode, Input::Digits, "12345"},
-    {kCodabarCode, Input::Digits, nullptr},
-    {kEan8Code, Input::Digits, "69012341"},
-    {kEan13Code, Input::Digits, "6901234567892"},
-    {kUpcACode, Input::Digits, "001234567895"},
-    {kUpcECode, Input::Digits, "0123457"},
-    {kUpcE1Code, Input::Digits, "0123454"},
-    {kAddOn2Code, Input::Digits, "12"},
-    {kAddOn5Code, Input::Digits, "12345"},
-    {kGs1128ACode, Input::Capitals, "010123456789"},
-    {kGs1128BCode, Input::Any, "010123456789"},
-    {kGs1128CCode, Input::Digits, "0120081123450013"},
-    {kCode128AutoCode, Input::Any, nullptr},
-    {kGs1128AutoCode, Input::Any, "0101234567890128"},
-    {kSupervisionCode, Input::Digits, "00000144000000918388"},
-    {kItf14Code, Input::Digits, "20081234567808"},
-    {kSscc18Code, Input::Digits, "10012300123456789"},
-    {kEan14Code, Input::Digits, "0123456000001"},
-    {kScc14ItfCode, Input::Digits, "20081234567808"},
-    {kScc14Gs1128Code, Input::Digits, "0123456000001"},
-    {kGs1128MultiCode, Input::Any, "0101234567890128"},
-    {kDrugSupervisionCode, Input::Digits, "09612017000001000001"},
-    {kPostalCode, Input::Any, nullptr},
-    {kCode11Code, Input::Any, nullptr},
-    {kTelepenCode, Input::Any, nullptr},
-    {kLogmarsCode, Input::Capitals, nullptr},
+    {Symbology::Interleaved2of5, Input::Digits, nullptr},
+    {Symbology::Industrial2of5, Input::Digits, nullptr},
+    {Symbology::Matrix2of5, Input::Digits, nullptr},
+    {Symbology::Code39, Input::Capitals, nullptr},
+    {Symbology::Code39Extended, Input::Capitals, nullptr},
+    {Symbology::Code128A, Input::Capitals, nullptr},
+    {Symbology::Code128B, Input::Any, nullptr},
+    {Symbology::Code128C, Input::Digits, nullptr},
+    {Symbology::Code93, Input::Capitals, nullptr},
+    {Symbology::Code93Extended, Input::Capitals, nullptr},
+    {Symbology::MsiPlessey, Input::Digits, nullptr},
+    {Symbology::Postnet, Input::Digits, "12345"},
+    {Symbology::Codabar, Input::Digits, nullptr},
+    {Symbology::Ean8, Input::Digits, "69012341"},
+    {Symbology::Ean13, Input::Digits, "6901234567892"},
+    {Symbology::UpcA, Input::Digits, "001234567895"},
+    {Symbology::UpcE, Input::Digits, "0123457"},
+    {Symbology::UpcE1, Input::Digits, "0123454"},
+    {Symbology::AddOn2, Input::Digits, "12"},
+    {Symbology::AddOn5, Input::Digits, "12345"},
+    {Symbology::Gs1128A, Input::Capitals, "010123456789"},
+    {Symbology::Gs1128B, Input::Any, "010123456789"},
+    {Symbology::Gs1128C, Input::Digits, "0120081123450013"},
+    {Symbology::Code128Auto, Input::Any, nullptr},
+    {Symbology::Gs1128Auto, Input::Any, "0101234567890128"},
+    {Symbology::Supervision, Input::Digits, "00000144000000918388"},
+    {Symbology::Itf14, Input::Digits, "20081234567808"},
+    {Symbology::Sscc18, Input::Digits, "10012300123456789"},
+    {Symbology::Ean14, Input::Digits, "0123456000001"},
+    {Symbology::Scc14Itf, Input::Digits, "20081234567808"},
+    {Symbology::Scc14Gs1128, Input::Digits, "0123456000001"},
+    {Symbology::Gs1128Multi, Input::Any, "0101234567890128"},
+    {Symbology::DrugSupervision, Input::Digits, "09612017000001000001"},
+    {Symbology::Postal, Input::Any, nullptr},
+    {Symbology::Code11, Input::Any, nullptr},
+    {Symbology::Telepen, Input::Any, nullptr},
+    {Symbology::Logmars, Input::Capitals, nullptr},
 };
 
 void setEntryInput(SymbologyInfo& info) {
@@ -288,11 +289,11 @@ std::vector<SymbologyInfo> buildTable() {
   for (const Row& row : kRows) {
     SymbologyInfo info;
     info.code = row.code;
-    info.name = platform::gbk(row.utf8Name);
+    info.name = platform::gbk(findSymbologyRow(row.code)->utf8Name);
     info.listPosition = row.list;
     info.replacesControlSymbols = row.replaces;
     info.encoder = row.encoder;
-    info.encodeAs = row.encodeAs ? row.encodeAs : row.code;
+    info.encodeAs = row.encodeAs.value_or(row.code);
     info.checkMethods = checkMethodsOf(row.code);
     info.dataBoxMaxLength = dataBoxMaxLength(row.code);
     info.fixedInputLength = fixedInputLength(row.code);
@@ -318,7 +319,7 @@ const std::vector<SymbologyInfo>& linearSymbologies() {
   return table;
 }
 
-const SymbologyInfo* findSymbology(int code) {
+const SymbologyInfo* findSymbology(Symbology code) {
   const auto& table = linearSymbologies();
   auto it =
       std::find_if(table.begin(), table.end(), [code](const SymbologyInfo& s) { return s.code == code; });
@@ -337,7 +338,7 @@ std::vector<const SymbologyInfo*> symbologiesInListOrder() {
 namespace {
 
 // The row of a code, or a row of nothing for a code that is not linear.
-const SymbologyInfo& factsOf(int code) {
+const SymbologyInfo& factsOf(Symbology code) {
   static const SymbologyInfo none;
   const SymbologyInfo* info = findSymbology(code);
   return info ? *info : none;
@@ -345,34 +346,20 @@ const SymbologyInfo& factsOf(int code) {
 
 }  // namespace
 
-bool isEanUpc(int code) { return factsOf(code).eanUpc; }
-bool hasThirteenthMarks(int code) { return factsOf(code).thirteenthMarks; }
-int eanUpcLength(int code) { return factsOf(code).eanUpcLength; }
-int eanUpcLeftQuietModules(int code) { return factsOf(code).leftQuietModules; }
-int eanUpcRightQuietModules(int code) { return factsOf(code).rightQuietModules; }
-int addOnSymbology(int addOnLength) { return addOnLength == 0 ? kAddOn2Code : kAddOn5Code; }
+bool isEanUpc(Symbology code) { return factsOf(code).eanUpc; }
+bool hasThirteenthMarks(Symbology code) { return factsOf(code).thirteenthMarks; }
+int eanUpcLength(Symbology code) { return factsOf(code).eanUpcLength; }
+int eanUpcLeftQuietModules(Symbology code) { return factsOf(code).leftQuietModules; }
+int eanUpcRightQuietModules(Symbology code) { return factsOf(code).rightQuietModules; }
+Symbology addOnSymbology(int addOnLength) { return addOnLength == 0 ? Symbology::AddOn2 : Symbology::AddOn5; }
 
-bool isLinearCode(int code) { return code >= kInterleaved2of5Code && code < kFirstTwoDCode; }
-bool isItfFamily(int code) { return code == kInterleaved2of5Code || isItf14Symbol(code); }
-bool isItf14Symbol(int code) { return code == kItf14Code || code == kScc14ItfCode; }
-
-bool choosesCheckMethod(int code) {
-  switch (code) {
-    case kCode39Code:
-    case kCode39ExtendedCode:
-    case kLogmarsCode:
-    case kMsiPlesseyCode:
-    case kCodabarCode:
-    case kCode11Code:
-      return true;
-    default:
-      return false;
-  }
+bool isLinearCode(Symbology code) {
+  return storedCode(code) >= storedCode(Symbology::Interleaved2of5) && storedCode(code) < kFirstTwoDCode;
 }
+bool isItfFamily(Symbology code) { return hasSymbologyFlag(code, kItfFamily); }
+bool isItf14Symbol(Symbology code) { return hasSymbologyFlag(code, kItf14); }
 
-bool choosesCode128Set(int code) {
-  return code == kCode128AutoCode || code == kGs1128AutoCode || code == kGs1128MultiCode ||
-         code == kPostalCode;
-}
+bool choosesCheckMethod(Symbology code) { return hasSymbologyFlag(code, kCheckMethodChoice); }
+bool choosesCode128Set(Symbology code) { return hasSymbologyFlag(code, kCode128SetChoice); }
 
 }  // namespace qb::barcode

@@ -10,7 +10,7 @@ namespace qb::data {
 const BarcodeRules& defaultBarcodeRules() {
   static const BarcodeRules rules = [] {
     BarcodeRules r;
-    r.checkDigit = [](int code, const std::string& data, int method) {
+    r.checkDigit = [](barcode::Symbology code, const std::string& data, int method) {
       return barcode::computeCheckDigit(code, data, method);
     };
     r.checkDigitByMethod = [](const std::string& text, int method) {

@@ -7,11 +7,13 @@
 #include <functional>
 #include <string>
 
+#include "barcode/symbology.h"
+
 namespace qb::data {
 
 struct BarcodeRules {
   // The check character(s) of data in a symbology, by check method index.
-  std::function<std::string(int symbology, const std::string& data, int method)> checkDigit;
+  std::function<std::string(barcode::Symbology symbology, const std::string& data, int method)> checkDigit;
   // The check character(s) of a text by one of the eleven check methods.
   std::function<std::string(const std::string& text, int method)> checkDigitByMethod;
   // The GS1 mod-10 check digit of the data's last segment of a GS1 layout.

@@ -159,9 +159,9 @@ int batchRadixCode(int dataType, int checkMethodIndex) {
       return 320;
     case 1006:
       return 34;
-    case barcode::kCode39Code:
-    case barcode::kCode39ExtendedCode:
-    case barcode::kLogmarsCode:
+    case barcode::storedCode(barcode::Symbology::Code39):
+    case barcode::storedCode(barcode::Symbology::Code39Extended):
+    case barcode::storedCode(barcode::Symbology::Logmars):
       return checkMethodIndex == 0 ? 36 : 10;
     default:
       return 10;
@@ -244,9 +244,9 @@ std::optional<std::string> batchStartProblem(int dataType, std::string_view head
       if (length == allowed) return std::nullopt;
     return lengthMessage(message);
   };
-  if (barcode::isEanUpc(dataType)) {
+  if (barcode::isEanUpc(barcode::symbologyOfCode(dataType))) {
     // Each entry gets its check digit: the start has the other digits.
-    const int digits = barcode::eanUpcLength(dataType) - 1;
+    const int digits = barcode::eanUpcLength(barcode::symbologyOfCode(dataType)) - 1;
     return needs({digits}, (std::to_string(digits) + "个数字。").c_str());
   }
   switch (dataType) {

@@ -44,13 +44,13 @@ std::optional<std::string> designFieldValue(const document::LabelDocument& docum
   return std::nullopt;
 }
 
-std::string completeDisplayedBarcodeData(int symbology, std::string data) {
+std::string completeDisplayedBarcodeData(barcode::Symbology symbology, std::string data) {
   // EAN/UPC data that lacks only its check digit is shown with it.
   if (barcode::isEanUpc(symbology)) return barcode::prepareLinearData(symbology, data, false, 0);
   switch (symbology) {
-    case barcode::kCode128CCode:
+    case barcode::Symbology::Code128C:
       return data.size() % 2 == 1 ? "0" + data : data;
-    case barcode::kGs1128CCode:
+    case barcode::Symbology::Gs1128C:
       return data.size() % 2 == 1 ? data + "0" : data;
     default:
       return data;

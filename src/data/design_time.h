@@ -31,6 +31,6 @@ std::optional<std::string> designFieldValue(const document::LabelDocument& docum
 // A data-source value of a linear barcode completed for display: EAN/UPC
 // data one digit short gets its check digit, odd Code 128 C data a leading
 // and odd GS1-128 C data a trailing "0".
-std::string completeDisplayedBarcodeData(int symbology, std::string data);
+std::string completeDisplayedBarcodeData(barcode::Symbology symbology, std::string data);
 
 }  // namespace qb::data

@@ -41,8 +41,8 @@ HeaderContent textualContent(document::LabelDocument& header, int i, LabelRunSta
   // several segments whose serial ran out is left out of the copy alone;
   // every other serial that ran out ends the copy.
   if (value.isSkip()) {
-    const bool multiSegment =
-        isObjectType(object, ObjectType::Barcode) && object.barcode->symbology == barcode::kGs1128MultiCode;
+    const bool multiSegment = isObjectType(object, ObjectType::Barcode) &&
+                              object.barcode->symbology == barcode::Symbology::Gs1128Multi;
     return multiSegment ? HeaderContent{HeaderStep::Leave, {}} : endCopy();
   }
   if (value.text.empty()) return {HeaderStep::Leave, {}};

@@ -25,7 +25,7 @@ void evaluateCombinedObject(document::LabelDocument& document, int index, LabelR
 
 // Linear barcode data from a data source or combined data completed by its
 // symbology (EAN/UPC check digit, even length of Code 128 C).
-std::string completeLinearData(const LabelContext& context, int symbology, std::string data);
+std::string completeLinearData(const LabelContext& context, barcode::Symbology symbology, std::string data);
 
 // The barcode rules of the context.
 const BarcodeRules& rulesOf(const LabelContext& context);

@@ -13,13 +13,15 @@ namespace {
 
 using barcode::isEanUpc;
 
-std::string checkDigit(const LabelContext& context, int code, const std::string& data) {
+std::string checkDigit(const LabelContext& context, barcode::Symbology code, const std::string& data) {
   const BarcodeRules& rules = rulesOf(context);
   return rules.checkDigit ? rules.checkDigit(code, data, 0) : "";
 }
 
 // The length of EAN/UPC data that lacks only its check digit.
-size_t lengthWithoutCheckDigit(int code) { return static_cast<size_t>(barcode::eanUpcLength(code) - 1); }
+size_t lengthWithoutCheckDigit(barcode::Symbology code) {
+  return static_cast<size_t>(barcode::eanUpcLength(code) - 1);
+}
 
 }  // namespace
 
@@ -27,10 +29,10 @@ size_t lengthWithoutCheckDigit(int code) { return static_cast<size_t>(barcode::e
 // EAN/UPC data that lacks its check digit gets it, Code 128 C data of odd
 // length a leading "0". GS1-128 C data of odd length is left as it is: its
 // encoder switches code set for the last digit rather than change the data.
-std::string completeLinearData(const LabelContext& context, int code, std::string data) {
+std::string completeLinearData(const LabelContext& context, barcode::Symbology code, std::string data) {
   if (isEanUpc(code) && data.size() == lengthWithoutCheckDigit(code))
     return data + checkDigit(context, code, data);
-  if (code == barcode::kCode128CCode && data.size() % 2 == 1) return "0" + data;
+  if (code == barcode::Symbology::Code128C && data.size() % 2 == 1) return "0" + data;
   return data;
 }
 
@@ -54,7 +56,7 @@ std::optional<std::string> serialBarcodeValue(document::BarcodeSettings& b, Labe
     run.serialText = r + run.checkDigit + addOnDigits(b);
     return run.serialText;
   }
-  if (b.symbology == barcode::kGs1128MultiCode && b.serial.rangeCheck == 1) {
+  if (b.symbology == barcode::Symbology::Gs1128Multi && b.serial.rangeCheck == 1) {
     const BarcodeRules& rules = rulesOf(context);
     run.serialText = r + (rules.rangeCheckDigit ? rules.rangeCheckDigit(r, b.gs1Layout) : "");
     return run.serialText;
@@ -103,7 +105,7 @@ ContentValue linearBarcodeContent(document::LabelDocument& doc, int i, LabelRunS
   std::string t = std::move(*processed);
   if (b.affixOn == 1) t = b.prefix + t + b.suffix;
   // The printed symbol's lead; the canvas's painter shows the data as typed.
-  if (!context.design && b.symbology == barcode::kSupervisionCode && t.size() == 20) t = "21" + t;
+  if (!context.design && b.symbology == barcode::Symbology::Supervision && t.size() == 20) t = "21" + t;
   return ContentValue::of(std::move(t));
 }
 

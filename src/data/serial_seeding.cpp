@@ -16,7 +16,7 @@ namespace {
 constexpr std::int32_t kindCode(CombinedElementKind kind) { return static_cast<std::int32_t>(kind); }
 
 // The symbologies whose control names ("<GS>" ...) become control bytes.
-bool hidesControlTokens(int code) {
+bool hidesControlTokens(barcode::Symbology code) {
   const barcode::SymbologyInfo* info = barcode::findSymbology(code);
   return info && info->replacesControlSymbols;
 }
@@ -39,7 +39,7 @@ void seedHolder(document::RadixCounter& counter, std::string startText, int styl
 
 std::string normaliseBarcodeStartText(std::string t, const document::BarcodeSettings& b,
                                       const BarcodeRules& rules, std::int32_t& checkDigitCut) {
-  const int code = b.symbology;
+  const barcode::Symbology code = b.symbology;
   if (hidesControlTokens(code)) {
     if (b.hideControlTokens != 0 && rules.replaceControlSymbols) t = rules.replaceControlSymbols(t);
   } else if (barcode::isEanUpc(code)) {
@@ -48,7 +48,7 @@ std::string normaliseBarcodeStartText(std::string t, const document::BarcodeSett
       cut +=
           static_cast<size_t>(barcode::eanUpcLength(barcode::addOnSymbology(b.options.eanUpc.addOnLength)));
     t = t.size() > cut ? t.substr(0, t.size() - cut) : std::string();
-  } else if (code == barcode::kGs1128MultiCode) {
+  } else if (code == barcode::Symbology::Gs1128Multi) {
     const bool hasCheck = rules.lastSegmentHasCheckDigit && rules.lastSegmentHasCheckDigit(t, b.gs1Layout);
     if (hasCheck) t = t.empty() ? t : t.substr(0, t.size() - 1);
     checkDigitCut = hasCheck ? 1 : 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "barcode/symbology.h"
 #include "document/combined_element.h"
 #include "document/content_modes.h"
 #include "document/data_processing_rule.h"
@@ -84,7 +85,7 @@ struct LegacyCode39Options {
 
 // Property record of a linear barcode object.
 struct BarcodeSettings {
-  std::int32_t symbology = 0;  // SymbologyCode
+  barcode::Symbology symbology{};  // the stored code; 0 until a file or the tools set it
   std::string data;
   std::int32_t rotation = 0;  // degrees
   std::int32_t barColour = 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "barcode/symbology.h"
 #include "document/combined_element.h"
 #include "document/content_modes.h"
 #include "document/data_processing_rule.h"
@@ -128,7 +129,7 @@ struct Code2DTextSettings {
 
 // Property record of a two-dimensional code object.
 struct Code2DSettings {
-  std::int32_t symbology = 0;  // SymbologyCode 100..112
+  barcode::Symbology symbology{};  // 100..112 as stored
   std::string data;
   std::int32_t rotation = 0;
   std::int32_t moduleColour = 0;

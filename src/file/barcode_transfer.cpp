@@ -19,18 +19,21 @@ constexpr float kEarlyCodabarRatio = 2.6f;
 constexpr float kEarlyCodabarModuleWidth = 10.0f;
 constexpr float kEarlyGuardExtension = 202.0f;
 constexpr std::int32_t kJustifiedText = 3;
-constexpr std::int32_t kCodabar = 22;
-constexpr std::int32_t kCode39 = 13;
+using barcode::Symbology;
 // EAN-13, EAN-8, UPC-A and UPC-E, by early code 0 to 3.
-constexpr std::int32_t kEarlyEanUpcCodes[] = {24, 23, 25, 26};
-constexpr std::int32_t kFirstCurrentSymbology = 10;
+constexpr Symbology kEarlyEanUpcCodes[] = {Symbology::Ean13, Symbology::Ean8, Symbology::UpcA,
+                                           Symbology::UpcE};
+// The early codes 4 and 5, and the first code of the current numbering.
+constexpr std::int32_t kEarlyCodabarCode = 4;
+constexpr std::int32_t kEarlyCode39Code = 5;
+constexpr std::int32_t kFirstCurrentSymbology = barcode::storedCode(Symbology::Interleaved2of5);
 
 bool nearZero(float value) { return std::fabs(static_cast<double>(value)) <= 1e-7; }
 // SSCC-18, EAN-14 and SCC-14 (EAN-128) kept their identifier and check
 // digit in the data before version 7.
-bool isEarlyGs1(std::int32_t symbology) {
-  return symbology == barcode::kSscc18Code || symbology == barcode::kEan14Code ||
-         symbology == barcode::kScc14Gs1128Code;
+bool isEarlyGs1(Symbology symbology) {
+  return symbology == Symbology::Sscc18 || symbology == Symbology::Ean14 ||
+         symbology == Symbology::Scc14Gs1128;
 }
 
 void transferContent(Archive& ar, BarcodeSettings& barcode) {
@@ -64,7 +67,7 @@ void transferEarlyEanUpc(Archive& ar, BarcodeSettings& barcode) {
   ar.float32(barcode.legacyEanUpc.magnification);
   ar.boolean(barcode.legacyEanUpc.quietZoneMarks);
   if (ar.writing()) return;
-  barcode.symbology = kEarlyEanUpcCodes[barcode.symbology];
+  barcode.symbology = kEarlyEanUpcCodes[barcode::storedCode(barcode.symbology)];
   EanUpcOptions& ean = barcode.options.eanUpc;
   ean.magnification = barcode.legacyEanUpc.magnification;
   ean.quietZoneMarks = barcode.legacyEanUpc.quietZoneMarks;
@@ -79,7 +82,7 @@ void transferEarlyCodabar(Archive& ar, BarcodeSettings& barcode) {
   ar.float32(barcode.legacyCodabar.value0);
   ar.boolean(barcode.legacyCodabar.flag1);
   if (ar.writing()) return;
-  barcode.symbology = kCodabar;
+  barcode.symbology = Symbology::Codabar;
   barcode.options.moduleWidth = kEarlyCodabarModuleWidth;
   barcode.options.ratio = kEarlyCodabarRatio;
 }
@@ -95,7 +98,7 @@ void transferEarlyCode39(Archive& ar, BarcodeSettings& barcode) {
     ar.boolean(early.flag5);
   }
   if (ar.writing()) return;
-  barcode.symbology = kCode39;
+  barcode.symbology = Symbology::Code39;
   barcode.options.ratio = early.ratio;
 }
 
@@ -109,7 +112,7 @@ void dropEarlyGs1Frame(Archive& ar, BarcodeSettings& barcode) {
 
 // Codabar before 8.3 kept its start and stop characters in the data only.
 void takeEarlyCodabarStartStop(Archive& ar, BarcodeSettings& barcode) {
-  if (!ar.olderThan(8.3f) || barcode.symbology != kCodabar) return;
+  if (!ar.olderThan(8.3f) || barcode.symbology != Symbology::Codabar) return;
   barcode.affixOn = 1;
   barcode.prefix = barcode.data.substr(0, 1);
   barcode.suffix = barcode.data.empty() ? std::string() : barcode.data.substr(barcode.data.size() - 1);
@@ -165,11 +168,11 @@ void transferOptions(Archive& ar, BarcodeSettings& barcode) {
 // layout (and undo snapshots) carry the current options for every code, as
 // no code below 10 is ever drawn from the panel and saved.
 void transferSymbologyOptions(Archive& ar, BarcodeSettings& barcode) {
-  const std::int32_t stored = barcode.symbology;
+  const std::int32_t stored = barcode::storedCode(barcode.symbology);
   if (!ar.olderThan(kFormatVersion) || stored >= kFirstCurrentSymbology) return transferOptions(ar, barcode);
-  if (stored >= 0 && stored <= 3) return transferEarlyEanUpc(ar, barcode);
-  if (stored == 4) return transferEarlyCodabar(ar, barcode);
-  if (stored == 5) transferEarlyCode39(ar, barcode);
+  if (stored >= 0 && stored < kEarlyCodabarCode) return transferEarlyEanUpc(ar, barcode);
+  if (stored == kEarlyCodabarCode) return transferEarlyCodabar(ar, barcode);
+  if (stored == kEarlyCode39Code) transferEarlyCode39(ar, barcode);
 }
 
 void transferTextAlignment(Archive& ar, BarcodeSettings& barcode) {
@@ -214,7 +217,7 @@ void transferLayout(Archive& ar, LabelObject& object) {
 
 void transferBarcodeBlock(Archive& ar, LabelObject& object) {
   BarcodeSettings& barcode = object.barcode;
-  ar.int32(barcode.symbology);
+  transferSymbology(ar, barcode.symbology);
   ar.text(barcode.data);
   ar.measure(barcode.rotation);
   ar.int32(barcode.barColour);

@@ -34,10 +34,10 @@ SymbolOptionRecords currentOptions(Code2DSettings& code) {
   return {code.pdf417, code.qr, code.dataMatrix, code.maxiCode, code.microPdf417, code.aztec};
 }
 
-void transferSymbolOptions(Archive& ar, std::int32_t symbology, const SymbolOptionRecords& records,
+void transferSymbolOptions(Archive& ar, barcode::Symbology symbology, const SymbolOptionRecords& records,
                            EncoderResults results, float* earlyModuleSize) {
   switch (symbology) {
-    case barcode::kPdf417Code:
+    case barcode::Symbology::Pdf417:
       ar.int32(records.pdf417.errorLevel);
       ar.int32(records.pdf417.rows);
       ar.int32(records.pdf417.columns);
@@ -45,8 +45,8 @@ void transferSymbolOptions(Archive& ar, std::int32_t symbology, const SymbolOpti
       ar.int32(records.pdf417.aspect);
       if (ar.hasVersion(3.5f)) ar.boolean(records.pdf417.truncated);
       break;
-    case barcode::kQrCode:
-    case barcode::kGs1QrCode:
+    case barcode::Symbology::QrCode:
+    case barcode::Symbology::Gs1QrCode:
       ar.int32(records.qr.errorLevel);
       ar.int32(records.qr.version);
       ar.int32(records.qr.startMode);
@@ -59,15 +59,15 @@ void transferSymbolOptions(Archive& ar, std::int32_t symbology, const SymbolOpti
       }
       transferResults(ar, results, records.qr.matrix, {&records.qr.matrixSize});
       break;
-    case barcode::kDataMatrixCode:
-    case barcode::kGs1DataMatrixCode:
+    case barcode::Symbology::DataMatrix:
+    case barcode::Symbology::Gs1DataMatrix:
       ar.int32(records.dataMatrix.size);
       ar.int32(records.dataMatrix.charset);
       if (ar.hasVersion(9.0f)) ar.int32(records.dataMatrix.utf8);
       transferResults(ar, results, records.dataMatrix.matrix,
                       {&records.dataMatrix.matrixWidth, &records.dataMatrix.matrixRows});
       break;
-    case barcode::kMaxiCode:
+    case barcode::Symbology::MaxiCode:
       for (std::string* text :
            {&records.maxiCode.postalCode, &records.maxiCode.country, &records.maxiCode.serviceClass,
             &records.maxiCode.mode, &records.maxiCode.message1, &records.maxiCode.message2,
@@ -76,12 +76,12 @@ void transferSymbolOptions(Archive& ar, std::int32_t symbology, const SymbolOpti
       }
       ar.boolean(records.maxiCode.fixedSize);
       break;
-    case barcode::kMicroPdf417Code:
+    case barcode::Symbology::MicroPdf417:
       ar.int32(records.microPdf417.request.columns);
       ar.int32(records.microPdf417.request.rows);
       ar.int32(records.microPdf417.aspect);
       break;
-    case barcode::kAztecCode:
+    case barcode::Symbology::Aztec:
       ar.int32(records.aztec.gs1);
       ar.int32(records.aztec.size);
       ar.int32(records.aztec.errorLevel);
@@ -133,8 +133,9 @@ void transferHumanReadable(Archive& ar, Code2DTextSettings& text) {
 }  // namespace
 
 void transferCode2DHead(Archive& ar, Code2DSettings& code) {
-  ar.int32(code.symbology);
-  if (ar.olderThan(8.9f)) code.symbology += kEarlySymbologyShift;
+  transferSymbology(ar, code.symbology);
+  if (ar.olderThan(8.9f))
+    code.symbology = barcode::symbologyOfCode(barcode::storedCode(code.symbology) + kEarlySymbologyShift);
   ar.text(code.data);
   ar.measure(code.rotation);
   ar.int32(code.moduleColour);

@@ -28,7 +28,7 @@ gdi::Mapping canvasMapping() {
   return mapping;
 }
 
-bool carriesBearerBars(std::int32_t symbology) { return barcode::isItfFamily(symbology); }
+bool carriesBearerBars(barcode::Symbology symbology) { return barcode::isItfFamily(symbology); }
 
 }  // namespace
 

@@ -113,6 +113,12 @@ void transfer(Archive& ar, DataProcessingRule& rule) {
   ar.text(rule.replaceText);
 }
 
+void transferSymbology(Archive& ar, barcode::Symbology& symbology) {
+  std::int32_t code = barcode::storedCode(symbology);
+  ar.int32(code);
+  symbology = barcode::symbologyOfCode(code);
+}
+
 void transferSwitchedPair(Archive& ar, std::int32_t& on, std::string& first, std::string& second) {
   reservedGroup(ar, on, first, second);
 }

@@ -37,6 +37,9 @@ void transfer(Archive& ar, document::TimeSettings& time);
 void transfer(Archive& ar, document::DataProcessingRule& rule);
 // A grouping or affix group: the flag, then its two texts when it is 1.
 void transferSwitchedPair(Archive& ar, std::int32_t& on, std::string& first, std::string& second);
+// A symbology as files store it: its code, an integer; one no row names
+// passes through unchanged.
+void transferSymbology(Archive& ar, barcode::Symbology& symbology);
 // `offRange` is what a reader puts in the range of a record stored off.
 void transfer(Archive& ar, document::MultiColourSettings& colours, const char* offRange);
 void transfer(Archive& ar, document::CombinedElement& element);
@@ -108,7 +111,7 @@ enum class EncoderResults { Omitted, Carried };
 // The option record of `symbology` alone; nothing for a code without one.
 // Files before 3.5 kept the module size among the PDF417 and QR options:
 // `earlyModuleSize` receives it there.
-void transferSymbolOptions(Archive& ar, std::int32_t symbology, const SymbolOptionRecords& records,
+void transferSymbolOptions(Archive& ar, barcode::Symbology symbology, const SymbolOptionRecords& records,
                            EncoderResults results, float* earlyModuleSize = nullptr);
 // Symbology, data, rotation, colours and module size.
 void transferCode2DHead(Archive& ar, document::Code2DSettings& code);

@@ -13,7 +13,7 @@ using document::ObjectType;
 
 // The code a symbology-35 label text carries after its "21" lead.
 constexpr size_t kSerialCodeLength = 20;
-constexpr int kSymbologyWithLead = 35;
+constexpr barcode::Symbology kSymbologyWithLead = barcode::Symbology::Supervision;
 
 }  // namespace
 

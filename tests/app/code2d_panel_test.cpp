@@ -28,6 +28,7 @@
 
 namespace app = qb::app;
 namespace doc = qb::document;
+namespace barcode = qb::barcode;
 
 namespace {
 
@@ -83,7 +84,8 @@ class Code2DPanelWindowTest : public qb::apptest::FixtureWindowTest {
     const QImage symbol = canvasImage().copy(box.normalized().adjusted(-20, -20, 20, 20));
     shown.currentObject = current;
     window->designCanvas().redrawCanvas();
-    qb::apptest::saveScreenshot(symbol, "code2d_symbol_" + std::to_string(code().code2d->symbology));
+    qb::apptest::saveScreenshot(
+        symbol, "code2d_symbol_" + std::to_string(barcode::storedCode(code().code2d->symbology)));
     return qb::test::decodeImage(symbol);
   }
   // The user's keys on the type combo: Home, then Down to the item.
@@ -114,24 +116,24 @@ class Code2DPanelWindowTest : public qb::apptest::FixtureWindowTest {
 // the sample data, then typed data, then data the symbology cannot carry.
 TEST_F(Code2DPanelWindowTest, EverySymbologyFromTheTypeComboToTheCanvas) {
   struct Row {
-    int symbology;
+    barcode::Symbology symbology;
     const char* format;  // zxing-cpp's reader; empty where it has none for the canvas
     const char* sample;
     const char* typed;
     bool refusesEmpty;  // no data: the canvas shows no symbol
   };
   const Row rows[] = {
-      {106, "Aztec", "Quilbar", "QB-106 aztec", true},
-      {100, "PDF417", "Quilbar", "QB-100 pdf", true},
+      {qb::barcode::Symbology::Aztec, "Aztec", "Quilbar", "QB-106 aztec", true},
+      {qb::barcode::Symbology::Pdf417, "PDF417", "Quilbar", "QB-100 pdf", true},
       // zxing-cpp 1.4 reads no MicroPDF417.
-      {104, "", "Quilbar", "QB-104", false},
-      {101, "QRCode", "Quilbar", "QB-101 qr", true},
-      {102, "DataMatrix", "Quilbar", "QB-102 dm", true},
+      {qb::barcode::Symbology::MicroPdf417, "", "Quilbar", "QB-104", false},
+      {qb::barcode::Symbology::QrCode, "QRCode", "Quilbar", "QB-101 qr", true},
+      {qb::barcode::Symbology::DataMatrix, "DataMatrix", "Quilbar", "QB-102 dm", true},
       // Its hexagons at screen size are below what the reader takes.
-      {103, "", nullptr, nullptr, false},
+      {qb::barcode::Symbology::MaxiCode, "", nullptr, nullptr, false},
       // GS1 codes with no element string still draw their FNC1 alone.
-      {110, "QRCode", "0106901234567892", "0109501101530003", false},
-      {111, "DataMatrix", "0106901234567892", "0109501101530003", false},
+      {qb::barcode::Symbology::Gs1QrCode, "QRCode", "0106901234567892", "0109501101530003", false},
+      {qb::barcode::Symbology::Gs1DataMatrix, "DataMatrix", "0106901234567892", "0109501101530003", false},
   };
   QComboBox* type = control<QComboBox>(qb::editor::panel::二维_条码类型组合框);
   ASSERT_EQ(type->count(), int(std::size(rows)));
@@ -143,7 +145,7 @@ TEST_F(Code2DPanelWindowTest, EverySymbologyFromTheTypeComboToTheCanvas) {
     const int before = snapshots();
     chooseByKeys(item);
     ASSERT_EQ(code().code2d->symbology, row.symbology);
-    EXPECT_EQ(type->currentData().toInt(), row.symbology);
+    EXPECT_EQ(type->currentData().toInt(), barcode::storedCode(row.symbology));
     EXPECT_EQ(snapshots(), before + 1);
     EXPECT_EQ(code().code2d->contentMode, 0);
     if (row.sample) {
@@ -183,7 +185,7 @@ TEST_F(Code2DPanelWindowTest, EverySymbologyFromTheTypeComboToTheCanvas) {
 
 TEST_F(Code2DPanelWindowTest, OptionsClickedOnTheirPageAndUndone) {
   chooseByKeys(3);  // QR Code
-  ASSERT_EQ(code().code2d->symbology, 101);
+  ASSERT_EQ(code().code2d->symbology, qb::barcode::Symbology::QrCode);
   const int start = snapshots();
   QComboBox* level = control<QComboBox>(qb::editor::panel::QR_纠错组合框);
   level->setFocus();

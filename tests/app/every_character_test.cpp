@@ -194,7 +194,7 @@ document::LabelDocument charactersLabel(const document::DataSourceDef& def) {
   ptest::bindToField(qr, source, field);
   doc.objectList.push_back(qr);
   document::LayerEntry matrix = ptest::qrObject("", 9000, 4000, 15000, 10000);
-  matrix.object.code2d->symbology = qb::barcode::kDataMatrixCode;
+  matrix.object.code2d->symbology = qb::barcode::Symbology::DataMatrix;
   matrix.object.code2d->dataMatrix.utf8 = 1;
   ptest::bindToField(matrix, source, field);
   doc.objectList.push_back(matrix);

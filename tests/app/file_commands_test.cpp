@@ -84,7 +84,7 @@ TEST_F(FileCommandsTest, OpenAppliesTheLabelsDriverQuietly) {
   stored.labelSettings.designDpi = 203;
   document::LayerEntry code;
   code.object.objectType = document::typeCode(document::ObjectType::Barcode);
-  code.object.barcode->symbology = 13;  // Code 39
+  code.object.barcode->symbology = qb::barcode::Symbology::Code39;  // Code 39
   code.object.barcode->data = "A1";
   code.object.barcode->options.moduleWidth = 7.5f;
   code.object.barcode->options.ratio = 2.2f;

@@ -145,8 +145,9 @@ class FreshStartToolsTest : public StartedProgramTest {
     release(away);
     for (int i = first; i <= objects(); ++i) {
       const document::LabelObject& o = object(i);
-      const std::string format =
-          o.objectType == kCode2DTool ? readerFormat(kCode2DTool, o.code2d->symbology) : "";
+      const std::string format = o.objectType == kCode2DTool
+                                     ? readerFormat(kCode2DTool, barcode::storedCode(o.code2d->symbology))
+                                     : "";
       if (format.empty() || format == "MaxiCode") continue;
       const QImage seen = shown().copy(
           inSight({o.points[0].x - 300, o.points[0].y - 300}, {o.points[1].x + 300, o.points[1].y + 300}));
@@ -188,7 +189,8 @@ class FreshStartToolsTest : public StartedProgramTest {
       SCOPED_TRACE(drawing[size_t(i - 1)].type.toStdString() + " tool " + std::to_string(o.objectType));
       if (o.objectType == 9) continue;
       EXPECT_GT(darkPixels(printedObject(printed, 0, 0, o, 0)), 0) << "nothing printed";
-      const int symbology = o.objectType == kBarcodeTool ? o.barcode->symbology : o.code2d->symbology;
+      const int symbology =
+          barcode::storedCode(o.objectType == kBarcodeTool ? o.barcode->symbology : o.code2d->symbology);
       const std::string format = readerFormat(o.objectType, symbology);
       if (format.empty()) continue;
       const qb::test::Decoded decoded = decodeAs(printedObject(printed, 0, 0, o), format);
@@ -319,7 +321,7 @@ TEST_F(SmallLabelTest, BarcodeDigitsStayInsideTheBoxAndTheBoxOnTheLabel) {
   chooseTool(kBarcodeTool);
   drag(at(200, 500), at(3800, 2000));
   ASSERT_EQ(objects(), 1);
-  ASSERT_EQ(object(1).barcode->symbology, 24);
+  ASSERT_EQ(object(1).barcode->symbology, barcode::Symbology::Ean13);
   ASSERT_EQ(object(1).barcode->showText, 1) << "a new barcode shows its digits";
   const auto digitsInside = [this] {
     const QPoint away = at(-300, -300);

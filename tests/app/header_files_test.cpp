@@ -65,7 +65,7 @@ QStringList listed(const std::vector<QString>& texts) {
 constexpr int kWindowDeadlineMs = 30000;
 
 std::string ean13(const std::string& twelve) {
-  return twelve + qb::barcode::computeCheckDigit(24, twelve, 0);
+  return twelve + qb::barcode::computeCheckDigit(qb::barcode::Symbology::Ean13, twelve, 0);
 }
 
 // The header's EAN-13 of a page picture at `dpi`.

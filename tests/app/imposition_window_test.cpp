@@ -43,7 +43,7 @@ constexpr const char* kTitle = "拼版再制设置";
 constexpr int kRectangleTool = render::drawTool(document::ObjectType::Rectangle);
 constexpr int kTextTool = render::drawTool(document::ObjectType::Text);
 constexpr int kCodeTool = render::drawTool(document::ObjectType::Code2D);
-using barcode::kQrCode;
+using barcode::Symbology;
 using document::ObjectType;
 constexpr int kDpi = 300;
 
@@ -353,7 +353,7 @@ TEST_F(ImpositionWindowTest, TextAndQrCodeImposedThreeByTwoPrintWithTheirCropMar
   draw(kTextTool, 800, 500, 2000, 850);
   draw(kCodeTool, 800, 950, 2000, 2150);
   pickQrCode();
-  ASSERT_EQ(last().code2d->symbology, kQrCode);
+  ASSERT_EQ(last().code2d->symbology, Symbology::QrCode);
   window().menuAction(u("全选(&A)"))->trigger();
   ASSERT_EQ(doc().selection.size(), 2u);
   const document::LabelDocument found = doc();

@@ -41,7 +41,7 @@ TEST_F(MaxiCodeExtentTest, TheCanvasTheBoxAndThePrintShowOneSize) {
   ASSERT_EQ(last().objectType, kCode2DTool);
   pickItem(window(), qb::editor::panel::二维_条码类型组合框, QStringLiteral("MaxiCode"));
   const document::LabelObject& o = last();
-  ASSERT_EQ(o.code2d->symbology, 103) << "the type list did not change the code";
+  ASSERT_EQ(o.code2d->symbology, barcode::Symbology::MaxiCode) << "the type list did not change the code";
   const double boxWidth = o.points[1].x - o.points[0].x, boxHeight = o.points[1].y - o.points[0].y;
   EXPECT_GT(boxWidth, 1000) << "the box is no MaxiCode's";
   EXPECT_LT(boxWidth, 3000);

@@ -7,15 +7,30 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <set>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "app/shell/main_window.h"
 #include "editor/geometry/shape_points.h"
+#include "editor/panel/barcode_bindings.h"
+#include "editor/panel/code_2d_bindings.h"
 #include "editor/panel/colour_well.h"
+#include "editor/panel/label_page_bindings.h"
+#include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/panel/paragraph_bindings.h"
+#include "editor/panel/picture_bindings.h"
 #include "editor/panel/shape_bindings.h"
 #include "editor/properties/page_bindings.h"
 #include "render/canvas/editing_state.h"
@@ -33,16 +48,19 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
  public:
   // Puts a value into the row's control as a user does and returns it as
   // the row reads it: a number typed and Enter, a check box clicked, the
-  // next item of a combo picked, a colour chosen in the colour dialog.
-  template <class Record>
-  double putValue(const Binding<Record>& row) {
+  // next item of a combo picked, a colour chosen in the colour dialog; a
+  // value other than the one the control shows.
+  template <class Record, class Change>
+  double putValue(const Binding<Record, Change>& row) {
     QWidget* control = window().control<QWidget>(row.control);
     EXPECT_NE(control, nullptr);
     if (!control) return 0;
     switch (row.kind) {
       case BoundControl::Number: {
-        // A whole number where the box shows no decimals.
-        const double typed = row.decimals == 0 ? 3 : 2.5;
+        // A whole number where the box shows no decimals, and never the
+        // number it shows: an unchanged value may be no change.
+        const double shown = shownValue(row);
+        const double typed = row.decimals == 0 ? (shown == 3 ? 4 : 3) : (shown == 2.5 ? 1.5 : 2.5);
         qb::apptest::typeKeysInto(window(), row.control, QString::number(typed));
         QTest::keyClick(control, Qt::Key_Return);
         return typed;
@@ -59,17 +77,39 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
         qb::apptest::pickItem(combo, combo->itemText(next));
         return next;
       }
-      case BoundControl::Colour:
-        dialogs().answerColour(0x00C0FF);
+      case BoundControl::Colour: {
+        const std::int32_t colour = shownValue(row) == 0x00C0FF ? 0x8000FF : 0x00C0FF;
+        dialogs().answerColour(colour);
         QTest::mouseClick(control, Qt::LeftButton);
-        return 0x00C0FF;
+        return colour;
+      }
+      case BoundControl::Text:
+        ADD_FAILURE() << "a text row is put in by putText";
     }
     return 0;
   }
 
+  // A text typed into a text row's box and Enter, as the user ends it.
+  template <class Record, class Change>
+  QString putText(const Binding<Record, Change>& row) {
+    const QString typed = QStringLiteral("价格 12");
+    qb::apptest::typeKeysInto(window(), row.control, typed);
+    QTest::keyClick(window().control<QWidget>(row.control), Qt::Key_Return);
+    return typed;
+  }
+
+  // What a text row's box shows.
+  QString shownText(qb::platform::ControlName name) {
+    QWidget* control = window().control<QWidget>(name);
+    if (auto* lines = qobject_cast<QTextEdit*>(control)) return lines->toPlainText();
+    if (auto* line = qobject_cast<QLineEdit*>(control)) return line->text();
+    ADD_FAILURE() << "no text box";
+    return {};
+  }
+
   // What the row's control shows, read from the widget itself.
-  template <class Record>
-  double shownValue(const Binding<Record>& row) {
+  template <class Record, class Change>
+  double shownValue(const Binding<Record, Change>& row) {
     QWidget* control = window().control<QWidget>(row.control);
     switch (row.kind) {
       case BoundControl::Number:
@@ -81,6 +121,8 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
         return static_cast<QComboBox*>(control)->currentIndex();
       case BoundControl::Colour:
         return static_cast<qb::editor::ColourWell*>(control)->colour();
+      case BoundControl::Text:
+        break;  // see shownText
     }
     return 0;
   }
@@ -110,25 +152,75 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
 
   // Every row of a page's table in turn, on the object `index`, whose
   // record the page shows is `recordOf` it.
-  template <class Record>
-  void walk(std::span<const Binding<Record>> rows, int index, const Record& (*recordOf)(const LabelObject&)) {
-    for (const Binding<Record>& row : rows) {
-      SCOPED_TRACE(row.member);
-      const int before = snapshots();
-      const double value = putValue(row);
-      EXPECT_DOUBLE_EQ(row.read(recordOf(object(index))), value) << "the member holds what was put in";
+  template <class Record, class Change = Record>
+  void walk(std::span<const Binding<Record, Change>> rows, int index,
+            const Record& (*recordOf)(const LabelObject&)) {
+    for (const Binding<Record, Change>& row : rows) walkRow(row, index, recordOf);
+  }
+
+  // The tab page that holds `control` brought to the front, as a user
+  // clicks its tab.
+  void bringForward(QWidget* control) {
+    for (QWidget* page = control; page; page = page->parentWidget()) {
+      QWidget* stack = page->parentWidget();
+      auto* tabs = qobject_cast<QTabWidget*>(stack ? stack->parentWidget() : nullptr);
+      const int tab = tabs ? tabs->indexOf(page) : -1;
+      if (tab < 0 || tabs->currentIndex() == tab) continue;
+      QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
+    }
+  }
+
+  // The rows of `rows` whose controls the page offers for the object as it
+  // is (shown and enabled once their tab is in front), each walked; their
+  // members are added to `walked`.
+  template <class Record, class Change>
+  void walkOffered(std::span<const Binding<Record, Change>> rows, int index,
+                   const Record& (*recordOf)(const LabelObject&), std::set<std::string>& walked) {
+    for (const Binding<Record, Change>& row : rows) {
+      QWidget* control = window().control<QWidget>(row.control);
+      ASSERT_NE(control, nullptr) << row.member;
+      bringForward(control);
+      if (!control->isVisible() || !control->isEnabled()) continue;
+      walkRow(row, index, recordOf);
+      walked.insert(row.member);
+    }
+  }
+
+  // One row: a value put in reaches the member, in one undo step, and the
+  // control shows it again once the object is chosen again.
+  template <class Record, class Change>
+  void walkRow(const Binding<Record, Change>& row, int index, const Record& (*recordOf)(const LabelObject&)) {
+    SCOPED_TRACE(row.member);
+    const int before = snapshots();
+    if (row.kind == BoundControl::Text) {
+      const QString typed = putText(row);
+      EXPECT_EQ(row.readText(recordOf(object(index))), qb::editor::toGbk(typed)) << "the member holds it";
       EXPECT_EQ(snapshots(), before + 1) << "one undo step";
       showAgain(index);
-      EXPECT_DOUBLE_EQ(shownValue(row), value) << "the box shows the member again";
+      EXPECT_EQ(shownText(row.control), typed) << "the box shows the member again";
+      return;
     }
+    const double value = putValue(row);
+    EXPECT_DOUBLE_EQ(row.read(recordOf(object(index))), value) << "the member holds what was put in";
+    EXPECT_EQ(snapshots(), before + 1) << "one undo step";
+    showAgain(index);
+    EXPECT_DOUBLE_EQ(shownValue(row), value) << "the box shows the member again";
   }
 
   // The object drawn with `type`'s tool as a user draws it: a drag, or the
   // clicks of a polygon's vertices and the right button that closes it, or
-  // a curve's press, release and right-button end; a paragraph's text is
-  // typed into the editor its drag opens, and a click beside it commits it
-  // and selects it again.
+  // a curve's press, release and right-button end, or a picture's drag
+  // once its file is chosen; a paragraph's text is typed into the editor
+  // its drag opens, and a click beside it commits it and selects it again.
   int draw(ObjectType type) {
+    if (type == ObjectType::Picture) {
+      // The user's own picture, chosen in the file dialog the tool opens.
+      const std::filesystem::path file = program->home() / "mark.png";
+      QImage mark(64, 32, QImage::Format_RGB32);
+      mark.fill(Qt::black);
+      EXPECT_TRUE(mark.save(QString::fromStdString(file.string())));
+      dialogs().answerFile(QString::fromStdString(file.string()));
+    }
     chooseTool(qb::render::drawTool(type));
     const QPoint a = at(500, 500), b = at(3000, 500), c = at(1500, 1500);
     if (type == ObjectType::Polygon) {
@@ -168,6 +260,150 @@ TEST_F(PanelBindingsTest, EveryRowOfTheTextPageGoesInAndComesBack) {
 
 namespace d = qb::document;
 namespace e = qb::editor;
+
+// The barcode page offers some controls only for some symbologies (the
+// start and stop characters for Code 39, the AI parentheses and the Code
+// 128 set for GS1-128), chosen as the user chooses them in the type combo,
+// and the letter spacing only to a text not spread over the barcode's
+// width, which a click of an alignment ends.
+// Under the drawn barcode's own symbology every row the page offers is
+// walked; under the others the rows they are there for. Each starts the
+// program anew, so that every row's step is seen in the undo list.
+struct BarcodeType {
+  const char* name;
+  const char* type;               // the type combo's item; empty for the drawn symbology
+  std::vector<std::string> rows;  // the rows walked; empty for all that are offered
+  std::optional<qb::platform::ControlName> click = std::nullopt;  // clicked before the walk
+};
+
+const BarcodeType kBarcodeTypes[] = {
+    {"drawn", "", {}},
+    {"code39", "Code 39", {"options.showStartStop"}},
+    {"gs1_128", "UCC/EAN(GS1)-128 Auto", {"hideAiParentheses", "options.code128SetChoice"}},
+    {"centred", "", {"letterSpacing"}, e::panel::条码中间对齐},
+};
+
+class BarcodePageBindingsTest : public PanelBindingsTest,
+                                public ::testing::WithParamInterface<BarcodeType> {};
+
+TEST_P(BarcodePageBindingsTest, EveryRowGoesInAndComesBack) {
+  chooseTool(qb::render::drawTool(ObjectType::Barcode));
+  drag(at(500, 500), at(3000, 1500));
+  const int barcode = objects();
+  ASSERT_EQ(doc().currentObject, barcode);
+  const BarcodeType& type = GetParam();
+  if (*type.type) {
+    qb::apptest::pickItem(window(), e::panel::条码类型组合框, QString::fromUtf8(type.type));
+    ASSERT_EQ(doc().currentObject, barcode);
+  }
+  if (type.click) qb::apptest::clickNamed(window(), *type.click);
+  std::vector<e::BarcodeBinding> rows;
+  for (const e::BarcodeBinding& row : e::barcodePageBindings())
+    if (type.rows.empty() || std::find(type.rows.begin(), type.rows.end(), row.member) != type.rows.end())
+      rows.push_back(row);
+  std::set<std::string> walked;
+  walkOffered<d::BarcodeSettings, e::BarcodeChange>(
+      rows, barcode, [](const LabelObject& o) -> const auto& { return *o.barcode; }, walked);
+  for (const std::string& member : type.rows)
+    EXPECT_TRUE(walked.count(member)) << member << " is not offered";
+  if (!type.rows.empty()) return;
+  // Every row is walked here or under a symbology that offers it.
+  for (const BarcodeType& other : kBarcodeTypes) walked.insert(other.rows.begin(), other.rows.end());
+  for (const e::BarcodeBinding& row : e::barcodePageBindings())
+    EXPECT_TRUE(walked.count(row.member)) << row.member << " is walked under no symbology";
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, BarcodePageBindingsTest, ::testing::ValuesIn(kBarcodeTypes),
+                         [](const ::testing::TestParamInfo<BarcodeType>& type) { return type.param.name; });
+
+// The barcode's text gap is shown with two decimals once Enter is pressed,
+// and what is stored is the number as the box shows it.
+TEST_F(PanelBindingsTest, TheBarcodeTextGapIsStoredAsItsBoxShowsIt) {
+  chooseTool(qb::render::drawTool(ObjectType::Barcode));
+  drag(at(500, 500), at(3000, 1500));
+  const int barcode = objects();
+  ASSERT_EQ(doc().currentObject, barcode);
+  const struct {
+    const char* typed;
+    const char* shown;
+  } cases[] = {{"1.234", "1.23"}, {"0.565", "0.57"}, {"2", "2.00"}};
+  for (const auto& gap : cases) {
+    SCOPED_TRACE(gap.typed);
+    qb::apptest::typeKeysInto(window(), e::panel::条码字符间距, QString::fromLatin1(gap.typed));
+    QTest::keyClick(window().control<QWidget>(e::panel::条码字符间距), Qt::Key_Return);
+    EXPECT_EQ(window().control<QLineEdit>(e::panel::条码字符间距)->text(), QString::fromLatin1(gap.shown));
+    EXPECT_FLOAT_EQ(object(barcode).barcode->textGap, std::stof(gap.shown));
+  }
+}
+
+// The two-dimensional code page: the colours and the options of the
+// symbology it shows, QR Code as drawn and the others as the user chooses
+// them in the type combo. Each starts the program anew.
+struct CodeType {
+  const char* name;
+  const char* type;  // the type combo's item; empty for the drawn symbology
+  std::vector<std::span<const e::Code2DBinding> (*)()> tables;
+};
+
+const CodeType kCodeTypes[] = {
+    {"qr_code", "", {e::code2DPageBindings, e::qrCodePageBindings}},
+    {"pdf417", "PDF 417", {e::pdf417PageBindings}},
+    {"micro_pdf417", "MicroPDF 417", {e::microPdf417PageBindings}},
+    {"maxicode", "MaxiCode", {e::maxiCodePageBindings}},
+    {"aztec", "Aztec Code", {e::aztecCodePageBindings}},
+};
+
+class CodePageBindingsTest : public PanelBindingsTest, public ::testing::WithParamInterface<CodeType> {};
+
+TEST_P(CodePageBindingsTest, EveryRowGoesInAndComesBack) {
+  chooseTool(qb::render::drawTool(ObjectType::Code2D));
+  drag(at(500, 500), at(2500, 2500));
+  const int code = objects();
+  ASSERT_EQ(doc().currentObject, code);
+  if (*GetParam().type) {
+    qb::apptest::pickItem(window(), e::panel::二维_条码类型组合框, QString::fromUtf8(GetParam().type));
+    ASSERT_EQ(doc().currentObject, code);
+  }
+  for (auto table : GetParam().tables) {
+    std::set<std::string> walked;
+    walkOffered<d::Code2DSettings, e::Code2DChange>(
+        table(), code, [](const LabelObject& o) -> const auto& { return *o.code2d; }, walked);
+    for (const e::Code2DBinding& row : table())
+      EXPECT_TRUE(walked.count(row.member)) << row.member << " is not offered";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, CodePageBindingsTest, ::testing::ValuesIn(kCodeTypes),
+                         [](const ::testing::TestParamInfo<CodeType>& type) { return type.param.name; });
+
+// The label page, shown while no object is chosen: each colour goes into
+// the label's page and comes back once an object has been chosen and the
+// page is shown again by a click beside it. A texture is chosen first, as
+// the texture's colour is offered only with one.
+TEST_F(PanelBindingsTest, EveryRowOfTheLabelPageGoesInAndComesBack) {
+  chooseTool(qb::render::drawTool(ObjectType::Rectangle));
+  drag(at(500, 500), at(3000, 1500));
+  const int rectangle = objects();
+  const QPoint beside = at(9000, 6000);
+  press(beside);
+  release(beside);
+  ASSERT_EQ(doc().currentObject, 0);
+  auto* texture = window().control<QComboBox>(e::panel::底纹组合框);
+  ASSERT_NE(texture, nullptr);
+  qb::apptest::pickItem(texture, texture->itemText(1));
+  for (const e::LabelPageBinding& row : e::labelPageBindings()) {
+    SCOPED_TRACE(row.member);
+    const int before = snapshots();
+    const double value = putValue(row);
+    EXPECT_DOUBLE_EQ(row.read(doc().labelPage), value) << "the label's page holds what was put in";
+    EXPECT_EQ(snapshots(), before + 1) << "one undo step";
+    showAgain(rectangle);
+    press(beside);
+    release(beside);
+    ASSERT_EQ(doc().currentObject, 0);
+    EXPECT_DOUBLE_EQ(shownValue(row), value) << "the control shows the page's member again";
+  }
+}
 
 // A page of an object drawn on the canvas: the tool that draws the object
 // and the walk over the page's table. Each page starts the program anew, so that every row's step
@@ -213,6 +449,11 @@ const ObjectPage kObjectPages[] = {
      [](PanelBindingsTest& t, int i) {
        t.walk<d::ParagraphSettings>(
            e::paragraphPageBindings(), i, [](const LabelObject& o) -> const auto& { return *o.paragraph; });
+     }},
+    {"picture", ObjectType::Picture,
+     [](PanelBindingsTest& t, int i) {
+       t.walk<d::PictureSettings, e::PictureChange>(
+           e::picturePageBindings(), i, [](const LabelObject& o) -> const auto& { return *o.picture; });
      }},
     {"gradient", ObjectType::FilledRectangle,
      [](PanelBindingsTest& t, int i) {

@@ -34,7 +34,7 @@ class PrintCommandLine : public ::testing::Test {
   std::string labelWithEan(const std::string& data, const char* name) {
     document::LabelDocument doc = qb::print::test::sampleSheetLabel(2);
     document::LayerEntry& ean = doc.objectList[2];
-    EXPECT_EQ(ean.object.barcode->symbology, 24);
+    EXPECT_EQ(ean.object.barcode->symbology, qb::barcode::Symbology::Ean13);
     ean.object.barcode->contentMode = static_cast<int>(document::BarcodeContentMode::Fixed);
     ean.object.barcode->data = data;
     const std::string path = labels.filePath(name).toStdString();

@@ -85,7 +85,8 @@ std::string digits(int count) {
   return text;
 }
 
-document::LayerEntry code(int symbology, const std::string& data, float x1, float y1, float x2, float y2) {
+document::LayerEntry code(barcode::Symbology symbology, const std::string& data, float x1, float y1, float x2,
+                          float y2) {
   document::LayerEntry entry = qb::print::test::qrObject(data, x1, y1, x2, y2);
   auto& c = entry.object.code2d;
   c->symbology = symbology;
@@ -97,10 +98,11 @@ document::LayerEntry code(int symbology, const std::string& data, float x1, floa
   return entry;
 }
 
-document::LayerEntry linear(int symbology, const std::string& data, float x1 = 500, float x2 = 5500) {
+document::LayerEntry linear(barcode::Symbology symbology, const std::string& data, float x1 = 500,
+                            float x2 = 5500) {
   document::LayerEntry entry = qb::print::test::eanSerialObject("", x1, 1000, x2, 2800);
   auto& b = entry.object.barcode;
-  b = qb::test::sampleBarcode(symbology, data);
+  b = qb::test::sampleBarcode(barcode::storedCode(symbology), data);
   b->contentMode = static_cast<int>(document::BarcodeContentMode::Fixed);
   b->options.moduleWidth = 15;
   b->font.size = 10;
@@ -127,22 +129,22 @@ int capacityInDigits(document::LayerEntry entry) {
 void addCapacityCases(std::vector<Case>& cases) {
   struct Size {
     const char* what;
-    int symbology;
+    barcode::Symbology symbology;
     const char* format;
     void (*fix)(document::Code2DSettings&);
     int standardDigits;  // the standard's capacity in digits; 0 when not checked here
   };
   const Size sizes[] = {
-      {"Data Matrix 10 x 10", barcode::kDataMatrixCode, "DataMatrix",
+      {"Data Matrix 10 x 10", barcode::Symbology::DataMatrix, "DataMatrix",
        [](document::Code2DSettings& c) { c.dataMatrix.size = 0; }, 6},
-      {"Data Matrix 16 x 16", barcode::kDataMatrixCode, "DataMatrix",
+      {"Data Matrix 16 x 16", barcode::Symbology::DataMatrix, "DataMatrix",
        [](document::Code2DSettings& c) { c.dataMatrix.size = 3; }, 24},
-      {"Aztec compact, one layer", barcode::kAztecCode, "Aztec",
+      {"Aztec compact, one layer", barcode::Symbology::Aztec, "Aztec",
        [](document::Code2DSettings& c) { c.aztec.size = 1; }, 0},
-      {"Aztec compact, two layers", barcode::kAztecCode, "Aztec",
+      {"Aztec compact, two layers", barcode::Symbology::Aztec, "Aztec",
        [](document::Code2DSettings& c) { c.aztec.size = 2; }, 0},
       // zxing-cpp 1.4 has no MicroPDF417 reader: its ink is checked.
-      {"MicroPDF417 of 1 column", barcode::kMicroPdf417Code, "",
+      {"MicroPDF417 of 1 column", barcode::Symbology::MicroPdf417, "",
        [](document::Code2DSettings& c) { c.microPdf417.request.columns = 1; }, 0},
   };
   for (const Size& size : sizes) {
@@ -158,18 +160,19 @@ void addCapacityCases(std::vector<Case>& cases) {
     cases.push_back({std::string(size.what) + " one digit over", entry, kRefused});
   }
   // The cases: 50 characters in a 10 x 10 Data Matrix, 5000 in a QR Code.
-  document::LayerEntry small = code(barcode::kDataMatrixCode, std::string(50, 'Q'), 500, 500, 1500, 1500);
+  document::LayerEntry small =
+      code(barcode::Symbology::DataMatrix, std::string(50, 'Q'), 500, 500, 1500, 1500);
   small.object.code2d->dataMatrix.size = 0;
   cases.push_back({"50 characters in a 10 x 10 Data Matrix", small, kRefused});
   // A QR Code's version is the least it takes: the symbol grows up to
   // version 40, 177 modules, which holds 5596 digits at level M.
-  document::LayerEntry largest = code(barcode::kQrCode, digits(5596), 300, 300, 5700, 5700);
+  document::LayerEntry largest = code(barcode::Symbology::QrCode, digits(5596), 300, 300, 5700, 5700);
   largest.object.code2d->moduleSize = 12;
   cases.push_back({"QR Code at version 40's capacity", largest, prints("QRCode", digits(5596)), 6000, 6000});
   largest.object.code2d->data = digits(5597);
   cases.push_back({"QR Code one digit over version 40's capacity", largest, kRefused, 6000, 6000});
   cases.push_back({"5000 characters in a QR Code",
-                   code(barcode::kQrCode, std::string(5000, 'q'), 500, 500, 1500, 1500), kRefused});
+                   code(barcode::Symbology::QrCode, std::string(5000, 'q'), 500, 500, 1500, 1500), kRefused});
 }
 
 // A QR Code one module inside and one over the label's edge, at each
@@ -179,7 +182,7 @@ void addEdgeCases(std::vector<Case>& cases) {
   const std::string data = "QB edge";
   const float side = [&] {
     const auto symbol =
-        qb::render::encodeCode2D(code(barcode::kQrCode, data, 0, 0, 1, 1).object.code2d, data);
+        qb::render::encodeCode2D(code(barcode::Symbology::QrCode, data, 0, 0, 1, 1).object.code2d, data);
     float w = 0, h = 0;
     EXPECT_TRUE(symbol && qb::render::measureSymbolExtent(*symbol, kModule, 0, w, h));
     return w;
@@ -202,7 +205,7 @@ void addEdgeCases(std::vector<Case>& cases) {
           x1 = by;
           break;
       }
-      document::LayerEntry entry = code(barcode::kQrCode, data, x1, y1, x1 + box, y1 + box);
+      document::LayerEntry entry = code(barcode::Symbology::QrCode, data, x1, y1, x1 + box, y1 + box);
       entry.object.code2d->rotation = rotation;
       const bool inside = by > 0;
       cases.push_back(
@@ -211,25 +214,26 @@ void addEdgeCases(std::vector<Case>& cases) {
     }
   }
   // The PDF417: 200 characters asked for 3 rows, far wider than the label.
-  document::LayerEntry wide = code(barcode::kPdf417Code, std::string(200, 'p'), 300, 300, 2000, 1000);
+  document::LayerEntry wide = code(barcode::Symbology::Pdf417, std::string(200, 'p'), 300, 300, 2000, 1000);
   wide.object.code2d->pdf417.rows = 3;
   wide.object.code2d->moduleSize = 10;
   cases.push_back({"PDF417 of 3 rows past the label", wide, kRefused});
-  document::LayerEntry narrow = code(barcode::kPdf417Code, "QB pdf", 300, 300, 2000, 1000);
+  document::LayerEntry narrow = code(barcode::Symbology::Pdf417, "QB pdf", 300, 300, 2000, 1000);
   cases.push_back({"PDF417 inside the label", narrow, prints("PDF417", "QB pdf")});
-  cases.push_back(
-      {"Code 128 past the right edge", linear(barcode::kCode128BCode, "QB-EDGE", 3500, 6500), kRefused});
+  cases.push_back({"Code 128 past the right edge",
+                   linear(barcode::Symbology::Code128B, "QB-EDGE", 3500, 6500), kRefused});
 }
 
 void addLinearCases(std::vector<Case>& cases) {
-  cases.push_back({"Code 128 C of 7 digits", linear(barcode::kCode128CCode, "1234567"),
+  cases.push_back({"Code 128 C of 7 digits", linear(barcode::Symbology::Code128C, "1234567"),
                    prints("Code128", "01234567", "01234567")});
-  cases.push_back({"Code 128 C of 8 digits", linear(barcode::kCode128CCode, "12345678"),
+  cases.push_back({"Code 128 C of 8 digits", linear(barcode::Symbology::Code128C, "12345678"),
                    prints("Code128", "12345678", "12345678")});
   cases.push_back(
-      {"Code 39 with its stop character inside", linear(barcode::kCode39Code, "QB*39"), kRefused});
-  cases.push_back({"Code 39", linear(barcode::kCode39Code, "QB-39"), prints("Code39", "QB-39", "QB-39")});
-  document::LayerEntry affixed = linear(barcode::kCodabarCode, "A1234B");
+      {"Code 39 with its stop character inside", linear(barcode::Symbology::Code39, "QB*39"), kRefused});
+  cases.push_back(
+      {"Code 39", linear(barcode::Symbology::Code39, "QB-39"), prints("Code39", "QB-39", "QB-39")});
+  document::LayerEntry affixed = linear(barcode::Symbology::Codabar, "A1234B");
   affixed.object.barcode->affixOn = 1;
   affixed.object.barcode->prefix = "A";
   affixed.object.barcode->suffix = "A";
@@ -237,13 +241,14 @@ void addLinearCases(std::vector<Case>& cases) {
   affixed.object.barcode->data = "1234";
   // zxing-cpp gives the data without its start and stop characters, as the caption shows it.
   cases.push_back({"Codabar between the default affixes", affixed, prints("Codabar", "1234", "1234")});
-  cases.push_back({"two-digit add-on given three digits", linear(barcode::kAddOn2Code, "123"), kRefused});
+  cases.push_back(
+      {"two-digit add-on given three digits", linear(barcode::Symbology::AddOn2, "123"), kRefused});
 }
 
 void addMaxiCodeCase(std::vector<Case>& cases) {
   // The symbol is 2813 x 2676 at its fixed module; the box is far larger,
   // and the bullseye must stand in the symbol's middle, not the box's.
-  document::LayerEntry entry = code(barcode::kMaxiCode, "", 300, 300, 5700, 3800);
+  document::LayerEntry entry = code(barcode::Symbology::MaxiCode, "", 300, 300, 5700, 3800);
   auto& c = entry.object.code2d;
   c->moduleSize = 29.742f;
   c->maxiCode.postalCode = "450000";
@@ -262,7 +267,7 @@ qb::render::LabelBox readBox(const document::LayerEntry& entry) {
   const auto& p = entry.object.points;
   const qb::render::LabelBox stored{p[0].x, p[0].y, p[1].x, p[1].y};
   if (entry.object.objectType != document::typeCode(document::ObjectType::Code2D) ||
-      entry.object.code2d->symbology == barcode::kMaxiCode)
+      entry.object.code2d->symbology == barcode::Symbology::MaxiCode)
     return stored;
   const auto symbol = qb::render::encodeCode2D(entry.object.code2d, entry.object.code2d->data);
   if (!symbol) return stored;

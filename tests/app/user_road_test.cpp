@@ -54,9 +54,8 @@ namespace {
 QString u(const char* s) { return QString::fromUtf8(s); }
 std::string gbk(const char* utf8) { return platform::gbk(utf8); }
 
-constexpr int kEan13 = 24;
-constexpr int kQrCode = 101;
-constexpr int kDataMatrix = 102;
+constexpr auto kEan13 = barcode::Symbology::Ean13;
+constexpr auto kDataMatrix = barcode::Symbology::DataMatrix;
 
 struct Shape {
   int type;
@@ -184,7 +183,7 @@ TEST_F(UserRoadTest, FromANewLabelToPrintedAndDecodedPages) {
   chooseTool(14);
   drag(at(4200, 200), at(5700, 1700));
   ASSERT_EQ(objects(), 3);
-  ASSERT_EQ(object(3).code2d->symbology, kQrCode);
+  ASSERT_EQ(object(3).code2d->symbology, barcode::Symbology::QrCode);
   typeAndEnd(qb::editor::panel::二维_条码数字编辑框, "https://quilbar.example/road");
   EXPECT_EQ(object(3).code2d->data, "https://quilbar.example/road");
   chooseTool(14);
@@ -485,7 +484,7 @@ TEST_F(DrawingRoadTest, DrawMoveResizeUndoSaveReopenPrintAndDecode) {
   ASSERT_EQ(object(3).objectType, 8);
   EXPECT_EQ(object(3).barcode->symbology, kEan13);
   ASSERT_EQ(object(4).objectType, 14);
-  EXPECT_EQ(object(4).code2d->symbology, kQrCode);
+  EXPECT_EQ(object(4).code2d->symbology, barcode::Symbology::QrCode);
   EXPECT_EQ(snapshots(), start + 4);
 
   // The rectangle moved 30 pixels right and 10 down.

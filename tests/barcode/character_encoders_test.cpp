@@ -13,7 +13,7 @@ namespace {
 
 ElementString encoded(int code, const std::string& data, LinearEncodeOptions options = {}) {
   ElementString out;
-  EXPECT_TRUE(encodeLinearSymbol(data, code, options, out)) << code << " " << data;
+  EXPECT_TRUE(encodeLinearSymbol(data, symbologyOfCode(code), options, out)) << code << " " << data;
   return out;
 }
 
@@ -93,18 +93,20 @@ TEST(CharacterEncoders, Code39ExtendedCheckCharacterIsOneCode39Character) {
   options.addCheck = true;
   options.checkMethod = 0;
   // "%" over "+A" and "+B": ("+" 41 + "A" 10 + "+" 41 + "B" 11) mod 43 = 17 → "H".
-  std::string prepared = prepareLinearData(14, "ab", true, 0);
+  std::string prepared = prepareLinearData(Symbology::Code39Extended, "ab", true, 0);
   EXPECT_EQ(prepared, "abH");
   EXPECT_EQ(encoded(14, prepared, options), encoded(13, "+A+BH"));
   // Data whose check is "$": sum 39, encoded as the single Code 39 "$".
-  prepared = prepareLinearData(14, "\x1b", true, 0);  // "%A": 42 + 10 = 52 → 9
+  prepared = prepareLinearData(Symbology::Code39Extended, "\x1b", true, 0);  // "%A": 42 + 10 = 52 → 9
   EXPECT_EQ(prepared,
             "\x1b"
             "9");
-  prepared = prepareLinearData(14, "<CR>  ", true, 0);  // "$M" + 2 spaces: 39 + 22 + 76 = 137 → 8
+  prepared = prepareLinearData(Symbology::Code39Extended, "<CR>  ", true,
+                               0);  // "$M" + 2 spaces: 39 + 22 + 76 = 137 → 8
   EXPECT_EQ(prepared, "<CR>  8");
   EXPECT_EQ(encoded(14, prepared, options), encoded(13, "$M  8"));
-  std::string dollar = prepareLinearData(14, "/", true, 0);  // "/O": 40 + 24 = 64 → 21 "L"
+  std::string dollar =
+      prepareLinearData(Symbology::Code39Extended, "/", true, 0);  // "/O": 40 + 24 = 64 → 21 "L"
   EXPECT_EQ(dollar, "/L");
   EXPECT_EQ(encoded(14, dollar, options), encoded(13, "/OL"));
 }
@@ -162,7 +164,7 @@ TEST(CharacterEncoders, TelepenModesAndChecksum) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE("row at line " + std::to_string(r.line));
-    const LinearEncodeResult result = encodeLinearResult(r.data, 47, {});
+    const LinearEncodeResult result = encodeLinearResult(r.data, Symbology::Telepen, {});
     EXPECT_EQ(result.elements, encoded(47, r.data));
     const LinearEncoderState& state = result.work;
     EXPECT_EQ(state.telepenSplit, r.split);

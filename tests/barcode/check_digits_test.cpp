@@ -57,7 +57,7 @@ TEST(CheckDigits, GenericMethodsByIndex) {
   for (const Row& r : rows) {
     SCOPED_TRACE("row at line " + std::to_string(r.line));
     EXPECT_EQ(computeCheckDigitByMethod(r.data, r.method), r.expected);
-    EXPECT_EQ(computeCheckDigit(1000, r.data, r.method), r.expected);
+    EXPECT_EQ(computeCheckDigit(Symbology::GenericData, r.data, r.method), r.expected);
   }
   EXPECT_EQ(genericCheckMethodNames().size(), 11u);
   EXPECT_EQ(genericCheckMethodNames()[10], platform::gbk("MOD 34(去I,O)"));
@@ -134,7 +134,7 @@ TEST(CheckDigits, BySymbology) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE("row at line " + std::to_string(r.line));
-    EXPECT_EQ(computeCheckDigit(r.code, r.data, r.method), r.expected);
+    EXPECT_EQ(computeCheckDigit(symbologyOfCode(r.code), r.data, r.method), r.expected);
   }
 }
 

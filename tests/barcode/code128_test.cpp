@@ -21,10 +21,10 @@ LinearEncoderState workOf(int code, const std::string& data, Code128SetMode mode
   LinearEncodeOptions options;
   options.code128Mode = mode;
   options.gs1Layout = layout;
-  LinearEncodeResult result = encodeLinearResult(data, code, options);
+  LinearEncodeResult result = encodeLinearResult(data, symbologyOfCode(code), options);
   EXPECT_TRUE(result);
   ElementString out;
-  EXPECT_TRUE(encodeLinearSymbol(data, code, options, out));
+  EXPECT_TRUE(encodeLinearSymbol(data, symbologyOfCode(code), options, out));
   EXPECT_EQ(out, result.elements);
   return result.work;
 }
@@ -63,7 +63,7 @@ TEST(Code128, FixedSets) {
     SCOPED_TRACE("row at line " + std::to_string(r.line));
     const LinearEncoderState work = workOf(r.code, r.data);
     EXPECT_EQ(work.symbolValues, r.values);
-    EXPECT_EQ(work.symbology, r.code);
+    EXPECT_EQ(work.symbology, symbologyOfCode(r.code));
   }
 }
 
@@ -123,8 +123,8 @@ TEST(Code128, AutomaticSetChoices) {
     SCOPED_TRACE("row at line " + std::to_string(r.line));
     EXPECT_EQ(valuesOf(r.code, r.data, r.mode), r.values);
   }
-  EXPECT_EQ(workOf(45, "12").symbology, 33);
-  EXPECT_EQ(workOf(37, "001234").symbology, 34);
+  EXPECT_EQ(workOf(45, "12").symbology, Symbology::Code128Auto);
+  EXPECT_EQ(workOf(37, "001234").symbology, Symbology::Gs1128Auto);
 }
 
 TEST(Code128, MultiElementGs1128EndsVariableFieldsWithFnc1) {
@@ -138,7 +138,7 @@ TEST(Code128, MultiElementGs1128EndsVariableFieldsWithFnc1) {
   // Under "Auto B" the first field needs four digits to start in set C.
   const LinearEncoderState autoB = workOf(43, "10AB", Code128SetMode::AutoB, "2-2");
   EXPECT_EQ(autoB.symbolValues[0], kStartB);
-  EXPECT_EQ(autoB.symbology, 43);
+  EXPECT_EQ(autoB.symbology, barcode::Symbology::Gs1128Multi);
   // Empty data: start, FNC1, check, stop.
   EXPECT_EQ(valuesOf(43, "", Code128SetMode::Automatic, "2-14"), (std::vector<int>{kStartB, kFnc1}));
 }

@@ -86,17 +86,18 @@ std::string rowsText(int ok, const ModuleRunRows& rows, bool maxiCode = false) {
 EncodeCase linear(int code, std::string data, LinearEncodeOptions options = {}) {
   return {"linear " + std::to_string(code) + " " + data, [=] {
             const LinearEncodeResult result = encodeLinearResult(
-                prepareLinearData(code, data, options.addCheck, options.checkMethod), code, options);
+                prepareLinearData(symbologyOfCode(code), data, options.addCheck, options.checkMethod),
+                symbologyOfCode(code), options);
             std::string values;
             for (int v : result.work.symbolValues) values += std::to_string(v) + ",";
-            return result.elements + "|" + std::to_string(result.work.symbology) + "|" + values + "|" +
-                   std::to_string(result.work.telepenChecksum);
+            return result.elements + "|" + std::to_string(storedCode(result.work.symbology)) + "|" + values +
+                   "|" + std::to_string(result.work.telepenChecksum);
           }};
 }
 
 EncodeCase dataCheck(int code, std::string data) {
   return {"check " + std::to_string(code) + " " + data, [=] {
-            const BarcodeCheckResult r = barcodeDataCheck(code, data);
+            const BarcodeCheckResult r = barcodeDataCheck(symbologyOfCode(code), data);
             return std::to_string(r.accepted) + std::to_string(r.kind) + r.question + "|" + r.correctedData;
           }};
 }

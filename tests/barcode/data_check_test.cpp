@@ -39,8 +39,8 @@ TEST(DataCheck, CheckDigitsOfEanUpcAndItf14) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE("row at line " + std::to_string(r.line));
-    EXPECT_EQ(checkBarcodeData(r.code, r.data), r.accepted);
-    const BarcodeCheckResult result = barcodeDataCheck(r.code, r.data);
+    EXPECT_EQ(checkBarcodeData(symbologyOfCode(r.code), r.data), r.accepted);
+    const BarcodeCheckResult result = barcodeDataCheck(symbologyOfCode(r.code), r.data);
     EXPECT_EQ(result.accepted, r.accepted != 0);
     if (r.accepted) {
       EXPECT_TRUE(result.question.empty());
@@ -52,12 +52,13 @@ TEST(DataCheck, CheckDigitsOfEanUpcAndItf14) {
 }
 
 TEST(DataCheck, Questions) {
-  EXPECT_EQ(barcodeDataCheck(24, "4006381333930").question,
+  EXPECT_EQ(barcodeDataCheck(Symbology::Ean13, "4006381333930").question,
             platform::gbk("条码“4006381333930”校验码不正确，应该等于1，请问是否修正？"));
-  EXPECT_EQ(barcodeDataCheck(23, "123").question, platform::gbk("条码“123”长度或格式不正确，请问是否继续？"));
+  EXPECT_EQ(barcodeDataCheck(Symbology::Ean8, "123").question,
+            platform::gbk("条码“123”长度或格式不正确，请问是否继续？"));
   // Each fixed piece passes through the translator on its own; the data does not.
   setBarcodeCheckTranslator([](std::string_view piece) { return "[" + std::string(piece) + "]"; });
-  EXPECT_EQ(barcodeDataCheck(23, "123").question,
+  EXPECT_EQ(barcodeDataCheck(Symbology::Ean8, "123").question,
             "[" + platform::gbk("条码") + "][" + platform::gbk("“") + "]123[" + platform::gbk("”") + "][" +
                 platform::gbk("长度或格式不正确，请问是否继续？") + "]");
   setBarcodeCheckTranslator(nullptr);
@@ -126,10 +127,10 @@ TEST(DataCheck, DataTheEncoderCannotRepresent) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE("row at line " + std::to_string(r.line));
-    EXPECT_EQ(linearDataEncodable(r.code, r.data), r.encodable);
+    EXPECT_EQ(linearDataEncodable(symbologyOfCode(r.code), r.data), r.encodable);
     if (!r.encodable) {
-      EXPECT_EQ(checkBarcodeData(r.code, r.data), 0);
-      EXPECT_EQ(barcodeDataCheck(r.code, r.data).kind, 1);
+      EXPECT_EQ(checkBarcodeData(symbologyOfCode(r.code), r.data), 0);
+      EXPECT_EQ(barcodeDataCheck(symbologyOfCode(r.code), r.data).kind, 1);
     }
   }
 }
@@ -161,7 +162,7 @@ TEST(DataCheck, DroppedDataIsNamed) {
   };
   for (const auto& r : rows) {
     SCOPED_TRACE("row at line " + std::to_string(r.line));
-    EXPECT_EQ(droppedLinearData(r.code, r.data, r.addOnDigits, r.layout), r.dropped);
+    EXPECT_EQ(droppedLinearData(symbologyOfCode(r.code), r.data, r.addOnDigits, r.layout), r.dropped);
   }
   EXPECT_NE(droppedDataMessage("DEF").find("DEF"), std::string::npos);
 }

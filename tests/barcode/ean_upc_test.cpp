@@ -12,7 +12,7 @@ namespace {
 
 ElementString encoded(int code, const std::string& data) {
   ElementString out;
-  EXPECT_TRUE(encodeLinearSymbol(data, code, {}, out));
+  EXPECT_TRUE(encodeLinearSymbol(data, symbologyOfCode(code), {}, out));
   return out;
 }
 

@@ -192,7 +192,7 @@ TEST(LinearDecode, EanUpcWithAddOns) {
     SCOPED_TRACE("row at line " + std::to_string(row.line));
     ElementString main = test::encodeLinear({row.mainCode, row.main});
     ElementString addOn;
-    ASSERT_TRUE(encodeLinearSymbol(row.addOn, row.addOnCode, {}, addOn));
+    ASSERT_TRUE(encodeLinearSymbol(row.addOn, symbologyOfCode(row.addOnCode), {}, addOn));
     QImage image = test::rasterizeElements(main + "33" + addOn);
     test::DecodeOptions options = addOnOptions();
     options.format = zxingFormatName(row.format);

@@ -50,7 +50,7 @@ TEST(LinearPipeline, PrepareCompletesDataBySymbology) {
       // Code 39 family by method; Code 39 Extended sums over the replaced names.
       {__LINE__, 13, "CODE39", true, 0, "CODE39W"},
       {__LINE__, 13, "CODE39", true, 7, "CODE39"},
-      {__LINE__, 14, "AB<CR>", true, 1, "AB<CR>" + computeCheckDigit(14, "AB<CR>", 1)},
+      {__LINE__, 14, "AB<CR>", true, 1, "AB<CR>" + computeCheckDigit(Symbology::Code39Extended, "AB<CR>", 1)},
       {__LINE__, 14, "a", true, 0, "a8"},
       // MSI: method 0 is the MSI mod 10, not the GS1 one; MOD 11 of 10 is "10".
       {__LINE__, 20, "7046", true, 0, "70466"},
@@ -75,20 +75,20 @@ TEST(LinearPipeline, PrepareCompletesDataBySymbology) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE("row at line " + std::to_string(r.line));
-    EXPECT_EQ(prepareLinearData(r.code, r.data, r.addCheck, r.method), r.expected);
+    EXPECT_EQ(prepareLinearData(symbologyOfCode(r.code), r.data, r.addCheck, r.method), r.expected);
   }
 }
 
 TEST(LinearPipeline, EncodeFailsWithoutEncoderAndKeepsOutput) {
   for (int code : {41, 42, 1000, 100, 0}) {
     ElementString out = "kept";
-    EXPECT_FALSE(encodeLinearSymbol("123", code, {}, out)) << code;
+    EXPECT_FALSE(encodeLinearSymbol("123", symbologyOfCode(code), {}, out)) << code;
     EXPECT_EQ(out, "kept");
   }
   ElementString out = "kept";
-  EXPECT_FALSE(encodeLinearSymbol("", 22, {}, out));
+  EXPECT_FALSE(encodeLinearSymbol("", Symbology::Codabar, {}, out));
   EXPECT_EQ(out, "kept");
-  EXPECT_TRUE(encodeLinearResult("123", 33, {}).work.workingText.empty());
+  EXPECT_TRUE(encodeLinearResult("123", Symbology::Code128Auto, {}).work.workingText.empty());
 }
 
 // The GS1 layout is an option of each encode: what one object's encode was
@@ -101,23 +101,23 @@ TEST(LinearPipeline, Gs1LayoutTravelsWithEachEncode) {
   LinearEncodeOptions split, none;
   split.gs1Layout = "2-6,2-14";
   ElementString before, withLayout, after;
-  const bool plain = encodeLinearSymbol(data, 43, none, before);
-  ASSERT_TRUE(encodeLinearSymbol(data, 43, split, withLayout));
-  EXPECT_EQ(encodeLinearSymbol(data, 43, none, after), plain);
+  const bool plain = encodeLinearSymbol(data, Symbology::Gs1128Multi, none, before);
+  ASSERT_TRUE(encodeLinearSymbol(data, Symbology::Gs1128Multi, split, withLayout));
+  EXPECT_EQ(encodeLinearSymbol(data, Symbology::Gs1128Multi, none, after), plain);
   EXPECT_EQ(after, before);
   EXPECT_NE(withLayout, before);
   ElementString again;
-  ASSERT_TRUE(encodeLinearSymbol(data, 43, split, again));
+  ASSERT_TRUE(encodeLinearSymbol(data, Symbology::Gs1128Multi, split, again));
   EXPECT_EQ(again, withLayout);
 }
 
 TEST(LinearPipeline, SupervisionCodesEncodeAsTheirCode128Sets) {
   ElementString a, b;
-  ASSERT_TRUE(encodeLinearSymbol("21123456789012345678", 35, {}, a));
-  ASSERT_TRUE(encodeLinearSymbol("21123456789012345678", 32, {}, b));
+  ASSERT_TRUE(encodeLinearSymbol("21123456789012345678", Symbology::Supervision, {}, a));
+  ASSERT_TRUE(encodeLinearSymbol("21123456789012345678", Symbology::Gs1128C, {}, b));
   EXPECT_EQ(a, b);
-  ASSERT_TRUE(encodeLinearSymbol("12345678901234567890", 44, {}, a));
-  ASSERT_TRUE(encodeLinearSymbol("12345678901234567890", 17, {}, b));
+  ASSERT_TRUE(encodeLinearSymbol("12345678901234567890", Symbology::DrugSupervision, {}, a));
+  ASSERT_TRUE(encodeLinearSymbol("12345678901234567890", Symbology::Code128C, {}, b));
   EXPECT_EQ(a, b);
 }
 

@@ -49,14 +49,14 @@ TEST(SymbolBoxes, MaxiCodeBox) {
 
 TEST(TwoDSymbologies, TypeListAndGs1Codes) {
   std::vector<int> order;
-  for (const TwoDSymbology* entry : twoDSymbologiesInListOrder()) order.push_back(entry->code);
+  for (const TwoDSymbology* entry : twoDSymbologiesInListOrder()) order.push_back(storedCode(entry->code));
   EXPECT_EQ(order, (std::vector<int>{106, 100, 104, 101, 102, 103, 110, 111}));
-  EXPECT_STREQ(findTwoDSymbology(100)->name, "PDF 417");
-  EXPECT_STREQ(findTwoDSymbology(104)->name, "MicroPDF 417");
-  EXPECT_EQ(findTwoDSymbology(112), nullptr);
-  EXPECT_EQ(findTwoDSymbology(105), nullptr);
-  for (int code : {110, 111, 112}) EXPECT_TRUE(isGs1TwoDCode(code));
-  for (int code : {100, 101, 102, 103, 104, 106}) EXPECT_FALSE(isGs1TwoDCode(code));
+  EXPECT_STREQ(findTwoDSymbology(Symbology::Pdf417)->name, "PDF 417");
+  EXPECT_STREQ(findTwoDSymbology(Symbology::MicroPdf417)->name, "MicroPDF 417");
+  EXPECT_EQ(findTwoDSymbology(Symbology::Gs1Reserved), nullptr);
+  EXPECT_EQ(findTwoDSymbology(Symbology::Reserved105), nullptr);
+  for (int code : {110, 111, 112}) EXPECT_TRUE(isGs1TwoDCode(symbologyOfCode(code)));
+  for (int code : {100, 101, 102, 103, 104, 106}) EXPECT_FALSE(isGs1TwoDCode(symbologyOfCode(code)));
 }
 
 // The names the code uses stand for the codes label files store: each listed
@@ -68,24 +68,24 @@ TEST(TwoDSymbologies, NamedCodesAreTheStoredCodesOfTheirRows) {
     const char* name;  // nullptr: no row
   };
   const Row rows[] = {
-      {kPdf417Code, 100, "PDF 417"},
-      {kQrCode, 101, "QR Code"},
-      {kDataMatrixCode, 102, "Data Matrix"},
-      {kMaxiCode, 103, "MaxiCode"},
-      {kMicroPdf417Code, 104, "MicroPDF 417"},
-      {kReservedCode105, 105, nullptr},
-      {kAztecCode, 106, "Aztec Code"},
-      {kReservedCode107, 107, nullptr},
-      {kReservedCode108, 108, nullptr},
-      {kGs1QrCode, 110, "GS1 QR Code"},
-      {kGs1DataMatrixCode, 111, "GS1 Data Matrix"},
-      {kGs1ReservedCode, 112, nullptr},
+      {storedCode(Symbology::Pdf417), 100, "PDF 417"},
+      {storedCode(Symbology::QrCode), 101, "QR Code"},
+      {storedCode(Symbology::DataMatrix), 102, "Data Matrix"},
+      {storedCode(Symbology::MaxiCode), 103, "MaxiCode"},
+      {storedCode(Symbology::MicroPdf417), 104, "MicroPDF 417"},
+      {storedCode(Symbology::Reserved105), 105, nullptr},
+      {storedCode(Symbology::Aztec), 106, "Aztec Code"},
+      {storedCode(Symbology::Reserved107), 107, nullptr},
+      {storedCode(Symbology::Reserved108), 108, nullptr},
+      {storedCode(Symbology::Gs1QrCode), 110, "GS1 QR Code"},
+      {storedCode(Symbology::Gs1DataMatrix), 111, "GS1 Data Matrix"},
+      {storedCode(Symbology::Gs1Reserved), 112, nullptr},
   };
   size_t listed = 0;
   for (const Row& r : rows) {
     EXPECT_EQ(r.named, r.stored);
     EXPECT_GE(r.named, kFirstTwoDCode) << r.stored;
-    const TwoDSymbology* row = findTwoDSymbology(r.named);
+    const TwoDSymbology* row = findTwoDSymbology(symbologyOfCode(r.named));
     if (!r.name) {
       EXPECT_EQ(row, nullptr) << r.stored;
       continue;

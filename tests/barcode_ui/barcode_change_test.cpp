@@ -73,7 +73,7 @@ TEST_F(BarcodeChangeTest, AQuarterTurnTurnsTheBoxAboutItsCentre) {
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << r.from << " to " << r.to);
     views = editortest::RecordingViews{};
-    barcode().symbology = 0;  // not linear: no encoding moves the box afterwards
+    barcode().symbology = barcode::symbologyOfCode(0);  // not linear: no encoding moves the box afterwards
     barcode().rotation = r.from;
     object().points[0] = {0, 0};
     object().points[1] = {1000, 200};
@@ -136,7 +136,7 @@ TEST_F(BarcodeChangeTest, ALargerFontGrowsTheBoxAndANewHeightStretchesTheBars) {
 }
 
 TEST_F(BarcodeChangeTest, ANewModuleWidthIsShownStoredAndMeasured) {
-  barcode().symbology = 13;
+  barcode().symbology = barcode::Symbology::Code39;
   barcode().data = "CODE39";
   barcode().options.eanUpc.addOnOn = 0;
   BarcodeChange change;
@@ -168,7 +168,7 @@ TEST_F(BarcodeChangeTest, StartStopOfSscc18ChangesItsDigitGroups) {
   } rows[] = {{37, 1, "1,7,9,1"}, {37, 0, "4,1,7,9,1"}, {13, 1, "3,3"}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.code);
-    barcode().symbology = r.code;
+    barcode().symbology = barcode::symbologyOfCode(r.code);
     barcode().groupRule = "3,3";
     barcode().options.showStartStop = 1 - r.on;
     BarcodeChange change;

@@ -21,7 +21,7 @@ class BarcodeCheckCommandTest : public LinearPanelTest {
     doc.objectList.clear();
     for (const auto& [code, data, prefix, suffix] : list) {
       document::LayerEntry e = model;
-      e.object.barcode->symbology = code;
+      e.object.barcode->symbology = barcode::symbologyOfCode(code);
       e.object.barcode->data = data;
       e.object.barcode->affixOn = prefix ? 1 : 0;
       e.object.barcode->prefix = prefix ? prefix : "";

@@ -37,12 +37,14 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
+namespace barcode = qb::barcode;
+
 constexpr int kDpi = 300;
 constexpr double kPixelsPerMm100 = kDpi / 2540.0;  // pixels per 0.01 mm
-constexpr int kEan13 = 24;
-constexpr int kCode128Auto = 33;
-constexpr int kItf14 = 36;
-constexpr int kGs1Rows = 43;
+constexpr auto kEan13 = barcode::Symbology::Ean13;
+constexpr auto kCode128Auto = barcode::Symbology::Code128Auto;
+constexpr auto kItf14 = barcode::Symbology::Itf14;
+constexpr auto kGs1Rows = barcode::Symbology::Gs1128Multi;
 
 // One row of pixels of an 8-bit grey image, as ink: 0 paper, 1 black.
 std::vector<double> inkRow(const QImage& image, int y) {
@@ -137,7 +139,7 @@ TEST_F(BarcodeWindowsPrintTest, Gs1RowsPrintAsGs1128) {
   const int index = drawLinearBarcode(kCode128Auto);
   ASSERT_TRUE(answerButton(qb::editor::panel::辅助输入按钮, "条码字符辅助输入", [&](QDialog& w) {
     auto* types = in<QComboBox>(w, qb::barcode_ui::barcode_input_window::类型组合框辅助);
-    pickItem(types, types->findData(kGs1Rows));
+    pickItem(types, types->findData(qb::barcode::storedCode(kGs1Rows)));
     const char* ais[] = {"01", "17", "10"};
     const char* texts[] = {"0950110153000", "261231", "ABC123"};
     for (int row = 1; row <= 3; ++row) {

@@ -25,6 +25,7 @@
 #include "app/print_windows/images_window_names.h"
 #include "app/print_windows/page_number_window_names.h"
 #include "app/print_windows/page_range_window_names.h"
+#include "barcode/symbology_table.h"
 #include "barcode_ui/windows/add_on_window_names.h"
 #include "barcode_ui/windows/advanced_placement_window_names.h"
 #include "barcode_ui/windows/barcode_input_window_names.h"
@@ -42,29 +43,29 @@
 #include "support/barcode_window_program.h"
 
 namespace doc = qb::document;
+namespace barcode = qb::barcode;
 
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-constexpr int kEan13 = 24;
-constexpr int kCode128Auto = 33;
-constexpr int kItf14 = 36;
-constexpr int kQrCode = 101;
-constexpr int kMaxiCode = 103;
-constexpr int kGs1DataMatrix = 111;
+constexpr auto kEan13 = barcode::Symbology::Ean13;
+constexpr auto kCode128Auto = barcode::Symbology::Code128Auto;
+constexpr auto kItf14 = barcode::Symbology::Itf14;
+constexpr auto kGs1DataMatrix = barcode::Symbology::Gs1DataMatrix;
 
 class BarcodeWindowsTest : public qb::barcodeuitest::BarcodeWindowProgramTest {
  protected:
   // The barcode of a row drawn: a symbology of the linear page's list, 0 a
   // QR Code, 100 and over one of the two-dimensional page's; and the page's
   // check box `ticked` (when not null) ticked.
-  void drawWithSwitch(int code, qb::platform::ControlName ticked) {
-    if (code > 0 && code < 100) {
+  void drawWithSwitch(barcode::Symbology code, qb::platform::ControlName ticked) {
+    if (barcode::isLinearCode(code)) {
       drawLinearBarcode(code);
     } else {
       drawCode2D();
-      pick(qb::editor::panel::二维_条码类型组合框, code ? code : kQrCode);
+      pick(qb::editor::panel::二维_条码类型组合框,
+           code == barcode::Symbology{} ? barcode::Symbology::QrCode : code);
     }
     if (!ticked.empty()) tick(ticked);
   }
@@ -92,7 +93,7 @@ class BarcodeWindowsTest : public qb::barcodeuitest::BarcodeWindowProgramTest {
 // One row per window: what the barcode is, and a change made in the window.
 struct WindowRow {
   int line;
-  int code;                          // as BarcodeWindowsTest::drawWithSwitch takes it
+  barcode::Symbology code;           // as BarcodeWindowsTest::drawWithSwitch takes it
   qb::platform::ControlName ticked;  // the page's check box the button needs, or none
   qb::platform::ControlName button;
   const char* title;
@@ -149,7 +150,7 @@ std::vector<WindowRow> windowRows() {
        [](QDialog& w) { T::pickItem(T::in<QComboBox>(w, qb::barcode_ui::add_on_window::样式组合框), 1); },
        [](O o) { return std::to_string(o.barcode->options.eanUpc.addOnLength) + "|" + o.barcode->data; }},
       {__LINE__,
-       0,
+       barcode::Symbology{},
        {},
        qb::editor::panel::二维码控制符号按钮,
        "二维码控制符号输入",
@@ -159,7 +160,7 @@ std::vector<WindowRow> windowRows() {
        },
        [](O o) { return o.code2d->data; }},
       {__LINE__,
-       kQrCode,
+       barcode::Symbology::QrCode,
        {},
        qb::editor::panel::二维码辅助输入按钮,
        "二维码辅助输入",
@@ -168,7 +169,7 @@ std::vector<WindowRow> windowRows() {
        },
        [](O o) { return o.code2d->data; }},
       {__LINE__,
-       kMaxiCode,
+       barcode::Symbology::MaxiCode,
        {},
        qb::editor::panel::二维条码_MaxiCode向导按钮,
        "MaxiCode属性设置",
@@ -185,13 +186,14 @@ std::vector<WindowRow> windowRows() {
          T::retype(T::in<QLineEdit>(w, qb::barcode_ui::gs1_rows::条码数字1), u("09501101530003"));
        },
        [](O o) { return o.code2d->data + "|" + o.code2d->gs1Layout; }},
-      {__LINE__, kQrCode, qb::editor::panel::QR_彩码选择框, qb::editor::panel::QR_彩码设置按钮,
-       "多彩二维码设置", [](QDialog& w) { T::clickIn(w, qb::barcode_ui::code_2d_assistant_window::单选框3); },
+      {__LINE__, barcode::Symbology::QrCode, qb::editor::panel::QR_彩码选择框,
+       qb::editor::panel::QR_彩码设置按钮, "多彩二维码设置",
+       [](QDialog& w) { T::clickIn(w, qb::barcode_ui::code_2d_assistant_window::单选框3); },
        [](O o) { return o.code2d->multiColour.range; }},
       // The text window shows each change on the label at once; every way
       // out but OK takes it back.
-      {__LINE__, kQrCode, qb::editor::panel::二维条码_显示字符选择框, qb::editor::panel::二维码字体属性按钮,
-       "二维码字符设置",
+      {__LINE__, barcode::Symbology::QrCode, qb::editor::panel::二维条码_显示字符选择框,
+       qb::editor::panel::二维码字体属性按钮, "二维码字符设置",
        [](QDialog& w) {
          auto* position = T::in<QComboBox>(w, qb::barcode_ui::code_2d_text_window::字符位置组合框);
          T::pickItem(position, (position->currentIndex() + 1) % position->count());
@@ -205,7 +207,7 @@ std::vector<WindowRow> windowRows() {
 TEST_F(BarcodeWindowsTest, EachButtonOpensItsWindow) {
   struct Row {
     int line;
-    int code;                          // the barcode drawn, as BarcodeWindowsTest::drawWithSwitch takes it
+    barcode::Symbology code;           // the barcode drawn, as BarcodeWindowsTest::drawWithSwitch takes it
     qb::platform::ControlName ticked;  // the check box the button waits for, or none
     qb::platform::ControlName button;
     const char* title;
@@ -232,15 +234,25 @@ TEST_F(BarcodeWindowsTest, EachButtonOpensItsWindow) {
        "多彩字符设置", "multicolour"},
       {__LINE__, kCode128Auto, {}, qb::editor::panel::一维码_特殊处理, "数据特殊处理", "data_processing"},
       {__LINE__,
-       0,
+       barcode::Symbology{},
        {},
        qb::editor::panel::二维码控制符号按钮,
        "二维码控制符号输入",
        "code2d_control_symbols"},
-      {__LINE__, kQrCode, {}, qb::editor::panel::二维码辅助输入按钮, "二维码辅助输入", "code2d_assistant"},
-      {__LINE__, kMaxiCode, {}, qb::editor::panel::二维码辅助输入按钮, "MaxiCode属性设置", "maxicode"},
       {__LINE__,
-       kMaxiCode,
+       barcode::Symbology::QrCode,
+       {},
+       qb::editor::panel::二维码辅助输入按钮,
+       "二维码辅助输入",
+       "code2d_assistant"},
+      {__LINE__,
+       barcode::Symbology::MaxiCode,
+       {},
+       qb::editor::panel::二维码辅助输入按钮,
+       "MaxiCode属性设置",
+       "maxicode"},
+      {__LINE__,
+       barcode::Symbology::MaxiCode,
        {},
        qb::editor::panel::二维条码_MaxiCode向导按钮,
        "MaxiCode属性设置",
@@ -251,12 +263,17 @@ TEST_F(BarcodeWindowsTest, EachButtonOpensItsWindow) {
        qb::editor::panel::二维码辅助输入按钮,
        "GS1应用标识符设置",
        "gs1_code2d"},
-      {__LINE__, kQrCode, qb::editor::panel::二维条码_显示字符选择框, qb::editor::panel::二维码字体属性按钮,
-       "二维码字符设置", "code2d_text"},
-      {__LINE__, kQrCode, qb::editor::panel::QR_彩码选择框, qb::editor::panel::QR_彩码设置按钮,
-       "多彩二维码设置", "qr_colour_code"},
-      {__LINE__, kQrCode, {}, qb::editor::panel::二维码_特殊处理, "数据特殊处理", "code2d_data_processing"},
-      {__LINE__, kQrCode, qb::editor::panel::二维条码_是否附加字符选择框,
+      {__LINE__, barcode::Symbology::QrCode, qb::editor::panel::二维条码_显示字符选择框,
+       qb::editor::panel::二维码字体属性按钮, "二维码字符设置", "code2d_text"},
+      {__LINE__, barcode::Symbology::QrCode, qb::editor::panel::QR_彩码选择框,
+       qb::editor::panel::QR_彩码设置按钮, "多彩二维码设置", "qr_colour_code"},
+      {__LINE__,
+       barcode::Symbology::QrCode,
+       {},
+       qb::editor::panel::二维码_特殊处理,
+       "数据特殊处理",
+       "code2d_data_processing"},
+      {__LINE__, barcode::Symbology::QrCode, qb::editor::panel::二维条码_是否附加字符选择框,
        qb::editor::panel::二维条码_是否附加字符按钮, "附加字符设置", "code2d_affixes"},
   };
   for (const Row& r : rows) {
@@ -274,7 +291,7 @@ TEST_F(BarcodeWindowsTest, EachButtonOpensItsWindow) {
   }
 }
 
-constexpr int kGs1Rows = 43;
+constexpr auto kGs1Rows = barcode::Symbology::Gs1128Multi;
 
 // The character input window's GS1 rows: an identifier picked from the
 // row's list, its data typed beside it.
@@ -293,7 +310,7 @@ void typeRow(QDialog& w, int row, const char* text) { BarcodeWindowsTest::retype
 // expiry date and batch.
 void fillShipmentRows(QDialog& w) {
   auto* types = BarcodeWindowsTest::in<QComboBox>(w, qb::barcode_ui::barcode_input_window::类型组合框辅助);
-  BarcodeWindowsTest::pickItem(types, types->findData(kGs1Rows));
+  BarcodeWindowsTest::pickItem(types, types->findData(qb::barcode::storedCode(kGs1Rows)));
   chooseAi(w, 1, "01");
   typeRow(w, 1, "0950110153000");
   chooseAi(w, 2, "17");
@@ -324,7 +341,7 @@ TEST_F(BarcodeWindowsTest, Gs1RowsComposeTheDataAndRefuseWhatCannotBeRead) {
   };
   ASSERT_TRUE(answerButton(qb::editor::panel::辅助输入按钮, "条码字符辅助输入", [&](QDialog& w) {
     auto* types = in<QComboBox>(w, qb::barcode_ui::barcode_input_window::类型组合框辅助);
-    pickItem(types, types->findData(kGs1Rows));
+    pickItem(types, types->findData(qb::barcode::storedCode(kGs1Rows)));
     EXPECT_TRUE(in<QWidget>(w, qb::barcode_ui::barcode_input_window::外形框1)->isVisible())
         << "the rows show for GS1-128 with several AIs";
     chooseAi(w, 1, "01");
@@ -412,7 +429,7 @@ TEST_F(BarcodeWindowsTest, Gs1RowsShowTheirLengthsAndTheCheckDigitTheyAdd) {
   drawLinearBarcode(kCode128Auto);
   ASSERT_TRUE(answerButton(qb::editor::panel::辅助输入按钮, "条码字符辅助输入", [&](QDialog& w) {
     auto* types = in<QComboBox>(w, qb::barcode_ui::barcode_input_window::类型组合框辅助);
-    pickItem(types, types->findData(kGs1Rows));
+    pickItem(types, types->findData(qb::barcode::storedCode(kGs1Rows)));
     const QRect ok = in<QWidget>(w, qb::editor::combined_data_window::确认)->geometry(),
                 cancel = in<QWidget>(w, qb::editor::combined_data_window::取消)->geometry();
     EXPECT_FALSE(ok.intersects(cancel))
@@ -478,7 +495,7 @@ TEST_F(BarcodeWindowsTest, OkThatMakesTheCodeRunOffTheLabelSaysSo) {
         fillShipmentRows(w);
       } else {
         auto* types = in<QComboBox>(w, qb::barcode_ui::barcode_input_window::类型组合框辅助);
-        pickItem(types, types->findData(kCode128Auto));
+        pickItem(types, types->findData(qb::barcode::storedCode(kCode128Auto)));
         retype(in<QLineEdit>(w, qb::barcode_ui::barcode_input_window::条码数字辅助), u("QB-1"));
       }
       clickIn(w, qb::barcode_ui::barcode_input_window::确认);
@@ -504,9 +521,9 @@ TEST_F(BarcodeWindowsTest, OkThatMakesTheCodeRunOffTheLabelSaysSo) {
 // says why, on the window, in each page's tooltip and to a screen reader;
 // for a QR Code every page is there and nothing is said.
 TEST_F(BarcodeWindowsTest, TheContentAssistantSaysWhyItsPagesAreGrey) {
-  for (const int code : {102, kQrCode}) {
+  for (const barcode::Symbology code : {barcode::Symbology::DataMatrix, barcode::Symbology::QrCode}) {
     SCOPED_TRACE(code);
-    const bool grey = code != kQrCode;
+    const bool grey = code != barcode::Symbology::QrCode;
     drawWithSwitch(code, {});
     ASSERT_TRUE(answerButton(qb::editor::panel::二维码辅助输入按钮, "二维码辅助输入", [&](QDialog& w) {
       auto* pages = in<QTabWidget>(w, qb::barcode_ui::code_2d_assistant_window::高级选择夹);
@@ -539,13 +556,13 @@ TEST_F(BarcodeWindowsTest, TheContentAssistantSaysWhyItsPagesAreGrey) {
 // prefix, suffix and digit groups) only once the typed data passes: a
 // refused OK leaves the barcode as it was.
 TEST_F(BarcodeWindowsTest, ANewSymbologysPresetsComeOnlyWithDataThatPasses) {
-  constexpr int kMail = 45;
+  constexpr auto kMail = barcode::Symbology::Postal;
   const int index = drawLinearBarcode(kCode128Auto);
   const doc::LabelObject drawn = object(index);
   const int steps = snapshots();
   ASSERT_TRUE(answerButton(qb::editor::panel::辅助输入按钮, "条码字符辅助输入", [&](QDialog& w) {
     auto* types = in<QComboBox>(w, qb::barcode_ui::barcode_input_window::类型组合框辅助);
-    pickItem(types, types->findData(kMail));
+    pickItem(types, types->findData(qb::barcode::storedCode(kMail)));
     retype(in<QLineEdit>(w, qb::barcode_ui::barcode_input_window::条码数字辅助), u("123"));
     clickIn(w, qb::barcode_ui::barcode_input_window::确认);
     QApplication::processEvents();
@@ -602,7 +619,7 @@ TEST_F(BarcodeWindowsTest, ControlSymbolsGoInAtTheCaret) {
       ASSERT_EQ(object(index).barcode->data, "ABC123");
     } else {
       index = drawCode2D();
-      pick(qb::editor::panel::二维_条码类型组合框, kQrCode);
+      pick(qb::editor::panel::二维_条码类型组合框, barcode::Symbology::QrCode);
       ASSERT_EQ(object(index).code2d->data, "Quilbar");
     }
     const char* title = r.linear ? "一维码控制符号输入" : "二维码控制符号输入";

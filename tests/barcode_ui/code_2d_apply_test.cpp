@@ -144,52 +144,60 @@ TEST_F(Code2DApplyTest, NothingWhileSuppressedOrWithoutObject) {
 // not suit nothing is stored, and the commit still runs.
 TEST_F(Code2DApplyTest, ValuesLandInTheOptionsOfTheirSymbology) {
   struct Row {
-    int symbology;
+    barcode::Symbology symbology;
     const char* name;
     std::function<void(Code2DChange&)> give;
     std::function<int(const Code2DSettings&)> read;
     int expected;
   };
   const Row rows[] = {
-      {100, "error level", [](Code2DChange& c) { c.errorLevel = 3; },
+      {barcode::Symbology::Pdf417, "error level", [](Code2DChange& c) { c.errorLevel = 3; },
        [](auto& s) { return s.pdf417.errorLevel; }, 3},
-      {101, "error level", [](Code2DChange& c) { c.errorLevel = 3; }, [](auto& s) { return s.qr.errorLevel; },
-       3},
-      {110, "error level", [](Code2DChange& c) { c.errorLevel = 3; }, [](auto& s) { return s.qr.errorLevel; },
-       3},
-      {106, "error level", [](Code2DChange& c) { c.errorLevel = 3; },
+      {barcode::Symbology::QrCode, "error level", [](Code2DChange& c) { c.errorLevel = 3; },
+       [](auto& s) { return s.qr.errorLevel; }, 3},
+      {barcode::Symbology::Gs1QrCode, "error level", [](Code2DChange& c) { c.errorLevel = 3; },
+       [](auto& s) { return s.qr.errorLevel; }, 3},
+      {barcode::Symbology::Aztec, "error level", [](Code2DChange& c) { c.errorLevel = 3; },
        [](auto& s) { return s.aztec.errorLevel; }, 3},
-      {102, "error level", [](Code2DChange& c) { c.errorLevel = 3; },
+      {barcode::Symbology::DataMatrix, "error level", [](Code2DChange& c) { c.errorLevel = 3; },
        [](auto& s) { return s.pdf417.errorLevel + s.qr.errorLevel + s.aztec.errorLevel; }, 0},
-      {100, "rows", [](Code2DChange& c) { c.rows = 12; }, [](auto& s) { return s.pdf417.rows; }, 12},
-      {104, "rows", [](Code2DChange& c) { c.rows = 12; }, [](auto& s) { return s.microPdf417.request.rows; },
-       12},
-      {101, "rows", [](Code2DChange& c) { c.rows = 12; },
+      {barcode::Symbology::Pdf417, "rows", [](Code2DChange& c) { c.rows = 12; },
+       [](auto& s) { return s.pdf417.rows; }, 12},
+      {barcode::Symbology::MicroPdf417, "rows", [](Code2DChange& c) { c.rows = 12; },
+       [](auto& s) { return s.microPdf417.request.rows; }, 12},
+      {barcode::Symbology::QrCode, "rows", [](Code2DChange& c) { c.rows = 12; },
        [](auto& s) { return s.pdf417.rows + s.microPdf417.request.rows; }, 0},
-      {100, "columns", [](Code2DChange& c) { c.columns = 4; }, [](auto& s) { return s.pdf417.columns; }, 4},
-      {104, "aspect", [](Code2DChange& c) { c.aspect = 10; }, [](auto& s) { return s.microPdf417.aspect; },
-       10},
-      {100, "aspect", [](Code2DChange& c) { c.aspect = 10; }, [](auto& s) { return s.pdf417.aspect; }, 10},
-      {102, "size", [](Code2DChange& c) { c.versionOrSize = 7; }, [](auto& s) { return s.dataMatrix.size; },
-       7},
-      {111, "size", [](Code2DChange& c) { c.versionOrSize = 7; }, [](auto& s) { return s.dataMatrix.size; },
-       7},
-      {101, "version", [](Code2DChange& c) { c.versionOrSize = 7; }, [](auto& s) { return s.qr.version; }, 7},
-      {106, "size", [](Code2DChange& c) { c.versionOrSize = 7; }, [](auto& s) { return s.aztec.size; }, 7},
-      {100, "size", [](Code2DChange& c) { c.versionOrSize = 7; },
+      {barcode::Symbology::Pdf417, "columns", [](Code2DChange& c) { c.columns = 4; },
+       [](auto& s) { return s.pdf417.columns; }, 4},
+      {barcode::Symbology::MicroPdf417, "aspect", [](Code2DChange& c) { c.aspect = 10; },
+       [](auto& s) { return s.microPdf417.aspect; }, 10},
+      {barcode::Symbology::Pdf417, "aspect", [](Code2DChange& c) { c.aspect = 10; },
+       [](auto& s) { return s.pdf417.aspect; }, 10},
+      {barcode::Symbology::DataMatrix, "size", [](Code2DChange& c) { c.versionOrSize = 7; },
+       [](auto& s) { return s.dataMatrix.size; }, 7},
+      {barcode::Symbology::Gs1DataMatrix, "size", [](Code2DChange& c) { c.versionOrSize = 7; },
+       [](auto& s) { return s.dataMatrix.size; }, 7},
+      {barcode::Symbology::QrCode, "version", [](Code2DChange& c) { c.versionOrSize = 7; },
+       [](auto& s) { return s.qr.version; }, 7},
+      {barcode::Symbology::Aztec, "size", [](Code2DChange& c) { c.versionOrSize = 7; },
+       [](auto& s) { return s.aztec.size; }, 7},
+      {barcode::Symbology::Pdf417, "size", [](Code2DChange& c) { c.versionOrSize = 7; },
        [](auto& s) { return s.dataMatrix.size + s.qr.version + s.aztec.size; }, 0},
-      {102, "UTF-8", [](Code2DChange& c) { c.utf8 = 1; }, [](auto& s) { return s.dataMatrix.utf8; }, 1},
-      {106, "UTF-8", [](Code2DChange& c) { c.utf8 = 1; }, [](auto& s) { return s.aztec.utf8; }, 1},
-      {100, "UTF-8", [](Code2DChange& c) { c.utf8 = 1; },
+      {barcode::Symbology::DataMatrix, "UTF-8", [](Code2DChange& c) { c.utf8 = 1; },
+       [](auto& s) { return s.dataMatrix.utf8; }, 1},
+      {barcode::Symbology::Aztec, "UTF-8", [](Code2DChange& c) { c.utf8 = 1; },
+       [](auto& s) { return s.aztec.utf8; }, 1},
+      {barcode::Symbology::Pdf417, "UTF-8", [](Code2DChange& c) { c.utf8 = 1; },
        [](auto& s) { return s.qr.utf8 + s.dataMatrix.utf8 + s.aztec.utf8; }, 0},
       // The options that any symbology stores.
-      {100, "QR mask", [](Code2DChange& c) { c.qrMask = 5; }, [](auto& s) { return s.qr.mask; }, 5},
-      {101, "truncated", [](Code2DChange& c) { c.truncated = 1; }, [](auto& s) { return s.pdf417.truncated; },
-       1},
-      {101, "character set", [](Code2DChange& c) { c.dataMatrixCharset = 4; },
+      {barcode::Symbology::Pdf417, "QR mask", [](Code2DChange& c) { c.qrMask = 5; },
+       [](auto& s) { return s.qr.mask; }, 5},
+      {barcode::Symbology::QrCode, "truncated", [](Code2DChange& c) { c.truncated = 1; },
+       [](auto& s) { return s.pdf417.truncated; }, 1},
+      {barcode::Symbology::QrCode, "character set", [](Code2DChange& c) { c.dataMatrixCharset = 4; },
        [](auto& s) { return s.dataMatrix.charset; }, 4},
-      {102, "start mode", [](Code2DChange& c) { c.qrStartMode = 12; }, [](auto& s) { return s.qr.startMode; },
-       12},
+      {barcode::Symbology::DataMatrix, "start mode", [](Code2DChange& c) { c.qrStartMode = 12; },
+       [](auto& s) { return s.qr.startMode; }, 12},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << row.symbology << " " << row.name);
@@ -208,7 +216,7 @@ TEST_F(Code2DApplyTest, ValuesLandInTheOptionsOfTheirSymbology) {
 
 TEST_F(Code2DApplyTest, MicroPdfColumnsTakeTheRowsTheRowComboShows) {
   code() = Code2DSettings{};
-  code().symbology = 104;
+  code().symbology = barcode::Symbology::MicroPdf417;
   code().microPdf417.request.rows = 20;
   panel.setCurrentIndex(qb::editor::panel::mPDF_列组合框, 3);
   panel.clearItems(qb::editor::panel::mPDF_行组合框);
@@ -223,7 +231,7 @@ TEST_F(Code2DApplyTest, MicroPdfColumnsTakeTheRowsTheRowComboShows) {
 }
 
 TEST_F(Code2DApplyTest, MaxiCodeDataFillsItsFields) {
-  code().symbology = 103;
+  code().symbology = barcode::Symbology::MaxiCode;
   Code2DChange change;
   change.data = "2\r\n[)>\r\n\\GS\r\n96\r\n450000\r\n\\GS\r\n156\r\n\\GS\r\n012\r\n\\GS\r\n1Z98";
   apply(change);
@@ -242,7 +250,7 @@ TEST_F(Code2DApplyTest, FixedSizeMaxiCodeKeepsItsModule) {
   for (const Row row : {Row{0, 29.742f}, Row{1, 29.52f}}) {
     SCOPED_TRACE(row.pixelDriver);
     doc.labelSettings.pixelDriver = row.pixelDriver;
-    code().symbology = 103;
+    code().symbology = barcode::Symbology::MaxiCode;
     code().rotation = 0;
     code().maxiCode.fixedSize = 1;
     code().moduleSize = row.standard;
@@ -300,7 +308,7 @@ TEST_F(Code2DApplyTest, QuarterTurnsSwapTheBoxAboutItsCentre) {
 // Text below a 2000 x 2000 symbol, a band of 500 as the last redraw drew it:
 // turned over, the outer box stays and the symbol moves down by the band.
 TEST_F(Code2DApplyTest, CodeWithTextTurnsWithinItsOuterBox) {
-  code().symbology = 101;
+  code().symbology = barcode::Symbology::QrCode;
   code().rotation = 0;
   code().textSettings.show = 1;
   code().textSettings.position = 0;

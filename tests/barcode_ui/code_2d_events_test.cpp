@@ -30,14 +30,14 @@ class Code2DEventsTest : public editortest::PanelLogicTest {
   Code2DSettings& code() { return doc.objectList[size_t(index - 1)].object.code2d; }
   void asCode(int symbology) {
     Code2DSettings fresh;
-    fresh.symbology = symbology;
+    fresh.symbology = barcode::symbologyOfCode(symbology);
     fresh.data = "Quilbar";
     // Values the choices below change.
     fresh.qr.version = 5;
     fresh.qr.mask = 3;
     code() = fresh;
     // The Aztec lists as the program's start fills them.
-    editor::fillCode2DSizeCombos(panel, 106);
+    editor::fillCode2DSizeCombos(panel, barcode::Symbology::Aztec);
   }
 
  public:
@@ -57,7 +57,7 @@ class Code2DEventsTest : public editortest::PanelLogicTest {
 // A list choice or a click on a code of a symbology, and the member it lands in.
 TEST_F(Code2DEventsTest, ControlValuesAsTheRecordStoresThem) {
   struct Row {
-    int symbology;
+    barcode::Symbology symbology;
     const char* control;
     std::function<void(Code2DEventsTest&)> act;
     std::function<int(const Code2DSettings&)> read;
@@ -65,52 +65,71 @@ TEST_F(Code2DEventsTest, ControlValuesAsTheRecordStoresThem) {
   };
   using T = Code2DEventsTest;
   const Row rows[] = {
-      {101, "QR_纠错组合框 H 30%", [](T& t) { t.chooseItem(qb::editor::panel::QR_纠错组合框, 3); },
+      {barcode::Symbology::QrCode, "QR_纠错组合框 H 30%",
+       [](T& t) { t.chooseItem(qb::editor::panel::QR_纠错组合框, 3); },
        [](auto& s) { return s.qr.errorLevel; }, 3},
-      {100, "QR_纠错组合框 H 30%", [](T& t) { t.chooseItem(qb::editor::panel::QR_纠错组合框, 3); },
+      {barcode::Symbology::Pdf417, "QR_纠错组合框 H 30%",
+       [](T& t) { t.chooseItem(qb::editor::panel::QR_纠错组合框, 3); },
        [](auto& s) { return s.pdf417.errorLevel; }, 3},
-      {100, "PDF_纠错组合框 Auto", [](T& t) { t.chooseItem(qb::editor::panel::PDF_纠错组合框, 0); },
+      {barcode::Symbology::Pdf417, "PDF_纠错组合框 Auto",
+       [](T& t) { t.chooseItem(qb::editor::panel::PDF_纠错组合框, 0); },
        [](auto& s) { return s.pdf417.errorLevel; }, -1},
-      {100, "PDF_行组合框 5", [](T& t) { t.chooseItem(qb::editor::panel::PDF_行组合框, 3); },
-       [](auto& s) { return s.pdf417.rows; }, 5},
-      {100, "PDF_列组合框 Auto", [](T& t) { t.chooseItem(qb::editor::panel::PDF_列组合框, 0); },
+      {barcode::Symbology::Pdf417, "PDF_行组合框 5",
+       [](T& t) { t.chooseItem(qb::editor::panel::PDF_行组合框, 3); }, [](auto& s) { return s.pdf417.rows; },
+       5},
+      {barcode::Symbology::Pdf417, "PDF_列组合框 Auto",
+       [](T& t) { t.chooseItem(qb::editor::panel::PDF_列组合框, 0); },
        [](auto& s) { return s.pdf417.columns; }, -1},
-      {100, "PDF_高宽比组合框 10 X", [](T& t) { t.chooseItem(qb::editor::panel::PDF_高宽比组合框, 9); },
+      {barcode::Symbology::Pdf417, "PDF_高宽比组合框 10 X",
+       [](T& t) { t.chooseItem(qb::editor::panel::PDF_高宽比组合框, 9); },
        [](auto& s) { return s.pdf417.aspect; }, 10},
-      {104, "PDF_高宽比组合框 10 X", [](T& t) { t.chooseItem(qb::editor::panel::PDF_高宽比组合框, 9); },
+      {barcode::Symbology::MicroPdf417, "PDF_高宽比组合框 10 X",
+       [](T& t) { t.chooseItem(qb::editor::panel::PDF_高宽比组合框, 9); },
        [](auto& s) { return s.microPdf417.aspect; }, 10},
-      {104, "mPDF_高宽比组合框 3 X", [](T& t) { t.chooseItem(qb::editor::panel::mPDF_高宽比组合框, 2); },
+      {barcode::Symbology::MicroPdf417, "mPDF_高宽比组合框 3 X",
+       [](T& t) { t.chooseItem(qb::editor::panel::mPDF_高宽比组合框, 2); },
        [](auto& s) { return s.microPdf417.aspect; }, 3},
-      {101, "QR_掩码组合框 Auto", [](T& t) { t.chooseItem(qb::editor::panel::QR_掩码组合框, 0); },
-       [](auto& s) { return s.qr.mask; }, -1},
-      {101, "QR_型号组合框 Auto", [](T& t) { t.chooseItem(qb::editor::panel::QR_型号组合框, 0); },
-       [](auto& s) { return s.qr.version; }, 0},
-      {101, "QR_型号组合框 7", [](T& t) { t.chooseItem(qb::editor::panel::QR_型号组合框, 7); },
-       [](auto& s) { return s.qr.version; }, 7},
-      {101, "QR_开始模式组合框 二进制", [](T& t) { t.chooseItem(qb::editor::panel::QR_开始模式组合框, 3); },
+      {barcode::Symbology::QrCode, "QR_掩码组合框 Auto",
+       [](T& t) { t.chooseItem(qb::editor::panel::QR_掩码组合框, 0); }, [](auto& s) { return s.qr.mask; },
+       -1},
+      {barcode::Symbology::QrCode, "QR_型号组合框 Auto",
+       [](T& t) { t.chooseItem(qb::editor::panel::QR_型号组合框, 0); }, [](auto& s) { return s.qr.version; },
+       0},
+      {barcode::Symbology::QrCode, "QR_型号组合框 7",
+       [](T& t) { t.chooseItem(qb::editor::panel::QR_型号组合框, 7); }, [](auto& s) { return s.qr.version; },
+       7},
+      {barcode::Symbology::QrCode, "QR_开始模式组合框 二进制",
+       [](T& t) { t.chooseItem(qb::editor::panel::QR_开始模式组合框, 3); },
        [](auto& s) { return s.qr.startMode; }, 12},
-      {101, "DataMatrix_字符集 Edifact", [](T& t) { t.chooseItem(qb::editor::panel::DataMatrix_字符集, 4); },
+      {barcode::Symbology::QrCode, "DataMatrix_字符集 Edifact",
+       [](T& t) { t.chooseItem(qb::editor::panel::DataMatrix_字符集, 4); },
        [](auto& s) { return s.dataMatrix.charset; }, 4},
-      {101, "PDF_截短选择框", [](T& t) { t.click(qb::editor::panel::PDF_截短选择框, true); },
+      {barcode::Symbology::QrCode, "PDF_截短选择框",
+       [](T& t) { t.click(qb::editor::panel::PDF_截短选择框, true); },
        [](auto& s) { return s.pdf417.truncated; }, 1},
-      {101, "QR编码_UTF8", [](T& t) { t.click(qb::editor::panel::QR编码_UTF8, true); },
+      {barcode::Symbology::QrCode, "QR编码_UTF8", [](T& t) { t.click(qb::editor::panel::QR编码_UTF8, true); },
        [](auto& s) { return s.qr.utf8; }, 1},
-      {102, "QR编码_UTF8 on a Data Matrix", [](T& t) { t.click(qb::editor::panel::QR编码_UTF8, true); },
-       [](auto& s) { return s.dataMatrix.utf8; }, 1},
-      {106, "Az编码_ANSI", [](T& t) { t.click(qb::editor::panel::Az编码_ANSI, false); },
+      {barcode::Symbology::DataMatrix, "QR编码_UTF8 on a Data Matrix",
+       [](T& t) { t.click(qb::editor::panel::QR编码_UTF8, true); }, [](auto& s) { return s.dataMatrix.utf8; },
+       1},
+      {barcode::Symbology::Aztec, "Az编码_ANSI", [](T& t) { t.click(qb::editor::panel::Az编码_ANSI, false); },
        [](auto& s) { return s.aztec.utf8; }, 1},
-      {102, "DM编码_UTF8", [](T& t) { t.click(qb::editor::panel::DM编码_UTF8, true); },
-       [](auto& s) { return s.dataMatrix.utf8; }, 1},
-      {106, "Aztex_纠错 36%", [](T& t) { t.chooseItem(qb::editor::panel::Aztex_纠错, 3); },
+      {barcode::Symbology::DataMatrix, "DM编码_UTF8",
+       [](T& t) { t.click(qb::editor::panel::DM编码_UTF8, true); }, [](auto& s) { return s.dataMatrix.utf8; },
+       1},
+      {barcode::Symbology::Aztec, "Aztex_纠错 36%",
+       [](T& t) { t.chooseItem(qb::editor::panel::Aztex_纠错, 3); },
        [](auto& s) { return s.aztec.errorLevel; }, 3},
-      {101, "二维_条码180单选框", [](T& t) { t.click(qb::editor::panel::二维_条码180单选框, true); },
-       [](auto& s) { return s.rotation; }, 180},
-      {101, "二维_条码270单选框", [](T& t) { t.click(qb::editor::panel::二维_条码270单选框, true); },
-       [](auto& s) { return s.rotation; }, 270},
+      {barcode::Symbology::QrCode, "二维_条码180单选框",
+       [](T& t) { t.click(qb::editor::panel::二维_条码180单选框, true); }, [](auto& s) { return s.rotation; },
+       180},
+      {barcode::Symbology::QrCode, "二维_条码270单选框",
+       [](T& t) { t.click(qb::editor::panel::二维_条码270单选框, true); }, [](auto& s) { return s.rotation; },
+       270},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << row.symbology << " " << row.control);
-    asCode(row.symbology);
+    asCode(barcode::storedCode(row.symbology));
     views = editortest::RecordingViews{};
     row.act(*this);
     EXPECT_EQ(row.read(code()), row.expected);

@@ -41,12 +41,12 @@ const QString kYes = QStringLiteral("1"), kNo = QStringLiteral("0");
 // MaxiCode fixed size ticked).
 TEST_F(Code2DSwitchTest, PageStateForEverySymbology) {
   struct Row {
-    int symbology;
+    barcode::Symbology symbology;
     Expected page;
   };
   const QString gs1Sample = QStringLiteral("0106901234567892");
   const Row rows[] = {
-      {106,
+      {barcode::Symbology::Aztec,
        {{{qb::editor::panel::二维_高级选择夹1, "index"}, "5"},
         {{qb::editor::panel::二维_条码数字编辑框, "text"}, "Quilbar"},
         {{qb::editor::panel::Aztex_大小, "count"}, "37"},
@@ -56,14 +56,14 @@ TEST_F(Code2DSwitchTest, PageStateForEverySymbology) {
         {{qb::editor::panel::Az编码_UTF8, "checked"}, kNo},
         {{qb::editor::panel::二维码控制符号按钮, "enabled"}, kYes},
         {{qb::editor::panel::二维码辅助输入按钮, "text"}, "二维码辅助输入"}}},
-      {100,
+      {barcode::Symbology::Pdf417,
        {{{qb::editor::panel::二维_高级选择夹1, "index"}, "0"},
         {{qb::editor::panel::二维_条码数字编辑框, "text"}, "Quilbar"},
         {{qb::editor::panel::二维码控制符号按钮, "enabled"}, kYes}}},
-      {104,
+      {barcode::Symbology::MicroPdf417,
        {{{qb::editor::panel::二维_高级选择夹1, "index"}, "4"},
         {{qb::editor::panel::二维_条码数字编辑框, "text"}, "Quilbar"}}},
-      {101,
+      {barcode::Symbology::QrCode,
        {{{qb::editor::panel::二维_高级选择夹1, "index"}, "1"},
         {{qb::editor::panel::QR_纠错组合框, "item"}, "M 15%"},
         {{qb::editor::panel::QR编码_UTF8, "checked"}, kYes},
@@ -71,14 +71,14 @@ TEST_F(Code2DSwitchTest, PageStateForEverySymbology) {
         {{qb::editor::panel::QR_开始模式组合框, "count"}, "5"},
         {{qb::editor::panel::QR_开始模式组合框, "item"}, "Auto"},
         {{qb::editor::panel::QR_开始模式组合框, "enabled"}, kYes}}},
-      {102,
+      {barcode::Symbology::DataMatrix,
        {{{qb::editor::panel::二维_高级选择夹1, "index"}, "2"},
         {{qb::editor::panel::DataMatrix_大小, "count"}, "32"},
         {{qb::editor::panel::DataMatrix_大小, "value"}, "-1"},
         {{qb::editor::panel::DataMatrix_字符集, "enabled"}, kYes},
         {{qb::editor::panel::DM编码_ANSI, "checked"}, kYes},
         {{qb::editor::panel::DM编码_UTF8, "checked"}, kNo}}},
-      {103,
+      {barcode::Symbology::MaxiCode,
        {{{qb::editor::panel::二维_高级选择夹1, "index"}, "3"},
         {{qb::editor::panel::二维条码窄单元值, "text"}, "29.742"},
         {{qb::editor::panel::二维条码_显示字符选择框, "enabled"}, kNo},
@@ -86,7 +86,7 @@ TEST_F(Code2DSwitchTest, PageStateForEverySymbology) {
         {{qb::editor::panel::二维码字体组合框, "enabled"}, kNo},
         {{qb::editor::panel::二维条码_是否附加字符选择框, "enabled"}, kNo},
         {{qb::editor::panel::二维码控制符号按钮, "enabled"}, kNo}}},
-      {110,
+      {barcode::Symbology::Gs1QrCode,
        {{{qb::editor::panel::二维_高级选择夹1, "index"}, "1"},
         {{qb::editor::panel::二维_条码数字编辑框, "text"}, gs1Sample},
         {{qb::editor::panel::QR_纠错组合框, "item"}, "L 7%"},
@@ -96,7 +96,7 @@ TEST_F(Code2DSwitchTest, PageStateForEverySymbology) {
         {{qb::editor::panel::QR_开始模式组合框, "enabled"}, kNo},
         {{qb::editor::panel::二维码控制符号按钮, "enabled"}, kNo},
         {{qb::editor::panel::二维码辅助输入按钮, "text"}, "GS1 标识符向导"}}},
-      {111,
+      {barcode::Symbology::Gs1DataMatrix,
        {{{qb::editor::panel::二维_高级选择夹1, "index"}, "2"},
         {{qb::editor::panel::二维_条码数字编辑框, "text"}, gs1Sample},
         {{qb::editor::panel::DataMatrix_大小, "count"}, "41"},
@@ -115,7 +115,7 @@ TEST_F(Code2DSwitchTest, PageStateForEverySymbology) {
   panel.setChecked(qb::editor::panel::Maxicode固定尺寸选择框, true);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.symbology);
-    choose(row.symbology);
+    choose(barcode::storedCode(row.symbology));
     Expected all = common;
     all.insert(row.page.begin(), row.page.end());
     for (const auto& [control, value] : all)
@@ -130,7 +130,7 @@ TEST_F(Code2DSwitchTest, RecordRebuiltInOneUndoStep) {
   code().contentMode = 3;
   code().affixOn = 1;
   choose(111);
-  EXPECT_EQ(code().symbology, 111);
+  EXPECT_EQ(code().symbology, barcode::Symbology::Gs1DataMatrix);
   EXPECT_EQ(code().data, "0106901234567892");
   EXPECT_EQ(code().gs1Layout, "2-14");
   EXPECT_EQ(code().contentMode, 0);

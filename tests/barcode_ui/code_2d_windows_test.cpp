@@ -45,12 +45,10 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-using qb::barcode::kGs1QrCode;
-using qb::barcode::kMaxiCode;
-using qb::barcode::kQrCode;
+using qb::barcode::Symbology;
 using qb::render::kPointerTool;
-constexpr int kDataMatrix = qb::barcode::kDataMatrixCode;
-constexpr int kGs1DataMatrix = qb::barcode::kGs1DataMatrixCode;
+constexpr Symbology kDataMatrix = Symbology::DataMatrix;
+constexpr Symbology kGs1DataMatrix = Symbology::Gs1DataMatrix;
 
 // A box of a window and what is typed into it.
 struct Typed {
@@ -61,7 +59,7 @@ struct Typed {
 class Code2DWindowsTest : public qb::barcodeuitest::BarcodeWindowProgramTest {
  protected:
   // A code of `symbology` drawn on the label and current.
-  void drawCode(int symbology) {
+  void drawCode(qb::barcode::Symbology symbology) {
     drawCode2D();
     pick(qb::editor::panel::二维_条码类型组合框, symbology);
     ASSERT_EQ(last().code2d->symbology, symbology);
@@ -79,7 +77,7 @@ class Code2DWindowsTest : public qb::barcodeuitest::BarcodeWindowProgramTest {
     options.pure = pure;
     // Texts go into the symbol as the code's encoding radios say.
     const doc::Code2DSettings& c = code();
-    const bool qr = c.symbology == kQrCode || c.symbology == kGs1QrCode;
+    const bool qr = c.symbology == Symbology::QrCode || c.symbology == Symbology::Gs1QrCode;
     options.characterSet = (qr ? c.qr.utf8 : c.dataMatrix.utf8) ? "UTF-8" : "GBK";
     const qb::test::Decoded read = qb::test::decodeImage(image, options);
     if (!read.ok) qb::apptest::saveScreenshot(image, std::string("code2d_unread_") + format);
@@ -244,7 +242,7 @@ TEST_F(Code2DWindowsTest, AssistantLayoutsBecomeTheCodesTextAndOpenAgainAsTyped)
     SCOPED_TRACE(testing::Message() << "row at line " << r.line);
     // Each layout on a code of its own, whose assistant opens empty.
     restart();
-    drawCode(kQrCode);
+    drawCode(Symbology::QrCode);
     // Modules of 15 mils: a card's symbol stays on the label.
     typeInto(qb::editor::panel::二维条码窄单元值, u("15"));
     ASSERT_TRUE(answerButton(qb::editor::panel::二维码辅助输入按钮, "二维码辅助输入", [&](QDialog& w) {
@@ -304,7 +302,7 @@ TEST_F(Code2DWindowsTest, AssistantOfOtherCodesTakesPlainTextWithControlSymbols)
 // why and puts the caret in the box at fault, and stays open; what it takes
 // is the code's message, printed as a symbol that reads back.
 TEST_F(Code2DWindowsTest, MaxiCodeWindowRefusesWhatTheMessageCannotHoldAndStoresTheRest) {
-  drawCode(kMaxiCode);
+  drawCode(Symbology::MaxiCode);
   const std::string longAddress(140, 'S');
   struct Refusal {
     int line;
@@ -410,12 +408,12 @@ TEST_F(Code2DWindowsTest, MaxiCodeWindowRefusesWhatTheMessageCannotHoldAndStores
 TEST_F(Code2DWindowsTest, Gs1WindowRowsBecomeTheElementStringAndOpenAgain) {
   struct Row {
     int line;
-    int code;
+    Symbology code;
     const char* format;
     const char* identifier;  // the reader's symbology identifier
   } rows[] = {
       {__LINE__, kGs1DataMatrix, "DataMatrix", "]d2"},
-      {__LINE__, kGs1QrCode, "QRCode", "]Q3"},
+      {__LINE__, Symbology::Gs1QrCode, "QRCode", "]Q3"},
   };
   // The box of (01) takes the thirteen digits before the check digit, which
   // the window adds.
@@ -470,11 +468,11 @@ TEST_F(Code2DWindowsTest, Gs1WindowRowsBecomeTheElementStringAndOpenAgain) {
 TEST_F(Code2DWindowsTest, TextWindowChangesShowAtOnceAndOkKeepsThemInOneStep) {
   struct Row {
     int line;
-    int code;
+    Symbology code;
     bool gs1Break;
   } rows[] = {
-      {__LINE__, kQrCode, false},
-      {__LINE__, kGs1QrCode, true},
+      {__LINE__, Symbology::QrCode, false},
+      {__LINE__, Symbology::Gs1QrCode, true},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "row at line " << r.line);
@@ -526,7 +524,7 @@ TEST_F(Code2DWindowsTest, TextWindowChangesShowAtOnceAndOkKeepsThemInOneStep) {
 // processing in the window 数据特殊处理: what it is given there comes back
 // when the button is clicked again, and 取消 there keeps what was given.
 TEST_F(Code2DWindowsTest, CombinedDataElementProcessingOpensTheProcessingWindow) {
-  drawCode(kQrCode);
+  drawCode(Symbology::QrCode);
   click(qb::editor::panel::二维码_组合数据单选框);
   const auto processing = [&](QDialog& combined, const std::function<void(QDialog&)>& answer) {
     EXPECT_TRUE(answerWindow(
@@ -564,12 +562,12 @@ TEST_F(Code2DWindowsTest, CombinedDataElementProcessingOpensTheProcessingWindow)
 TEST_F(Code2DWindowsTest, DoubleClickOpensTheWindowOfTheSymbology) {
   struct Row {
     int line;
-    int code;
+    Symbology code;
     const char* title;
   } rows[] = {
-      {__LINE__, kQrCode, "二维码辅助输入"},
+      {__LINE__, Symbology::QrCode, "二维码辅助输入"},
       {__LINE__, kDataMatrix, "二维码辅助输入"},
-      {__LINE__, kMaxiCode, "MaxiCode属性设置"},
+      {__LINE__, Symbology::MaxiCode, "MaxiCode属性设置"},
       {__LINE__, kGs1DataMatrix, "GS1应用标识符设置"},
   };
   for (const Row& r : rows) {

@@ -41,15 +41,14 @@ namespace {
 
 namespace app = qb::app;
 namespace ui = qb::barcode_ui;
+namespace barcode = qb::barcode;
 namespace panel = qb::editor::panel;
 
-constexpr int kEan13 = 24;
-constexpr int kCode128Auto = 33;
-constexpr int kGs1_128 = 43;
-constexpr int kItf14 = 36;
-constexpr int kQrCode = 101;
-constexpr int kMaxiCode = 103;
-constexpr int kGs1DataMatrix = 111;
+constexpr int kEan13 = barcode::storedCode(barcode::Symbology::Ean13);
+constexpr int kCode128Auto = barcode::storedCode(barcode::Symbology::Code128Auto);
+constexpr int kGs1_128 = barcode::storedCode(barcode::Symbology::Gs1128Multi);
+constexpr int kItf14 = barcode::storedCode(barcode::Symbology::Itf14);
+constexpr int kGs1DataMatrix = barcode::storedCode(barcode::Symbology::Gs1DataMatrix);
 // Drawn with the text tool.
 constexpr int kText = 10;
 
@@ -114,21 +113,21 @@ const WindowRow kRows[] = {
      app::data_processing_window::kControlNames,
      0},
     {__LINE__,
-     kQrCode,
+     qb::barcode::storedCode(barcode::Symbology::QrCode),
      {},
      panel::二维码控制符号按钮,
      "二维码控制符号输入",
      ui::code_2d_control_symbol_window::kControlNames,
      0},
     {__LINE__,
-     kQrCode,
+     qb::barcode::storedCode(barcode::Symbology::QrCode),
      {},
      panel::二维码辅助输入按钮,
      "二维码辅助输入",
      ui::code_2d_assistant_window::kControlNames,
      0},
     {__LINE__,
-     kMaxiCode,
+     qb::barcode::storedCode(barcode::Symbology::MaxiCode),
      {},
      panel::二维条码_MaxiCode向导按钮,
      "MaxiCode属性设置",
@@ -141,8 +140,8 @@ const WindowRow kRows[] = {
      "GS1应用标识符设置",
      ui::gs1_code_2d_window::kControlNames,
      ui::kGs1Code2DRows},
-    {__LINE__, kQrCode, panel::二维条码_显示字符选择框, panel::二维码字体属性按钮, "二维码字符设置",
-     ui::code_2d_text_window::kControlNames, 0},
+    {__LINE__, qb::barcode::storedCode(barcode::Symbology::QrCode), panel::二维条码_显示字符选择框,
+     panel::二维码字体属性按钮, "二维码字符设置", ui::code_2d_text_window::kControlNames, 0},
     {__LINE__, kCode128Auto, panel::条码_组合数据单选框, panel::组合设置按钮_条码, "组合数据设置",
      qb::editor::combined_data_window::kControlNames, 0},
     {__LINE__,
@@ -154,8 +153,9 @@ const WindowRow kRows[] = {
      0},
     {__LINE__, kCode128Auto, panel::一维_彩码选择框, panel::一维_彩码设置按钮, "多彩字符设置",
      app::multicolour_windows::kControlNames, 0, qb::editor::kColourBoxes, 0, true},
-    {__LINE__, kQrCode, panel::QR_彩码选择框, panel::QR_彩码设置按钮, "多彩二维码设置",
-     app::multicolour_windows::kControlNames, 0, qb::editor::kColourBoxes, 8, true},
+    {__LINE__, qb::barcode::storedCode(barcode::Symbology::QrCode), panel::QR_彩码选择框,
+     panel::QR_彩码设置按钮, "多彩二维码设置", app::multicolour_windows::kControlNames, 0,
+     qb::editor::kColourBoxes, 8, true},
 };
 
 class ControlNameTablesTest : public qb::barcodeuitest::BarcodeWindowProgramTest {
@@ -166,10 +166,10 @@ class ControlNameTablesTest : public qb::barcodeuitest::BarcodeWindowProgramTest
       drag(at(1000, 1000), at(3500, 1800));
       ASSERT_EQ(last().objectType, kText);
     } else if (r.code < 100) {
-      drawLinearBarcode(r.code);
+      drawLinearBarcode(qb::barcode::symbologyOfCode(r.code));
     } else {
       drawCode2D();
-      pick(panel::二维_条码类型组合框, r.code);
+      pick(panel::二维_条码类型组合框, qb::barcode::symbologyOfCode(r.code));
     }
     if (r.ticked.empty()) return;
     if (window().control<QRadioButton>(r.ticked))

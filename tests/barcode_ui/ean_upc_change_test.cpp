@@ -49,7 +49,7 @@ TEST_F(EanUpcChangeTest, AStepSetsTheStandardGeometry) {
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "line " << r.line);
     views = editortest::RecordingViews{};
-    barcode().symbology = r.code;
+    barcode().symbology = barcode::symbologyOfCode(r.code);
     barcode().data = r.code == 23 ? "9638507" : r.code == 26 ? "425261" : "400638133393";
     object().points[1] = {4000, 4500};
     apply(step(r.step));
@@ -73,7 +73,7 @@ TEST_F(EanUpcChangeTest, AStepSetsTheStandardGeometry) {
 }
 
 TEST_F(EanUpcChangeTest, AnEan13AtThirteenMilsIsItsModulesLong) {
-  barcode().symbology = 24;
+  barcode().symbology = barcode::Symbology::Ean13;
   barcode().data = "400638133393";
   EanUpcChange change;
   change.moduleWidth = 13.0f;

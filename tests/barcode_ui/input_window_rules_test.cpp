@@ -15,6 +15,7 @@
 #include "platform/text.h"
 
 namespace bu = qb::barcode_ui;
+namespace barcode = qb::barcode;
 
 namespace {
 
@@ -224,7 +225,7 @@ TEST(ControlSymbols, TokenAtTheCaret) {
 TEST(Affixes, EanUpcDataReCutForTheirRoom) {
   struct Row {
     int line;
-    int symbology;
+    barcode::Symbology symbology;
     int affixOn;
     const char* prefix;
     const char* suffix;
@@ -232,14 +233,14 @@ TEST(Affixes, EanUpcDataReCutForTheirRoom) {
     const char* data;
     const char* expected;
   } rows[] = {
-      {__LINE__, 24, 1, "69", "", 0, 0, "6901234567892", "01234567892"},
-      {__LINE__, 24, 1, "6", "2", 0, 0, "6901234567892", "01234567892"},
-      {__LINE__, 24, 1, "", "", 0, 0, "123", "0000000000123"},
-      {__LINE__, 24, 1, "1234567890123", "", 0, 0, "6901234567892", ""},
-      {__LINE__, 24, 1, "69", "", 1, 1, "690123456789212345", "0123456789212345"},
-      {__LINE__, 24, 0, "69", "", 0, 0, "6901234567892", "6901234567892"},
-      {__LINE__, 23, 1, "9", "", 0, 0, "96385074", "6385074"},
-      {__LINE__, 33, 1, "AB", "", 0, 0, "QB1234", "QB1234"},
+      {__LINE__, qb::barcode::Symbology::Ean13, 1, "69", "", 0, 0, "6901234567892", "01234567892"},
+      {__LINE__, qb::barcode::Symbology::Ean13, 1, "6", "2", 0, 0, "6901234567892", "01234567892"},
+      {__LINE__, qb::barcode::Symbology::Ean13, 1, "", "", 0, 0, "123", "0000000000123"},
+      {__LINE__, qb::barcode::Symbology::Ean13, 1, "1234567890123", "", 0, 0, "6901234567892", ""},
+      {__LINE__, qb::barcode::Symbology::Ean13, 1, "69", "", 1, 1, "690123456789212345", "0123456789212345"},
+      {__LINE__, qb::barcode::Symbology::Ean13, 0, "69", "", 0, 0, "6901234567892", "6901234567892"},
+      {__LINE__, qb::barcode::Symbology::Ean8, 1, "9", "", 0, 0, "96385074", "6385074"},
+      {__LINE__, qb::barcode::Symbology::Code128Auto, 1, "AB", "", 0, 0, "QB1234", "QB1234"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "row at line " << r.line);

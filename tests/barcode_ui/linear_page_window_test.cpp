@@ -185,7 +185,7 @@ TEST_F(LinearPageWindowTest, EverySymbologyFromTheListTakesTypedDataAndReads) {
     app::undoHistory().resetHistory();
     const int start = snapshots();
     choose(r.code);
-    EXPECT_EQ(barcode().symbology, r.code);
+    EXPECT_EQ(barcode().symbology, qb::barcode::symbologyOfCode(r.code));
     EXPECT_EQ(snapshots(), start + 1) << "the type change is one undo step";
     if (r.invalid) {
       const size_t shown = dialogs.messages().size();

@@ -38,7 +38,7 @@ TEST_F(LinearPanelEventsTest, ModuleWidthSpinnerStepsWholeMilsOrPrinterDots) {
     doc.labelSettings.pixelDriver = r.dpi ? 1 : 0;
     doc.labelSettings.designDpi = r.dpi;
     design.setDesignDpi(r.dpi);
-    barcode().symbology = 13;
+    barcode().symbology = barcode::Symbology::Code39;
     panel.setCurrentIndex(qb::editor::panel::条码选择夹, 2);
     panel.setText(qb::editor::panel::条码窄单元值, r.from);
     events.spinner(qb::editor::panel::条码窄单元值, r.direction);
@@ -48,7 +48,7 @@ TEST_F(LinearPanelEventsTest, ModuleWidthSpinnerStepsWholeMilsOrPrinterDots) {
 }
 
 TEST_F(LinearPanelEventsTest, ModuleWidthOfTheRatioSymbologiesRebuildsTheRatioList) {
-  barcode().symbology = 13;
+  barcode().symbology = barcode::Symbology::Code39;
   barcode().options.ratio = 2.45f;
   panel.setCurrentIndex(qb::editor::panel::条码选择夹, 2);
   panel.setText(qb::editor::panel::条码窄单元值, "4");
@@ -60,7 +60,7 @@ TEST_F(LinearPanelEventsTest, ModuleWidthOfTheRatioSymbologiesRebuildsTheRatioLi
             "2.40");
   EXPECT_FLOAT_EQ(barcode().options.ratio, 2.4f);
   // The EAN/UPC page goes through the EAN/UPC change and leaves the list alone.
-  barcode().symbology = 24;
+  barcode().symbology = barcode::Symbology::Ean13;
   panel.setCurrentIndex(qb::editor::panel::条码选择夹, 0);
   panel.setText(qb::editor::panel::条码窄单元值, "11.993");
   events.spinner(qb::editor::panel::条码窄单元值, 1);
@@ -174,7 +174,7 @@ TEST_F(LinearPanelEventsTest, AddOnSwitchLengthensOrCutsTheData) {
               {26, 1, "0123457", true, 12, "012345700000"}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.box);
-    barcode().symbology = r.code;
+    barcode().symbology = barcode::symbologyOfCode(r.code);
     barcode().options.eanUpc.addOnOn = 0;
     barcode().options.eanUpc.addOnLength = r.length;
     panel.setText(qb::editor::panel::条码数字编辑框, r.box);
@@ -187,7 +187,7 @@ TEST_F(LinearPanelEventsTest, AddOnSwitchLengthensOrCutsTheData) {
     EXPECT_TRUE(panel.enabled(qb::editor::panel::条码附加码设置按钮));
   }
   // Off: the box shows the stored data cut to the symbol.
-  barcode().symbology = 23;
+  barcode().symbology = barcode::Symbology::Ean8;
   barcode().data = "9638507412";
   panel.setText(qb::editor::panel::条码数字编辑框, "whatever");
   panel.setChecked(qb::editor::panel::条码附加码选择框, false);
@@ -244,7 +244,7 @@ TEST_F(LinearPanelEventsTest, SerialCodeTableAndThreshold) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.code);
     views = editortest::RecordingViews{};
-    barcode().symbology = r.code;
+    barcode().symbology = barcode::symbologyOfCode(r.code);
     barcode().serial.style = 0;
     const size_t shown = dialogs.messages().size();
     panel.setText(qb::editor::panel::条码码表编辑框, r.table);
@@ -275,9 +275,12 @@ TEST_F(LinearPanelEventsTest, SerialCodeTableAndThreshold) {
 
 TEST_F(LinearPanelEventsTest, BearerBarsOnlyForTheSymbologiesThatCarryThem) {
   struct Row {
-    int symbology;
+    barcode::Symbology symbology;
     bool changes;
-  } rows[] = {{36, true}, {39, true}, {10, true}, {24, false}};
+  } rows[] = {{barcode::Symbology::Itf14, true},
+              {barcode::Symbology::Scc14Itf, true},
+              {barcode::Symbology::Interleaved2of5, true},
+              {barcode::Symbology::Ean13, false}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.symbology);
     doc = editortest::fixtureDocument();

@@ -41,7 +41,7 @@ TEST_F(TypeChangeTest, EanAndUpcStartAtTheStandardMagnification) {
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "line " << r.line);
     barcode().rotation = r.rotation;
-    barcode().symbology = 13;
+    barcode().symbology = barcode::Symbology::Code39;
     chooseType(r.code);
     const document::BarcodeSettings& b = barcode();
     EXPECT_EQ(object().points[0], (document::DocPoint{1000, 2000}));
@@ -90,7 +90,7 @@ TEST_F(TypeChangeTest, TheFreshBoxStaysOnTheLabel) {
     SCOPED_TRACE(testing::Message() << "line " << r.line);
     doc.labelPage.width = r.labelWidth;
     barcode().rotation = 0;
-    barcode().symbology = 13;
+    barcode().symbology = barcode::Symbology::Code39;
     object().points = {r.corner, document::DocPoint{r.corner.x + 2000, r.corner.y + 1000}};
     chooseType(24);
     const auto& p = object().points;

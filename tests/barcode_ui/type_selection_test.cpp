@@ -139,7 +139,7 @@ TEST_F(TypeSelectionTest, EveryListedSymbologyShapesThePageAndTheBarcode) {
               r.code == 14 || r.code == 15 || r.code == 16 || r.code == 30 || r.code == 31 || r.code == 33 ||
                   r.code == 34 || r.code == 47);
     // The barcode takes the type and the sample, drawn once and recorded once.
-    EXPECT_EQ(barcode().symbology, r.code);
+    EXPECT_EQ(barcode().symbology, qb::barcode::symbologyOfCode(r.code));
     EXPECT_EQ(barcode().data, (r.code == 35 ? "21" : "") + std::string(r.sample));
     EXPECT_EQ(barcode().options.addCheckDigit, r.checkDigit ? 1 : 0);
     EXPECT_EQ(barcode().affixOn, r.affixes ? 1 : 0);

@@ -153,22 +153,23 @@ TEST(DataCombinedEvaluation, ReferencesForwardBackwardAndAcrossPasses) {
 TEST(DataCombinedEvaluation, LinearBarcodeCompletion) {
   struct Row {
     int line;
-    int symbology;
+    barcode::Symbology symbology;
     const char* first;
     const char* second;
     const char* expected;
   };
   const Row rows[] = {
-      {__LINE__, 24, "6902", "00000098", "6902000000988"},
-      {__LINE__, 24, "6902", "000000988", "6902000000988"},
-      {__LINE__, 17, "47", "1", "0471"},
-      {__LINE__, 32, "47", "1", "471"},  // the GS1-128 C encoder handles the odd digit
-      {__LINE__, 16, "47", "1", "471"},
+      {__LINE__, barcode::Symbology::Ean13, "6902", "00000098", "6902000000988"},
+      {__LINE__, barcode::Symbology::Ean13, "6902", "000000988", "6902000000988"},
+      {__LINE__, barcode::Symbology::Code128C, "47", "1", "0471"},
+      {__LINE__, barcode::Symbology::Gs1128C, "47", "1",
+       "471"},  // the GS1-128 C encoder handles the odd digit
+      {__LINE__, barcode::Symbology::Code128B, "47", "1", "471"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);
     LabelDocument doc;
-    doc.objectList = {barcodeObject("B1", row.symbology, 4)};
+    doc.objectList = {barcodeObject("B1", barcode::storedCode(row.symbology), 4)};
     doc.objectList[0].object.barcode->combinedElements = {fixedElement(row.first), fixedElement(row.second)};
     doc.objectList[0].object.barcode->affixOn = 1;  // affixes do not apply to combined data
     doc.objectList[0].object.barcode->prefix = "P";

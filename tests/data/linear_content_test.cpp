@@ -16,33 +16,34 @@ std::string firstLabelOf(LabelDocument& doc, const std::vector<DataRow>& rows = 
 }
 
 TEST(DataLinearContent, DataSourceValuesAreCompleted) {
-  const std::string upcE = "123456" + barcode::computeCheckDigit(26, "123456", 0);
+  const std::string upcE = "123456" + barcode::computeCheckDigit(barcode::Symbology::UpcE, "123456", 0);
   struct Row {
     int line;
-    int symbology;
+    barcode::Symbology symbology;
     const char* value;
     std::string expected;
   };
   const Row rows[] = {
-      {__LINE__, 24, "690200000098", "6902000000988"},
-      {__LINE__, 24, "6902000000988", "6902000000988"},
-      {__LINE__, 24, "69020000009", "69020000009"},
-      {__LINE__, 23, "9638507", "96385074"},
-      {__LINE__, 25, "03600029145", "036000291452"},
-      {__LINE__, 26, "123456", upcE},
-      {__LINE__, 27, "123456", "123456" + barcode::computeCheckDigit(27, "123456", 0)},
-      {__LINE__, 17, "12345", "012345"},
-      {__LINE__, 17, "123456", "123456"},
+      {__LINE__, barcode::Symbology::Ean13, "690200000098", "6902000000988"},
+      {__LINE__, barcode::Symbology::Ean13, "6902000000988", "6902000000988"},
+      {__LINE__, barcode::Symbology::Ean13, "69020000009", "69020000009"},
+      {__LINE__, barcode::Symbology::Ean8, "9638507", "96385074"},
+      {__LINE__, barcode::Symbology::UpcA, "03600029145", "036000291452"},
+      {__LINE__, barcode::Symbology::UpcE, "123456", upcE},
+      {__LINE__, barcode::Symbology::UpcE1, "123456",
+       "123456" + barcode::computeCheckDigit(barcode::Symbology::UpcE1, "123456", 0)},
+      {__LINE__, barcode::Symbology::Code128C, "12345", "012345"},
+      {__LINE__, barcode::Symbology::Code128C, "123456", "123456"},
       // GS1-128 C keeps odd-length data; its encoder changes code set for the
       // last digit instead.
-      {__LINE__, 32, "12345", "12345"},
-      {__LINE__, 32, "123456", "123456"},
-      {__LINE__, 16, "abc", "abc"},
+      {__LINE__, barcode::Symbology::Gs1128C, "12345", "12345"},
+      {__LINE__, barcode::Symbology::Gs1128C, "123456", "123456"},
+      {__LINE__, barcode::Symbology::Code128B, "abc", "abc"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);
     LabelDocument doc;
-    doc.objectList = {barcodeObject("B1", row.symbology, 1)};
+    doc.objectList = {barcodeObject("B1", barcode::storedCode(row.symbology), 1)};
     EXPECT_EQ(firstLabelOf(doc, {DataRow{{row.value}, {}}}), row.expected);
   }
 }

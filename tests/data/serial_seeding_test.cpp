@@ -20,7 +20,7 @@ std::string normalised(BarcodeSettings b, const std::string& data, std::int32_t*
 
 TEST(DataSerialSeeding, BarcodeStartTexts) {
   BarcodeSettings ean;
-  ean.symbology = 24;
+  ean.symbology = barcode::Symbology::Ean13;
   EXPECT_EQ(normalised(ean, "6902000000988"), "690200000098");
   ean.options.eanUpc.addOnOn = 1;
   EXPECT_EQ(normalised(ean, "690200000098812"), "690200000098");
@@ -29,7 +29,7 @@ TEST(DataSerialSeeding, BarcodeStartTexts) {
   EXPECT_EQ(normalised(ean, "123"), "");
 
   BarcodeSettings gs1;
-  gs1.symbology = 43;
+  gs1.symbology = barcode::Symbology::Gs1128Multi;
   gs1.gs1Layout = "2-14";
   std::int32_t flag = -1;
   EXPECT_EQ(normalised(gs1, "0109506000134352", &flag), "010950600013435");
@@ -38,7 +38,7 @@ TEST(DataSerialSeeding, BarcodeStartTexts) {
   EXPECT_EQ(flag, 0);
 
   BarcodeSettings full;
-  full.symbology = 14;
+  full.symbology = barcode::Symbology::Code39Extended;
   EXPECT_EQ(normalised(full, "<STX>12"), "<STX>12");
   full.hideControlTokens = 1;
   EXPECT_EQ(normalised(full, "<STX>12"),
@@ -46,12 +46,12 @@ TEST(DataSerialSeeding, BarcodeStartTexts) {
             "12");
 
   BarcodeSettings other;
-  other.symbology = 16;
+  other.symbology = barcode::Symbology::Code128B;
   other.hideControlTokens = 1;  // Code 128 B with marks hidden
   EXPECT_EQ(normalised(other, "<STX>1"),
             "\x02"
             "1");
-  other.symbology = 13;
+  other.symbology = barcode::Symbology::Code39;
   EXPECT_EQ(normalised(other, "<STX>1"), "<STX>1");
 }
 

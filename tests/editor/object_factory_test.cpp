@@ -224,7 +224,7 @@ TEST_F(ObjectFactoryTest, PictureClickTakesItsNaturalSize) {
 
 TEST_F(ObjectFactoryTest, QrCodeFitsTheDragWidth) {
   document::Code2DSettings& s = defaults().code2d;
-  s.symbology = 101;
+  s.symbology = barcode::Symbology::QrCode;
   s.data = "Quilbar";
   s.qr.startMode = 9;
   s.qr.mask = -1;
@@ -249,7 +249,7 @@ TEST_F(ObjectFactoryTest, QrCodeFitsTheDragWidth) {
 
 TEST_F(ObjectFactoryTest, QrCodeWithoutDataKeepsItsBox) {
   document::Code2DSettings& s = defaults().code2d;
-  s.symbology = 101;
+  s.symbology = barcode::Symbology::QrCode;
   s.data.clear();
   s.moduleSize = 20;
   draw(14, 1000, 1000, 4000, 3000);
@@ -260,7 +260,7 @@ TEST_F(ObjectFactoryTest, QrCodeWithoutDataKeepsItsBox) {
 
 TEST_F(ObjectFactoryTest, MaxiCodeFixedSize) {
   document::Code2DSettings& s = defaults().code2d;
-  s.symbology = 103;
+  s.symbology = barcode::Symbology::MaxiCode;
   s.data = "Quilbar";
   s.maxiCode.fixedSize = 1;
   s.moduleSize = 40;
@@ -278,7 +278,7 @@ TEST_F(ObjectFactoryTest, MaxiCodeFixedSize) {
 
 TEST_F(ObjectFactoryTest, BarcodeClickAndDrag) {
   document::BarcodeSettings& b = defaults().barcode;
-  b.symbology = 24;
+  b.symbology = barcode::Symbology::Ean13;
   b.data = "6901234567892";
   b.options.moduleWidth = 12.992f;
   b.options.ratio = 2;
@@ -290,7 +290,7 @@ TEST_F(ObjectFactoryTest, BarcodeClickAndDrag) {
   EXPECT_FLOAT_EQ(last().barcode->barHeight, 2285.0f);
   EXPECT_GT(last().points[1].x, 1000.0f);
   // A drag fits the module width to the dragged length and keeps the height.
-  b.symbology = 33;
+  b.symbology = barcode::Symbology::Code128Auto;
   b.data = "12345678";
   draw(8, 1000, 1000, 5000, 3000);
   EXPECT_NEAR(last().points[1].x, 5000.0f, 60.0f);
@@ -302,7 +302,7 @@ TEST_F(ObjectFactoryTest, BarcodeClickAndDrag) {
 
 TEST_F(ObjectFactoryTest, BarcodeThatDoesNotEncodeHasNoNanGeometry) {
   document::BarcodeSettings& b = defaults().barcode;
-  b.symbology = 24;  // EAN-13 takes digits only
+  b.symbology = barcode::Symbology::Ean13;  // EAN-13 takes digits only
   b.data = "not digits";
   b.options.moduleWidth = 12.992f;
   b.options.ratio = 2;

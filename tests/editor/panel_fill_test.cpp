@@ -247,14 +247,14 @@ TEST_F(PanelFillTest, ParagraphBecomesTheToolDefaultsAndLoadsTheEditor) {
 
 TEST_F(PanelFillTest, GsOneStartModeItemComesAndGoesOnce) {
   select(14);
-  doc.objectList[12].object.code2d->symbology = 110;
+  doc.objectList[12].object.code2d->symbology = barcode::Symbology::Gs1QrCode;
   editor.fillPropertyPanel(14);
   editor.fillPropertyPanel(14);
   EXPECT_EQ(panel.count(qb::editor::panel::QR_开始模式组合框), 6);
   EXPECT_EQ(panel.property(qb::editor::panel::QR_开始模式组合框, "item"), "GS1");
   EXPECT_FALSE(panel.enabled(qb::editor::panel::QR_开始模式组合框));
   EXPECT_EQ(panel.text(qb::editor::panel::二维码辅助输入按钮), "GS1 标识符向导");
-  doc.objectList[12].object.code2d->symbology = 101;
+  doc.objectList[12].object.code2d->symbology = barcode::Symbology::QrCode;
   editor.fillPropertyPanel(14);
   EXPECT_EQ(panel.count(qb::editor::panel::QR_开始模式组合框), 5);
   EXPECT_TRUE(panel.enabled(qb::editor::panel::QR_开始模式组合框));

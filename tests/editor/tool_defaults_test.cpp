@@ -127,7 +127,7 @@ const CaptureCase kCases[] = {
     {"EAN-13 from a reset page", 8, 24, [](PanelModel&) {},
      [](const ToolDefaults& d, PanelModel& p) {
        const document::BarcodeSettings& b = d.barcode;
-       EXPECT_EQ(b.symbology, 24);
+       EXPECT_EQ(b.symbology, barcode::Symbology::Ean13);
        EXPECT_FLOAT_EQ(b.options.ratio, 2.0f);
        EXPECT_EQ(b.font.size, 11);
        EXPECT_FLOAT_EQ(b.barHeight, 2285.0f);
@@ -173,7 +173,7 @@ const CaptureCase kCases[] = {
          p.setCurrentIndex(c, 0);
      },
      [](const ToolDefaults& d, PanelModel&) {
-       EXPECT_EQ(d.code2d.symbology, 100);
+       EXPECT_EQ(d.code2d.symbology, barcode::Symbology::Pdf417);
        EXPECT_EQ(d.code2d.pdf417.errorLevel, -1);
        EXPECT_EQ(d.code2d.pdf417.rows, -1);
        EXPECT_EQ(d.code2d.pdf417.columns, -1);

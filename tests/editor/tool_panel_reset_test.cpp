@@ -30,7 +30,7 @@ class ToolPanelResetTest : public PanelLogicTest {
 
 TEST_F(ToolPanelResetTest, EverySampleEncodesAsItStands) {
   for (int code = 10; code <= 48; ++code) {
-    std::optional<std::string> sample = editor::sampleBarcodeData(code);
+    std::optional<std::string> sample = editor::sampleBarcodeData(barcode::symbologyOfCode(code));
     if (!sample) {
       EXPECT_TRUE(code == 41 || code == 42) << code;
       continue;
@@ -39,11 +39,14 @@ TEST_F(ToolPanelResetTest, EverySampleEncodesAsItStands) {
     // The data check the print path runs: right length and check digit.
     // Codabar's sample prints between the tool's affixes, its start and
     // stop characters A ... A.
-    const std::string printed = code == barcode::kCodabarCode ? "A" + *sample + "A" : *sample;
-    EXPECT_EQ(barcode::checkBarcodeData(code, printed), 1) << printed;
+    const std::string printed =
+        code == barcode::storedCode(barcode::Symbology::Codabar) ? "A" + *sample + "A" : *sample;
+    EXPECT_EQ(barcode::checkBarcodeData(barcode::symbologyOfCode(code), printed), 1) << printed;
     barcode::ElementString elements;
-    std::string prepared = barcode::prepareLinearData(code, *sample, true, 0);
-    EXPECT_TRUE(barcode::encodeLinearSymbol(prepared, code, {true, 0, {}}, elements)) << *sample;
+    std::string prepared = barcode::prepareLinearData(barcode::symbologyOfCode(code), *sample, true, 0);
+    EXPECT_TRUE(
+        barcode::encodeLinearSymbol(prepared, barcode::symbologyOfCode(code), {true, 0, {}}, elements))
+        << *sample;
     EXPECT_FALSE(elements.empty());
   }
 }
@@ -75,7 +78,7 @@ TEST_F(ToolPanelResetTest, CodePageSampleFollowsTheCodeType) {
   EXPECT_EQ(panel.text(qb::editor::panel::二维_条码数字编辑框), "Quilbar");
   // Data Matrix sizes go back to "自动_正方形".
   selectCode(qb::editor::panel::二维_条码类型组合框, 102);
-  editor::fillCode2DSizeCombos(panel, 102);
+  editor::fillCode2DSizeCombos(panel, barcode::Symbology::DataMatrix);
   panel.setCurrentIndex(qb::editor::panel::DataMatrix_大小, 5);
   editor::resetToolPanel(editor, 14);
   EXPECT_EQ(panel.text(qb::editor::panel::DataMatrix_大小), QString::fromUtf8("自动_正方形"));

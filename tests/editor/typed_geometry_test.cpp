@@ -41,7 +41,7 @@ class TypedGeometryTest : public PanelLogicTest {
   int selectCode(int symbology, const std::string& data, int rotation = 0) {
     int n = select(14);
     document::Code2DSettings& c = object(n).code2d;
-    c.symbology = symbology;
+    c.symbology = barcode::symbologyOfCode(symbology);
     c.data = data;
     c.rotation = rotation;
     return n;
@@ -213,33 +213,34 @@ TEST_F(TypedGeometryTest, ModuleSizeFromTheBoxForEverySymbology) {
   enum class Expect { WholeModules, WantedBox, Untouched };
   struct Row {
     const char* name;
-    int symbology;
+    barcode::Symbology symbology;
     const char* data;
     int rotation;
     int modules;  // across the governing side; 0 when only whole modules are checked
     Expect expect;
   };
   const Row rows[] = {
-      {"PDF417", 100, "Quilbar 123", 0, 0, Expect::WholeModules},
-      {"QR Code", 101, "Quilbar", 0, 21, Expect::WholeModules},
-      {"QR Code turned", 101, "Quilbar", 90, 21, Expect::WholeModules},
-      {"Data Matrix", 102, "123456", 0, 10, Expect::WholeModules},
-      {"MicroPDF417", 104, "Quilbar", 0, 0, Expect::WholeModules},
-      {"Aztec Code", 106, "12345", 0, 15, Expect::WholeModules},
-      {"GS1 QR Code", 110, "(01)09501101530003", 0, 0, Expect::WholeModules},
-      {"GS1 Data Matrix", 111, "(01)09501101530003", 0, 0, Expect::WholeModules},
-      {"code 105", 105, "x", 0, 0, Expect::WantedBox},
-      {"code 107", 107, "x", 0, 0, Expect::WantedBox},
-      {"code 108", 108, "x", 0, 0, Expect::WantedBox},
-      {"QR Code without data", 101, "", 0, 0, Expect::WantedBox},
-      {"code 109", 109, "x", 0, 0, Expect::Untouched},
-      {"code 112", 112, "x", 0, 0, Expect::Untouched},
+      {"PDF417", barcode::Symbology::Pdf417, "Quilbar 123", 0, 0, Expect::WholeModules},
+      {"QR Code", barcode::Symbology::QrCode, "Quilbar", 0, 21, Expect::WholeModules},
+      {"QR Code turned", barcode::Symbology::QrCode, "Quilbar", 90, 21, Expect::WholeModules},
+      {"Data Matrix", barcode::Symbology::DataMatrix, "123456", 0, 10, Expect::WholeModules},
+      {"MicroPDF417", barcode::Symbology::MicroPdf417, "Quilbar", 0, 0, Expect::WholeModules},
+      {"Aztec Code", barcode::Symbology::Aztec, "12345", 0, 15, Expect::WholeModules},
+      {"GS1 QR Code", barcode::Symbology::Gs1QrCode, "(01)09501101530003", 0, 0, Expect::WholeModules},
+      {"GS1 Data Matrix", barcode::Symbology::Gs1DataMatrix, "(01)09501101530003", 0, 0,
+       Expect::WholeModules},
+      {"code 105", barcode::Symbology::Reserved105, "x", 0, 0, Expect::WantedBox},
+      {"code 107", barcode::Symbology::Reserved107, "x", 0, 0, Expect::WantedBox},
+      {"code 108", barcode::Symbology::Reserved108, "x", 0, 0, Expect::WantedBox},
+      {"QR Code without data", barcode::Symbology::QrCode, "", 0, 0, Expect::WantedBox},
+      {"code 109", barcode::symbologyOfCode(109), "x", 0, 0, Expect::Untouched},
+      {"code 112", barcode::Symbology::Gs1Reserved, "x", 0, 0, Expect::Untouched},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const int n = select(14);
     document::LabelObject& o = object(n);
-    o.code2d = qb::test::sampleCode2D(row.symbology, row.data);
+    o.code2d = qb::test::sampleCode2D(barcode::storedCode(row.symbology), row.data);
     o.code2d->rotation = row.rotation;
     o.points = {DocPoint{1000, 1000}, DocPoint{2000, 2000}};
     float x1 = 1000, y1 = 1000, x2 = 4000, y2 = 3000;

@@ -48,9 +48,8 @@ using platform::MessageIcon;
 QString u(const char* s) { return QString::fromUtf8(s); }
 
 constexpr int kLinearTool = render::drawTool(document::ObjectType::Barcode);
-constexpr int kEan13 = barcode::kEan13Code, kCode128Auto = barcode::kCode128AutoCode;
-constexpr int kPdf417 = barcode::kPdf417Code, kQrCode = barcode::kQrCode,
-              kDataMatrix = barcode::kDataMatrixCode;
+constexpr auto kEan13 = barcode::Symbology::Ean13, kCode128Auto = barcode::Symbology::Code128Auto;
+constexpr auto kPdf417 = barcode::Symbology::Pdf417, kDataMatrix = barcode::Symbology::DataMatrix;
 
 std::vector<uint8_t> bytesOf(const fs::path& path) {
   const std::string bytes = platform::readWholeFile(path).value_or("");
@@ -147,13 +146,13 @@ QImage scannable(const QImage& picture) {
 struct Code {
   const char* name;
   bool linear;
-  int symbology;
+  barcode::Symbology symbology;
   const char* data;
 };
 
 constexpr Code kCodes[] = {{"EAN-13", true, kEan13, "6901234567892"},
                            {"Code 128", true, kCode128Auto, "QB-2026"},
-                           {"QR Code", false, kQrCode, "QB 2026"},
+                           {"QR Code", false, barcode::Symbology::QrCode, "QB 2026"},
                            {"PDF417", false, kPdf417, "PDF 417"},
                            {"Data Matrix", false, kDataMatrix, "DM 26"}};
 
@@ -179,7 +178,7 @@ class BarcodeExportTest : public barcodeuitest::BarcodeWindowProgramTest {
     }
     const int index = drawCode2D();
     pick(qb::editor::panel::二维_条码类型组合框, c.symbology);
-    if (c.symbology == kQrCode) {
+    if (c.symbology == barcode::Symbology::QrCode) {
       // A code drawn at start-up has no version and mask yet (a known fault
       // of the panel's start items, mended with the QR page): both "Auto".
       pickItem(control<QComboBox>(qb::editor::panel::QR_型号组合框), 0);
@@ -340,7 +339,7 @@ std::vector<int> runsAcross(const QImage& picture, int y) {
 TEST_F(BarcodeExportTest, PicturesKeepWholeModulesAndDecodeAtEveryModuleWidth) {
   // Bars of 1, 2, 3 and 4 modules: each run across the bars is a whole
   // number of module pixels. The 2D codes decode at every size.
-  const Code gs1{"GS1-128", true, barcode::kGs1128AutoCode, "(01)09501101530003(17)261231(10)ABC123"};
+  const Code gs1{"GS1-128", true, barcode::Symbology::Gs1128Auto, "(01)09501101530003(17)261231(10)ABC123"};
   struct Case {
     Code code;
     bool wholeRuns;

@@ -71,7 +71,7 @@ VersionCase v1_15() {
       [](const LabelDocument& d) {
         EXPECT_EQ(objectAt(d, 0).alias, gbk("文字框"));
         const BarcodeSettings& bc = objectAt(d, 1).barcode;
-        EXPECT_EQ(bc.symbology, 13);
+        EXPECT_EQ(bc.symbology, barcode::Symbology::Code39);
         EXPECT_EQ(bc.options.ratio, 2.5f);
         EXPECT_EQ(bc.options.moduleWidth, 15.0f);
         EXPECT_EQ(bc.textColour, 0x112233);
@@ -172,7 +172,7 @@ VersionCase v1_92() {
            .cornerPixels = 0},
           [](const LabelDocument& d) {
             const BarcodeSettings& ean8 = objectAt(d, 0).barcode;
-            EXPECT_EQ(ean8.symbology, 23);
+            EXPECT_EQ(ean8.symbology, barcode::Symbology::Ean8);
             EXPECT_EQ(ean8.options.moduleWidth, 12.992f);
             EXPECT_EQ(ean8.options.ratio, 2.0f);
             EXPECT_EQ(ean8.options.eanUpc.guardExtension, 202.0f);
@@ -180,7 +180,7 @@ VersionCase v1_92() {
             EXPECT_EQ(ean8.textAlignment, 3);
             EXPECT_EQ(ean8.barHeight, 1500.0f);
             const BarcodeSettings& ean13 = objectAt(d, 1).barcode;
-            EXPECT_EQ(ean13.symbology, 24);
+            EXPECT_EQ(ean13.symbology, barcode::Symbology::Ean13);
             EXPECT_EQ(ean13.options.moduleWidth, kPanelModuleWidth);
             ASSERT_EQ(d.guideLines.size(), 2u);
             EXPECT_EQ(d.guideLines[0].orientation, 1);
@@ -368,7 +368,7 @@ VersionCase v3_2() {
         EXPECT_EQ(bc.textAlignment, 3);
         EXPECT_EQ(bc.barHeight, 1500.0f - 50.0f - kTextHeight);
         const Code2DSettings& pdf = objectAt(d, 1).code2d;
-        EXPECT_EQ(pdf.symbology, 100);
+        EXPECT_EQ(pdf.symbology, barcode::Symbology::Pdf417);
         EXPECT_EQ(pdf.moduleSize, 12.5f);
         EXPECT_EQ(pdf.pdf417.errorLevel, 2);
         EXPECT_EQ(pdf.pdf417.truncated, 0);
@@ -398,7 +398,7 @@ VersionCase v3_5() {
             EXPECT_EQ(d.designHeader.createdTime, "created");
             EXPECT_EQ(d.designHeader.modifiedTime, "saved");
             const Code2DSettings& qr = objectAt(d, 0).code2d;
-            EXPECT_EQ(qr.symbology, 101);
+            EXPECT_EQ(qr.symbology, barcode::Symbology::QrCode);
             EXPECT_EQ(qr.moduleSize, 20.0f);
             EXPECT_EQ(qr.qr.startMode, 9);
             EXPECT_EQ(qr.prefix, "<");

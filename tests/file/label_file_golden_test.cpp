@@ -57,7 +57,7 @@ TEST(LabelFileGolden, ObjectsAreFramedByTheirEntryAndFlag) {
 
 TEST(LabelFileGolden, BlockSizesOfThePlainestObjects) {
   BarcodeSettings barcode;
-  barcode.symbology = 15;  // codes below 10 are the early numbering
+  barcode.symbology = barcode::Symbology::Code128A;  // codes below 10 are the early numbering
   barcode.font.face.clear();
   EXPECT_EQ(blockOf(barcode).size(), 228u);
   barcode.data = "123";
@@ -75,11 +75,11 @@ TEST(LabelFileGolden, BlockSizesOfThePlainestObjects) {
   EXPECT_EQ(blockOf(text).size(), 178u - 33);
 
   Code2DSettings qr;
-  qr.symbology = 101;
+  qr.symbology = barcode::Symbology::QrCode;
   EXPECT_EQ(blockOf(qr).size(), 104u);
-  qr.symbology = 105;  // no option record
+  qr.symbology = barcode::Symbology::Reserved105;  // no option record
   EXPECT_EQ(blockOf(qr).size(), 104u - 24);
-  qr.symbology = 103;  // seven texts and a flag
+  qr.symbology = barcode::Symbology::MaxiCode;  // seven texts and a flag
   EXPECT_EQ(blockOf(qr).size(), 104u - 24 + 32);
   qr.textSettings.show = 1;
   qr.textSettings.font.face.clear();

@@ -75,7 +75,7 @@ VersionCase v6_5() {
       {.version = v, .objectCount = 1, .objects = b.str(), .settings = {}, .guides = {}, .cornerPixels = 0},
       [](const LabelDocument& d) {
         const Code2DSettings& dm = objectAt(d, 0).code2d;
-        EXPECT_EQ(dm.symbology, 102);
+        EXPECT_EQ(dm.symbology, barcode::Symbology::DataMatrix);
         EXPECT_EQ(dm.extraOption, 7);
         EXPECT_EQ(dm.dataMatrix.size, -1);
         EXPECT_EQ(dm.dataMatrix.utf8, 0);
@@ -422,7 +422,7 @@ VersionCase v8_9() {
       {.version = v, .objectCount = 1, .objects = b.str(), .settings = {}, .guides = {}, .cornerPixels = 0},
       [](const LabelDocument& d) {
         const Code2DSettings& qr = objectAt(d, 0).code2d;
-        EXPECT_EQ(qr.symbology, 101);
+        EXPECT_EQ(qr.symbology, barcode::Symbology::QrCode);
         ASSERT_EQ(qr.combinedElements.size(), 1u);
         const CombinedElement& e = qr.combinedElements[0];
         EXPECT_EQ(e.serial.internalSerial, 1);

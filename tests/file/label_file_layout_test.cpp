@@ -61,7 +61,7 @@ TEST(LabelFileLayout, TextBlockPutsSpacingBeforeAndSizesAfterTheFont) {
 
 TEST(LabelFileLayout, BarcodeBlockPutsTheGuardExtensionBeforeTheAddOn) {
   BarcodeSettings barcode;
-  barcode.symbology = 24;
+  barcode.symbology = barcode::Symbology::Ean13;
   barcode.font.face.clear();
   barcode.options.eanUpc = {.magnification = 4.0f,
                             .quietZoneMarks = 1,
@@ -116,7 +116,7 @@ TEST(LabelFileLayout, SettingsBlockPutsTheCorrectionsBeforeTheResolution) {
 
 TEST(LabelFileLayout, CodeBlockWritesOnlyItsSymbologysOptions) {
   Code2DSettings code;
-  code.symbology = 104;
+  code.symbology = barcode::Symbology::MicroPdf417;
   code.microPdf417 = {{"not stored", 3, 20}, 5};
   code.qr.version = 40;
   code.moduleSize = 15.0f;

@@ -204,11 +204,11 @@ TEST(LabelFileOpen, ReadingKeepsOnlyWhatTheSwitchesStore) {
   text.object.text->combinedElements = {testing::combinedElement(1, false)};
   text.object.barcode->data = "another type's record";
   LayerEntry code = testing::objectOf(ObjectType::Code2D, 2);
-  code.object.code2d->symbology = 101;
+  code.object.code2d->symbology = barcode::Symbology::QrCode;
   code.object.code2d->qr.startMode = 0;
   code.object.code2d->multiColour.colours = {5};
   LayerEntry barcode = testing::objectOf(ObjectType::Barcode, 3);
-  barcode.object.barcode->symbology = 24;
+  barcode.object.barcode->symbology = barcode::Symbology::Ean13;
   barcode.object.barcode->options.ratio = 0.0f;
   barcode.object.barcode->options.eanUpc = {.magnification = 0, .quietZoneMarks = 1, .hideGuardExtension = 1};
   LayerEntry picture = testing::objectOf(ObjectType::Picture, 4);
@@ -296,11 +296,11 @@ TEST(LabelFileOpen, QuantityFromAFieldNeedsAUsableSource) {
 TEST(LabelFileOpen, BarcodesOfAnyCodeAreWrittenAndReadBackAsStored) {
   for (const std::int32_t code : {0, 5, 10, 24}) {
     LayerEntry barcode = testing::objectOf(ObjectType::Barcode, 1);
-    barcode.object.barcode->symbology = code;
+    barcode.object.barcode->symbology = barcode::symbologyOfCode(code);
     barcode.object.barcode->data = "12345";
     const LabelDocument read = readBack(testing::documentWith({barcode}));
     ASSERT_EQ(read.objectList.size(), 1u) << code;
-    EXPECT_EQ(read.objectList[0].object.barcode->symbology, code);
+    EXPECT_EQ(read.objectList[0].object.barcode->symbology, barcode::symbologyOfCode(code));
     EXPECT_EQ(read.objectList[0].object.barcode->data, "12345") << code;
   }
 }

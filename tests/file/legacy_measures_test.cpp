@@ -32,7 +32,7 @@ TEST(LegacyMeasures, BarHeightLeavesRoomForTextAndGuards) {
   LabelObject object;
   object.points = {DocPoint{0, 0}, DocPoint{4000, 1500}};
   BarcodeSettings& b = object.barcode;
-  b.symbology = 24;
+  b.symbology = barcode::Symbology::Ean13;
   EXPECT_EQ(legacyBarHeight(context, object), 1500.0f);  // no text shown
   b.showText = 1;
   b.textGap = 1.0f;
@@ -42,7 +42,7 @@ TEST(LegacyMeasures, BarHeightLeavesRoomForTextAndGuards) {
   b.rotation = 90;  // measured across the box
   EXPECT_EQ(legacyBarHeight(context, object), 3500.0f);
   b.rotation = 0;
-  b.symbology = 10;
+  b.symbology = barcode::Symbology::Interleaved2of5;
   b.bearerBars = {.show = 1, .kind = 0, .quietZone = 0, .thickness = 2};  // "3 X"
   b.options.moduleWidth = 10.0f;
   EXPECT_FLOAT_EQ(legacyBarHeight(context, object), 1100.0f - 3 * 10 * 5.08f);

@@ -50,7 +50,7 @@ TEST(FileNumbers, AHostileLabelOpensWithItsNumbersBounded) {
   text.object.text->font.escapement = kMinInt;
   text.object.text->areaWidth = kInf;
   LayerEntry barcode = testing::objectOf(ObjectType::Barcode, 1);
-  barcode.object.barcode->symbology = 24;
+  barcode.object.barcode->symbology = barcode::Symbology::Ean13;
   barcode.object.barcode->rotation = kMinInt;
   barcode.object.barcode->barHeight = -3e38f;
   LabelDocument document = testing::documentWith({text, barcode});

@@ -134,7 +134,7 @@ TEST(SnapshotLayout, BarcodeBindingTakesItsTextsOnlyWithItsFlag) {
 TEST(SnapshotLayout, QrMatrixComesBeforeItsSide) {
   LayerEntry code;
   code.object.objectType = typeCode(ObjectType::Code2D);
-  code.object.code2d->symbology = 101;
+  code.object.code2d->symbology = barcode::Symbology::QrCode;
   code.object.code2d->qr = {1, 2, 9, -1, 0, 0, 21, std::string(441, '\1')};
   const std::string bytes = snapshotOf(withObject(code));
   constexpr std::int64_t kEntryHead = 56;
@@ -147,7 +147,7 @@ TEST(SnapshotLayout, QrMatrixComesBeforeItsSide) {
 TEST(SnapshotLayout, CodesWithoutOptionsGoFromModuleSizeToContentMode) {
   LayerEntry code;
   code.object.objectType = typeCode(ObjectType::Code2D);
-  code.object.code2d->symbology = 107;
+  code.object.code2d->symbology = barcode::Symbology::Reserved107;
   code.object.code2d->contentMode = 0x5A5A;
   code.object.code2d->qr.version = 3;
   const std::string bytes = snapshotOf(withObject(code));

@@ -23,18 +23,18 @@ using testing::objectOf;
 // data and module size of a last drawing.
 void addDrawnCode(Code2DSettings& c) {
   switch (c.symbology) {
-    case 101:
-    case 110:
+    case barcode::Symbology::QrCode:
+    case barcode::Symbology::Gs1QrCode:
       c.qr.matrixSize = 21;
       c.qr.matrix = std::string(21 * 21, '\1');
       break;
-    case 102:
-    case 111:
+    case barcode::Symbology::DataMatrix:
+    case barcode::Symbology::Gs1DataMatrix:
       c.dataMatrix.matrixWidth = 18;
       c.dataMatrix.matrixRows = 8;
       c.dataMatrix.matrix = std::string(18 * 8, '\0') + "\1";
       break;
-    case 106:
+    case barcode::Symbology::Aztec:
       c.aztec.matrixSize = 15;
       c.aztec.matrix = std::string(15 * 15, '\1');
       break;
@@ -43,7 +43,7 @@ void addDrawnCode(Code2DSettings& c) {
   }
   const Code2DSettings fresh;
   const auto keepFor = [&](std::initializer_list<int> codes) {
-    return std::find(codes.begin(), codes.end(), c.symbology) != codes.end();
+    return std::find(codes.begin(), codes.end(), barcode::storedCode(c.symbology)) != codes.end();
   };
   c.lastPdf417 = keepFor({100}) ? c.pdf417 : fresh.lastPdf417;
   c.lastQr = keepFor({101, 110}) ? c.qr : fresh.lastQr;
@@ -298,7 +298,7 @@ const std::vector<EntryCase>& entryCases() {
        [](LayerEntry& e) {
          e = objectOf(ObjectType::Code2D, 1);
          Code2DSettings& c = e.object.code2d;
-         c.symbology = 104;
+         c.symbology = barcode::Symbology::MicroPdf417;
          c.combinedElements.clear();
          c.encodedRows.clear();
          c.qr.version = 5;
@@ -324,7 +324,7 @@ const std::vector<EntryCase>& entryCases() {
        [](LayerEntry& e) {
          e = objectOf(ObjectType::Code2D, 1);
          Code2DSettings& c = e.object.code2d;
-         c.symbology = 105;
+         c.symbology = barcode::Symbology::Reserved105;
          c.combinedElements.clear();
          c.encodedRows = {};
          c.textSettings.show = 1;
@@ -381,7 +381,7 @@ const std::vector<EntryCase>& entryCases() {
       {"QR start mode below automatic as stored",
        [](LayerEntry& e) {
          e = objectOf(ObjectType::Code2D, 1);
-         e.object.code2d->symbology = 101;
+         e.object.code2d->symbology = barcode::Symbology::QrCode;
          e.object.code2d->combinedElements.clear();
          e.object.code2d->qr.startMode = 0;
        },

@@ -42,7 +42,7 @@ constexpr std::array<Turn, 4> kTurns = {{{0, kInset, kInset},
 
 struct Kind {
   int line;
-  int symbology;
+  barcode::Symbology symbology;
   std::string data;
   const char* format;  // zxing-cpp's name; empty when it cannot read the kind
   std::string layout = {};
@@ -144,12 +144,12 @@ double blueShare(const QImage& page, double x1, double y1, double x2, double y2)
 
 TEST(PrintCodeModuleGrids, VectorPagesCoverTheRasterPagesModulesAndDecode) {
   const Kind kinds[] = {
-      {__LINE__, barcode::kQrCode, "Quilbar grid QR 0123456789", "QRCode"},
-      {__LINE__, barcode::kDataMatrixCode, "Quilbar Data Matrix", "DataMatrix"},
-      {__LINE__, barcode::kGs1DataMatrixCode, "0109501101530003", "DataMatrix", "2-14"},
-      {__LINE__, barcode::kAztecCode, "Quilbar Aztec", "Aztec"},
-      {__LINE__, barcode::kPdf417Code, "Quilbar PDF417", "PDF417"},
-      {__LINE__, barcode::kMicroPdf417Code, "MicroPDF417 text", ""},
+      {__LINE__, barcode::Symbology::QrCode, "Quilbar grid QR 0123456789", "QRCode"},
+      {__LINE__, barcode::Symbology::DataMatrix, "Quilbar Data Matrix", "DataMatrix"},
+      {__LINE__, barcode::Symbology::Gs1DataMatrix, "0109501101530003", "DataMatrix", "2-14"},
+      {__LINE__, barcode::Symbology::Aztec, "Quilbar Aztec", "Aztec"},
+      {__LINE__, barcode::Symbology::Pdf417, "Quilbar PDF417", "PDF417"},
+      {__LINE__, barcode::Symbology::MicroPdf417, "MicroPDF417 text", ""},
   };
   const Look looks[] = {
       {"20 mils: six dots a module", 20},

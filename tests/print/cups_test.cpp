@@ -99,7 +99,8 @@ TEST(PrintCups, LabelsPrintedThroughCupsPdfDecode) {
                                      p.x + test::kQrX1 - 50, p.y + 3700);
   const ::qb::test::Decoded code = ::qb::test::decodeImage(ean, {.format = "EAN13", .characterSet = {}});
   ASSERT_TRUE(code.ok) << code.error;
-  EXPECT_EQ(code.text, "690123456792" + barcode::computeCheckDigit(24, "690123456792", 0));
+  EXPECT_EQ(code.text,
+            "690123456792" + barcode::computeCheckDigit(barcode::Symbology::Ean13, "690123456792", 0));
 }
 
 // The label printers of the test run (CUPS's own label drivers), as libcups

@@ -34,7 +34,8 @@ TEST(PrintDriver, DotSizesAndSnapping) {
 
 TEST(PrintDriver, RatioLists) {
   render::OutputResolution units = render::withPixelDriverDpi(203);
-  EXPECT_EQ(barcodeRatioTexts(9.852f, 13, units), (std::vector<std::string>{"2.00", "2.50", "3.00"}));
+  EXPECT_EQ(barcodeRatioTexts(9.852f, barcode::Symbology::Code39, units),
+            (std::vector<std::string>{"2.00", "2.50", "3.00"}));
   struct Row {
     float ratio;
     int index;
@@ -43,15 +44,16 @@ TEST(PrintDriver, RatioLists) {
   for (Row row : {Row{2.2f, 0, 2.0f}, Row{2.3f, 1, 2.5f}, Row{2.25f, 1, 2.5f}, Row{3.2f, -1, 3.2f},
                   Row{2.5f, 1, 2.5f}}) {
     float ratio = row.ratio;
-    EXPECT_EQ(matchBarcodeRatioItem(9.852f, 13, ratio, units), row.index) << row.ratio;
+    EXPECT_EQ(matchBarcodeRatioItem(9.852f, barcode::Symbology::Code39, ratio, units), row.index)
+        << row.ratio;
     EXPECT_FLOAT_EQ(ratio, row.after) << row.ratio;
   }
   units = render::withPixelDriverDpi(0);
-  EXPECT_EQ(barcodeRatioTexts(7.5f, 13, units),
+  EXPECT_EQ(barcodeRatioTexts(7.5f, barcode::Symbology::Code39, units),
             (std::vector<std::string>{"2.00", "2.14", "2.29", "2.43", "2.57", "2.71", "2.86", "3.00"}));
-  EXPECT_EQ(barcodeRatioTexts(7.5f, 1, units).size(), 11u);
+  EXPECT_EQ(barcodeRatioTexts(7.5f, barcode::symbologyOfCode(1), units).size(), 11u);
   float ratio = 2.77f;
-  EXPECT_EQ(matchBarcodeRatioItem(7.5f, 1, ratio, units), 0);
+  EXPECT_EQ(matchBarcodeRatioItem(7.5f, barcode::symbologyOfCode(1), ratio, units), 0);
   EXPECT_FLOAT_EQ(ratio, 2.77f);
 }
 
@@ -82,7 +84,7 @@ TEST(PrintDriver, ChecksByMode) {
 
   document::LayerEntry barcode;
   barcode.object.objectType = document::typeCode(document::ObjectType::Barcode);
-  barcode.object.barcode->symbology = 13;
+  barcode.object.barcode->symbology = barcode::Symbology::Code39;
   barcode.object.barcode->options.moduleWidth = 10.0f;
   barcode.object.barcode->options.ratio = 2.2f;
   doc.objectList.push_back(barcode);
@@ -105,7 +107,7 @@ document::LayerEntry linearBarcode(int symbology, float mils, float ratio) {
   o.objectType = document::typeCode(document::ObjectType::Barcode);
   o.points[0] = {100, 200};
   o.points[1] = {900, 1700};
-  o.barcode->symbology = symbology;
+  o.barcode->symbology = barcode::symbologyOfCode(symbology);
   o.barcode->data = symbology == 24 ? "6901234567892" : "CODE39";
   o.barcode->options.moduleWidth = mils;
   o.barcode->options.ratio = ratio;

@@ -38,7 +38,7 @@ Printed printToPdf(document::LabelDocument& doc, const QTemporaryDir& dir,
 
 std::string eanOf(long long twelve) {
   std::string digits = std::to_string(twelve);
-  return digits + barcode::computeCheckDigit(24, digits, 0);
+  return digits + barcode::computeCheckDigit(barcode::Symbology::Ean13, digits, 0);
 }
 
 TEST(PrintEndToEnd, SheetOfSamplesDecodesLabelByLabel) {

@@ -59,7 +59,9 @@ class AnsweringPrompts : public file::OpenPrompts {
   void showError(const std::string& message) override { errors.push_back(message); }
 };
 
-std::string ean13(const std::string& twelve) { return twelve + barcode::computeCheckDigit(24, twelve, 0); }
+std::string ean13(const std::string& twelve) {
+  return twelve + barcode::computeCheckDigit(barcode::Symbology::Ean13, twelve, 0);
+}
 
 class HeaderFilePrint : public ::testing::Test {
  protected:

@@ -19,7 +19,7 @@ namespace {
 
 std::string eanOf(long long twelve) {
   std::string digits = std::to_string(twelve);
-  return digits + barcode::computeCheckDigit(24, digits, 0);
+  return digits + barcode::computeCheckDigit(barcode::Symbology::Ean13, digits, 0);
 }
 
 using test::writeLabelImages;

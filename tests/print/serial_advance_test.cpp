@@ -26,7 +26,7 @@ document::LayerEntry eanSerial(const std::string& start, bool decrement) {
   document::LayerEntry entry;
   entry.object.objectType = document::typeCode(ObjectType::Barcode);
   auto& code = entry.object.barcode;
-  code->symbology = 24;
+  code->symbology = barcode::Symbology::Ean13;
   code->contentMode = static_cast<int>(document::BarcodeContentMode::Serial);
   code->data = start;
   code->serial.step = 1;

@@ -18,7 +18,7 @@ namespace {
 
 struct Row {
   int line;
-  int symbology;
+  barcode::Symbology symbology;
   std::string data;
   const char* format;
   std::string expected;  // contained in the decoded text
@@ -54,13 +54,14 @@ document::LabelDocument labelOf(const Row& r) {
 
 TEST(PrintTwoDCodes, EverySymbologyDecodesFromThePrintedPage) {
   const Row rows[] = {
-      {__LINE__, barcode::kQrCode, "Quilbar QR", "QRCode", "Quilbar QR"},
-      {__LINE__, barcode::kDataMatrixCode, "Quilbar Data Matrix", "DataMatrix", "Quilbar Data Matrix"},
-      {__LINE__, barcode::kGs1DataMatrixCode, "0109501101530003", "DataMatrix", "0109501101530003", "2-14"},
-      {__LINE__, barcode::kAztecCode, "Quilbar Aztec", "Aztec", "Quilbar Aztec"},
-      {__LINE__, barcode::kPdf417Code, "Quilbar PDF417", "PDF417", "Quilbar PDF417", {}, 20, 5900},
+      {__LINE__, barcode::Symbology::QrCode, "Quilbar QR", "QRCode", "Quilbar QR"},
+      {__LINE__, barcode::Symbology::DataMatrix, "Quilbar Data Matrix", "DataMatrix", "Quilbar Data Matrix"},
+      {__LINE__, barcode::Symbology::Gs1DataMatrix, "0109501101530003", "DataMatrix", "0109501101530003",
+       "2-14"},
+      {__LINE__, barcode::Symbology::Aztec, "Quilbar Aztec", "Aztec", "Quilbar Aztec"},
+      {__LINE__, barcode::Symbology::Pdf417, "Quilbar PDF417", "PDF417", "Quilbar PDF417", {}, 20, 5900},
       {__LINE__,
-       barcode::kMaxiCode,
+       barcode::Symbology::MaxiCode,
        "Hexagons on the page",
        "MaxiCode",
        "Hexagons on the page",
@@ -87,7 +88,7 @@ TEST(PrintTwoDCodes, EverySymbologyDecodesFromThePrintedPage) {
     const SlotPosition p = slotPosition(printEngine().layout(), 0, 0);
     const QImage label = test::cropMm100(page, p.x + 200, p.y + 200, p.x + r.cropTo, p.y + r.cropTo);
     const ::qb::test::Decoded decoded = ::qb::test::decodeImage(
-        label, {.format = r.format, .pure = r.symbology == barcode::kMaxiCode, .characterSet = {}});
+        label, {.format = r.format, .pure = r.symbology == barcode::Symbology::MaxiCode, .characterSet = {}});
     EXPECT_TRUE(decoded.ok) << decoded.error;
     EXPECT_NE(decoded.text.find(r.expected), std::string::npos) << decoded.text;
   }
@@ -99,7 +100,7 @@ TEST(PrintTwoDCodes, CaptionsPrintBesideTheSymbol) {
   const std::string text = "QB caption";
   struct Row {
     int line;
-    int symbology;
+    barcode::Symbology symbology;
     int rotation;
     const char* format;
     // Where the caption must be and where nothing is, 0.01 mm in the label.
@@ -107,13 +108,13 @@ TEST(PrintTwoDCodes, CaptionsPrintBesideTheSymbol) {
     float blank[4];
   } rows[] = {
       // 21 modules of 20 mils: the symbol spans 400..1467.
-      {__LINE__, barcode::kQrCode, 0, "QRCode", {400, 1470, 1467, 1900}, {300, 1950, 5800, 3900}},
+      {__LINE__, barcode::Symbology::QrCode, 0, "QRCode", {400, 1470, 1467, 1900}, {300, 1950, 5800, 3900}},
       // Turned a quarter clockwise, "below" is left of the symbol.
-      {__LINE__, barcode::kQrCode, 90, "QRCode", {20, 400, 395, 1467}, {300, 1500, 5800, 3900}},
+      {__LINE__, barcode::Symbology::QrCode, 90, "QRCode", {20, 400, 395, 1467}, {300, 1500, 5800, 3900}},
       // A quarter anticlockwise, "below" is right of the symbol (16 or fewer
       // modules: 400..1213 at most), not right of the box (3400).
       {__LINE__,
-       barcode::kDataMatrixCode,
+       barcode::Symbology::DataMatrix,
        270,
        "DataMatrix",
        {1230, 400, 1700, 1213},
@@ -152,7 +153,8 @@ TEST(PrintTwoDCodes, CaptionsPrintBesideTheSymbol) {
 // be on the page, inside the object's box.
 TEST(PrintTwoDCodes, MicroPdf417PrintsItsModules) {
   QTemporaryDir dir;
-  document::LabelDocument doc = labelOf({__LINE__, barcode::kMicroPdf417Code, "MicroPDF417 text", "", ""});
+  document::LabelDocument doc =
+      labelOf({__LINE__, barcode::Symbology::MicroPdf417, "MicroPDF417 text", "", ""});
   const std::string pdf = dir.filePath("micro.pdf").toStdString();
   PrintCommandOptions options;
   options.printerName = platform::gdi::kBuiltInPdfPrinter;

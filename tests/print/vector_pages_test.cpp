@@ -23,7 +23,7 @@ constexpr int kLabels = 21;
 
 std::string eanOf(long long twelve) {
   std::string digits = std::to_string(twelve);
-  return digits + barcode::computeCheckDigit(24, digits, 0);
+  return digits + barcode::computeCheckDigit(barcode::Symbology::Ean13, digits, 0);
 }
 
 std::string itemText(int n) { return "Item " + std::to_string(n); }

@@ -14,7 +14,7 @@ namespace {
 
 struct Row {
   int line;
-  int symbology;
+  barcode::Symbology symbology;
   std::string data;
   const char* format;
   std::string expected;
@@ -32,23 +32,24 @@ QImage upright(const QImage& image, int rotation) {
 
 TEST(BarcodeDecode, EveryRotationAt300Dpi) {
   const Row rows[] = {
-      {__LINE__, 24, "9780201379624", "EAN13", "9780201379624"},
-      {__LINE__, 24, "978020137962424", "EAN13", "9780201379624 24", 2},
-      {__LINE__, 24, "978020137962452495", "EAN13", "9780201379624 52495", 5},
-      {__LINE__, 23, "96385074", "EAN8", "96385074"},
-      {__LINE__, 25, "036000291452", "UPCA", "036000291452"},
-      {__LINE__, 26, "4252614", "UPCE", "04252614"},
-      {__LINE__, 33, "Quilbar 128", "Code128", "Quilbar 128"},
-      {__LINE__, 34, "0109501101530003", "Code128", "0109501101530003"},
-      {__LINE__, 13, "CODE39", "Code39", "CODE39", 0, 1},
-      {__LINE__, 18, "CODE93", "Code93", "CODE93"},
-      {__LINE__, 36, "1540014128876", "ITF", "15400141288763", 0, 0, 1},
-      {__LINE__, 22, "A40156B", "Codabar", "40156", 0, 1}  // the reader drops A and B,
+      {__LINE__, barcode::Symbology::Ean13, "9780201379624", "EAN13", "9780201379624"},
+      {__LINE__, barcode::Symbology::Ean13, "978020137962424", "EAN13", "9780201379624 24", 2},
+      {__LINE__, barcode::Symbology::Ean13, "978020137962452495", "EAN13", "9780201379624 52495", 5},
+      {__LINE__, barcode::Symbology::Ean8, "96385074", "EAN8", "96385074"},
+      {__LINE__, barcode::Symbology::UpcA, "036000291452", "UPCA", "036000291452"},
+      {__LINE__, barcode::Symbology::UpcE, "4252614", "UPCE", "04252614"},
+      {__LINE__, barcode::Symbology::Code128Auto, "Quilbar 128", "Code128", "Quilbar 128"},
+      {__LINE__, barcode::Symbology::Gs1128Auto, "0109501101530003", "Code128", "0109501101530003"},
+      {__LINE__, barcode::Symbology::Code39, "CODE39", "Code39", "CODE39", 0, 1},
+      {__LINE__, barcode::Symbology::Code93, "CODE93", "Code93", "CODE93"},
+      {__LINE__, barcode::Symbology::Itf14, "1540014128876", "ITF", "15400141288763", 0, 0, 1},
+      {__LINE__, barcode::Symbology::Codabar, "A40156B", "Codabar", "40156", 0,
+       1}  // the reader drops A and B,
   };
   for (const Row& r : rows) {
     for (int rotation : {0, 90, 180, 270}) {
       SCOPED_TRACE("row at line " + std::to_string(r.line) + ", rotation " + std::to_string(rotation));
-      document::BarcodeSettings b = test::sampleBarcode(r.symbology, r.data, rotation);
+      document::BarcodeSettings b = test::sampleBarcode(barcode::storedCode(r.symbology), r.data, rotation);
       b.options.showStartStop = r.showStartStop;
       if (r.addOn != 0) {
         b.options.eanUpc.addOnOn = 1;

@@ -31,7 +31,7 @@ document::LabelObject linearObject(int symbology, const std::string& data, int r
 document::LabelObject qrObject(const std::string& data) {
   document::LabelObject o;
   o.objectType = document::typeCode(document::ObjectType::Code2D);
-  o.code2d->symbology = 101;
+  o.code2d->symbology = barcode::Symbology::QrCode;
   o.code2d->data = data;
   o.code2d->moduleSize = 20;
   o.code2d->moduleColour = 0;

@@ -18,50 +18,50 @@ namespace {
 namespace gdi = platform::gdi;
 
 struct Sample {
-  int symbology;
+  barcode::Symbology symbology;
   const char* data;
   int addCheck = 0;
   const char* layout = "";
 };
 
 const Sample kSamples[] = {
-    {10, "1234567890"},
-    {11, "123456"},
-    {12, "123456"},
-    {13, "CODE39"},
-    {14, "Code39ext"},
-    {15, "CODE128A"},
-    {16, "Code128b"},
-    {17, "123456"},
-    {18, "CODE93"},
-    {19, "Code93e"},
-    {20, "123456"},
-    {21, "12345"},
-    {22, "A1234B"},
-    {23, "96385074"},
-    {24, "6901234567892"},
-    {25, "036000291452"},
-    {26, "4252614"},
-    {27, "4252611"},
-    {28, "12"},
-    {29, "52495"},
-    {30, "10ABC"},
-    {31, "10abc"},
-    {32, "0109501101530003"},
-    {33, "Auto 128"},
-    {34, "0109501101530003"},
-    {35, "211234567890123456789"},
-    {36, "1540014128876"},
-    {37, "00950110153000003", 1},
-    {38, "0950110153000", 1},
-    {39, "1540014128876"},
-    {40, "0950110153000", 1},
-    {43, "10AB7Q9172512310109501101530003", 0, "2-5,2-6,2-14"},
-    {44, "12345678901234567890"},
-    {45, "RR12345678CN"},
-    {46, "123-45"},
-    {47, "Telepen"},
-    {48, "LOGMARS"},
+    {barcode::Symbology::Interleaved2of5, "1234567890"},
+    {barcode::Symbology::Industrial2of5, "123456"},
+    {barcode::Symbology::Matrix2of5, "123456"},
+    {barcode::Symbology::Code39, "CODE39"},
+    {barcode::Symbology::Code39Extended, "Code39ext"},
+    {barcode::Symbology::Code128A, "CODE128A"},
+    {barcode::Symbology::Code128B, "Code128b"},
+    {barcode::Symbology::Code128C, "123456"},
+    {barcode::Symbology::Code93, "CODE93"},
+    {barcode::Symbology::Code93Extended, "Code93e"},
+    {barcode::Symbology::MsiPlessey, "123456"},
+    {barcode::Symbology::Postnet, "12345"},
+    {barcode::Symbology::Codabar, "A1234B"},
+    {barcode::Symbology::Ean8, "96385074"},
+    {barcode::Symbology::Ean13, "6901234567892"},
+    {barcode::Symbology::UpcA, "036000291452"},
+    {barcode::Symbology::UpcE, "4252614"},
+    {barcode::Symbology::UpcE1, "4252611"},
+    {barcode::Symbology::AddOn2, "12"},
+    {barcode::Symbology::AddOn5, "52495"},
+    {barcode::Symbology::Gs1128A, "10ABC"},
+    {barcode::Symbology::Gs1128B, "10abc"},
+    {barcode::Symbology::Gs1128C, "0109501101530003"},
+    {barcode::Symbology::Code128Auto, "Auto 128"},
+    {barcode::Symbology::Gs1128Auto, "0109501101530003"},
+    {barcode::Symbology::Supervision, "211234567890123456789"},
+    {barcode::Symbology::Itf14, "1540014128876"},
+    {barcode::Symbology::Sscc18, "00950110153000003", 1},
+    {barcode::Symbology::Ean14, "0950110153000", 1},
+    {barcode::Symbology::Scc14Itf, "1540014128876"},
+    {barcode::Symbology::Scc14Gs1128, "0950110153000", 1},
+    {barcode::Symbology::Gs1128Multi, "10AB7Q9172512310109501101530003", 0, "2-5,2-6,2-14"},
+    {barcode::Symbology::DrugSupervision, "12345678901234567890"},
+    {barcode::Symbology::Postal, "RR12345678CN"},
+    {barcode::Symbology::Code11, "123-45"},
+    {barcode::Symbology::Telepen, "Telepen"},
+    {barcode::Symbology::Logmars, "LOGMARS"},
 };
 
 // The symbology's name, written by the platform's text layer.
@@ -95,18 +95,21 @@ TEST(BarcodeGallery, EverySymbologyWithItsText) {
   QPainter painter(&gallery);
   int i = 0;
   for (const Sample& s : kSamples) {
-    document::BarcodeSettings b = test::sampleBarcode(s.symbology, s.data);
+    document::BarcodeSettings b = test::sampleBarcode(barcode::storedCode(s.symbology), s.data);
     b.options.addCheckDigit = s.addCheck;
     b.gs1Layout = s.layout;
-    b.options.showStartStop = s.symbology == 13 || s.symbology == 22 ? 1 : 0;
+    b.options.showStartStop =
+        s.symbology == barcode::Symbology::Code39 || s.symbology == barcode::Symbology::Codabar ? 1 : 0;
     if (barcode::isEanUpc(s.symbology)) b.options.eanUpc.guardExtension = 250;
-    if (s.symbology == 36) b.bearerBars = {1, 0, 10, 3};
+    if (s.symbology == barcode::Symbology::Itf14) b.bearerBars = {1, 0, 10, 3};
     const QImage tile = test::rasterBarcodeImage(b, 300, 30);
     EXPECT_TRUE(hasDark(tile)) << s.symbology;
     const barcode::SymbologyInfo* info = barcode::findSymbology(s.symbology);
     const int x = (i % kColumns) * kTileWidth, y = (i / kColumns) * kTileHeight;
-    painter.drawImage(x, y,
-                      nameImage(std::to_string(s.symbology) + " " + (info ? info->name : ""), kTileWidth));
+    painter.drawImage(
+        x, y,
+        nameImage(std::to_string(barcode::storedCode(s.symbology)) + " " + (info ? info->name : ""),
+                  kTileWidth));
     painter.drawImage(
         QRect(x, y + 40, std::min(tile.width(), kTileWidth - 10), std::min(tile.height(), kTileHeight - 45)),
         tile,

@@ -25,7 +25,7 @@ struct Drawing {
 
 LinearStyle style(int symbology, std::string data, int rotation = 0) {
   LinearStyle s;
-  s.symbology = symbology;
+  s.symbology = barcode::symbologyOfCode(symbology);
   s.dataText = std::move(data);
   s.rotation = rotation;
   s.barColor = kBar;
@@ -41,19 +41,19 @@ LinearStyle style(int symbology, std::string data, int rotation = 0) {
 TEST(ElementWidths, ByOutputAndResolution) {
   struct Row {
     int line;
-    int symbology;
+    barcode::Symbology symbology;
     float ratio;
     float module;
     bool round;
     ElementWidths expected;
   } rows[] = {
-      {__LINE__, 13, 2.5f, 25.4f, false, {25.4f, 63.5f, 95.25f, 127.0f}},
-      {__LINE__, 13, 1.8f, 25.4f, false, {25.4f, 50.8f, 76.2f, 101.6f}},
-      {__LINE__, 13, 3.4f, 25.4f, false, {25.4f, 76.2f, 114.3f, 152.4f}},
-      {__LINE__, 20, 2.5f, 25.4f, false, {25.4f, 63.5f, 95.25f, 127.0f}},
-      {__LINE__, 30, 3.0f, 25.4f, false, {25.4f, 50.8f, 76.2f, 101.6f}},
-      {__LINE__, 24, 2.5f, 4.0f, true, {4, 8, 12, 16}},
-      {__LINE__, 13, 2.5f, 3.0f, true, {3, 8, 12, 16}},
+      {__LINE__, barcode::Symbology::Code39, 2.5f, 25.4f, false, {25.4f, 63.5f, 95.25f, 127.0f}},
+      {__LINE__, barcode::Symbology::Code39, 1.8f, 25.4f, false, {25.4f, 50.8f, 76.2f, 101.6f}},
+      {__LINE__, barcode::Symbology::Code39, 3.4f, 25.4f, false, {25.4f, 76.2f, 114.3f, 152.4f}},
+      {__LINE__, barcode::Symbology::MsiPlessey, 2.5f, 25.4f, false, {25.4f, 63.5f, 95.25f, 127.0f}},
+      {__LINE__, barcode::Symbology::Gs1128A, 3.0f, 25.4f, false, {25.4f, 50.8f, 76.2f, 101.6f}},
+      {__LINE__, barcode::Symbology::Ean13, 2.5f, 4.0f, true, {4, 8, 12, 16}},
+      {__LINE__, barcode::Symbology::Code39, 2.5f, 3.0f, true, {3, 8, 12, 16}},
   };
   for (const Row& r : rows) {
     const ElementWidths w = elementWidthsFor(r.symbology, r.ratio, r.module, r.round);
@@ -66,7 +66,7 @@ TEST(ElementWidths, RasterModuleAtPrinterResolutions) {
   for (auto [dpi, module] : {std::pair{203, 3.0f}, std::pair{300, 4.0f}, std::pair{600, 8.0f}}) {
     const LinearOutputRules raster = rasterRules({.dpi = dpi});
     EXPECT_EQ(raster.module(13.0f), module) << dpi;  // 13 mils = 0.33 mm
-    const ElementWidths w = elementWidthsFor(24, 2.0f, raster.module(13.0f), true);
+    const ElementWidths w = elementWidthsFor(barcode::Symbology::Ean13, 2.0f, raster.module(13.0f), true);
     EXPECT_EQ(w[3], 4 * module) << dpi;
   }
 }
@@ -99,19 +99,19 @@ std::vector<test::RecordedFill> longBars(const test::RecordingLinearTarget& t, i
 TEST(GuardBars, ExtendedBarsOfEachFamily) {
   struct Row {
     int line;
-    int symbology;
+    barcode::Symbology symbology;
     const char* data;
     size_t extended;
     int quiet;
   } rows[] = {
-      {__LINE__, 24, "6901234567892", 6, 11},
-      {__LINE__, 23, "96385074", 6, 7},
-      {__LINE__, 25, "036000291452", 10, 9},
-      {__LINE__, 26, "4252614", 5, 9},
+      {__LINE__, barcode::Symbology::Ean13, "6901234567892", 6, 11},
+      {__LINE__, barcode::Symbology::Ean8, "96385074", 6, 7},
+      {__LINE__, barcode::Symbology::UpcA, "036000291452", 10, 9},
+      {__LINE__, barcode::Symbology::UpcE, "4252614", 5, 9},
   };
   for (const Row& r : rows) {
     Drawing d;
-    d.renderer.setStyle(style(r.symbology, r.data));
+    d.renderer.setStyle(style(barcode::storedCode(r.symbology), r.data));
     LinearSymbolOptions o;
     o.eanUpc.guardExtension = 300;
     d.renderer.draw({0, 0, 5000, 1600}, o);
@@ -123,7 +123,7 @@ TEST(GuardBars, ExtendedBarsOfEachFamily) {
     for (const auto& g : guards) EXPECT_EQ(g.bottom() - g.top(), 1500) << r.line;
     // The first guard bar is the first bar, the last guard the last bar.
     EXPECT_EQ(guards.front().left(), bars.front().left()) << r.line;
-    if (r.symbology != 26) {
+    if (r.symbology != barcode::Symbology::UpcE) {
       EXPECT_EQ(guards.back().left(), bars.back().left()) << r.line;
     }
   }
@@ -135,18 +135,20 @@ TEST(GuardBars, ExtendedBarsOfEachFamily) {
 TEST(GuardBars, AddOnsAloneTakeTheMarksButNoQuietZone) {
   struct Row {
     int line;
-    int symbology;
+    barcode::Symbology symbology;
     const char* data;
-  } rows[] = {{__LINE__, 28, "12"}, {__LINE__, 29, "12345"}, {__LINE__, 24, "6901234567892"}};
+  } rows[] = {{__LINE__, barcode::Symbology::AddOn2, "12"},
+              {__LINE__, barcode::Symbology::AddOn5, "12345"},
+              {__LINE__, barcode::Symbology::Ean13, "6901234567892"}};
   for (const Row& r : rows) {
     Drawing d;
-    d.renderer.setStyle(style(r.symbology, r.data));
+    d.renderer.setStyle(style(barcode::storedCode(r.symbology), r.data));
     LinearSymbolOptions o;
     o.moduleMils = 130.0f;  // a module of 330.2, a thirteenth of 25.4
     d.renderer.draw({0, 0, 50000, 1600}, o);
     const auto bars = d.target.bars(kBar);
     ASSERT_FALSE(bars.empty()) << r.line;
-    const int quiet = r.symbology == 24 ? static_cast<int>(11 * 330.2) : 0;
+    const int quiet = r.symbology == barcode::Symbology::Ean13 ? static_cast<int>(11 * 330.2) : 0;
     EXPECT_EQ(bars.front().left(), quiet) << r.line;
     int marked = 0;
     for (const auto& bar : bars) {
@@ -246,7 +248,10 @@ TEST(BearerBars, KindsZeroToThree) {
     o.bearerBars = {1, kind, 10, 2};  // the list items "11 X" and "3 X"
     const float w = d.renderer.draw({0, 0, 9000, 2000}, o);
     const double m = 25.4, t = 3 * m;
-    EXPECT_NEAR(w, d.renderer.symbolWidth("", 36) + elementsWidth(std::string(), d.renderer.widths()), 1e5);
+    EXPECT_NEAR(w,
+                d.renderer.symbolWidth("", barcode::Symbology::Itf14) +
+                    elementsWidth(std::string(), d.renderer.widths()),
+                1e5);
     const auto bars = d.target.bars(kBar);
     const size_t bearerCount = kind <= 1 ? 4 : 2;
     ASSERT_GT(bars.size(), bearerCount);
@@ -280,7 +285,7 @@ TEST(AddOn, BoxesPerRotationAndStyle) {
       const SymbolBox box = horizontal ? SymbolBox{100, 200, 9000, 1700} : SymbolBox{100, 200, 1600, 9000};
       const float w = d.renderer.draw(box, o);
       const float a = d.renderer.totalWidth();  // the add-on's bars after the drawing
-      EXPECT_EQ(d.renderer.currentSymbology(), 28);
+      EXPECT_EQ(d.renderer.currentSymbology(), barcode::Symbology::AddOn2);
       EXPECT_NEAR(w, (95 + 18 + 9) * m + a, 1e-2);
       // The add-on's first bar starts G after the main symbol's far end.
       const auto bars = d.target.bars(kBar);
@@ -369,18 +374,20 @@ TEST(TextPlacement, ReferencePointsPerRotation) {
 TEST(TextPlacement, DisplayFormsOfTheText) {
   struct Row {
     int line;
-    int symbology;
+    barcode::Symbology symbology;
     const char* data;
     int showStartStop;
     const char* shown;
   } rows[] = {
-      {__LINE__, 13, "ABC", 1, "*ABC*"},     {__LINE__, 13, "ABC", 0, "ABC"},
-      {__LINE__, 48, "ABC", 1, "ABC"},       {__LINE__, 22, "A4567B", 0, "4567"},
-      {__LINE__, 22, "A4567B", 1, "A4567B"},
+      {__LINE__, barcode::Symbology::Code39, "ABC", 1, "*ABC*"},
+      {__LINE__, barcode::Symbology::Code39, "ABC", 0, "ABC"},
+      {__LINE__, barcode::Symbology::Logmars, "ABC", 1, "ABC"},
+      {__LINE__, barcode::Symbology::Codabar, "A4567B", 0, "4567"},
+      {__LINE__, barcode::Symbology::Codabar, "A4567B", 1, "A4567B"},
   };
   for (const Row& r : rows) {
     Drawing d;
-    d.renderer.setStyle(style(r.symbology, r.data));
+    d.renderer.setStyle(style(barcode::storedCode(r.symbology), r.data));
     LinearSymbolOptions o;
     o.showStartStop = r.showStartStop;
     d.renderer.draw({0, 0, 9000, 1700}, o);

@@ -17,7 +17,7 @@ document::LabelDocument oneBarcode(int symbology, const std::string& data, int r
   o.objectType = document::typeCode(document::ObjectType::Barcode);
   o.points[0] = {100, 200};
   o.points[1] = {900, 1700};
-  o.barcode->symbology = symbology;
+  o.barcode->symbology = barcode::symbologyOfCode(symbology);
   o.barcode->data = data;
   o.barcode->rotation = rotation;
   o.barcode->options.moduleWidth = mils;

@@ -28,7 +28,7 @@ document::LabelObject barcodeObject(int symbology, float height, int rotation = 
   o.points[0] = {100, 200};
   o.points[1] = rotation == 0 || rotation == 180 ? document::DocPoint{3100, 200 + height}
                                                  : document::DocPoint{100 + height, 3200};
-  o.barcode->symbology = symbology;
+  o.barcode->symbology = barcode::symbologyOfCode(symbology);
   o.barcode->data = "12345678";
   o.barcode->rotation = rotation;
   o.barcode->showText = 1;
@@ -72,7 +72,7 @@ TEST_F(PainterTest, SetupScalesByTheZoom) {
 TEST_F(PainterTest, DrawnFontScalesWhileTheHeightIsMeasuredAtTheStoredSize) {
   PainterSetup s;
   s.zoom = 0.5f;
-  s.symbology = 17;
+  s.symbology = barcode::Symbology::Code128C;
   s.dataText = "1234";
   s.showText = 1;
   s.font.size = 9;
@@ -89,7 +89,7 @@ TEST_F(PainterTest, BackgroundFilledUnlessTransparent) {
   for (WinColor back : {kTransparent, WinColor{0}}) {
     test::RecordingLinearTarget canvas;
     PainterSetup s;
-    s.symbology = 17;
+    s.symbology = barcode::Symbology::Code128C;
     s.dataText = "1234";
     s.backgroundColor = back;
     s.barColor = 0x123456;
@@ -107,17 +107,21 @@ TEST_F(PainterTest, BackgroundFilledUnlessTransparent) {
 TEST_F(PainterTest, BarHeightFromTheBox) {
   struct Row {
     int line;
-    int symbology;
+    barcode::Symbology symbology;
     float guard;
     int bearer;
     int showText;
     float expected;
   } rows[] = {
-      {__LINE__, 17, 0, 0, 1, 1280},   {__LINE__, 24, 300, 0, 1, 1200}, {__LINE__, 24, 200, 0, 1, 1280},
-      {__LINE__, 36, 0, 1, 1, 975.2f}, {__LINE__, 36, 0, 1, 0, 1500},   {__LINE__, 24, 300, 0, 0, 1500},
+      {__LINE__, barcode::Symbology::Code128C, 0, 0, 1, 1280},
+      {__LINE__, barcode::Symbology::Ean13, 300, 0, 1, 1200},
+      {__LINE__, barcode::Symbology::Ean13, 200, 0, 1, 1280},
+      {__LINE__, barcode::Symbology::Itf14, 0, 1, 1, 975.2f},
+      {__LINE__, barcode::Symbology::Itf14, 0, 1, 0, 1500},
+      {__LINE__, barcode::Symbology::Ean13, 300, 0, 0, 1500},
   };
   for (const Row& r : rows) {
-    document::LabelObject o = barcodeObject(r.symbology, 1500);
+    document::LabelObject o = barcodeObject(barcode::storedCode(r.symbology), 1500);
     o.barcode->options.eanUpc.guardExtension = r.guard;
     o.barcode->bearerBars = {r.bearer, 0, 10, 2};  // bars of "3 X": two of three modules each
     o.barcode->showText = r.showText;
@@ -177,7 +181,7 @@ TEST_F(PainterTest, NaturalBoxOfANewObject) {
   NaturalBox n;
   n.x1 = 100;
   n.y1 = 200;
-  n.symbology = 13;
+  n.symbology = barcode::Symbology::Code39;
   n.dataText = "ABC";
   n.ratio = 2;
   n.moduleMils = 10;
@@ -192,7 +196,7 @@ TEST_F(PainterTest, NaturalBoxOfANewObject) {
   EXPECT_FLOAT_EQ(turned.y2 - 200, w);
   EXPECT_FLOAT_EQ(turned.x2, 100 + 1607);
   NaturalBox ean8;
-  ean8.symbology = 23;
+  ean8.symbology = barcode::Symbology::Ean8;
   ean8.dataText = "96385074";
   ean8.eanUpc.magnification = 3;
   painter.computeNaturalBox(ean8);
@@ -203,19 +207,25 @@ TEST_F(PainterTest, NaturalBoxOfANewObject) {
 TEST_F(PainterTest, ModuleWidthFromTheBox) {
   // 95 modules of EAN-13 bars plus the 18 of its quiet zones.
   const ElementString ean(95, '0');
-  EXPECT_FLOAT_EQ(painter.moduleWidthFromBox(ean, {0, 0, 0, 500}, 17, 2, 0, kStandard), 10.0f);
-  EXPECT_FLOAT_EQ(painter.moduleWidthFromBox(ean, {0, 0, 300, 500}, 17, 2, 0, kStandard), 5.0f);
-  EXPECT_NEAR(painter.moduleWidthFromBox(ean, {0, 0, 300, 500}, 17, 2, 0, kPixelDriver300), 1.243f, 1e-4);
+  EXPECT_FLOAT_EQ(
+      painter.moduleWidthFromBox(ean, {0, 0, 0, 500}, barcode::Symbology::Code128C, 2, 0, kStandard), 10.0f);
+  EXPECT_FLOAT_EQ(
+      painter.moduleWidthFromBox(ean, {0, 0, 300, 500}, barcode::Symbology::Code128C, 2, 0, kStandard), 5.0f);
+  EXPECT_NEAR(
+      painter.moduleWidthFromBox(ean, {0, 0, 300, 500}, barcode::Symbology::Code128C, 2, 0, kPixelDriver300),
+      1.243f, 1e-4);
   // The floor is 5 mils: a box of 8 mils per module keeps its width.
-  EXPECT_NEAR(painter.moduleWidthFromBox(ean, {0, 0, 95 * 8 * 2.54f, 500}, 17, 2, 0, kStandard), 8.0f, 1e-3);
+  EXPECT_NEAR(painter.moduleWidthFromBox(ean, {0, 0, 95 * 8 * 2.54f, 500}, barcode::Symbology::Code128C, 2, 0,
+                                         kStandard),
+              8.0f, 1e-3);
 }
 
 TEST_F(PainterTest, ModuleCountIgnoresARatioTheSymbologyDoesNotUse) {
   const ElementString elements = "6051716061616161606270506";
-  EXPECT_FLOAT_EQ(painter.symbolWidthInModules(elements, 17, 3.0f),
-                  painter.symbolWidthInModules(elements, 17, 2.0f));
-  EXPECT_GT(painter.symbolWidthInModules("505161", 13, 3.0f),
-            painter.symbolWidthInModules("505161", 13, 2.0f));
+  EXPECT_FLOAT_EQ(painter.symbolWidthInModules(elements, barcode::Symbology::Code128C, 3.0f),
+                  painter.symbolWidthInModules(elements, barcode::Symbology::Code128C, 2.0f));
+  EXPECT_GT(painter.symbolWidthInModules("505161", barcode::Symbology::Code39, 3.0f),
+            painter.symbolWidthInModules("505161", barcode::Symbology::Code39, 2.0f));
 }
 
 TEST_F(PainterTest, FitModuleToATypedWidth) {

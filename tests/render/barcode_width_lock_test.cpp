@@ -24,10 +24,11 @@ struct Lock {
   document::BarcodeSettings settings;
   SymbolBox box{100, 200, 900, 1200};
 
-  explicit Lock(int symbology = 24, std::string data = kEan13, LinearOutputRules rules = {})
+  explicit Lock(int symbology = barcode::storedCode(barcode::Symbology::Ean13), std::string data = kEan13,
+                LinearOutputRules rules = {})
       : renderer(std::move(rules)) {
     LinearStyle style;
-    style.symbology = symbology;
+    style.symbology = barcode::symbologyOfCode(symbology);
     style.dataText = std::move(data);
     renderer.setStyle(style);
     options.moduleMils = kModule;
@@ -175,7 +176,7 @@ TEST(RenderBarcodeWidthLock, ModuleWidthRoundsByThePaintersRule) {
   Lock lock;
   lock.renderer.measure(lock.box, lock.options);
   const ElementWidths units{1.0f, 2.0f, 3.0f, 4.0f};
-  const double count = lock.renderer.symbolWidth(lock.renderer.elements(), 24, units);
+  const double count = lock.renderer.symbolWidth(lock.renderer.elements(), barcode::Symbology::Ean13, units);
   EXPECT_FLOAT_EQ(fitModuleToAreaWidth(lock.renderer, {}, 5000, 2.0f, kModule),
                   static_cast<float>(moduleMilsForLength(5000, count)));
 }

@@ -220,7 +220,7 @@ TEST_F(BitmapCodeTest, TwoDimensionalCodesByWayAndCaption) {
   document::LabelObject object;
   object.objectType = document::typeCode(ObjectType::Code2D);
   auto& c = object.code2d;
-  c->symbology = 101;
+  c->symbology = barcode::Symbology::QrCode;
   c->moduleColour = 0;
   c->moduleSize = 10;
   c->qr.startMode = 9;
@@ -276,7 +276,7 @@ TEST_F(BitmapCodeTest, TwoDimensionalCodesByWayAndCaption) {
 TEST_F(BitmapCodeTest, TwoDimensionalScratchKeepsThePageAndMaxiCodeItsBox) {
   document::LabelObject qr;
   qr.objectType = document::typeCode(ObjectType::Code2D);
-  qr.code2d->symbology = 101;
+  qr.code2d->symbology = barcode::Symbology::QrCode;
   qr.code2d->moduleSize = 10;
   qr.code2d->backgroundColour = kNoColour;
   fillUnder(50, 50, 400, 400);
@@ -290,7 +290,7 @@ TEST_F(BitmapCodeTest, TwoDimensionalScratchKeepsThePageAndMaxiCodeItsBox) {
 
   // MaxiCode keeps the designed box whatever the caption says.
   document::LabelObject maxi = qr;
-  maxi.code2d->symbology = 103;
+  maxi.code2d->symbology = barcode::Symbology::MaxiCode;
   maxi.code2d->backgroundColour = static_cast<int>(kWhite);
   maxi.code2d->textSettings.show = 1;
   maxi.code2d->maxiCode.postalCode = "450000";
@@ -305,7 +305,7 @@ TEST_F(BitmapCodeTest, TwoDimensionalScratchKeepsThePageAndMaxiCodeItsBox) {
   // A code without a symbol of its own draws nothing.
   page_.clearArea(0, 0);
   document::LabelObject gs1Text = qr;
-  gs1Text.code2d->symbology = 112;
+  gs1Text.code2d->symbology = barcode::Symbology::Gs1Reserved;
   PixelBox textBox{100, 100, 250, 250};
   EXPECT_FALSE(drawCode2DBitmap(page_, gs1Text, textBox, "(01)09501101530008", CodeWay::Scratch));
   EXPECT_EQ(countColour(page_, 0, 0, 0, 400, 400), 0);
@@ -317,7 +317,7 @@ TEST_F(BitmapCodeTest, TurnedRectangularMatrixExchangesItsSides) {
   document::LabelObject object;
   object.objectType = document::typeCode(ObjectType::Code2D);
   auto& c = object.code2d;
-  c->symbology = 111;
+  c->symbology = barcode::Symbology::Gs1DataMatrix;
   c->moduleSize = 20;
   c->backgroundColour = static_cast<int>(kWhite);
   c->dataMatrix.size = -2;  // the smallest rectangle

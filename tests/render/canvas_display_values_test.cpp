@@ -40,7 +40,7 @@ LayerEntry textEntry(const std::string& text, int mode = 0) {
 
 LayerEntry barcodeEntry(int symbology, const std::string& data, int mode = 0) {
   LayerEntry e = entryOf(ObjectType::Barcode);
-  e.object.barcode->symbology = symbology;
+  e.object.barcode->symbology = barcode::symbologyOfCode(symbology);
   e.object.barcode->data = data;
   e.object.barcode->contentMode = mode;
   return e;
@@ -266,18 +266,19 @@ TEST(CanvasDisplayValues, CombinedElementsOfEveryKind) {
 
 TEST(CanvasDisplayValues, CombinedBarcodesAreCompletedAfterProcessing) {
   struct Row {
-    int symbology;
+    barcode::Symbology symbology;
     std::string text, expected;
-  } rows[] = {{24, "690123456789", "6901234567892"},
-              {24, "6901234567892", "6901234567892"},
-              {17, "12345", "012345"},
-              {32, "12345", "123450"},
-              {17, "123456", "123456"},
-              {20, "12345", "12345"}};
+  } rows[] = {{barcode::Symbology::Ean13, "690123456789", "6901234567892"},
+              {barcode::Symbology::Ean13, "6901234567892", "6901234567892"},
+              {barcode::Symbology::Code128C, "12345", "012345"},
+              {barcode::Symbology::Gs1128C, "12345", "123450"},
+              {barcode::Symbology::Code128C, "123456", "123456"},
+              {barcode::Symbology::MsiPlessey, "12345", "12345"}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);
     document::LabelDocument doc;
-    LayerEntry e = barcodeEntry(r.symbology, "stored", int(document::BarcodeContentMode::Combined));
+    LayerEntry e =
+        barcodeEntry(barcode::storedCode(r.symbology), "stored", int(document::BarcodeContentMode::Combined));
     e.object.barcode->combinedElements = {fixed(r.text)};
     doc.objectList = {e};
     EXPECT_EQ(valuesOf(doc, 2).values[0], r.expected);

@@ -197,7 +197,7 @@ LayerEntry qr(const std::string& data) {
   e.object.objectType = document::typeCode(ObjectType::Code2D);
   e.object.points = {{{500, 500}, {2500, 2500}}};
   auto& c = e.object.code2d;
-  c->symbology = barcode::kQrCode;
+  c->symbology = barcode::Symbology::QrCode;
   c->data = data;
   c->moduleSize = 20;
   c->moduleColour = 0;

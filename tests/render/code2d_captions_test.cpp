@@ -33,7 +33,7 @@ document::LabelObject codeObject(int symbology, const std::string& data) {
   document::LabelObject o;
   o.objectType = document::typeCode(document::ObjectType::Code2D);
   auto& c = o.code2d;
-  c->symbology = symbology;
+  c->symbology = barcode::symbologyOfCode(symbology);
   c->data = data;
   c->moduleColour = 0;
   c->backgroundColour = static_cast<std::int32_t>(kTransparent);
@@ -161,17 +161,21 @@ TEST(Code2DCaptions, PrinterSymbolInTheCornerOfItsRotation) {
   const QRect stored(QPoint(kBoxX1, kBoxY1), QPoint(kBoxX2 - 1, kBoxY2 - 1));
   struct Row {
     int line;
-    int symbology;
+    barcode::Symbology symbology;
     int rotation;
     bool right, bottom;  // the corner the symbol sits in
   } rows[] = {
-      {__LINE__, 101, 0, false, false},  {__LINE__, 101, 90, true, false}, {__LINE__, 101, 180, true, true},
-      {__LINE__, 101, 270, false, true}, {__LINE__, 100, 180, true, true}, {__LINE__, 111, 90, true, false},
+      {__LINE__, barcode::Symbology::QrCode, 0, false, false},
+      {__LINE__, barcode::Symbology::QrCode, 90, true, false},
+      {__LINE__, barcode::Symbology::QrCode, 180, true, true},
+      {__LINE__, barcode::Symbology::QrCode, 270, false, true},
+      {__LINE__, barcode::Symbology::Pdf417, 180, true, true},
+      {__LINE__, barcode::Symbology::Gs1DataMatrix, 90, true, false},
   };
   for (bool pixelDriver : {true, false}) {
     for (const Row& r : rows) {
       SCOPED_TRACE("row at line " + std::to_string(r.line) + (pixelDriver ? " pixel driver" : " 0.01 mm"));
-      document::LabelObject o = codeObject(r.symbology, "0109501101530003");
+      document::LabelObject o = codeObject(barcode::storedCode(r.symbology), "0109501101530003");
       o.code2d->pdf417 = {2, -1, 2, 3, 0};
       o.code2d->moduleSize = 10;
       o.code2d->textSettings.show = 0;
@@ -319,16 +323,19 @@ TEST(Code2DCaptions, CaptionBackgroundColour) {
 TEST(Code2DCaptions, CaptionTextBySymbology) {
   struct Row {
     int line;
-    int symbology;
+    barcode::Symbology symbology;
     const char* written;
   } rows[] = {
-      {__LINE__, 101, "0109501101530003"},   {__LINE__, 110, "(01)09501101530003"},
-      {__LINE__, 111, "(01)09501101530003"}, {__LINE__, 112, "(01)09501101530003"},
-      {__LINE__, 102, "0109501101530003"},   {__LINE__, 103, ""},
+      {__LINE__, barcode::Symbology::QrCode, "0109501101530003"},
+      {__LINE__, barcode::Symbology::Gs1QrCode, "(01)09501101530003"},
+      {__LINE__, barcode::Symbology::Gs1DataMatrix, "(01)09501101530003"},
+      {__LINE__, barcode::Symbology::Gs1Reserved, "(01)09501101530003"},
+      {__LINE__, barcode::Symbology::DataMatrix, "0109501101530003"},
+      {__LINE__, barcode::Symbology::MaxiCode, ""},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.line);
-    document::LabelObject o = codeObject(r.symbology, "0109501101530003");
+    document::LabelObject o = codeObject(barcode::storedCode(r.symbology), "0109501101530003");
     ::qb::test::RecordingLinearTarget target;
     drawCode2DObjectCaption(target, o.code2d, o.code2d->data, {0, 0, 500, 500});
     EXPECT_EQ(target.joinedText(), r.written);

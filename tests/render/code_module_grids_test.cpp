@@ -34,7 +34,7 @@ class ModuleByModuleCanvas : public barcode::DeviceSymbolCanvas {
 
 struct Kind {
   int line;
-  int symbology;
+  barcode::Symbology symbology;
   std::string data;
   std::string layout = {};
 };
@@ -71,7 +71,7 @@ barcode::SymbolPlacement placementOf(const Scale& scale, int rotation, float uni
 }
 
 std::optional<EncodedSymbol> encoded(const Kind& k) {
-  document::Code2DSettings settings = qb::test::sampleCode2D(k.symbology, k.data);
+  document::Code2DSettings settings = qb::test::sampleCode2D(barcode::storedCode(k.symbology), k.data);
   settings.gs1Layout = k.layout;
   return encodeCode2D(settings, k.data);
 }
@@ -82,12 +82,12 @@ bool samePixels(const gdi::Dib& a, const gdi::Dib& b) {
 
 TEST(CodeModuleGrids, GridFillsThePixelsOfTheFillsOfItsModules) {
   const Kind kinds[] = {
-      {__LINE__, barcode::kQrCode, "Quilbar grid QR 0123456789"},
-      {__LINE__, barcode::kDataMatrixCode, "Quilbar Data Matrix"},
-      {__LINE__, barcode::kGs1DataMatrixCode, "0109501101530003", "2-14"},
-      {__LINE__, barcode::kAztecCode, "Quilbar Aztec"},
-      {__LINE__, barcode::kPdf417Code, "Quilbar PDF417"},
-      {__LINE__, barcode::kMicroPdf417Code, "MicroPDF417 text"},
+      {__LINE__, barcode::Symbology::QrCode, "Quilbar grid QR 0123456789"},
+      {__LINE__, barcode::Symbology::DataMatrix, "Quilbar Data Matrix"},
+      {__LINE__, barcode::Symbology::Gs1DataMatrix, "0109501101530003", "2-14"},
+      {__LINE__, barcode::Symbology::Aztec, "Quilbar Aztec"},
+      {__LINE__, barcode::Symbology::Pdf417, "Quilbar PDF417"},
+      {__LINE__, barcode::Symbology::MicroPdf417, "MicroPDF417 text"},
   };
   const Scale scales[] = {
       {"three whole pixels a module", 0, 3, 1000},
@@ -125,7 +125,8 @@ TEST(CodeModuleGrids, GridFillsThePixelsOfTheFillsOfItsModules) {
 // module, the rings are drawn where they were, and the colours are drawn
 // once a module as before.
 TEST(CodeModuleGrids, MulticolouredQrCodesFillTheSamePixels) {
-  const std::optional<EncodedSymbol> symbol = encoded({__LINE__, barcode::kQrCode, "Colour patterns"});
+  const std::optional<EncodedSymbol> symbol =
+      encoded({__LINE__, barcode::Symbology::QrCode, "Colour patterns"});
   ASSERT_TRUE(symbol);
   const Scale scales[] = {{"four whole pixels a module", 0, 4, 1000}, {"13 mils", 13, 0, 8467}};
   for (const Scale& scale : scales)

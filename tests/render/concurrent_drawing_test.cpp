@@ -19,20 +19,25 @@ namespace qb::render {
 namespace {
 
 struct DrawCase {
-  int symbology;
+  barcode::Symbology symbology;
   std::string data;
   int rotation;
   int colourSeed;  // each object's text takes a colour of its own
 };
 
 const DrawCase kCases[] = {
-    {33, "Threads 128", 0, 1},   {24, "400638133393", 0, 2}, {13, "CODE39", 90, 3},
-    {36, "1540014128876", 0, 4}, {22, "A1234B", 180, 5},     {25, "03600029145", 0, 6},
-    {18, "CODE 93", 270, 7},     {47, "98765AB", 0, 8},
+    {barcode::Symbology::Code128Auto, "Threads 128", 0, 1},
+    {barcode::Symbology::Ean13, "400638133393", 0, 2},
+    {barcode::Symbology::Code39, "CODE39", 90, 3},
+    {barcode::Symbology::Itf14, "1540014128876", 0, 4},
+    {barcode::Symbology::Codabar, "A1234B", 180, 5},
+    {barcode::Symbology::UpcA, "03600029145", 0, 6},
+    {barcode::Symbology::Code93, "CODE 93", 270, 7},
+    {barcode::Symbology::Telepen, "98765AB", 0, 8},
 };
 
 QImage drawnAlone(const DrawCase& c) {
-  document::BarcodeSettings b = test::sampleBarcode(c.symbology, c.data, c.rotation);
+  document::BarcodeSettings b = test::sampleBarcode(barcode::storedCode(c.symbology), c.data, c.rotation);
   b.multiColour.enabled = 1;
   b.multiColour.colours = {static_cast<std::int32_t>(c.colourSeed * 0x1F0F07)};
   b.multiColour.range = document::kAllCharactersRange;
@@ -56,7 +61,7 @@ TEST(ConcurrentDrawing, LinearBarcodesMatchTheirSingleThreadPixels) {
       for (size_t n = 0; n < kCount * kRounds; ++n) {
         const size_t i = (n + static_cast<size_t>(t)) % kCount;
         if (drawnAlone(kCases[i]) != alone[i])
-          mismatches[static_cast<size_t>(t)].push_back(kCases[i].symbology);
+          mismatches[static_cast<size_t>(t)].push_back(barcode::storedCode(kCases[i].symbology));
       }
     });
   }

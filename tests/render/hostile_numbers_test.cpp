@@ -40,7 +40,7 @@ LayerEntry objectOf(ObjectType type, float x1, float y1, float x2, float y2) {
   entry.object.objectType = document::typeCode(type);
   entry.object.points = {document::DocPoint{x1, y1}, document::DocPoint{x2, y2}};
   entry.object.text->text = "QB 42";
-  entry.object.barcode->symbology = 24;
+  entry.object.barcode->symbology = barcode::Symbology::Ean13;
   entry.object.barcode->data = "690123456789";
   entry.object.code2d->data = "QB";
   return entry;

@@ -20,9 +20,9 @@ document::LabelObject objectOf(ObjectType type) {
 TEST(PageMarkText, EachKindMarksWithItsOwnText) {
   document::LabelObject text = objectOf(ObjectType::Text);
   document::LabelObject ean = objectOf(ObjectType::Barcode);
-  ean.barcode->symbology = 24;
+  ean.barcode->symbology = barcode::Symbology::Ean13;
   document::LabelObject serial = objectOf(ObjectType::Barcode);
-  serial.barcode->symbology = 35;
+  serial.barcode->symbology = barcode::Symbology::Supervision;
   document::LabelObject oneLine = objectOf(ObjectType::Paragraph);
   oneLine.paragraph->lines = {"LOT 7"};
   document::LabelObject twoLines = objectOf(ObjectType::Paragraph);

@@ -39,22 +39,24 @@ QImage drawn(const document::Code2DSettings& c, const EncodedSymbol& symbol, int
 TEST(RasterSymbols, EveryRotationDecodesAt300Dpi) {
   struct Row {
     int line;
-    int symbology;
+    barcode::Symbology symbology;
     std::string data;
     const char* format;
     std::string expected;
     bool pure = false;
     std::string layout = {};
   } rows[] = {
-      {__LINE__, 101, "Quilbar QR", "QRCode", "Quilbar QR"},
-      {__LINE__, 110, "0109501101530003", "QRCode", "0109501101530003", false, "2-14"},
-      {__LINE__, 102, "Quilbar Data Matrix", "DataMatrix", "Quilbar Data Matrix"},
-      {__LINE__, 111, "0109501101530003", "DataMatrix", "0109501101530003", false, "2-14"},
-      {__LINE__, 106, "Quilbar Aztec", "Aztec", "Quilbar Aztec"},
-      {__LINE__, 100, "Quilbar PDF417", "PDF417", "Quilbar PDF417"},
+      {__LINE__, barcode::Symbology::QrCode, "Quilbar QR", "QRCode", "Quilbar QR"},
+      {__LINE__, barcode::Symbology::Gs1QrCode, "0109501101530003", "QRCode", "0109501101530003", false,
+       "2-14"},
+      {__LINE__, barcode::Symbology::DataMatrix, "Quilbar Data Matrix", "DataMatrix", "Quilbar Data Matrix"},
+      {__LINE__, barcode::Symbology::Gs1DataMatrix, "0109501101530003", "DataMatrix", "0109501101530003",
+       false, "2-14"},
+      {__LINE__, barcode::Symbology::Aztec, "Quilbar Aztec", "Aztec", "Quilbar Aztec"},
+      {__LINE__, barcode::Symbology::Pdf417, "Quilbar PDF417", "PDF417", "Quilbar PDF417"},
   };
   for (const Row& r : rows) {
-    document::Code2DSettings c = qb::test::sampleCode2D(r.symbology, r.data);
+    document::Code2DSettings c = qb::test::sampleCode2D(barcode::storedCode(r.symbology), r.data);
     c.gs1Layout = r.layout;
     const std::optional<EncodedSymbol> symbol = encodeCode2D(c, c.data);
     ASSERT_TRUE(symbol.has_value()) << r.line << " " << r.symbology;

@@ -82,7 +82,7 @@ LayerEntry pictureFixture() {
 LayerEntry barcodeFixture() {
   LayerEntry e = entry("bar1", 8, 500, 500, 4232, 2328);
   document::BarcodeSettings& b = e.object.barcode;
-  b.symbology = 24;
+  b.symbology = barcode::Symbology::Ean13;
   b.data = "690123456789";
   b.barColour = 0;
   b.backgroundColour = 0xFFFFFF;
@@ -157,7 +157,7 @@ LayerEntry polygonFixture() {
 LayerEntry code2DFixture() {
   LayerEntry e = entry("qr1", 14, 1000, 1000, 2000, 2000);
   document::Code2DSettings& c = e.object.code2d;
-  c.symbology = 101;
+  c.symbology = barcode::Symbology::QrCode;
   c.data = "https://example.org";
   c.rotation = 90;
   c.moduleColour = 0;

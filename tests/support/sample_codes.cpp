@@ -6,7 +6,7 @@ namespace qb::test {
 
 document::BarcodeSettings sampleBarcode(int symbology, std::string data, int rotation) {
   document::BarcodeSettings b;
-  b.symbology = symbology;
+  b.symbology = barcode::symbologyOfCode(symbology);
   b.data = std::move(data);
   b.rotation = rotation;
   b.barColour = 0;
@@ -24,7 +24,7 @@ document::BarcodeSettings sampleBarcode(int symbology, std::string data, int rot
 
 document::Code2DSettings sampleCode2D(int symbology, std::string data) {
   document::Code2DSettings c;
-  c.symbology = symbology;
+  c.symbology = barcode::symbologyOfCode(symbology);
   c.data = std::move(data);
   c.moduleSize = 15;
   c.pdf417 = {2, -1, -1, 3, 0};

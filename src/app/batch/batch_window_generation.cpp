@@ -55,7 +55,7 @@ void BatchWindow::showCheckMethods(int type) {
   drawGrey(methodLabel_, true);
   SuppressControlEvents quiet;
   methods_->clear();
-  if (const barcode::SymbologyInfo* info = barcode::findSymbology(type))
+  if (const barcode::SymbologyInfo* info = barcode::findSymbology(barcode::symbologyOfCode(type)))
     for (std::size_t i = 0; i < info->checkMethods.size(); ++i)
       methods_->addItem(translateText(platform::toQString(info->checkMethods[i])), int(i));
   methods_->setCurrentIndex(0);
@@ -104,11 +104,12 @@ void BatchWindow::updateBatchCheckPreview() {
     return;
   if (rule->oddLength && length(checked) % 2 == 0) checked.insert(0, "0");
   const int method = rule->usesMethod ? std::max(0, methods_->currentIndex()) : 0;
-  checkPreview_->setText(platform::toQString(barcode::computeCheckDigit(type, checked, method)));
+  checkPreview_->setText(
+      platform::toQString(barcode::computeCheckDigit(barcode::symbologyOfCode(type), checked, method)));
 }
 
 std::string BatchWindow::prepareValue(int type, const std::string& data) const {
-  return barcode::prepareLinearData(type, data, selfCheck_->isChecked(),
+  return barcode::prepareLinearData(barcode::symbologyOfCode(type), data, selfCheck_->isChecked(),
                                     std::max(0, methods_->currentIndex()));
 }
 
@@ -119,7 +120,7 @@ bool BatchWindow::startRefused(int type) {
   showMessage(platform::gbkToUtf8(*problem), platform::MessageIcon::Exclamation);
   if (problem->starts_with(platform::gbk("长度不对"))) {
     start_->selectAll();
-    if (type == barcode::kEan13Code) start_->setFocus();
+    if (type == barcode::storedCode(barcode::Symbology::Ean13)) start_->setFocus();
   }
   return true;
 }

@@ -30,7 +30,7 @@ DoubleClickChoice window(const platform::WindowName& name, std::optional<Command
   return {DoubleClickEditor::Window, &name, command, argument};
 }
 
-DoubleClickChoice code2dWindow(std::int32_t symbology) {
+DoubleClickChoice code2dWindow(barcode::Symbology symbology) {
   // The window the page's 二维码辅助输入 button opens for the symbology.
   const barcode_ui::Code2DAssistant assistant = barcode_ui::code2DAssistantFor(symbology);
   return window(assistant.name, barcodeWindowCommand(assistant.window));

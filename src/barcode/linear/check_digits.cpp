@@ -175,11 +175,11 @@ std::string computeCode11CheckDigits(std::string_view data, int cOnly) {
   return c + checkOf(std::string(data) + c, 9);
 }
 
-std::string code39CheckCharacter(int code, std::string_view data, int method) {
+std::string code39CheckCharacter(Symbology code, std::string_view data, int method) {
   switch (method) {
     case 0:
-      return computeMod43CheckDigit(code == kCode39ExtendedCode ? code39FullAsciiText(data)
-                                                                : std::string(data));
+      return computeMod43CheckDigit(code == Symbology::Code39Extended ? code39FullAsciiText(data)
+                                                                      : std::string(data));
     case 1:
       return computeMod10CheckDigit(data);
     case 2:
@@ -259,50 +259,50 @@ std::string expandUpcEToUpcABody(std::string_view upcE) {
   }
 }
 
-std::string computeCheckDigit(int code, std::string_view data, int method) {
+std::string computeCheckDigit(Symbology code, std::string_view data, int method) {
   std::string work(data);
   if (const SymbologyInfo* info = findSymbology(code); info && info->replacesControlSymbols)
     work = replaceControlSymbols(data);
   switch (code) {
-    case kGenericDataCode:
+    case Symbology::GenericData:
       return computeCheckDigitByMethod(work, method);
     // The sum is weighted from the right, so the zeros that fill EAN-8 and
     // UPC-A data to the thirteen digits of EAN-13 add nothing to it.
-    case kEan8Code:
-    case kEan13Code:
-    case kUpcACode:
+    case Symbology::Ean8:
+    case Symbology::Ean13:
+    case Symbology::UpcA:
       return computeMod10CheckDigit(work);
-    case kUpcECode:
+    case Symbology::UpcE:
       return computeMod10CheckDigit("00" + expandUpcEToUpcABody(work));
-    case kUpcE1Code:
+    case Symbology::UpcE1:
       return computeMod10CheckDigit("01" + expandUpcEToUpcABody(work));
-    case kInterleaved2of5Code:
-    case kIndustrial2of5Code:
-    case kMatrix2of5Code:
+    case Symbology::Interleaved2of5:
+    case Symbology::Industrial2of5:
+    case Symbology::Matrix2of5:
       return computeMod10CheckDigit(work);
-    case kMsiPlesseyCode:
+    case Symbology::MsiPlessey:
       return msiCheckDigits(work, method);
-    case kCode39Code:
-    case kCode39ExtendedCode:
-    case kLogmarsCode:
+    case Symbology::Code39:
+    case Symbology::Code39Extended:
+    case Symbology::Logmars:
       return code39CheckCharacter(code, work, method);
-    case kCode11Code:
+    case Symbology::Code11:
       return computeCode11CheckDigits(work, method);
-    case kCodabarCode:
+    case Symbology::Codabar:
       if (method == 0) return computeMod10CheckDigit(work);
       if (method == 1) return computeMod10UnisonCheckDigit(work);
       return {};
-    case kPostalCode:
+    case Symbology::Postal:
       return computeMailCheckDigit(work);
-    case kItf14Code:
-    case kScc14ItfCode:
+    case Symbology::Itf14:
+    case Symbology::Scc14Itf:
       return computeMod10CheckDigit(work);
-    case kEan14Code:
-    case kScc14Gs1128Code:
+    case Symbology::Ean14:
+    case Symbology::Scc14Gs1128:
       if (work.size() == 13) return computeMod10CheckDigit(work);
       if (work.size() == 15) return computeMod10CheckDigit(std::string_view(work).substr(2));
       return {};
-    case kSscc18Code:
+    case Symbology::Sscc18:
       if (work.size() == 17) return computeMod10CheckDigit(work);
       if (work.size() == 19) return computeMod10CheckDigit(std::string_view(work).substr(2));
       return {};

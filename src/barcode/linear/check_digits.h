@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "barcode/symbology.h"
+
 namespace qb::barcode {
 
 // `CheckMethod` 0–10.
@@ -31,7 +33,7 @@ const std::vector<std::string>& genericCheckMethodNames();
 
 // The check character(s) of `data` for a symbology; `method` is the index of
 // the symbology's check-method item.
-std::string computeCheckDigit(int code, std::string_view data, int method);
+std::string computeCheckDigit(Symbology code, std::string_view data, int method);
 std::string computeCheckDigitByMethod(std::string_view data, int method);
 
 std::string computeMod10CheckDigit(std::string_view data);        // GS1 mod 10
@@ -49,7 +51,7 @@ std::string computeCode11CheckDigits(std::string_view data, int cOnly);
 
 // Code 39, Code 39 Extended and LOGMARS by their check-method item. Code 39
 // Extended sums its MOD 43 character over the full-ASCII text it encodes.
-std::string code39CheckCharacter(int code, std::string_view data, int method);
+std::string code39CheckCharacter(Symbology code, std::string_view data, int method);
 // MSI by its check-method item. A MOD 11 value of 10 is written "10", the two
 // digits MSI can encode, not the letter of the generic method.
 std::string msiCheckDigits(std::string_view data, int method);

@@ -97,7 +97,8 @@ class Code128Writer {
  private:
   void setCurrent(CodeSet set) {
     current_ = set;
-    state_.symbology = (gs1_ ? 30 : 15) + static_cast<int>(set);
+    state_.symbology =
+        symbologyOfCode(storedCode(gs1_ ? Symbology::Gs1128A : Symbology::Code128A) + static_cast<int>(set));
   }
 
   LinearEncoderState& state_;
@@ -106,8 +107,9 @@ class Code128Writer {
 };
 
 bool startsInSetC(const LinearEncoderState& state, std::string_view text) {
-  int s = state.symbology;
-  size_t needed = (s == 33 || s == 34 || s == 43) && state.code128Mode == Code128SetMode::AutoB ? 4 : 2;
+  Symbology s = state.symbology;
+  bool automatic = s == Symbology::Code128Auto || s == Symbology::Gs1128Auto || s == Symbology::Gs1128Multi;
+  size_t needed = automatic && state.code128Mode == Code128SetMode::AutoB ? 4 : 2;
   return digitRun(text, 0) >= needed;
 }
 
@@ -181,7 +183,7 @@ void optimiseCode128Sets(const LinearEncoderState& state, Code128Writer& writer,
   }
 }
 
-ElementString encodeAutomatic(LinearEncoderState& state, bool gs1, int finalSymbology) {
+ElementString encodeAutomatic(LinearEncoderState& state, bool gs1, Symbology finalSymbology) {
   std::string_view text = state.workingText;
   CodeSet first = chooseSet(state, text);
   Code128Writer writer(state, gs1);
@@ -196,9 +198,10 @@ ElementString encodeAutomatic(LinearEncoderState& state, bool gs1, int finalSymb
 }  // namespace
 
 ElementString encodeCode128FixedSet(LinearEncoderState& state) {
-  int code = state.symbology;
-  bool gs1 = code >= kGs1128ACode;
-  CodeSet set = static_cast<CodeSet>((code - (gs1 ? kGs1128ACode : kCode128ACode)) % 3);
+  Symbology code = state.symbology;
+  bool gs1 = storedCode(code) >= storedCode(Symbology::Gs1128A);
+  CodeSet set = static_cast<CodeSet>(
+      (storedCode(code) - storedCode(gs1 ? Symbology::Gs1128A : Symbology::Code128A)) % 3);
   Code128Writer writer(state, gs1);
   writer.start(set);
   if (gs1) writer.emit(kCode128Fnc1);
@@ -219,9 +222,13 @@ ElementString encodeCode128FixedSet(LinearEncoderState& state) {
   return result;
 }
 
-ElementString encodeCode128Auto(LinearEncoderState& state) { return encodeAutomatic(state, false, 33); }
+ElementString encodeCode128Auto(LinearEncoderState& state) {
+  return encodeAutomatic(state, false, Symbology::Code128Auto);
+}
 
-ElementString encodeGs1128Auto(LinearEncoderState& state) { return encodeAutomatic(state, true, 34); }
+ElementString encodeGs1128Auto(LinearEncoderState& state) {
+  return encodeAutomatic(state, true, Symbology::Gs1128Auto);
+}
 
 ElementString encodeGs1128Multi(LinearEncoderState& state) {
   std::string data = state.workingText;
@@ -239,7 +246,7 @@ ElementString encodeGs1128Multi(LinearEncoderState& state) {
     optimiseCode128Sets(state, writer, parts[p]);
   }
   ElementString result = writer.finish();
-  state.symbology = 43;
+  state.symbology = Symbology::Gs1128Multi;
   return result;
 }
 

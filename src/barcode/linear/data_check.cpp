@@ -35,7 +35,7 @@ std::string lengthOrFormatQuestion(std::string_view data) {
 }
 
 // The check position of the symbologies whose check digit is verified, 0 for the others.
-size_t checkPosition(int code) {
+size_t checkPosition(Symbology code) {
   if (isEanUpc(code)) return static_cast<size_t>(eanUpcLength(code));
   return isItf14Symbol(code) ? 14 : 0;
 }
@@ -58,7 +58,7 @@ bool encodableByFamily(const SymbologyInfo& info, std::string_view text) {
   switch (info.encoder) {
     case LinearEncoder::Interleaved2of5:
       // Data of ITF-14 and SCC-14 keeps an odd length unless it is 13 digits long.
-      if (info.code != kInterleaved2of5Code && text.size() % 2 == 1 && text.size() != 13) return false;
+      if (info.code != Symbology::Interleaved2of5 && text.size() % 2 == 1 && text.size() != 13) return false;
       return every(text, isDigitByte);
     case LinearEncoder::Industrial2of5:
     case LinearEncoder::Matrix2of5:
@@ -73,10 +73,10 @@ bool encodableByFamily(const SymbologyInfo& info, std::string_view text) {
       // The four shift characters are not data (rows 43 to 46).
       return every(text, [](char c) { return findCode93Row(c) >= 0 && findCode93Row(c) < 43; });
     case LinearEncoder::Code128FixedSet:
-      if (info.encodeAs == 17 || info.encodeAs == 32) return every(text, isDigitByte);
-      return every(text, [setA = info.encodeAs == 15 || info.encodeAs == 30](char c) {
-        return code128CharValue(c, setA) >= 0;
-      });
+      if (info.encodeAs == Symbology::Code128C || info.encodeAs == Symbology::Gs1128C)
+        return every(text, isDigitByte);
+      return every(text, [setA = info.encodeAs == Symbology::Code128A || info.encodeAs == Symbology::Gs1128A](
+                             char c) { return code128CharValue(c, setA) >= 0; });
     case LinearEncoder::Code39FullAscii:
     case LinearEncoder::Code93FullAscii:
     case LinearEncoder::Code128Auto:
@@ -137,14 +137,14 @@ std::string checkDigitQuestion(std::string_view data, std::string_view digit) {
          std::string(digit) + piece("，请问是否修正？");
 }
 
-bool linearDataEncodable(int code, std::string_view data) {
+bool linearDataEncodable(Symbology code, std::string_view data) {
   const SymbologyInfo* info = findSymbology(code);
   if (!info) return true;
   std::string text = info->replacesControlSymbols ? replaceControlSymbols(data) : std::string(data);
   return encodableByFamily(*info, text);
 }
 
-BarcodeCheckResult barcodeDataCheck(int code, std::string_view data) {
+BarcodeCheckResult barcodeDataCheck(Symbology code, std::string_view data) {
   if (const SymbologyInfo* info = findSymbology(code);
       info && info->encoder != LinearEncoder::None &&
       data.size() > static_cast<size_t>(info->practicalLength))
@@ -159,13 +159,13 @@ BarcodeCheckResult barcodeDataCheck(int code, std::string_view data) {
   return refused(0, checkDigitQuestion(data, digit), std::string(data).replace(position - 1, 1, digit));
 }
 
-std::string droppedLinearData(int code, std::string_view data, int addOnDigits,
+std::string droppedLinearData(Symbology code, std::string_view data, int addOnDigits,
                               const std::string& gs1Layout) {
   if (isEanUpc(code)) {
     const size_t kept = static_cast<size_t>(eanUpcLength(code) + addOnDigits);
     return data.size() > kept ? std::string(data.substr(kept)) : std::string();
   }
-  if (code != kGs1128MultiCode || gs1Layout.empty()) return {};
+  if (code != Symbology::Gs1128Multi || gs1Layout.empty()) return {};
   std::string left(data);
   splitGs1Segments(left, gs1Layout, true);
   return left;
@@ -176,7 +176,7 @@ std::string droppedDataMessage(std::string_view dropped) {
          piece("超出了条码能容纳的长度，不会打印！");
 }
 
-int checkBarcodeData(int code, std::string_view data) {
+int checkBarcodeData(Symbology code, std::string_view data) {
   return barcodeDataCheck(code, data).accepted ? 1 : 0;
 }
 

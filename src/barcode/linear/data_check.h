@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "barcode/symbology.h"
+
 namespace qb::barcode {
 
 struct BarcodeCheckResult {
@@ -19,21 +21,22 @@ struct BarcodeCheckResult {
 };
 
 // The check of `data` for symbology `code`; an accepted check carries nothing else.
-BarcodeCheckResult barcodeDataCheck(int code, std::string_view data);
+BarcodeCheckResult barcodeDataCheck(Symbology code, std::string_view data);
 
 // 1 when the data is acceptable, else 0 (`barcodeDataCheck` says why).
-int checkBarcodeData(int code, std::string_view data);
+int checkBarcodeData(Symbology code, std::string_view data);
 
 // Whether the encoder of `code` represents every character of `data` (as the
 // data check receives it, before completion) instead of replacing, dropping or
 // padding it.
-bool linearDataEncodable(int code, std::string_view data);
+bool linearDataEncodable(Symbology code, std::string_view data);
 
 // What of the data (with its affixes) the symbol leaves out by its rule:
 // the digits of an EAN/UPC main symbol past its length and its add-on's
 // `addOnDigits` (0 without an add-on), the GS1-128 data its segment layout
 // does not take; empty when everything is printed.
-std::string droppedLinearData(int code, std::string_view data, int addOnDigits, const std::string& gs1Layout);
+std::string droppedLinearData(Symbology code, std::string_view data, int addOnDigits,
+                              const std::string& gs1Layout);
 
 // The message (GBK, UI language) that the symbol leaves `dropped` out.
 std::string droppedDataMessage(std::string_view dropped);

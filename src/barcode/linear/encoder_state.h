@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "barcode/linear/element_string.h"
+#include "barcode/symbology.h"
 
 namespace qb::barcode {
 
@@ -17,7 +18,7 @@ enum class Code128SetMode { Automatic = 0, AutoA = 1, AutoB = 2 };
 struct LinearEncoderState {
   std::string gs1Layout;    // `Gs1SegmentLayout` of the object being encoded
   std::string workingText;  // the data during an encode, empty in a returned record
-  int symbology = 0;        // effective code; the Code 128 encoders keep the set in use here
+  Symbology symbology{};    // effective code; the Code 128 encoders keep the set in use here
   Code128SetMode code128Mode = Code128SetMode::Automatic;
   std::string pattern;            // the pattern being built
   std::vector<int> symbolValues;  // Code 128 symbol values, start character first

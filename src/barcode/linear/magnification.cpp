@@ -28,19 +28,19 @@ bool validStep(int step) { return step >= 0 && step < 15; }
 
 }  // namespace
 
-int eanBarHeightForMagnification(int step, int code) {
+int eanBarHeightForMagnification(int step, Symbology code) {
   if (!validStep(step)) return 0;
-  return (code == kEan8Code ? kEan8Heights : kOtherHeights)[static_cast<size_t>(step)];
+  return (code == Symbology::Ean8 ? kEan8Heights : kOtherHeights)[static_cast<size_t>(step)];
 }
 
-float eanTextSpacingForMagnification(int step, int /*code*/) {
+float eanTextSpacingForMagnification(int step, Symbology /*code*/) {
   if (!validStep(step)) return 0.0f;
   return static_cast<float>(platform::roundHalfAway(kXDimensions[static_cast<size_t>(step)] / 2, 2));
 }
 
-int standardSymbolHeight(int step, int code) {
+int standardSymbolHeight(int step, Symbology code) {
   if (!validStep(step)) return 0;
-  return (code == kEan8Code ? kEan8SymbolHeights : kOtherSymbolHeights)[static_cast<size_t>(step)];
+  return (code == Symbology::Ean8 ? kEan8SymbolHeights : kOtherSymbolHeights)[static_cast<size_t>(step)];
 }
 
 int eanFontSizeForMagnification(int step) {

@@ -31,33 +31,33 @@ std::string concat(std::initializer_list<std::string_view> parts) {
 
 // A complete new text for the codes whose data gains more than a suffix;
 // empty when nothing changes.
-std::string completeWhole(int code, std::string_view work, bool addCheck, int method) {
+std::string completeWhole(Symbology code, std::string_view work, bool addCheck, int method) {
   size_t n = work.size();
   switch (code) {
-    case kItf14Code:
-    case kScc14ItfCode:
+    case Symbology::Itf14:
+    case Symbology::Scc14Itf:
       // Thirteen digits lack their check digit whatever the flag says: left
       // as they are, the odd last digit would drop out of the symbol.
       return n == 13 ? concat({work, computeMod10CheckDigit(work)}) : std::string();
-    case kInterleaved2of5Code:
+    case Symbology::Interleaved2of5:
       if (n % 2 == 1) return addCheck ? concat({work, computeMod10CheckDigit(work)}) : concat({"0", work});
       return addCheck ? concat({"0", work, computeMod10CheckDigit(concat({"0", work}))}) : std::string();
-    case kEan14Code:
-    case kScc14Gs1128Code:
-    case kSscc18Code: {
+    case Symbology::Ean14:
+    case Symbology::Scc14Gs1128:
+    case Symbology::Sscc18: {
       if (!addCheck) return {};
-      size_t body = code == kSscc18Code ? 17 : 13;
-      std::string_view ai = code == kSscc18Code ? "00" : "01";
+      size_t body = code == Symbology::Sscc18 ? 17 : 13;
+      std::string_view ai = code == Symbology::Sscc18 ? "00" : "01";
       if (n == body) return concat({ai, work, computeMod10CheckDigit(work)});
       if (n == body + 1) return concat({ai, work});
       if (n == body + 2) return concat({work, computeMod10CheckDigit(work.substr(2))});
       return {};
     }
-    case kPostalCode:
+    case Symbology::Postal:
       if (!addCheck || n != 12) return {};
       return concat({work.substr(0, 2), work.substr(2, 8), computeMailCheckDigit(work.substr(2, 8)),
                      work.substr(10, 2)});
-    case kCodabarCode: {
+    case Symbology::Codabar: {
       if (!addCheck || (method != 0 && method != 1)) return {};
       std::string_view body = n >= 2 ? work.substr(1, n - 2) : std::string_view();
       std::string check = method == 0 ? computeMod10CheckDigit(body) : computeMod10UnisonCheckDigit(body);
@@ -70,24 +70,24 @@ std::string completeWhole(int code, std::string_view work, bool addCheck, int me
 }
 
 // The check characters appended to the caller's data.
-std::string completeSuffix(int code, std::string_view work, bool addCheck, int method) {
+std::string completeSuffix(Symbology code, std::string_view work, bool addCheck, int method) {
   size_t n = work.size();
   // EAN/UPC data that lacks only its check digit gets it, whatever the flag.
   if (isEanUpc(code))
     return n + 1 == static_cast<size_t>(eanUpcLength(code)) ? computeCheckDigit(code, work, 0) : "";
   switch (code) {
-    case kGenericDataCode:
+    case Symbology::GenericData:
       return addCheck ? computeCheckDigitByMethod(work, method) : std::string();
-    case kCode39Code:
-    case kCode39ExtendedCode:
-    case kLogmarsCode:
+    case Symbology::Code39:
+    case Symbology::Code39Extended:
+    case Symbology::Logmars:
       return addCheck ? code39CheckCharacter(code, work, method) : std::string();
-    case kCode11Code:
+    case Symbology::Code11:
       return addCheck ? computeCode11CheckDigits(work, method) : std::string();
-    case kMsiPlesseyCode:
+    case Symbology::MsiPlessey:
       return addCheck ? msiCheckDigits(work, method) : std::string();
-    case kIndustrial2of5Code:
-    case kMatrix2of5Code:
+    case Symbology::Industrial2of5:
+    case Symbology::Matrix2of5:
       return addCheck ? computeMod10CheckDigit(work) : std::string();
     default:
       return {};
@@ -131,7 +131,7 @@ ElementString runEncoder(const SymbologyInfo& info, LinearEncoderState& state) {
     case LinearEncoder::UpcA:
       return encodeUpcA(state);
     case LinearEncoder::UpcE:
-      return encodeUpcE(state, info.code == kUpcE1Code ? 1 : 0);
+      return encodeUpcE(state, info.code == Symbology::UpcE1 ? 1 : 0);
     case LinearEncoder::AddOn2:
       return encodeAddOn2(state);
     case LinearEncoder::AddOn5:
@@ -148,7 +148,7 @@ ElementString runEncoder(const SymbologyInfo& info, LinearEncoderState& state) {
 
 }  // namespace
 
-std::string prepareLinearData(int code, std::string_view data, bool addCheck, int checkMethod) {
+std::string prepareLinearData(Symbology code, std::string_view data, bool addCheck, int checkMethod) {
   const SymbologyInfo* info = findSymbology(code);
   std::string work = info && info->replacesControlSymbols ? replaceControlSymbols(data) : std::string(data);
   std::string whole = completeWhole(code, work, addCheck, checkMethod);
@@ -156,7 +156,8 @@ std::string prepareLinearData(int code, std::string_view data, bool addCheck, in
   return concat({data, completeSuffix(code, work, addCheck, checkMethod)});
 }
 
-LinearEncodeResult encodeLinearResult(std::string_view data, int code, const LinearEncodeOptions& options) {
+LinearEncodeResult encodeLinearResult(std::string_view data, Symbology code,
+                                      const LinearEncodeOptions& options) {
   LinearEncodeResult result;
   const SymbologyInfo* info = findSymbology(code);
   if (!info || info->encoder == LinearEncoder::None) return result;
@@ -165,14 +166,14 @@ LinearEncodeResult encodeLinearResult(std::string_view data, int code, const Lin
   state.symbology = info->encodeAs;
   state.code128Mode = options.code128Mode;
   state.gs1Layout = options.gs1Layout;
-  state.rawCheckCharacter = code == kCode39ExtendedCode && options.addCheck && options.checkMethod == 0;
+  state.rawCheckCharacter = code == Symbology::Code39Extended && options.addCheck && options.checkMethod == 0;
   result.elements = runEncoder(*info, state);
   state.workingText.clear();
   state.rawCheckCharacter = false;
   return result;
 }
 
-bool encodeLinearSymbol(std::string_view data, int code, const LinearEncodeOptions& options,
+bool encodeLinearSymbol(std::string_view data, Symbology code, const LinearEncodeOptions& options,
                         ElementString& out) {
   LinearEncodeResult result = encodeLinearResult(data, code, options);
   if (!result) return false;

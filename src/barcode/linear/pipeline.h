@@ -27,7 +27,7 @@ struct LinearEncodeOptions {
 // The data completed for encoding; data of an unexpected length comes back
 // unchanged. Codes that replace control names compute their check character
 // over the replaced text but return the caller's names with it.
-std::string prepareLinearData(int code, std::string_view data, bool addCheck, int checkMethod);
+std::string prepareLinearData(Symbology code, std::string_view data, bool addCheck, int checkMethod);
 
 // The element string of `data` (prepared) with the encoder's working record
 // at the end of the encode (the Code 128 symbol values and the set in use,
@@ -40,14 +40,15 @@ struct LinearEncodeResult {
   LinearEncoderState work;
   explicit operator bool() const { return !elements.empty(); }
 };
-LinearEncodeResult encodeLinearResult(std::string_view data, int code, const LinearEncodeOptions& options);
+LinearEncodeResult encodeLinearResult(std::string_view data, Symbology code,
+                                      const LinearEncodeOptions& options);
 
 // True with `out` := the element string of `data` (prepared); false, leaving
 // `out` as it was, when the code has no encoder or the encoder refuses the
 // data (Codabar without a Codabar character). Pass the same options as to
 // `prepareLinearData`: Code 39 Extended encodes its MOD 43 character as one
 // Code 39 character.
-bool encodeLinearSymbol(std::string_view data, int code, const LinearEncodeOptions& options,
+bool encodeLinearSymbol(std::string_view data, Symbology code, const LinearEncodeOptions& options,
                         ElementString& out);
 
 // Builds what the encoders need before the first encode (the control-symbol

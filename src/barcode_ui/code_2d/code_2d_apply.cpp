@@ -51,15 +51,18 @@ Step store(T& member, const std::optional<T>& value) {
 
 // The member a value lands in for the symbologies that carry it; nullptr
 // (the value dropped, the commit still made) for the others.
+using Code = barcode::Symbology;
+
 struct Target {
-  std::initializer_list<int> codes;
+  std::initializer_list<barcode::Symbology> codes;
   int* member;
 };
 
-Step storeFor(int symbology, const std::optional<int>& value, std::initializer_list<Target> targets) {
+Step storeFor(barcode::Symbology symbology, const std::optional<int>& value,
+              std::initializer_list<Target> targets) {
   if (!value) return Step::Absent;
   for (const Target& t : targets)
-    for (int code : t.codes)
+    for (barcode::Symbology code : t.codes)
       if (code == symbology) return store(*t.member, value);
   return Step::Commit;
 }
@@ -69,13 +72,13 @@ void sizeMaxiCodeBox(Work& w) { editor::sizeMaxiCodeBox(w.editor, w.code(), w.x1
 Step fixedSize(Work& w, const Code2DChange& c) {
   const Step step = store(w.code().maxiCode.fixedSize, c.maxiCodeFixedSize);
   // Only a MaxiCode takes a MaxiCode box; another code keeps the box of its own symbol.
-  if (step == Step::Commit && w.code().symbology == barcode::kMaxiCode) sizeMaxiCodeBox(w);
+  if (step == Step::Commit && w.code().symbology == barcode::Symbology::MaxiCode) sizeMaxiCodeBox(w);
   return step;
 }
 
 Step data(Work& w, const Code2DChange& c) {
   const Step step = store(w.code().data, c.data);
-  if (step == Step::Commit && w.code().symbology == barcode::kMaxiCode)
+  if (step == Step::Commit && w.code().symbology == barcode::Symbology::MaxiCode)
     document::parseMaxiCodeMessage(w.code().data, w.code().maxiCode);
   return step;
 }
@@ -83,7 +86,9 @@ Step data(Work& w, const Code2DChange& c) {
 Step utf8(Work& w, const Code2DChange& c) {
   Code2DSettings& s = w.code();
   return storeFor(s.symbology, c.utf8,
-                  {{{101, 110}, &s.qr.utf8}, {{102, 111}, &s.dataMatrix.utf8}, {{106}, &s.aztec.utf8}});
+                  {{{Code::QrCode, Code::Gs1QrCode}, &s.qr.utf8},
+                   {{Code::DataMatrix, Code::Gs1DataMatrix}, &s.dataMatrix.utf8},
+                   {{Code::Aztec}, &s.aztec.utf8}});
 }
 
 bool sameBox(float l, float t, float r, float b, float x1, float y1, float x2, float y2) {
@@ -141,21 +146,24 @@ Step backgroundColour(Work& w, const Code2DChange& c) {
 Step moduleSize(Work& w, const Code2DChange& c) {
   const Step step = store(w.code().moduleSize, c.moduleSize);
   // A fixed-size MaxiCode keeps its standard module whatever is entered.
-  if (step == Step::Commit && w.code().symbology == barcode::kMaxiCode && w.code().maxiCode.fixedSize == 1)
+  if (step == Step::Commit && w.code().symbology == barcode::Symbology::MaxiCode &&
+      w.code().maxiCode.fixedSize == 1)
     sizeMaxiCodeBox(w);
   return step;
 }
 
 Step errorLevel(Work& w, const Code2DChange& c) {
   Code2DSettings& s = w.code();
-  return storeFor(
-      s.symbology, c.errorLevel,
-      {{{100}, &s.pdf417.errorLevel}, {{101, 110}, &s.qr.errorLevel}, {{106}, &s.aztec.errorLevel}});
+  return storeFor(s.symbology, c.errorLevel,
+                  {{{Code::Pdf417}, &s.pdf417.errorLevel},
+                   {{Code::QrCode, Code::Gs1QrCode}, &s.qr.errorLevel},
+                   {{Code::Aztec}, &s.aztec.errorLevel}});
 }
 
 Step rows(Work& w, const Code2DChange& c) {
   Code2DSettings& s = w.code();
-  return storeFor(s.symbology, c.rows, {{{100}, &s.pdf417.rows}, {{104}, &s.microPdf417.request.rows}});
+  return storeFor(s.symbology, c.rows,
+                  {{{Code::Pdf417}, &s.pdf417.rows}, {{Code::MicroPdf417}, &s.microPdf417.request.rows}});
 }
 
 // The MicroPDF417 rows the row combo shows (the column handler has just
@@ -169,15 +177,17 @@ int microPdfRowsShown(editor::PanelControls& c) {
 Step columns(Work& w, const Code2DChange& c) {
   Code2DSettings& s = w.code();
   const Step step =
-      storeFor(s.symbology, c.columns, {{{100}, &s.pdf417.columns}, {{104}, &s.microPdf417.request.columns}});
-  if (step == Step::Commit && s.symbology == barcode::kMicroPdf417Code)
+      storeFor(s.symbology, c.columns,
+               {{{Code::Pdf417}, &s.pdf417.columns}, {{Code::MicroPdf417}, &s.microPdf417.request.columns}});
+  if (step == Step::Commit && s.symbology == barcode::Symbology::MicroPdf417)
     s.microPdf417.request.rows = microPdfRowsShown(w.editor.controls());
   return step;
 }
 
 Step aspect(Work& w, const Code2DChange& c) {
   Code2DSettings& s = w.code();
-  return storeFor(s.symbology, c.aspect, {{{100}, &s.pdf417.aspect}, {{104}, &s.microPdf417.aspect}});
+  return storeFor(s.symbology, c.aspect,
+                  {{{Code::Pdf417}, &s.pdf417.aspect}, {{Code::MicroPdf417}, &s.microPdf417.aspect}});
 }
 
 Step truncated(Work& w, const Code2DChange& c) { return store(w.code().pdf417.truncated, c.truncated); }
@@ -186,7 +196,9 @@ Step qrMask(Work& w, const Code2DChange& c) { return store(w.code().qr.mask, c.q
 Step versionOrSize(Work& w, const Code2DChange& c) {
   Code2DSettings& s = w.code();
   return storeFor(s.symbology, c.versionOrSize,
-                  {{{102, 111}, &s.dataMatrix.size}, {{101, 110}, &s.qr.version}, {{106}, &s.aztec.size}});
+                  {{{Code::DataMatrix, Code::Gs1DataMatrix}, &s.dataMatrix.size},
+                   {{Code::QrCode, Code::Gs1QrCode}, &s.qr.version},
+                   {{Code::Aztec}, &s.aztec.size}});
 }
 
 Step qrStartMode(Work& w, const Code2DChange& c) { return store(w.code().qr.startMode, c.qrStartMode); }

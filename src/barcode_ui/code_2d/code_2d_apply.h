@@ -5,8 +5,7 @@
 // ends the call with nothing recorded, a changed one is stored with the box
 // kept consistent, then the canvas is redrawn, one undo snapshot taken and
 // the size readout refreshed. Encoding is left to the redraw.
-#include <optional>
-#include <string>
+#include "editor/panel/code_2d_change_record.h"
 
 namespace qb::editor {
 class CanvasEditor;
@@ -14,26 +13,8 @@ class CanvasEditor;
 
 namespace qb::barcode_ui {
 
-// The values a panel control hands over; texts are GBK.
-struct Code2DChange {
-  std::optional<std::string> data;
-  std::optional<int> rotation;
-  std::optional<int> moduleColour;
-  std::optional<int> backgroundColour;
-  std::optional<float> moduleSize;  // mils
-  std::optional<int> errorLevel;    // PDF417, QR Code, Aztec Code
-  std::optional<int> rows;          // PDF417, MicroPDF417
-  std::optional<int> columns;       // PDF417, MicroPDF417
-  std::optional<int> aspect;        // PDF417, MicroPDF417
-  std::optional<int> qrMask;
-  std::optional<int> versionOrSize;  // QR version, Data Matrix and Aztec size
-  std::optional<int> qrStartMode;
-  std::optional<int> truncated;
-  std::optional<int> dataMatrixCharset;
-  std::optional<int> maxiCodeFixedSize;
-  std::optional<int> extraOption;
-  std::optional<int> utf8;  // QR Code, Data Matrix, Aztec Code
-};
+// The record lives beside the page's binding tables, whose rows store into it.
+using editor::Code2DChange;
 
 // The current object by its 1-based index; nothing while control events are
 // suppressed or for an index outside the list.

@@ -10,10 +10,12 @@
 #include "barcode_ui/code_2d/code_2d_switch.h"
 #include "barcode_ui/code_2d/code_2d_text_switches.h"
 #include "editor/canvas/canvas_editor.h"
+#include "editor/panel/code_2d_bindings.h"
 #include "editor/panel/code_panel_lists.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
+#include "editor/properties/page_bindings.h"
 #include "editor/properties/panel_events.h"
 
 namespace qb::barcode_ui {
@@ -79,11 +81,6 @@ Handler byState(std::optional<int> Code2DChange::*member, int whenChecked = 1) {
     applyValue(e, member, on ? whenChecked : 1 - whenChecked);
   };
 }
-Handler byColour(std::optional<int> Code2DChange::*member) {
-  return [member](CanvasEditor& e, const PanelEvent& ev) {
-    applyValue(e, member, int(e.controls().colour(ev.control)));
-  };
-}
 Handler onlyWithObject(Handler handler) {
   return [handler](CanvasEditor& e, const PanelEvent& ev) {
     if (hasCurrentObject(e)) handler(e, ev);
@@ -91,6 +88,21 @@ Handler onlyWithObject(Handler handler) {
 }
 Handler plain(void (*f)(CanvasEditor&)) {
   return [f](CanvasEditor& e, const PanelEvent&) { f(e); };
+}
+
+// A value control of one of the page's binding tables: the control's value
+// into a change, which the page's rules apply.
+bool boundEvent(CanvasEditor& editor, const PanelEvent& event) {
+  for (auto rows :
+       {editor::code2DPageBindings(), editor::pdf417PageBindings(), editor::qrCodePageBindings(),
+        editor::microPdf417PageBindings(), editor::maxiCodePageBindings(), editor::aztecCodePageBindings()})
+    if (const editor::Code2DBinding* row = editor::bindingFor(rows, event)) {
+      Code2DChange change;
+      editor::storeMember(editor.controls(), *row, change);
+      apply(editor, change);
+      return true;
+    }
+  return false;
 }
 
 const std::vector<Route>& routes() {
@@ -110,35 +122,22 @@ const std::vector<Route>& routes() {
        [](CanvasEditor& e, const PanelEvent&) { rotate(e, 180); }},
       {Kind::Clicked, editor::panel::二维_条码270单选框,
        [](CanvasEditor& e, const PanelEvent&) { rotate(e, 270); }},
-      {Kind::ColourChanged, editor::panel::二维_条码颜色器1, byColour(&C::moduleColour)},
-      {Kind::ColourChanged, editor::panel::二维_条码颜色器2, byColour(&C::backgroundColour)},
       {Kind::Spinner, editor::panel::二维条码窄单元值,
        [](CanvasEditor& e, const PanelEvent& ev) { stepCode2DModuleSize(e, ev.value); }},
       {Kind::EnterKey, editor::panel::二维条码窄单元值, plain(commitCode2DModuleSize)},
-      {Kind::ItemSelected, editor::panel::PDF_纠错组合框, byItemValue(&C::errorLevel)},
-      {Kind::ItemSelected, editor::panel::QR_纠错组合框, byIndex(&C::errorLevel)},
-      {Kind::ItemSelected, editor::panel::Aztex_纠错, byItemValue(&C::errorLevel)},
-      {Kind::ItemSelected, editor::panel::PDF_行组合框, byItemValue(&C::rows)},
       {Kind::ItemSelected, editor::panel::mPDF_行组合框,
        onlyWithObject([](CanvasEditor& e, const PanelEvent&) {
          applyValue(e, &C::rows, microPdfRowsChosen(e.controls()));
        })},
-      {Kind::ItemSelected, editor::panel::PDF_列组合框, byItemValue(&C::columns)},
       {Kind::ItemSelected, editor::panel::mPDF_列组合框,
        onlyWithObject([](CanvasEditor& e, const PanelEvent& ev) {
          editor::fillMicroPdfRowCombo(e.controls());
          byIndex (&C::columns)(e, ev);
        })},
-      {Kind::ItemSelected, editor::panel::PDF_高宽比组合框, byIndex(&C::aspect, 1)},
-      {Kind::ItemSelected, editor::panel::mPDF_高宽比组合框, onlyWithObject(byIndex(&C::aspect, 1))},
-      {Kind::ItemSelected, editor::panel::QR_掩码组合框, byIndex(&C::qrMask, -1)},
-      {Kind::ItemSelected, editor::panel::QR_型号组合框, byIndex(&C::versionOrSize)},
       {Kind::ItemSelected, editor::panel::DataMatrix_大小, byItemValue(&C::versionOrSize)},
       {Kind::ItemSelected, editor::panel::Aztex_大小, byItemValue(&C::versionOrSize)},
       {Kind::ItemSelected, editor::panel::QR_开始模式组合框, byItemValue(&C::qrStartMode)},
-      {Kind::Clicked, editor::panel::PDF_截短选择框, byState(&C::truncated)},
       {Kind::ItemSelected, editor::panel::DataMatrix_字符集, byIndex(&C::dataMatrixCharset)},
-      {Kind::Clicked, editor::panel::Maxicode固定尺寸选择框, onlyWithObject(byState(&C::maxiCodeFixedSize))},
       {Kind::Clicked, editor::panel::QR编码_ANSI, byState(&C::utf8, 0)},
       {Kind::Clicked, editor::panel::QR编码_UTF8, byState(&C::utf8)},
       {Kind::Clicked, editor::panel::DM编码_ANSI, byState(&C::utf8, 0)},
@@ -166,6 +165,7 @@ const std::vector<Route>& routes() {
 
 bool routeCode2DEvent(CanvasEditor& editor, const PanelEvent& event) {
   if (!editor.attached()) return false;
+  if (boundEvent(editor, event)) return true;
   for (const Route& route : routes())
     if (route.kind == event.kind && event.control == route.control) {
       route.handler(editor, event);

@@ -47,9 +47,9 @@ void shapeQrCode(PanelControls& c, bool gs1) {
   }
 }
 
-void shapeDataMatrix(PanelControls& c, int code) {
+void shapeDataMatrix(PanelControls& c, barcode::Symbology code) {
   editor::fillCode2DSizeCombos(c, code);
-  c.setEnabled(editor::panel::DataMatrix_字符集, code == barcode::kDataMatrixCode);
+  c.setEnabled(editor::panel::DataMatrix_字符集, code == barcode::Symbology::DataMatrix);
   checkPair(c, editor::panel::DM编码_ANSI, editor::panel::DM编码_UTF8);
 }
 
@@ -74,22 +74,22 @@ void shapeMaxiCodeSize(editor::CanvasEditor& editor) {
   c.setEnabled(editor::panel::二维条码_是否附加字符选择框, false);
 }
 
-void shapeSymbologyControls(editor::CanvasEditor& editor, int code) {
+void shapeSymbologyControls(editor::CanvasEditor& editor, barcode::Symbology code) {
   PanelControls& c = editor.controls();
   const barcode::TwoDSymbology* info = barcode::findTwoDSymbology(code);
   if (!info) return;
-  if (code == barcode::kMaxiCode) shapeMaxiCodeText(editor);
+  if (code == barcode::Symbology::MaxiCode) shapeMaxiCodeText(editor);
   c.setText(editor::panel::二维_条码数字编辑框, editor::fromGbk(editor::code2DSampleData(code)));
   switch (code) {
-    case barcode::kQrCode:
-    case barcode::kGs1QrCode:
-      shapeQrCode(c, code == barcode::kGs1QrCode);
+    case barcode::Symbology::QrCode:
+    case barcode::Symbology::Gs1QrCode:
+      shapeQrCode(c, code == barcode::Symbology::Gs1QrCode);
       break;
-    case barcode::kDataMatrixCode:
-    case barcode::kGs1DataMatrixCode:
+    case barcode::Symbology::DataMatrix:
+    case barcode::Symbology::Gs1DataMatrix:
       shapeDataMatrix(c, code);
       break;
-    case barcode::kAztecCode:
+    case barcode::Symbology::Aztec:
       // The lists as the start fills them, both on "自动".
       editor::fillCode2DSizeCombos(c, code);
       checkPair(c, editor::panel::Az编码_ANSI, editor::panel::Az编码_UTF8);
@@ -98,7 +98,7 @@ void shapeSymbologyControls(editor::CanvasEditor& editor, int code) {
       break;
   }
   c.setCurrentIndex(editor::panel::二维_高级选择夹1, info->optionPage);
-  if (code == barcode::kMaxiCode) shapeMaxiCodeSize(editor);
+  if (code == barcode::Symbology::MaxiCode) shapeMaxiCodeSize(editor);
 }
 
 // A new code takes fixed content: the content controls go back to it.
@@ -116,12 +116,12 @@ void resetContentControls(PanelControls& c) {
 }
 
 // The panel's header controls that every choice sets, object or not.
-void shapeCommonControls(PanelControls& c, int code) {
+void shapeCommonControls(PanelControls& c, barcode::Symbology code) {
   c.setEnabled(editor::panel::二维条码_显示字符选择框, true);
   const bool gs1 = barcode::isGs1TwoDCode(code);
   c.setText(editor::panel::二维码辅助输入按钮,
             gs1 ? QStringLiteral("GS1 标识符向导") : QStringLiteral("二维码辅助输入"));
-  c.setEnabled(editor::panel::二维码控制符号按钮, !gs1 && code != barcode::kMaxiCode);
+  c.setEnabled(editor::panel::二维码控制符号按钮, !gs1 && code != barcode::Symbology::MaxiCode);
   c.setEnabled(editor::panel::二维条码_是否附加字符选择框, true);
   c.setChecked(editor::panel::二维条码_是否附加字符选择框, false);
   c.setEnabled(editor::panel::二维条码_是否附加字符按钮, false);
@@ -129,14 +129,14 @@ void shapeCommonControls(PanelControls& c, int code) {
 
 }  // namespace
 
-bool isCode2DSymbology(int code) { return barcode::findTwoDSymbology(code) != nullptr; }
+bool isCode2DSymbology(barcode::Symbology code) { return barcode::findTwoDSymbology(code) != nullptr; }
 
 void shapeCode2DPage(editor::CanvasEditor& editor) {
   if (!editor.attached()) return;
   PanelControls& c = editor.controls();
   const int index = c.currentIndex(kTypeCombo);
   if (index < 0) return;
-  const int code = c.itemValue(kTypeCombo, index);
+  const barcode::Symbology code = barcode::symbologyOfCode(c.itemValue(kTypeCombo, index));
   platform::SuppressControlEvents suppressed;
   shapeCommonControls(c, code);
   c.setText(editor::panel::二维条码窄单元值, QStringLiteral("30"));
@@ -147,7 +147,7 @@ void changeCode2DSymbology(editor::CanvasEditor& editor) {
   if (!editor.attached()) return;
   PanelControls& c = editor.controls();
   const int index = c.currentIndex(kTypeCombo);
-  const int code = index >= 0 ? c.itemValue(kTypeCombo, index) : 0;
+  const barcode::Symbology code = barcode::symbologyOfCode(index >= 0 ? c.itemValue(kTypeCombo, index) : 0);
   document::LabelObject* object = currentCode(editor);
   if (object && object->code2d->symbology == code) return;
   if (index < 0 || !object) {
@@ -159,12 +159,12 @@ void changeCode2DSymbology(editor::CanvasEditor& editor) {
   editor::ToolDefaults& defaults = editor::toolDefaults();
   editor::captureToolDefaults(editor, defaults, int(document::ObjectType::Code2D));
   object->code2d = defaults.code2d;
-  const bool qr = code == barcode::kQrCode || code == barcode::kGs1QrCode;
+  const bool qr = code == barcode::Symbology::QrCode || code == barcode::Symbology::Gs1QrCode;
   if (qr && c.checked(editor::panel::QR_彩码选择框)) storeQrMulticolour(object->code2d, true);
   // A MaxiCode has one size for its module: the box the last code left is
   // made that size from its first corner, so that the drawing, the box and
   // the print agree.
-  if (code == barcode::kMaxiCode) {
+  if (code == barcode::Symbology::MaxiCode) {
     document::DocPoint& from = object->points[0];
     document::DocPoint& to = object->points[1];
     editor::sizeMaxiCodeBox(editor, object->code2d, from.x, from.y, to.x, to.y);

@@ -4,6 +4,8 @@
 // page, encodings, size lists) and rebuilds the current code object from the
 // page, in one undo step.
 
+#include "barcode/symbology.h"
+
 namespace qb::editor {
 class CanvasEditor;
 }
@@ -21,6 +23,6 @@ void changeCode2DSymbology(editor::CanvasEditor& editor);
 void shapeCode2DPage(editor::CanvasEditor& editor);
 
 // A symbology code the two-dimensional page offers (100 to 111 as listed).
-bool isCode2DSymbology(int code);
+bool isCode2DSymbology(barcode::Symbology code);
 
 }  // namespace qb::barcode_ui

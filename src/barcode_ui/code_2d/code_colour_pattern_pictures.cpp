@@ -21,7 +21,7 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 const render::EncodedSymbol* sampleSymbol() {
   static const std::optional<render::EncodedSymbol> symbol = [] {
     document::Code2DSettings code;
-    code.symbology = barcode::kQrCode;
+    code.symbology = barcode::Symbology::QrCode;
     code.qr.errorLevel = 1;
     code.qr.version = 2;
     code.qr.startMode = 9;

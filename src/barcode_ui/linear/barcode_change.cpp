@@ -122,7 +122,7 @@ bool applySymbolProperties(editor::CanvasEditor& editor, document::BarcodeSettin
   if (change.showStartStop) {
     if (*change.showStartStop == o.showStartStop) return false;
     // SSCC-18 groups its digits without the AI symbols when they are hidden.
-    if (b.symbology == barcode::kSscc18Code)
+    if (b.symbology == barcode::Symbology::Sscc18)
       b.groupRule = *change.showStartStop == 1 ? "1,7,9,1" : "4,1,7,9,1";
     o.showStartStop = *change.showStartStop;
   }
@@ -131,7 +131,7 @@ bool applySymbolProperties(editor::CanvasEditor& editor, document::BarcodeSettin
   return store(change.code128SetChoice, o.code128SetChoice) != Step::Unchanged;
 }
 
-bool linearSymbology(int code) { return barcode::isLinearCode(code); }
+bool linearSymbology(barcode::Symbology code) { return barcode::isLinearCode(code); }
 
 }  // namespace
 

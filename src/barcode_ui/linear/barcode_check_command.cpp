@@ -19,7 +19,7 @@ namespace {
 enum class Verdict { Correct, Corrected, Declined };
 
 // Where the check digit stands in the text; 0 when the barcode is not checked.
-size_t checkedPosition(int code, size_t length) {
+size_t checkedPosition(barcode::Symbology code, size_t length) {
   if (barcode::isEanUpc(code)) return size_t(barcode::eanUpcLength(code));
   return barcode::isItf14Symbol(code) && length == 14 ? 14 : 0;
 }

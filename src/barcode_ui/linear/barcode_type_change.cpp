@@ -30,7 +30,7 @@ void clearAffixes(document::BarcodeSettings& b) {
 }
 
 // What both flows take from the page.
-void takePanelSwitches(const PanelControls& c, document::BarcodeSettings& b, int code) {
+void takePanelSwitches(const PanelControls& c, document::BarcodeSettings& b, barcode::Symbology code) {
   b.symbology = code;
   b.options.textAbove = c.checked(editor::panel::条码字符位于上方) ? 1 : 0;
   b.groupingOn = c.checked(editor::panel::条码_是否分段效果选择框) ? 1 : 0;
@@ -48,9 +48,10 @@ void takePanelSwitches(const PanelControls& c, document::BarcodeSettings& b, int
 void writeDefaultModuleWidth(PanelControls& c, const document::BarcodeSettings& b,
                              const render::OutputResolution& units) {
   platform::SuppressControlEvents quiet;
-  const int code = b.symbology;
+  const barcode::Symbology code = b.symbology;
   QString text = QStringLiteral("13.33");
-  if (editor::isOneOf(code, {barcode::kSupervisionCode, barcode::kSscc18Code, barcode::kDrugSupervisionCode}))
+  if (editor::isOneOf(code, {barcode::Symbology::Supervision, barcode::Symbology::Sscc18,
+                             barcode::Symbology::DrugSupervision}))
     text = QStringLiteral("12");
   if (barcode::isEanUpc(code))
     text = floatText(moduleWidthForMagnification(c, platform::truncToInt(b.options.eanUpc.magnification)));
@@ -67,12 +68,12 @@ void typeDefaults(PanelControls& c, document::BarcodeSettings& b, document::Labe
   b.bearerBars = {};
   b.font.size = 9;
   work.points[1] = {0, 0};
-  const int code = b.symbology;
+  const barcode::Symbology code = b.symbology;
   if (c.enabled(editor::panel::条码_支承条设置按钮) && barcode::isItf14Symbol(code))
     b.bearerBars = {1, 0, 9, 4};  // "矩形", quiet zone "10 X", thickness "5 X"
   else if (barcode::isEanUpc(code))
     b.options.eanUpc.magnification = float(kStandardStep);
-  else if (code == barcode::kGs1128MultiCode)
+  else if (code == barcode::Symbology::Gs1128Multi)
     b.gs1Layout = "2-14";
   writeDefaultModuleWidth(c, b, units);
   b.affixOn = 0;
@@ -82,19 +83,20 @@ void typeDefaults(PanelControls& c, document::BarcodeSettings& b, document::Labe
 // The data, the digit groups and the affixes the new type starts with.
 void typeData(const PanelControls& c, document::BarcodeSettings& b, bool fromList) {
   const std::string text = editor::toGbk(c.text(editor::panel::条码数字编辑框));
-  const int code = b.symbology;
-  b.data = code == barcode::kSupervisionCode ? "21" + text : text;
+  const barcode::Symbology code = b.symbology;
+  b.data = code == barcode::Symbology::Supervision ? "21" + text : text;
   auto group = [&b](const char* rule) {
     b.groupingOn = 1;
     b.groupSeparator.clear();
     b.groupRule = rule;
   };
-  if (code == barcode::kSupervisionCode || code == barcode::kDrugSupervisionCode) group("5,5,5,5");
-  if (code == barcode::kSscc18Code)
+  if (code == barcode::Symbology::Supervision || code == barcode::Symbology::DrugSupervision)
+    group("5,5,5,5");
+  if (code == barcode::Symbology::Sscc18)
     group(c.enabled(editor::panel::条码显示起终符选择框) && c.checked(editor::panel::条码显示起终符选择框)
               ? "1,7,9,1"
               : "4,1,7,9,1");
-  if (code == barcode::kPostalCode) {
+  if (code == barcode::Symbology::Postal) {
     group("2,4,4,1");
     if (fromList) {
       b.affixOn = 1;
@@ -102,7 +104,7 @@ void typeData(const PanelControls& c, document::BarcodeSettings& b, bool fromLis
       b.suffix = "11";
     }
   }
-  if (code == barcode::kCodabarCode) {
+  if (code == barcode::Symbology::Codabar) {
     b.affixOn = 1;
     if (fromList) b.prefix = b.suffix = "A";
   }
@@ -192,7 +194,8 @@ void rebuildBarcodeForType(editor::CanvasEditor& editor, const std::string& data
   // A hidden or locked barcode is not the user's to change from the panel.
   if (!entry || entry->hidden == 1 || entry->locked == 1) return;
   PanelControls& c = editor.controls();
-  const int code = c.itemValue(editor::panel::条码类型组合框, c.currentIndex(editor::panel::条码类型组合框));
+  const barcode::Symbology code = barcode::symbologyOfCode(
+      c.itemValue(editor::panel::条码类型组合框, c.currentIndex(editor::panel::条码类型组合框)));
   const bool fromList = data.empty();
   document::LabelObject work = entry->object;
   document::BarcodeSettings& b = work.barcode;

@@ -31,14 +31,15 @@ void uncheckAndDisable(PanelControls& c, platform::ControlName box) {
   c.setEnabled(box, false);
 }
 
-void commonSteps(PanelControls& c, int code, bool fromList, int windowCheckMethod) {
+void commonSteps(PanelControls& c, barcode::Symbology code, bool fromList, int windowCheckMethod) {
   const barcode::SymbologyInfo* info = barcode::findSymbology(code);
   // The full-ASCII symbologies take control symbols.
   c.setEnabled(editor::panel::一维码控制符号按钮, info && info->replacesControlSymbols);
   c.setEditRules(editor::panel::条码数字编辑框, {});
   c.setEnabled(editor::panel::条码显示起终符选择框, false);
-  if (!editor::isOneOf(code, {barcode::kCode39Code, barcode::kCode39ExtendedCode, barcode::kCodabarCode,
-                              barcode::kSscc18Code, barcode::kEan14Code, barcode::kScc14Gs1128Code}))
+  if (!editor::isOneOf(
+          code, {barcode::Symbology::Code39, barcode::Symbology::Code39Extended, barcode::Symbology::Codabar,
+                 barcode::Symbology::Sscc18, barcode::Symbology::Ean14, barcode::Symbology::Scc14Gs1128}))
     c.setChecked(editor::panel::条码显示起终符选择框, false);
   c.setText(editor::panel::条码显示起终符选择框, translated("首尾符“*”"));
   c.setEnabled(editor::panel::条码自校验选择框, false);
@@ -111,8 +112,9 @@ void eanUpcSteps(editor::CanvasEditor& editor, const barcode::SymbologyInfo& inf
   }
   c.setEditRules(editor::panel::条码数字编辑框, rules);
   c.setText(editor::panel::条码静区标记选择框,
-            translated(info.code == barcode::kEan8Code || info.code == barcode::kEan13Code ? "静区符号 >"
-                                                                                           : "字号统一"));
+            translated(info.code == barcode::Symbology::Ean8 || info.code == barcode::Symbology::Ean13
+                           ? "静区符号 >"
+                           : "字号统一"));
   c.setCurrentIndex(editor::panel::条码选择夹, 0);
   c.setChecked(editor::panel::条码自校验选择框, true);
 }
@@ -153,7 +155,7 @@ void shapeLinearPage(editor::CanvasEditor& editor, const std::string& data, int 
   PanelControls& c = editor.controls();
   const int index = c.currentIndex(editor::panel::条码类型组合框);
   if (index < 0) return;
-  const int code = c.itemValue(editor::panel::条码类型组合框, index);
+  const barcode::Symbology code = barcode::symbologyOfCode(c.itemValue(editor::panel::条码类型组合框, index));
   commonSteps(c, code, data.empty(), windowCheckMethod);
   const barcode::SymbologyInfo* info = barcode::findSymbology(code);
   if (!info) return;

@@ -28,7 +28,7 @@ void showModuleWidth(editor::PanelControls& c, float mils) {
 void applyStep(editor::CanvasEditor& editor, document::LabelObject& work, int step) {
   editor::PanelControls& c = editor.controls();
   document::BarcodeSettings& b = work.barcode;
-  const int code = b.symbology;
+  const barcode::Symbology code = b.symbology;
   b.options.eanUpc.magnification = float(step);
   b.options.moduleWidth = moduleWidthForMagnification(c, step);
   showModuleWidth(c, b.options.moduleWidth);

@@ -53,7 +53,7 @@ bool passesEntryRule(editor::PanelControls& c, const barcode::SymbologyInfo& inf
 }
 
 // Where the check character stands in the full text, 0 when none is offered.
-size_t checkPosition(int code, size_t length) {
+size_t checkPosition(barcode::Symbology code, size_t length) {
   if (barcode::isEanUpc(code)) return size_t(barcode::eanUpcLength(code));
   if (barcode::isItf14Symbol(code) && length == 14) return 14;
   return 0;
@@ -122,12 +122,13 @@ void commitBarcodeData(editor::CanvasEditor& editor, int key) {
   const bool affixes = b.affixOn == 1;
   const std::string full = (affixes ? b.prefix : "") + editor::toGbk(c.text(editor::panel::条码数字编辑框)) +
                            (affixes ? b.suffix : "");
-  const int typed = c.itemValue(editor::panel::条码类型组合框, c.currentIndex(editor::panel::条码类型组合框));
+  const barcode::Symbology typed = barcode::symbologyOfCode(
+      c.itemValue(editor::panel::条码类型组合框, c.currentIndex(editor::panel::条码类型组合框)));
   if (const barcode::SymbologyInfo* info = barcode::findSymbology(typed))
     if (!passesEntryRule(c, *info, full)) return;
   const std::string text = editor::toGbk(c.text(editor::panel::条码数字编辑框));
   entry->object.barcode->data =
-      entry->object.barcode->symbology == barcode::kSupervisionCode ? "21" + text : text;
+      entry->object.barcode->symbology == barcode::Symbology::Supervision ? "21" + text : text;
   render::barcodePainter().encodeObject(doc, doc.currentObject);
   sayDroppedData(entry->object.barcode, full);
   if (!offerCheckDigitFix(editor, doc.currentObject)) {
@@ -176,7 +177,7 @@ void showFixedDataLength(editor::PanelControls& c) {
   c.setText(editor::panel::条码_限制长度文字框, QStringLiteral("0"));
   c.setEnabled(editor::panel::条码_限制长度文字框, false);
   const barcode::SymbologyInfo* info =
-      barcode::findSymbology(c.itemValue(editor::panel::条码类型组合框, index));
+      barcode::findSymbology(barcode::symbologyOfCode(c.itemValue(editor::panel::条码类型组合框, index)));
   if (info && info->fixedInputLength != 0)
     c.setText(editor::panel::条码_限制长度文字框, editor::intText(info->fixedInputLength));
   else

@@ -12,11 +12,13 @@
 #include "barcode_ui/linear/module_width_steps.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
+#include "editor/panel/barcode_bindings.h"
 #include "editor/panel/main_window_names.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/properties/object_property_editor.h"
+#include "editor/properties/page_bindings.h"
 #include "platform/ui/control_events.h"
 
 namespace qb::barcode_ui {
@@ -137,27 +139,6 @@ void guardEntered(editor::CanvasEditor& e) {
   c.setText(editor::panel::警戒拦高度, editor::fixedText(*ch.guardHeight, 2));
 }
 
-void textGap(editor::CanvasEditor& e, int direction, bool spun) {
-  PanelControls& c = e.controls();
-  BarcodeChange ch;
-  if (spun) {
-    c.setText(editor::panel::条码字符间距,
-              editor::fixedText(number(c, editor::panel::条码字符间距) + direction / 10.0, 2));
-  } else {
-    c.setText(editor::panel::条码字符间距, editor::fixedText(number(c, editor::panel::条码字符间距), 2));
-  }
-  ch.textGap = float(number(c, editor::panel::条码字符间距));
-  change(e, ch);
-}
-
-void letterSpacing(editor::CanvasEditor& e, int direction, bool spun) {
-  PanelControls& c = e.controls();
-  BarcodeChange ch;
-  ch.letterSpacing = spun ? stepTenth(c, editor::panel::条码字字间距, direction)
-                          : float(number(c, editor::panel::条码字字间距));
-  change(e, ch);
-}
-
 void guardStepped(editor::CanvasEditor& e, int direction) {
   PanelControls& c = e.controls();
   EanUpcChange ch;
@@ -199,6 +180,23 @@ EanUpcChange withEan(std::optional<T> EanUpcChange::*member, T value) {
 using E = editor::CanvasEditor;
 using V = const editor::PanelEvent&;
 
+// A value control of the page's binding table: a spinner's step (or the
+// number formatted as its row asks) first, then the control's value into a
+// change, which the page's rules apply.
+bool boundEvent(E& e, V event) {
+  const editor::BarcodeBinding* row = editor::bindingFor(editor::barcodePageBindings(), event);
+  if (!row) return false;
+  PanelControls& c = e.controls();
+  if (event.kind == Kind::Spinner) editor::stepBound(c, *row, event.value);
+  if (event.kind == Kind::EnterKey && row->formatsBeforeStore)
+    editor::showBound(c, *row, editor::boundValue(c, *row));
+  BarcodeChange ch;
+  editor::storeMember(c, *row, ch);
+  change(e, ch);
+  if (row->effects & editor::kGlobalFontCombos) e.views().syncGlobalFontCombos();
+  return true;
+}
+
 // The page's events and what each does.
 const std::map<std::pair<Kind, platform::ControlName>, Handler>& handlers() {
   static const std::map<std::pair<Kind, platform::ControlName>, Handler> table = {
@@ -212,47 +210,10 @@ const std::map<std::pair<Kind, platform::ControlName>, Handler>& handlers() {
       {{Kind::Clicked, editor::panel::条码左对齐}, [](E& e, V) { align(e, 1); }},
       {{Kind::Clicked, editor::panel::条码右对齐}, [](E& e, V) { align(e, 2); }},
       {{Kind::Clicked, editor::panel::条码等宽对齐}, [](E& e, V) { align(e, 3); }},
-      {{Kind::ColourChanged, editor::panel::条码前景颜色器},
-       [](E& e, V) {
-         change(e, with(&BarcodeChange::barColour, int(e.controls().colour(editor::panel::条码前景颜色器))));
-       }},
-      {{Kind::ColourChanged, editor::panel::条码背景颜色器},
-       [](E& e, V) {
-         change(e, with(&BarcodeChange::backgroundColour,
-                        int(e.controls().colour(editor::panel::条码背景颜色器))));
-       }},
-      {{Kind::ColourChanged, editor::panel::条码字符颜色器},
-       [](E& e, V) {
-         change(e, with(&BarcodeChange::textColour, int(e.controls().colour(editor::panel::条码字符颜色器))));
-       }},
-      {{Kind::Clicked, editor::panel::条码显示字符选择框},
-       [](E& e, V) {
-         change(e, with(&BarcodeChange::showText, state(e.controls(), editor::panel::条码显示字符选择框)));
-         e.views().syncGlobalFontCombos();
-       }},
-      {{Kind::Clicked, editor::panel::条码字符位于上方},
-       [](E& e, V) {
-         change(e, with(&BarcodeChange::textAbove, state(e.controls(), editor::panel::条码字符位于上方)));
-       }},
-      {{Kind::Clicked, editor::panel::条码显示起终符选择框},
-       [](E& e, V) {
-         change(e, with(&BarcodeChange::showStartStop,
-                        state(e.controls(), editor::panel::条码显示起终符选择框)));
-       }},
-      {{Kind::Clicked, editor::panel::条码_不显示字符括号选择框},
-       [](E& e, V) {
-         change(e, with(&BarcodeChange::hideAiParentheses,
-                        state(e.controls(), editor::panel::条码_不显示字符括号选择框)));
-       }},
       {{Kind::Clicked, editor::panel::条码自校验选择框}, [](E& e, V) { checkDigitClicked(e); }},
       {{Kind::ItemSelected, editor::panel::MOD组合框},
        [](E& e, V) {
          change(e, with(&BarcodeChange::checkMethod, e.controls().currentIndex(editor::panel::MOD组合框)));
-       }},
-      {{Kind::ItemSelected, editor::panel::AUTOab组合框},
-       [](E& e, V) {
-         change(e, with(&BarcodeChange::code128SetChoice,
-                        e.controls().currentIndex(editor::panel::AUTOab组合框)));
        }},
       {{Kind::ItemSelected, editor::panel::条码字体组合框},
        [](E& e, V) {
@@ -271,10 +232,6 @@ const std::map<std::pair<Kind, platform::ControlName>, Handler>& handlers() {
       {{Kind::EnterKey, editor::panel::条码窄单元值}, [](E& e, V) { moduleWidthEntered(e); }},
       {{Kind::Spinner, editor::panel::条码条净高值}, [](E& e, V v) { barHeightStepped(e, v.value); }},
       {{Kind::EnterKey, editor::panel::条码条净高值}, [](E& e, V) { barHeightEntered(e); }},
-      {{Kind::Spinner, editor::panel::条码字符间距}, [](E& e, V v) { textGap(e, v.value, true); }},
-      {{Kind::EnterKey, editor::panel::条码字符间距}, [](E& e, V) { textGap(e, 0, false); }},
-      {{Kind::Spinner, editor::panel::条码字字间距}, [](E& e, V v) { letterSpacing(e, v.value, true); }},
-      {{Kind::EnterKey, editor::panel::条码字字间距}, [](E& e, V) { letterSpacing(e, 0, false); }},
       {{Kind::ItemSelected, editor::panel::条码缩放组合框},
        [](E& e, V) {
          eanChange(e, withEan(&EanUpcChange::magnification,
@@ -303,6 +260,7 @@ const std::map<std::pair<Kind, platform::ControlName>, Handler>& handlers() {
 }  // namespace
 
 bool linearPanelEvent(editor::CanvasEditor& editor, const editor::PanelEvent& event) {
+  if (boundEvent(editor, event)) return true;
   const auto& table = handlers();
   auto it = table.find({event.kind, event.control});
   if (it == table.end()) return false;

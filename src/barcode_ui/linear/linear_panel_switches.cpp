@@ -33,32 +33,32 @@ const std::vector<std::int32_t> kDefaultColours = {rgb(255, 0, 0),   rgb(0, 255,
 
 // The symbologies whose serial numbers may use digits only: those whose data
 // is digits (Codabar's and SCC-14's too), the mail barcode and Code 11.
-bool digitsOnlySerial(int code) {
+bool digitsOnlySerial(barcode::Symbology code) {
   using namespace barcode;
-  return editor::isOneOf(code, {kInterleaved2of5Code,
-                                kIndustrial2of5Code,
-                                kMatrix2of5Code,
-                                kCode128CCode,
-                                kMsiPlesseyCode,
-                                kPostnetCode,
-                                kCodabarCode,
-                                kEan8Code,
-                                kEan13Code,
-                                kUpcACode,
-                                kUpcECode,
-                                kUpcE1Code,
-                                kAddOn2Code,
-                                kAddOn5Code,
-                                kGs1128CCode,
-                                kSupervisionCode,
-                                kItf14Code,
-                                kSscc18Code,
-                                kEan14Code,
-                                kScc14ItfCode,
-                                kScc14Gs1128Code,
-                                kDrugSupervisionCode,
-                                kPostalCode,
-                                kCode11Code});
+  return editor::isOneOf(code, {Symbology::Interleaved2of5,
+                                Symbology::Industrial2of5,
+                                Symbology::Matrix2of5,
+                                Symbology::Code128C,
+                                Symbology::MsiPlessey,
+                                Symbology::Postnet,
+                                Symbology::Codabar,
+                                Symbology::Ean8,
+                                Symbology::Ean13,
+                                Symbology::UpcA,
+                                Symbology::UpcE,
+                                Symbology::UpcE1,
+                                Symbology::AddOn2,
+                                Symbology::AddOn5,
+                                Symbology::Gs1128C,
+                                Symbology::Supervision,
+                                Symbology::Itf14,
+                                Symbology::Sscc18,
+                                Symbology::Ean14,
+                                Symbology::Scc14Itf,
+                                Symbology::Scc14Gs1128,
+                                Symbology::DrugSupervision,
+                                Symbology::Postal,
+                                Symbology::Code11});
 }
 
 // The check box enables its settings button; the barcode is returned when

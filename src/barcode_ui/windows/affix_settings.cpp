@@ -20,11 +20,12 @@ AffixFields affixFieldsOf(document::LabelObject& o) {
   }
 }
 
-bool affixesAreDigits(int symbology) {
+bool affixesAreDigits(barcode::Symbology symbology) {
   using namespace barcode;
   return editor::isOneOf(
-      symbology, {kCode128CCode, kEan8Code, kEan13Code, kUpcACode, kUpcECode, kUpcE1Code, kGs1128CCode,
-                  kSupervisionCode, kDrugSupervisionCode, kCode11Code, kTelepenCode, kLogmarsCode});
+      symbology, {Symbology::Code128C, Symbology::Ean8, Symbology::Ean13, Symbology::UpcA, Symbology::UpcE,
+                  Symbology::UpcE1, Symbology::Gs1128C, Symbology::Supervision, Symbology::DrugSupervision,
+                  Symbology::Code11, Symbology::Telepen, Symbology::Logmars});
 }
 
 std::string dataAfterAffixes(const document::BarcodeSettings& b) {

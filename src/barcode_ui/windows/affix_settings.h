@@ -19,7 +19,7 @@ struct AffixFields {
 AffixFields affixFieldsOf(document::LabelObject& object);
 
 // Whether the prefix and suffix boxes of a barcode take digits only.
-bool affixesAreDigits(int symbology);
+bool affixesAreDigits(barcode::Symbology symbology);
 
 // The EAN/UPC data after new affixes: the last S + u - L characters of the
 // old data padded on the left with "0" (S the symbol's digits, u the add-on's,

@@ -40,8 +40,8 @@ constexpr std::int32_t kBlack = 0x000000;
 constexpr std::int32_t kGrey = 0x808080;
 // The China-specific symbologies at the end of the list, which another UI
 // language does not offer.
-constexpr int kLocalSymbologies[] = {barcode::kPostalCode, barcode::kSupervisionCode,
-                                     barcode::kDrugSupervisionCode};
+constexpr barcode::Symbology kLocalSymbologies[] = {
+    barcode::Symbology::Postal, barcode::Symbology::Supervision, barcode::Symbology::DrugSupervision};
 
 const QSize kPlainSize{438, 161};
 const QSize kGs1Size{509, 251};
@@ -78,13 +78,13 @@ void BarcodeInputWindow::build() {
   types_ = addList(this, names::类型组合框辅助, {82, 17, 246, 24});
   const bool local = showsStoredTexts();
   const document::LayerEntry* entry = currentBarcode(editor_.document());
-  const int code = entry ? entry->object.barcode->symbology : 0;
+  const barcode::Symbology code = entry ? entry->object.barcode->symbology : barcode::Symbology{};
   for (const barcode::SymbologyInfo* info : barcode::symbologiesInListOrder()) {
     // A barcode of one of them keeps it in the list, so that its type shows.
     const bool localOnly = std::find(std::begin(kLocalSymbologies), std::end(kLocalSymbologies),
                                      info->code) != std::end(kLocalSymbologies);
     if (local || !localOnly || info->code == code)
-      types_->addItem(platform::toQString(info->name), info->code);
+      types_->addItem(platform::toQString(info->name), barcode::storedCode(info->code));
   }
   addLabel(this, names::透明标签2, "字符数据:", {10, 50, 70, 24});
   QLineEdit* data = addEdit(this, kDataBox, {82, 50, 246, 24});
@@ -126,7 +126,7 @@ void BarcodeInputWindow::load() {
   const document::LayerEntry* entry = currentBarcode(editor_.document());
   // Without a barcode the window composes data for the page's type: the
   // barcode drawn next takes it.
-  const int code = entry ? entry->object.barcode->symbology
+  const int code = entry ? barcode::storedCode(entry->object.barcode->symbology)
                          : panel.itemValue(editor::panel::条码类型组合框,
                                            panel.currentIndex(editor::panel::条码类型组合框));
   types_->setCurrentIndex(types_->findData(code));
@@ -139,7 +139,7 @@ void BarcodeInputWindow::load() {
   own_.setCurrentIndex(names::MOD组合框, panel.currentIndex(editor::panel::MOD组合框));
   const std::string& data = b.data;
   auto dataText = [this](const std::string& text) { own_.setText(kDataBox, editor::fromGbk(text)); };
-  if (charInputType_ == barcode::kSupervisionCode) {
+  if (charInputType_ == barcode::Symbology::Supervision) {
     dataText(data.size() > 20 ? data.substr(data.size() - 20) : data);
   } else if (barcode::isEanUpc(charInputType_)) {
     const document::EanUpcOptions& e = b.options.eanUpc;
@@ -153,7 +153,7 @@ void BarcodeInputWindow::load() {
       dataText(data.empty() ? data : data.substr(0, data.size() - 1));
       own_.setEditRules(kAddOnBox, {3, 0, 0});
     }
-  } else if (charInputType_ == barcode::kGs1128MultiCode) {
+  } else if (charInputType_ == barcode::Symbology::Gs1128Multi) {
     gs1Rows_->showRows(rebuildGs1AiRows(data, b.gs1Layout, kGs1RowCount));
   } else {
     dataText(data);
@@ -165,8 +165,8 @@ void BarcodeInputWindow::load() {
 void BarcodeInputWindow::setUpForType() {
   platform::SuppressControlEvents quiet;
   const int index = types_->currentIndex();
-  charInputType_ = index >= 0 ? types_->itemData(index).toInt() : 0;
-  const bool gs1 = charInputType_ == barcode::kGs1128MultiCode;
+  charInputType_ = barcode::symbologyOfCode(index >= 0 ? types_->itemData(index).toInt() : 0);
+  const bool gs1 = charInputType_ == barcode::Symbology::Gs1128Multi;
   setFixedSize(gs1 ? kGs1Size : kPlainSize);
   own_.setVisible(names::外形框1, gs1);
   for (platform::ControlName name : kPlainInput) own_.setVisible(name, !gs1);
@@ -186,7 +186,8 @@ void BarcodeInputWindow::setUpForType() {
     own_.setTextColour(names::MOD标签, kGrey);
     editor::fillCheckMethodCombo(own_, names::MOD组合框, charInputType_);
     if (panel.checked(editor::panel::条码自校验选择框) &&
-        charInputType_ == editor::selectedItemValue(panel, editor::panel::条码类型组合框)) {
+        charInputType_ ==
+            barcode::symbologyOfCode(editor::selectedItemValue(panel, editor::panel::条码类型组合框))) {
       own_.setEnabled(names::MOD组合框, true);
       own_.setTextColour(names::MOD标签, kBlack);
     }
@@ -257,16 +258,17 @@ bool BarcodeInputWindow::commitGs1Rows(document::LayerEntry* entry) {
 void BarcodeInputWindow::commit() {
   editor::PanelControls& panel = editor_.controls();
   const std::string typed = editor::toGbk(own_.text(kDataBox));
-  if (typed.empty() && charInputType_ != barcode::kGs1128MultiCode) {
+  if (typed.empty() && charInputType_ != barcode::Symbology::Gs1128Multi) {
     editor::showComposedMessage(messagePiece("您还没有输入条码数字"), MessageIcon::Stop);
     return;
   }
   // Both lists name a type by its code (the window may offer fewer).
-  const bool typeChanging = charInputType_ != editor::selectedItemValue(panel, editor::panel::条码类型组合框);
+  const bool typeChanging = charInputType_ != barcode::symbologyOfCode(editor::selectedItemValue(
+                                                  panel, editor::panel::条码类型组合框));
   std::string panelData = typed;
   document::LayerEntry* entry = currentBarcode(editor_.document());
   editor::OneUndoStep step(editor_);
-  if (charInputType_ != barcode::kGs1128MultiCode) {
+  if (charInputType_ != barcode::Symbology::Gs1128Multi) {
     CharInputEntry input;
     input.code = charInputType_;
     input.typed = typed;
@@ -306,7 +308,7 @@ void BarcodeInputWindow::commit() {
     }
   }
   panel.setText(editor::panel::条码数字编辑框, editor::fromGbk(panelData));
-  editor::selectFirstItemByValue(panel, editor::panel::条码类型组合框, charInputType_);
+  editor::selectFirstItemByValue(panel, editor::panel::条码类型组合框, barcode::storedCode(charInputType_));
   panel.setChecked(editor::panel::条码自校验选择框, own_.checked(kSelfCheck));
   if (own_.text(kAddOnBox).isEmpty()) {
     panel.setChecked(editor::panel::条码附加码选择框, false);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "barcode/symbology.h"
 #include "editor/panel/panel_widgets.h"
 
 class QComboBox;
@@ -49,7 +50,7 @@ class BarcodeInputWindow : public QDialog {
 
   editor::CanvasEditor& editor_;
   editor::WidgetControls own_;
-  int charInputType_ = 0;
+  barcode::Symbology charInputType_{};
   QComboBox* types_ = nullptr;
   Gs1RowControls* gs1Rows_ = nullptr;
 };

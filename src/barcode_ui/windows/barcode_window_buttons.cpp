@@ -33,8 +33,9 @@ const std::vector<WindowButton>& barcodeWindowButtons() {
   return buttons;
 }
 
-Code2DAssistant code2DAssistantFor(int symbology) {
-  if (symbology == barcode::kMaxiCode) return {platform::window::kMaxiCodeWindow, BarcodeWindow::MaxiCode};
+Code2DAssistant code2DAssistantFor(barcode::Symbology symbology) {
+  if (symbology == barcode::Symbology::MaxiCode)
+    return {platform::window::kMaxiCodeWindow, BarcodeWindow::MaxiCode};
   if (barcode::isGs1TwoDCode(symbology))
     return {platform::window::kGs1Code2DWindow, BarcodeWindow::Gs1Code2D};
   return {platform::window::kCode2DAssistantWindow, BarcodeWindow::Code2DContent};

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "barcode/symbology.h"
 #include "editor/properties/panel_events.h"
 #include "platform/ui/window_names.h"
 
@@ -53,7 +54,7 @@ struct Code2DAssistant {
   const platform::WindowName& name;
   BarcodeWindow window;
 };
-Code2DAssistant code2DAssistantFor(int symbology);
+Code2DAssistant code2DAssistantFor(barcode::Symbology symbology);
 
 // Opens one of the windows through the frame; false when it has none.
 using BarcodeWindowOpener = std::function<bool(BarcodeWindow window)>;

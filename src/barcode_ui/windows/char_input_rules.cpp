@@ -17,39 +17,39 @@ using editor::isOneOf;
 // The data box of the window holds the data without check character and
 // add-on, so the EAN/UPC limits are one less than the symbols' lengths.
 const CharInputRow kRows[] = {
-    {barcode::kEan13Code, 12, K::Digits, S::Always, true},
-    {barcode::kEan8Code, 7, K::Digits, S::Always, true},
-    {barcode::kUpcACode, 11, K::Digits, S::Always, true},
-    {barcode::kUpcECode, 6, K::Digits, S::Always, true},
-    {barcode::kUpcE1Code, 6, K::Digits, S::Always, true},
-    {barcode::kInterleaved2of5Code, 0, K::Digits, S::Enabled, false},
-    {barcode::kIndustrial2of5Code, 0, K::Digits, S::Enabled, false},
-    {barcode::kMatrix2of5Code, 0, K::Digits, S::Enabled, false},
-    {barcode::kItf14Code, 14, K::Digits, S::EnabledTicked, false},
-    {barcode::kScc14ItfCode, 14, K::Digits, S::EnabledTicked, false},
-    {barcode::kAddOn2Code, 2, K::Digits, S::Off, false},
-    {barcode::kAddOn5Code, 5, K::Digits, S::Off, false},
-    {barcode::kMsiPlesseyCode, 0, K::Digits, S::Enabled, false},
-    {barcode::kPostnetCode, 0, K::Digits, S::Off, false},
-    {barcode::kCode39Code, 0, K::Capitals, S::Enabled, false},
-    {barcode::kCode39ExtendedCode, 0, K::Capitals, S::Enabled, false},
-    {barcode::kLogmarsCode, 0, K::Capitals, S::Enabled, false},
-    {barcode::kCode128ACode, 0, K::Capitals, S::Always, false},
-    {barcode::kTelepenCode, 0, K::Capitals, S::Always, false},
-    {barcode::kCode11Code, 0, K::Any, S::Enabled, false},
-    {barcode::kCode128BCode, 0, K::Any, S::Always, false},
-    {barcode::kCode128CCode, 0, K::Digits, S::Always, false},
-    {barcode::kGs1128ACode, 0, K::Capitals, S::Off, false},
-    {barcode::kGs1128CCode, 0, K::Digits, S::Off, false},
-    {barcode::kSupervisionCode, 20, K::Digits, S::Off, false},
-    {barcode::kDrugSupervisionCode, 20, K::Digits, S::Off, false},
-    {barcode::kEan14Code, 13, K::Digits, S::Always, false},
-    {barcode::kScc14Gs1128Code, 13, K::Digits, S::Always, false},
-    {barcode::kSscc18Code, 17, K::Digits, S::Always, false},
-    {barcode::kCode93Code, 0, K::Capitals, S::Off, false},
-    {barcode::kCode93ExtendedCode, 0, K::Capitals, S::Off, false},
-    {barcode::kPostalCode, 8, K::Any, S::Always, false},
-    {barcode::kCodabarCode, 0, K::Digits, S::Enabled, false},
+    {barcode::Symbology::Ean13, 12, K::Digits, S::Always, true},
+    {barcode::Symbology::Ean8, 7, K::Digits, S::Always, true},
+    {barcode::Symbology::UpcA, 11, K::Digits, S::Always, true},
+    {barcode::Symbology::UpcE, 6, K::Digits, S::Always, true},
+    {barcode::Symbology::UpcE1, 6, K::Digits, S::Always, true},
+    {barcode::Symbology::Interleaved2of5, 0, K::Digits, S::Enabled, false},
+    {barcode::Symbology::Industrial2of5, 0, K::Digits, S::Enabled, false},
+    {barcode::Symbology::Matrix2of5, 0, K::Digits, S::Enabled, false},
+    {barcode::Symbology::Itf14, 14, K::Digits, S::EnabledTicked, false},
+    {barcode::Symbology::Scc14Itf, 14, K::Digits, S::EnabledTicked, false},
+    {barcode::Symbology::AddOn2, 2, K::Digits, S::Off, false},
+    {barcode::Symbology::AddOn5, 5, K::Digits, S::Off, false},
+    {barcode::Symbology::MsiPlessey, 0, K::Digits, S::Enabled, false},
+    {barcode::Symbology::Postnet, 0, K::Digits, S::Off, false},
+    {barcode::Symbology::Code39, 0, K::Capitals, S::Enabled, false},
+    {barcode::Symbology::Code39Extended, 0, K::Capitals, S::Enabled, false},
+    {barcode::Symbology::Logmars, 0, K::Capitals, S::Enabled, false},
+    {barcode::Symbology::Code128A, 0, K::Capitals, S::Always, false},
+    {barcode::Symbology::Telepen, 0, K::Capitals, S::Always, false},
+    {barcode::Symbology::Code11, 0, K::Any, S::Enabled, false},
+    {barcode::Symbology::Code128B, 0, K::Any, S::Always, false},
+    {barcode::Symbology::Code128C, 0, K::Digits, S::Always, false},
+    {barcode::Symbology::Gs1128A, 0, K::Capitals, S::Off, false},
+    {barcode::Symbology::Gs1128C, 0, K::Digits, S::Off, false},
+    {barcode::Symbology::Supervision, 20, K::Digits, S::Off, false},
+    {barcode::Symbology::DrugSupervision, 20, K::Digits, S::Off, false},
+    {barcode::Symbology::Ean14, 13, K::Digits, S::Always, false},
+    {barcode::Symbology::Scc14Gs1128, 13, K::Digits, S::Always, false},
+    {barcode::Symbology::Sscc18, 17, K::Digits, S::Always, false},
+    {barcode::Symbology::Code93, 0, K::Capitals, S::Off, false},
+    {barcode::Symbology::Code93Extended, 0, K::Capitals, S::Off, false},
+    {barcode::Symbology::Postal, 8, K::Any, S::Always, false},
+    {barcode::Symbology::Codabar, 0, K::Digits, S::Enabled, false},
 };
 
 std::string withoutBlanks(std::string text) {
@@ -58,18 +58,18 @@ std::string withoutBlanks(std::string text) {
 }
 
 // The typed length at which an EAN/UPC or mail symbol shows its check digit.
-int checkedLength(int code) {
+int checkedLength(barcode::Symbology code) {
   switch (code) {
-    case barcode::kEan13Code:
+    case barcode::Symbology::Ean13:
       return 12;
-    case barcode::kEan8Code:
+    case barcode::Symbology::Ean8:
       return 7;
-    case barcode::kUpcACode:
+    case barcode::Symbology::UpcA:
       return 11;
-    case barcode::kUpcECode:
-    case barcode::kUpcE1Code:
+    case barcode::Symbology::UpcE:
+    case barcode::Symbology::UpcE1:
       return 6;
-    case barcode::kPostalCode:
+    case barcode::Symbology::Postal:
       return 8;
     default:
       return -1;
@@ -78,34 +78,35 @@ int checkedLength(int code) {
 
 }  // namespace
 
-CharInputRow charInputRow(int code) {
+CharInputRow charInputRow(barcode::Symbology code) {
   for (const CharInputRow& row : kRows)
     if (row.code == code) return row;
   return {code};
 }
 
 std::string liveCheckDigit(const LiveCheckInput& in) {
-  const int code = in.code;
+  const barcode::Symbology code = in.code;
   if (checkedLength(code) >= 0)
     return int(in.typed.size()) == checkedLength(code)
                ? barcode::computeCheckDigit(code, withoutBlanks(in.typed), 0)
                : std::string();
   if (!in.selfCheck) return {};
   const std::string affixed = withoutBlanks(in.affixed);
-  if (code == barcode::kCodabarCode)
+  if (code == barcode::Symbology::Codabar)
     return barcode::computeCheckDigit(code, withoutBlanks(in.typed), in.method);
   // Interleaved 2 of 5 pairs its digits: an even count gets a leading zero.
-  if (code == barcode::kInterleaved2of5Code)
+  if (code == barcode::Symbology::Interleaved2of5)
     return barcode::computeCheckDigit(code, affixed.size() % 2 == 0 ? "0" + affixed : affixed, 0);
-  if (isOneOf(code,
-              {barcode::kItf14Code, barcode::kScc14ItfCode, barcode::kEan14Code, barcode::kScc14Gs1128Code}))
+  if (isOneOf(code, {barcode::Symbology::Itf14, barcode::Symbology::Scc14Itf, barcode::Symbology::Ean14,
+                     barcode::Symbology::Scc14Gs1128}))
     return in.affixed.size() == 13 ? barcode::computeCheckDigit(code, affixed, 0) : std::string();
-  if (code == barcode::kSscc18Code)
+  if (code == barcode::Symbology::Sscc18)
     return in.affixed.size() == 17 ? barcode::computeCheckDigit(code, affixed, 0) : std::string();
-  if (isOneOf(code, {barcode::kIndustrial2of5Code, barcode::kMatrix2of5Code}))
+  if (isOneOf(code, {barcode::Symbology::Industrial2of5, barcode::Symbology::Matrix2of5}))
     return barcode::computeCheckDigit(code, affixed, 0);
-  if (isOneOf(code, {barcode::kCode39Code, barcode::kCode39ExtendedCode, barcode::kLogmarsCode,
-                     barcode::kMsiPlesseyCode, barcode::kCode11Code}))
+  if (isOneOf(code,
+              {barcode::Symbology::Code39, barcode::Symbology::Code39Extended, barcode::Symbology::Logmars,
+               barcode::Symbology::MsiPlessey, barcode::Symbology::Code11}))
     return barcode::computeCheckDigit(code, affixed, in.method);
   return {};
 }
@@ -137,7 +138,7 @@ CharInputVerdict checkCharInput(const CharInputEntry& e) {
   return v;
 }
 
-void applyTypeChangePresets(document::BarcodeSettings& b, int code, bool startStopShown) {
+void applyTypeChangePresets(document::BarcodeSettings& b, barcode::Symbology code, bool startStopShown) {
   auto group = [&b](const char* rule) {
     b.groupingOn = 1;
     b.groupSeparator.clear();
@@ -149,18 +150,18 @@ void applyTypeChangePresets(document::BarcodeSettings& b, int code, bool startSt
     b.suffix = suffix;
   };
   switch (code) {
-    case barcode::kCodabarCode:
+    case barcode::Symbology::Codabar:
       affixes("A", "A");
       return;
-    case barcode::kPostalCode:
+    case barcode::Symbology::Postal:
       affixes("SA", "11");
       group("2,4,4,1");
       return;
-    case barcode::kSupervisionCode:
-    case barcode::kDrugSupervisionCode:
+    case barcode::Symbology::Supervision:
+    case barcode::Symbology::DrugSupervision:
       group("5,5,5,5");
       return;
-    case barcode::kSscc18Code:
+    case barcode::Symbology::Sscc18:
       group(startStopShown ? "1,7,9,1" : "4,1,7,9,1");
       return;
     default:
@@ -173,9 +174,10 @@ void applyTypeChangePresets(document::BarcodeSettings& b, int code, bool startSt
   }
 }
 
-bool presetsClearSwitches(int code) {
-  return !isOneOf(code, {barcode::kCodabarCode, barcode::kPostalCode, barcode::kSupervisionCode,
-                         barcode::kDrugSupervisionCode, barcode::kSscc18Code});
+bool presetsClearSwitches(barcode::Symbology code) {
+  return !isOneOf(code,
+                  {barcode::Symbology::Codabar, barcode::Symbology::Postal, barcode::Symbology::Supervision,
+                   barcode::Symbology::DrugSupervision, barcode::Symbology::Sscc18});
 }
 
 }  // namespace qb::barcode_ui

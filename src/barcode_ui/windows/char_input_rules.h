@@ -16,19 +16,19 @@ enum class CharInputKind { Any, Digits, Capitals };
 enum class SelfCheckBox { Off, Enabled, Always, EnabledTicked };
 
 struct CharInputRow {
-  int code = 0;
+  barcode::Symbology code{};
   int maxLength = 0;  // of the data box, 0 no limit; the check digit and the add-on excluded
   CharInputKind input = CharInputKind::Any;
   SelfCheckBox selfCheck = SelfCheckBox::Off;
   bool addOn = false;  // the add-on box is shown
 };
 // The row of a code; codes without a row of their own take free input.
-CharInputRow charInputRow(int code);
+CharInputRow charInputRow(barcode::Symbology code);
 
 // updateLiveCheckDigit: the check character(s) shown for the typed text, or
 // "" when the code shows none for it. `affixed` is prefix + typed + suffix.
 struct LiveCheckInput {
-  int code = 0;
+  barcode::Symbology code{};
   std::string typed;
   std::string affixed;
   bool selfCheck = false;
@@ -39,7 +39,7 @@ std::string liveCheckDigit(const LiveCheckInput& in);
 // OK's checks for every code but the GS1 rows' (43): the data the panel's box
 // takes, or the message that refuses the input.
 struct CharInputEntry {
-  int code = 0;
+  barcode::Symbology code{};
   std::string typed;       // 条码数字辅助, GBK
   std::string affixed;     // with the affixes the barcode will have
   std::string checkDigit;  // 条码校验码
@@ -60,8 +60,8 @@ CharInputVerdict checkCharInput(const CharInputEntry& entry);
 // groups, the digit groups of the supervision codes and SSCC-18; every other
 // code starts without groups or affixes. `startStopShown` is whether the
 // panel shows SSCC-18's AI symbols.
-void applyTypeChangePresets(document::BarcodeSettings& barcode, int code, bool startStopShown);
+void applyTypeChangePresets(document::BarcodeSettings& barcode, barcode::Symbology code, bool startStopShown);
 // Whether those presets leave the panel's grouping and affix switches off.
-bool presetsClearSwitches(int code);
+bool presetsClearSwitches(barcode::Symbology code);
 
 }  // namespace qb::barcode_ui

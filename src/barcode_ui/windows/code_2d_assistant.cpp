@@ -92,7 +92,7 @@ platform::ControlName contentFormatRadio(F format) {
 
 ContentView code2DContentView(const document::Code2DSettings& code) {
   ContentView view;
-  view.structured = code.symbology == barcode::kQrCode;
+  view.structured = code.symbology == barcode::Symbology::QrCode;
   const int stored = code.qr.contentFormat;
   if (view.structured && stored != 0 && knownFormat(stored)) {
     const F format = static_cast<F>(stored);

@@ -62,7 +62,7 @@ void showCustomBreakBox(editor::PanelControls& window, bool open) {
 
 }  // namespace
 
-std::vector<editor::ComboItem> code2DLineBreakItems(int symbology) {
+std::vector<editor::ComboItem> code2DLineBreakItems(barcode::Symbology symbology) {
   std::vector<editor::ComboItem> items;
   for (const editor::ComboItem& item : kLineBreaks) {
     if (item.value == kSourceFieldMode || (item.value == kGs1Mode && !barcode::isGs1TwoDCode(symbology)))

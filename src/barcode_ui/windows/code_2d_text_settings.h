@@ -21,7 +21,7 @@ namespace qb::barcode_ui {
 
 // The line-break list of a symbology, with each item's mode as its value:
 // "(GS1 AI)" only for the GS1 codes (110 to 112), "数据库字段" never.
-std::vector<editor::ComboItem> code2DLineBreakItems(int symbology);
+std::vector<editor::ComboItem> code2DLineBreakItems(barcode::Symbology symbology);
 
 // The captions of the alignment items 1 and 2 follow the position: "顶" and
 // "底" beside the symbol (2, 3), "左" and "右" below or above it.

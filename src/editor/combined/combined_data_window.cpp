@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <iterator>
 
+#include "barcode/symbology_table.h"
 #include "data/combined_data.h"
 #include "data/combined_tables.h"
 #include "data/field_choice.h"
@@ -68,10 +69,9 @@ const char* const kCheckHints[kCheckMethods] = {
     ""};
 
 // Symbologies whose data takes control-symbol tokens.
-bool takesControlSymbols(int symbology) {
-  for (int code : {14, 15, 16, 30, 31, 33, 34, 47})
-    if (symbology == code) return true;
-  return false;
+bool takesControlSymbols(barcode::Symbology symbology) {
+  const barcode::SymbologyInfo* info = barcode::findSymbology(symbology);
+  return info && info->replacesControlSymbols;
 }
 
 QString translatedText(const char* utf8) {

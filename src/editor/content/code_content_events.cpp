@@ -24,7 +24,7 @@ struct CodeContentMembers {
   document::SerialSettings* serial = nullptr;
   document::InputPrompt* prompt = nullptr;
   document::CombinedElementList* list = nullptr;
-  int symbology = 0;
+  barcode::Symbology symbology{};
 };
 
 namespace {
@@ -34,14 +34,34 @@ enum Mode { kFixed = 0, kSource = 1, kSerial = 2, kInput = 3, kCombined = 4 };
 constexpr const char* kDigits = "0123456789";
 
 // Symbologies whose data holds digits only: their serials count in decimals.
-bool digitsOnly(int symbology) {
-  static const int codes[] = {10, 11, 12, 17, 20, 21, 23, 24, 25, 26, 27,
-                              28, 29, 32, 35, 36, 37, 38, 40, 44, 45};
+bool digitsOnly(barcode::Symbology symbology) {
+  using barcode::Symbology;
+  static const Symbology codes[] = {Symbology::Interleaved2of5,
+                                    Symbology::Industrial2of5,
+                                    Symbology::Matrix2of5,
+                                    Symbology::Code128C,
+                                    Symbology::MsiPlessey,
+                                    Symbology::Postnet,
+                                    Symbology::Ean8,
+                                    Symbology::Ean13,
+                                    Symbology::UpcA,
+                                    Symbology::UpcE,
+                                    Symbology::UpcE1,
+                                    Symbology::AddOn2,
+                                    Symbology::AddOn5,
+                                    Symbology::Gs1128C,
+                                    Symbology::Supervision,
+                                    Symbology::Itf14,
+                                    Symbology::Sscc18,
+                                    Symbology::Ean14,
+                                    Symbology::Scc14Gs1128,
+                                    Symbology::DrugSupervision,
+                                    Symbology::Postal};
   return std::find(std::begin(codes), std::end(codes), symbology) != std::end(codes);
 }
 
 template <typename S>
-CodeContentMembers membersOf(S& s, int symbology) {
+CodeContentMembers membersOf(S& s, barcode::Symbology symbology) {
   return {&s->contentMode, &s->source, &s->serial, &s->inputPrompt, &s->combinedElements, symbology};
 }
 
@@ -241,7 +261,8 @@ void CodeContentEvents::showFixedDataLength() {
   PanelControls& c = editor_.controls();
   if (c.currentIndex(panel::条码类型组合框) < 0) return;
   platform::SuppressControlEvents guard;
-  const barcode::SymbologyInfo* info = barcode::findSymbology(selectedItemValue(c, panel::条码类型组合框));
+  const barcode::SymbologyInfo* info =
+      barcode::findSymbology(barcode::symbologyOfCode(selectedItemValue(c, panel::条码类型组合框)));
   const int length = info ? info->fixedInputLength : 0;
   c.setText(n_.maxLength, intText(length));
   c.setEnabled(n_.maxLength, length == 0);

@@ -28,24 +28,24 @@ namespace {
 
 void recordEncodedOptions(document::Code2DSettings& s) {
   switch (s.symbology) {
-    case barcode::kPdf417Code:
+    case barcode::Symbology::Pdf417:
       s.lastPdf417 = s.pdf417;
       return;
-    case barcode::kQrCode:
-    case barcode::kGs1QrCode:
+    case barcode::Symbology::QrCode:
+    case barcode::Symbology::Gs1QrCode:
       s.lastQr = s.qr;
       return;
-    case barcode::kDataMatrixCode:
-    case barcode::kGs1DataMatrixCode:
+    case barcode::Symbology::DataMatrix:
+    case barcode::Symbology::Gs1DataMatrix:
       s.lastDataMatrix = s.dataMatrix;
       return;
-    case barcode::kMaxiCode:
+    case barcode::Symbology::MaxiCode:
       s.lastMaxiCode = s.maxiCode;
       return;
-    case barcode::kMicroPdf417Code:
+    case barcode::Symbology::MicroPdf417:
       s.lastMicroPdf417 = s.microPdf417;
       return;
-    case barcode::kAztecCode:
+    case barcode::Symbology::Aztec:
       s.lastAztec = s.aztec;
       return;
     default:
@@ -69,7 +69,7 @@ std::optional<render::EncodedSymbol> fitCode2DModule(document::LabelObject& o, d
 
 void sizeCode2DBox(CanvasEditor& editor, document::LabelObject& o, document::Code2DSettings& s,
                    const std::optional<render::EncodedSymbol>& symbol) {
-  if (s.symbology == barcode::kMaxiCode) {
+  if (s.symbology == barcode::Symbology::MaxiCode) {
     sizeMaxiCodeBox(editor, s, o.points[0].x, o.points[0].y, o.points[1].x, o.points[1].y);
   } else if (symbol) {
     float w = 0, h = 0;

@@ -14,14 +14,14 @@ using K = ControlKind;
 std::vector<ComboItem> linearSymbologyItems() {
   std::vector<ComboItem> items;
   for (const barcode::SymbologyInfo* info : barcode::symbologiesInListOrder())
-    items.push_back({platform::gbkToUtf8(info->name), info->code});
+    items.push_back({platform::gbkToUtf8(info->name), barcode::storedCode(info->code)});
   return items;
 }
 
 std::vector<ComboItem> twoDSymbologyItems() {
   std::vector<ComboItem> items;
   for (const barcode::TwoDSymbology* info : barcode::twoDSymbologiesInListOrder())
-    items.push_back({info->name, info->code});
+    items.push_back({info->name, barcode::storedCode(info->code)});
   return items;
 }
 
@@ -34,8 +34,8 @@ int positionOf(const std::vector<ComboItem>& items, int value) {
 
 // The symbologies a new barcode and a new code start with: the first linear
 // entry, EAN-13, and the code most labels carry, QR Code.
-constexpr int kStartLinearSymbology = barcode::kEan13Code;
-constexpr int kStartCode2DSymbology = barcode::kQrCode;
+constexpr int kStartLinearSymbology = barcode::storedCode(barcode::Symbology::Ean13);
+constexpr int kStartCode2DSymbology = barcode::storedCode(barcode::Symbology::QrCode);
 // PDF417 and MicroPDF417 rows start three modules high, the least height
 // that readers take reliably.
 constexpr int kStartRowHeightItem = 2;

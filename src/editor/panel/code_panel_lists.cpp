@@ -33,13 +33,13 @@ int magnificationIndexOfModuleWidth(float mils) {
   return 0;
 }
 
-bool usesRatioCombo(int code) {
+bool usesRatioCombo(barcode::Symbology code) {
   const barcode::SymbologyInfo* info = barcode::findSymbology(code);
   return info && info->usesRatio;
 }
 
 void fillBarcodeRatioCombo(const document::LabelDocument& document, PanelControls& c,
-                           platform::ControlName combo, float mils, int code) {
+                           platform::ControlName combo, float mils, barcode::Symbology code) {
   c.clearItems(combo);
   if (usesRatioCombo(code)) {
     int dpi = document.labelSettings.designDpi;
@@ -53,7 +53,7 @@ void fillBarcodeRatioCombo(const document::LabelDocument& document, PanelControl
   }
 }
 
-void fillCheckMethodCombo(PanelControls& c, platform::ControlName combo, int code) {
+void fillCheckMethodCombo(PanelControls& c, platform::ControlName combo, barcode::Symbology code) {
   c.clearItems(combo);
   if (const barcode::SymbologyInfo* info = barcode::findSymbology(code))
     for (size_t i = 0; i < info->checkMethods.size(); ++i)
@@ -65,7 +65,7 @@ void fillCheckMethodCombo(PanelControls& c, platform::ControlName combo, int cod
 void fillLinearBarcodePanel(PanelControls& c) {
   int index = c.currentIndex(panel::条码类型组合框);
   if (index < 0) return;
-  int code = c.itemValue(panel::条码类型组合框, index);
+  barcode::Symbology code = barcode::symbologyOfCode(c.itemValue(panel::条码类型组合框, index));
   const barcode::SymbologyInfo* info = barcode::findSymbology(code);
   c.setEnabled(panel::一维码控制符号按钮, info && info->replacesControlSymbols);
   c.setEditRules(panel::条码数字编辑框, {});
@@ -82,7 +82,8 @@ void fillLinearBarcodePanel(PanelControls& c) {
     c.setCurrentIndex(panel::条码选择夹, 0);
     c.setText(
         panel::条码静区标记选择框,
-        shownCaption(code == barcode::kEan8Code || code == barcode::kEan13Code ? "静区符号 >" : "字号统一"));
+        shownCaption(code == barcode::Symbology::Ean8 || code == barcode::Symbology::Ean13 ? "静区符号 >"
+                                                                                           : "字号统一"));
     return;
   }
   const LinearPanelRow& row = linearPanelRow(code);
@@ -94,13 +95,13 @@ void fillLinearBarcodePanel(PanelControls& c) {
   if (row.aiBrackets) c.setVisible(panel::条码_不显示字符括号选择框, true);
 }
 
-void fillCode2DSizeCombos(PanelControls& c, int code) {
-  if (code == barcode::kDataMatrixCode || code == barcode::kGs1DataMatrixCode) {
+void fillCode2DSizeCombos(PanelControls& c, barcode::Symbology code) {
+  if (code == barcode::Symbology::DataMatrix || code == barcode::Symbology::Gs1DataMatrix) {
     c.clearItems(panel::DataMatrix_大小);
     c.addItem(panel::DataMatrix_大小, QStringLiteral("自动_长方形"), -2);
     c.addItem(panel::DataMatrix_大小, QStringLiteral("自动_正方形"), -1);
     // GS1 Data Matrix also offers the DMRE rectangles, after the others.
-    const int sizes = code == barcode::kGs1DataMatrixCode ? barcode::kDataMatrixSizeCount : 30;
+    const int sizes = code == barcode::Symbology::Gs1DataMatrix ? barcode::kDataMatrixSizeCount : 30;
     for (int index = 0; index < sizes; ++index) {
       int order = barcode::dataMatrixOrderOfSizeIndex(index);
       if (order < 0) continue;
@@ -110,7 +111,7 @@ void fillCode2DSizeCombos(PanelControls& c, int code) {
       c.addItem(panel::DataMatrix_大小, text, index);
     }
     c.setCurrentIndex(panel::DataMatrix_大小, 1);
-  } else if (code == barcode::kAztecCode) {
+  } else if (code == barcode::Symbology::Aztec) {
     c.clearItems(panel::Aztex_大小);
     c.addItem(panel::Aztex_大小, QStringLiteral("自动"), 0);
     for (int layers = 1; layers <= barcode::kAztecCompactLayers; ++layers) {

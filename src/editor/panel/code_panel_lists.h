@@ -11,8 +11,8 @@ namespace qb::editor {
 
 class PanelControls;
 
-inline bool isOneOf(int code, std::initializer_list<int> codes) {
-  for (int c : codes)
+inline bool isOneOf(barcode::Symbology code, std::initializer_list<barcode::Symbology> codes) {
+  for (barcode::Symbology c : codes)
     if (c == code) return true;
   return false;
 }
@@ -20,16 +20,16 @@ inline bool isOneOf(int code, std::initializer_list<int> codes) {
 // magnificationIndexOfModuleWidth: 1..14 for a standard EAN/UPC module width, else 0.
 int magnificationIndexOfModuleWidth(float mils);
 // Symbologies whose ratio the user chooses.
-bool usesRatioCombo(int code);
+bool usesRatioCombo(barcode::Symbology code);
 // fillBarcodeRatioCombo: the ratios offered for the module width.
 void fillBarcodeRatioCombo(const document::LabelDocument& document, PanelControls& c,
-                           platform::ControlName combo, float mils, int code);
+                           platform::ControlName combo, float mils, barcode::Symbology code);
 // fillCheckMethodCombo: the symbology's check methods, item 0 selected, disabled.
-void fillCheckMethodCombo(PanelControls& c, platform::ControlName combo, int code);
+void fillCheckMethodCombo(PanelControls& c, platform::ControlName combo, barcode::Symbology code);
 // fillLinearBarcodePanel: the page shaped for the symbology selected in 条码类型组合框.
 void fillLinearBarcodePanel(PanelControls& c);
 // fillCode2DSizeCombos: the size combos refilled for Data Matrix and Aztec.
-void fillCode2DSizeCombos(PanelControls& c, int code);
+void fillCode2DSizeCombos(PanelControls& c, barcode::Symbology code);
 // fillMicroPdfRowCombo: the row counts allowed for the column count shown.
 void fillMicroPdfRowCombo(PanelControls& c);
 

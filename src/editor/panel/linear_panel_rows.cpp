@@ -5,35 +5,44 @@
 namespace qb::editor {
 namespace {
 
+using barcode::Symbology;
 using C = CheckDigitBox;
 using B = BearerBarFrame;
 
 struct Row {
-  std::initializer_list<int> codes;
+  std::initializer_list<Symbology> codes;
   LinearPanelRow row;
 };
 
 const Row kRows[] = {
-    {{22}, {C::Enabled, "显示首尾符", true, true, false, false, B::Hidden}},
-    {{13, 14}, {C::Enabled, "", false, false, false, false, B::Hidden}},
-    {{48}, {C::Enabled, nullptr, false, false, false, false, B::Hidden}},
-    {{10}, {C::Enabled, nullptr, false, false, false, false, B::Offered}},
-    {{11, 12}, {C::Enabled, nullptr, false, false, false, false, B::Hidden}},
-    {{15, 16, 17, 33, 47}, {C::CheckedFixed, nullptr, false, false, false, false, B::Hidden}},
-    {{46, 20}, {C::Enabled, nullptr, false, false, false, false, B::Hidden}},
-    {{36, 39}, {C::CheckedFixed, nullptr, false, false, false, false, B::On}},
-    {{45}, {C::CheckedFixed, nullptr, false, true, true, false, B::Hidden}},
-    {{38, 40}, {C::CheckedFixed, "不显示AI符", false, false, false, true, B::Hidden}},
-    {{37}, {C::CheckedFixed, "不显示AI符", false, false, true, true, B::Hidden}},
-    {{30, 31, 32, 34, 43}, {C::Disabled, nullptr, false, false, false, true, B::Hidden}},
-    {{35, 44}, {C::Disabled, nullptr, false, false, true, false, B::Hidden}},
+    {{Symbology::Codabar}, {C::Enabled, "显示首尾符", true, true, false, false, B::Hidden}},
+    {{Symbology::Code39, Symbology::Code39Extended}, {C::Enabled, "", false, false, false, false, B::Hidden}},
+    {{Symbology::Logmars}, {C::Enabled, nullptr, false, false, false, false, B::Hidden}},
+    {{Symbology::Interleaved2of5}, {C::Enabled, nullptr, false, false, false, false, B::Offered}},
+    {{Symbology::Industrial2of5, Symbology::Matrix2of5},
+     {C::Enabled, nullptr, false, false, false, false, B::Hidden}},
+    {{Symbology::Code128A, Symbology::Code128B, Symbology::Code128C, Symbology::Code128Auto,
+      Symbology::Telepen},
+     {C::CheckedFixed, nullptr, false, false, false, false, B::Hidden}},
+    {{Symbology::Code11, Symbology::MsiPlessey},
+     {C::Enabled, nullptr, false, false, false, false, B::Hidden}},
+    {{Symbology::Itf14, Symbology::Scc14Itf}, {C::CheckedFixed, nullptr, false, false, false, false, B::On}},
+    {{Symbology::Postal}, {C::CheckedFixed, nullptr, false, true, true, false, B::Hidden}},
+    {{Symbology::Ean14, Symbology::Scc14Gs1128},
+     {C::CheckedFixed, "不显示AI符", false, false, false, true, B::Hidden}},
+    {{Symbology::Sscc18}, {C::CheckedFixed, "不显示AI符", false, false, true, true, B::Hidden}},
+    {{Symbology::Gs1128A, Symbology::Gs1128B, Symbology::Gs1128C, Symbology::Gs1128Auto,
+      Symbology::Gs1128Multi},
+     {C::Disabled, nullptr, false, false, false, true, B::Hidden}},
+    {{Symbology::Supervision, Symbology::DrugSupervision},
+     {C::Disabled, nullptr, false, false, true, false, B::Hidden}},
 };
 
 }  // namespace
 
-const LinearPanelRow& linearPanelRow(int code) {
+const LinearPanelRow& linearPanelRow(barcode::Symbology code) {
   for (const Row& r : kRows)
-    for (int c : r.codes)
+    for (Symbology c : r.codes)
       if (c == code) return r.row;
   static const LinearPanelRow none;
   return none;

@@ -4,6 +4,8 @@
 // checks or enables, the caption of the shared start/stop box, the bearer
 // bars. The EAN/UPC codes 23 to 27 have a page of their own and no row.
 
+#include "barcode/symbology.h"
+
 namespace qb::editor {
 
 enum class CheckDigitBox { Disabled, Enabled, CheckedFixed };
@@ -22,6 +24,6 @@ struct LinearPanelRow {
 };
 
 // The row of a code outside 23 to 27 (an empty row for an unknown code).
-const LinearPanelRow& linearPanelRow(int code);
+const LinearPanelRow& linearPanelRow(barcode::Symbology code);
 
 }  // namespace qb::editor

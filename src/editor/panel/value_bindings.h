@@ -5,7 +5,9 @@
 // store (controls into members). Shared by the object pages and by the
 // tools, which keep what the page shows as the defaults of the next object.
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_text.h"
@@ -19,16 +21,22 @@ enum class BoundControl {
   ComboIndex,  // a combo's current index; a choice stores
   ComboItem,   // a combo shown at the index `read` gives, storing its chosen item's value
   Colour,      // a colour well; a new colour stores
+  // A text box showing the member's text: Enter stores, and leaving the box
+  // stores a changed text unless the box is locked (not enabled).
+  Text,
 };
 
 // What shows a stored change besides its undo step.
 enum BindingEffect : unsigned {
   kNoEffect = 0,
-  kRedraw = 1,       // the canvas drawn again
-  kSizeReadout = 2,  // the size readout of the status bar
+  kRedraw = 1,            // the canvas drawn again
+  kSizeReadout = 2,       // the size readout of the status bar
+  kGlobalFontCombos = 4,  // the global font toolbar's combos
 };
 
-template <class Record>
+// `Change` is what a store writes into: the record itself, or a partial
+// change record of the page whose own rules then apply it to the record.
+template <class Record, class Change = Record>
 struct Binding {
   platform::ControlName control;
   const char* member;  // the record member, as the code names it
@@ -36,8 +44,8 @@ struct Binding {
   // The member as the control shows it, and the control's value into the
   // member (a check's 0 or 1, a combo's index or item value, a colour, a
   // number). A row may read members stored by the rows before it.
-  double (*read)(const Record&);
-  void (*write)(Record&, double);
+  double (*read)(const Record&) = nullptr;
+  void (*write)(Change&, double) = nullptr;
   unsigned effects = kRedraw;
   int decimals = 2;   // a Number's places
   double step = 0.1;  // a Number's spinner step
@@ -45,11 +53,26 @@ struct Binding {
   bool unchangedIsNoChange = false;
   // A click that arrives while control events are held back stores nothing.
   bool quietWhileSuppressed = false;
+  // A Text row's member in the label's encoding and a typed text into it,
+  // in place of `read` and `write`.
+  std::string (*readText)(const Record&) = nullptr;
+  void (*writeText)(Change&, const std::string&) = nullptr;
+  // Why the member cannot hold a typed text (the message to show), or none.
+  std::optional<std::string> (*refusal)(const Record&, const std::string&) = nullptr;
+  // An Enter shows a Number formatted before the store, which takes the
+  // number as shown (rounded to `decimals`).
+  bool formatsBeforeStore = false;
 };
 
+// The text a Text row's box holds, in the label's encoding.
+template <class Record, class Change>
+std::string boundText(const PanelControls& c, const Binding<Record, Change>& row) {
+  return toGbk(c.text(row.control));
+}
+
 // The value the row's control holds (what a store would write).
-template <class Record>
-double boundValue(const PanelControls& c, const Binding<Record>& row) {
+template <class Record, class Change>
+double boundValue(const PanelControls& c, const Binding<Record, Change>& row) {
   switch (row.kind) {
     case BoundControl::Number:
       return numberOf(c.text(row.control));
@@ -61,13 +84,15 @@ double boundValue(const PanelControls& c, const Binding<Record>& row) {
       return selectedItemValue(c, row.control);
     case BoundControl::Colour:
       return c.colour(row.control);
+    case BoundControl::Text:
+      break;  // a text, not a number: see boundText
   }
   return 0;
 }
 
 // The row's control shows `value` as `read` gives it.
-template <class Record>
-void showBound(PanelControls& c, const Binding<Record>& row, double value) {
+template <class Record, class Change>
+void showBound(PanelControls& c, const Binding<Record, Change>& row, double value) {
   switch (row.kind) {
     case BoundControl::Number:
       c.setText(row.control, fixedText(value, row.decimals));
@@ -82,19 +107,46 @@ void showBound(PanelControls& c, const Binding<Record>& row, double value) {
     case BoundControl::Colour:
       c.setColour(row.control, std::int32_t(value));
       break;
+    case BoundControl::Text:
+      break;  // shown from its text: see showMember
   }
 }
 
+// The row's control shows its member of `record`.
+template <class Record, class Change>
+void showMember(PanelControls& c, const Binding<Record, Change>& row, const Record& record) {
+  if (row.kind == BoundControl::Text)
+    c.setText(row.control, fromGbk(row.readText(record)));
+  else
+    showBound(c, row, row.read(record));
+}
+
+// The row's control into its member of `record` (or of the change).
+template <class Record, class Change>
+void storeMember(const PanelControls& c, const Binding<Record, Change>& row, Change& record) {
+  if (row.kind == BoundControl::Text)
+    row.writeText(record, boundText(c, row));
+  else
+    row.write(record, boundValue(c, row));
+}
+
+// A Number row's box stepped by its spinner, up when `direction` is 1.
+template <class Record, class Change>
+void stepBound(PanelControls& c, const Binding<Record, Change>& row, int direction) {
+  c.setText(row.control,
+            fixedText(boundValue(c, row) + (direction == 1 ? row.step : -row.step), row.decimals));
+}
+
 // Every row's control shows its member of `record`.
-template <class Record>
-void fillBindings(PanelControls& c, std::span<const Binding<Record>> rows, const Record& record) {
-  for (const Binding<Record>& row : rows) showBound(c, row, row.read(record));
+template <class Record, class Change>
+void fillBindings(PanelControls& c, std::span<const Binding<Record, Change>> rows, const Record& record) {
+  for (const Binding<Record, Change>& row : rows) showMember(c, row, record);
 }
 
 // Every row's control into its member of `record`, in the table's order.
 template <class Record>
 void storeBindings(const PanelControls& c, std::span<const Binding<Record>> rows, Record& record) {
-  for (const Binding<Record>& row : rows) row.write(record, boundValue(c, row));
+  for (const Binding<Record>& row : rows) storeMember(c, row, record);
 }
 
 }  // namespace qb::editor

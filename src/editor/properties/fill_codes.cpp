@@ -5,6 +5,8 @@
 #include "barcode/symbology_table.h"
 #include "barcode/twod/two_d_symbologies.h"
 #include "editor/canvas/canvas_editor.h"
+#include "editor/panel/barcode_bindings.h"
+#include "editor/panel/code_2d_bindings.h"
 #include "editor/panel/code_panel_lists.h"
 #include "editor/panel/content_names.h"
 #include "editor/panel/panel_controls.h"
@@ -109,11 +111,11 @@ void fillEanUpcOptions(CanvasEditor& editor, const document::BarcodeSettings& b)
 
 void fillBarcodeOptions(CanvasEditor& editor, const document::BarcodeSettings& b) {
   PanelControls& c = editor.controls();
-  const int code = b.symbology;
+  const barcode::Symbology code = b.symbology;
   if (barcode::isEanUpc(code)) {
     fillEanUpcOptions(editor, b);
   } else {
-    if (code == barcode::kCode39Code || code == barcode::kCode39ExtendedCode)
+    if (code == barcode::Symbology::Code39 || code == barcode::Symbology::Code39Extended)
       c.setEnabled(panel::条码显示起终符选择框, true);
     if (barcode::isItfFamily(code)) {
       c.setVisible(panel::支承条外形框, true);
@@ -123,13 +125,8 @@ void fillBarcodeOptions(CanvasEditor& editor, const document::BarcodeSettings& b
   fillBarcodeRatioCombo(editor.document(), c, panel::条码比率组合框, b.options.moduleWidth, code);
   selectComboItemByPrefix(c, panel::条码比率组合框, plainNumber(b.options.ratio));
   c.setEnabled(panel::条码比率组合框, usesRatioCombo(code));
-  c.setChecked(panel::条码显示起终符选择框, b.options.showStartStop != 0);
   c.setText(panel::条码窄单元值, plainNumber(b.options.moduleWidth));
-  c.setChecked(panel::条码字符位于上方, b.options.textAbove != 0);
-  c.setChecked(panel::条码_不显示字符括号选择框, b.hideAiParentheses != 0);
-  bool subset = barcode::choosesCode128Set(code);
-  c.setVisible(panel::AutoAB外形框, subset);
-  c.setCurrentIndex(panel::AUTOab组合框, subset ? b.options.code128SetChoice : 0);
+  c.setVisible(panel::AutoAB外形框, barcode::choosesCode128Set(code));
   if (barcode::choosesCheckMethod(code)) {
     c.setVisible(panel::MOD组合框, true);
     c.setVisible(panel::MOD标签, true);
@@ -151,16 +148,12 @@ void fillBarcodeOptions(CanvasEditor& editor, const document::BarcodeSettings& b
 void fillBarcodePage(CanvasEditor& editor, const document::LabelObject& o) {
   PanelControls& c = editor.controls();
   const document::BarcodeSettings& b = o.barcode;
-  std::string data = b.symbology == barcode::kSupervisionCode
+  std::string data = b.symbology == barcode::Symbology::Supervision
                          ? (b.data.size() > 2 ? b.data.substr(2) : std::string())
                          : b.data;
   c.setText(panel::条码数字编辑框, fromGbk(data));
   checkRotation(c, kBarcodeRotation, b.rotation);
-  c.setColour(panel::条码前景颜色器, b.barColour);
-  c.setColour(panel::条码背景颜色器, b.backgroundColour);
-  c.setColour(panel::条码字符颜色器, b.textColour);
-  c.setChecked(panel::条码显示字符选择框, b.showText == 1);
-  selectFirstItemByValue(c, panel::条码类型组合框, b.symbology);
+  selectFirstItemByValue(c, panel::条码类型组合框, barcode::storedCode(b.symbology));
   selectCodeFace(c, panel::条码字体组合框, b.font.face);
   selectComboItemByValue(c, panel::条码字号组合框, b.font.size);
   showFontStyles(c, panel::条码字型工具条, b.font.bold, b.font.italic, b.font.underline, b.font.strikeOut);
@@ -182,11 +175,10 @@ void fillBarcodePage(CanvasEditor& editor, const document::LabelObject& o) {
   c.setChecked(panel::条码自校验选择框, b.options.addCheckDigit != 0);
   c.setVisible(panel::支承条外形框, false);
   fillBarcodeOptions(editor, b);
+  fillBindings(c, barcodePageBindings(), b);
   fillCodeContent(editor, kBarcodeContent, b);
   checkWithButton(c, panel::条码_是否分段效果选择框, panel::条码_是否分段效果按钮, b.groupingOn != 0);
   checkWithButton(c, panel::条码_是否附加字符选择框, panel::条码_是否附加字符按钮, b.affixOn != 0);
-  c.setText(panel::条码字符间距, fixedText(b.textGap, 2));
-  c.setText(panel::条码字字间距, fixedText(b.letterSpacing, 2));
   c.setText(panel::条码条净高值, fixedText(b.barHeight / 100.0, 2));
   checkWithButton(c, panel::一维_彩码选择框, panel::一维_彩码设置按钮, b.multiColour.enabled != 0);
 }
@@ -194,23 +186,18 @@ void fillBarcodePage(CanvasEditor& editor, const document::LabelObject& o) {
 namespace {
 
 void fillCode2DOptions(PanelControls& c, const document::Code2DSettings& s) {
-  const int code = s.symbology;
+  const barcode::Symbology code = s.symbology;
   auto utf8Radios = [&c](platform::ControlName ansi, platform::ControlName utf8, int flag) {
     c.setChecked(ansi, flag == 0);
     c.setChecked(utf8, flag != 0);
   };
-  if (code == barcode::kPdf417Code) {
+  if (code == barcode::Symbology::Pdf417) {
     c.setCurrentIndex(panel::二维_高级选择夹1, 0);
-    c.setCurrentIndex(panel::PDF_纠错组合框, s.pdf417.errorLevel + 1);
-    c.setCurrentIndex(panel::PDF_行组合框, s.pdf417.rows == -1 ? 0 : s.pdf417.rows - 2);
-    c.setCurrentIndex(panel::PDF_列组合框, s.pdf417.columns == -1 ? 0 : s.pdf417.columns);
-    c.setCurrentIndex(panel::PDF_高宽比组合框, s.pdf417.aspect - 1);
-    c.setChecked(panel::PDF_截短选择框, s.pdf417.truncated != 0);
-  } else if (code == barcode::kQrCode || code == barcode::kGs1QrCode) {
+    fillBindings(c, pdf417PageBindings(), s);
+  } else if (code == barcode::Symbology::QrCode || code == barcode::Symbology::Gs1QrCode) {
     c.setCurrentIndex(panel::二维_高级选择夹1, 1);
-    c.setCurrentIndex(panel::QR_纠错组合框, s.qr.errorLevel);
-    c.setCurrentIndex(panel::QR_型号组合框, s.qr.version);
-    if (code == barcode::kGs1QrCode) {
+    fillBindings(c, qrCodePageBindings(), s);
+    if (code == barcode::Symbology::Gs1QrCode) {
       c.setEnabled(panel::QR_开始模式组合框, false);
       if (c.count(panel::QR_开始模式组合框) == 5)
         c.addItem(panel::QR_开始模式组合框, QStringLiteral("GS1"), 14);
@@ -220,24 +207,23 @@ void fillCode2DOptions(PanelControls& c, const document::Code2DSettings& s) {
       c.setEnabled(panel::QR_开始模式组合框, true);
       c.setCurrentIndex(panel::QR_开始模式组合框, s.qr.startMode - 9);
     }
-    c.setCurrentIndex(panel::QR_掩码组合框, s.qr.mask + 1);
     utf8Radios(panel::QR编码_ANSI, panel::QR编码_UTF8, s.qr.utf8);
-  } else if (code == barcode::kDataMatrixCode || code == barcode::kGs1DataMatrixCode) {
+  } else if (code == barcode::Symbology::DataMatrix || code == barcode::Symbology::Gs1DataMatrix) {
     fillCode2DSizeCombos(c, code);
     c.setCurrentIndex(panel::二维_高级选择夹1, 2);
     selectFirstItemByValue(c, panel::DataMatrix_大小, s.dataMatrix.size);
     utf8Radios(panel::DM编码_ANSI, panel::DM编码_UTF8, s.dataMatrix.utf8);
-    if (code == barcode::kGs1DataMatrixCode) {
+    if (code == barcode::Symbology::Gs1DataMatrix) {
       c.setEnabled(panel::DataMatrix_字符集, false);
     } else {
       c.setEnabled(panel::DataMatrix_字符集, true);
       c.setCurrentIndex(panel::DataMatrix_字符集, s.dataMatrix.charset);
     }
-  } else if (code == barcode::kMaxiCode) {
+  } else if (code == barcode::Symbology::MaxiCode) {
     c.setCurrentIndex(panel::二维_高级选择夹1, 3);
-    c.setChecked(panel::Maxicode固定尺寸选择框, s.maxiCode.fixedSize != 0);
+    fillBindings(c, maxiCodePageBindings(), s);
     c.setEnabled(panel::二维条码_是否附加字符选择框, false);
-  } else if (code == barcode::kMicroPdf417Code) {
+  } else if (code == barcode::Symbology::MicroPdf417) {
     c.setCurrentIndex(panel::二维_高级选择夹1, 4);
     c.setCurrentIndex(panel::mPDF_列组合框, s.microPdf417.request.columns);
     fillMicroPdfRowCombo(c);
@@ -245,13 +231,13 @@ void fillCode2DOptions(PanelControls& c, const document::Code2DSettings& s) {
       c.setCurrentIndex(panel::mPDF_行组合框, 0);
     else
       selectComboItemByPrefix(c, panel::mPDF_行组合框, intText(s.microPdf417.request.rows));
-    c.setCurrentIndex(panel::mPDF_高宽比组合框, s.microPdf417.aspect - 1);
-  } else if (code == barcode::kAztecCode) {
+    fillBindings(c, microPdf417PageBindings(), s);
+  } else if (code == barcode::Symbology::Aztec) {
     fillCode2DSizeCombos(c, code);
     c.setCurrentIndex(panel::二维_高级选择夹1, 5);
     selectFirstItemByValue(c, panel::Aztex_大小, s.aztec.size);
     utf8Radios(panel::Az编码_ANSI, panel::Az编码_UTF8, s.aztec.utf8);
-    c.setCurrentIndex(panel::Aztex_纠错, s.aztec.errorLevel);
+    fillBindings(c, aztecCodePageBindings(), s);
   }
 }
 
@@ -262,9 +248,8 @@ void fillCode2DPage(CanvasEditor& editor, const document::LabelObject& o) {
   const document::Code2DSettings& s = o.code2d;
   c.setText(panel::二维_条码数字编辑框, fromGbk(s.data));
   checkRotation(c, kCode2DRotation, s.rotation);
-  c.setColour(panel::二维_条码颜色器1, s.moduleColour);
-  c.setColour(panel::二维_条码颜色器2, s.backgroundColour);
-  selectFirstItemByValue(c, panel::二维_条码类型组合框, s.symbology);
+  fillBindings(c, code2DPageBindings(), s);
+  selectFirstItemByValue(c, panel::二维_条码类型组合框, barcode::storedCode(s.symbology));
   c.setText(panel::二维条码窄单元值, plainNumber(s.moduleSize));
   c.setEnabled(panel::二维条码_是否附加字符选择框, true);
   fillCode2DOptions(c, s);
@@ -287,7 +272,7 @@ void fillCode2DPage(CanvasEditor& editor, const document::LabelObject& o) {
   bool gs1 = barcode::isGs1TwoDCode(s.symbology);
   c.setText(panel::二维码辅助输入按钮,
             gs1 ? QStringLiteral("GS1 标识符向导") : QStringLiteral("二维码辅助输入"));
-  c.setEnabled(panel::二维码控制符号按钮, !gs1 && s.symbology != barcode::kMaxiCode);
+  c.setEnabled(panel::二维码控制符号按钮, !gs1 && s.symbology != barcode::Symbology::MaxiCode);
 }
 
 }  // namespace qb::editor

@@ -2,11 +2,13 @@
 // the line's arrows, the rectangle's corners, the gradient and the picture.
 #include "document/colours.h"
 #include "editor/canvas/canvas_editor.h"
+#include "editor/panel/label_page_bindings.h"
 #include "editor/panel/main_window_names.h"
 #include "editor/panel/page_tables.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_name_groups.h"
 #include "editor/panel/panel_text.h"
+#include "editor/panel/picture_bindings.h"
 #include "editor/panel/shape_bindings.h"
 #include "editor/properties/panel_fill.h"
 #include "platform/ui/control_events.h"
@@ -71,10 +73,9 @@ void fillShapePage(PanelControls& c, const document::LabelObject& o) {
 }
 
 void fillLabelPageColours(PanelControls& c, const document::LabelPage& page) {
-  c.setColour(panel::底色选择器, page.backgroundColour);
+  fillBindings(c, labelPageBindings(), page);
   // The hatch combo shows the stored brush code by its item value.
   c.setCurrentIndex(panel::底纹组合框, hatchStyleToComboIndex(page.texture));
-  c.setColour(panel::底纹颜色选择器, page.textureColour);
   c.setEnabled(panel::底纹颜色选择器, page.texture != document::kHatchNone);
   c.setEnabled(panel::标签圆角角度, page.shape == 2);
   c.setText(panel::标签圆角角度, fixedText(page.cornerSize, 1));
@@ -135,7 +136,7 @@ void fillPicturePage(CanvasEditor& editor, const document::LabelObject& o) {
     default:
       break;
   }
-  c.setChecked(panel::图片锁定比例选择框, p.lockAspect != 0);
+  fillBindings(c, picturePageBindings(), p);
   for (platform::ControlName radio : {panel::颜色效果单选框1, panel::颜色效果单选框2, panel::颜色效果单选框3})
     c.setChecked(radio, false);
   if (p.colourEffect == 0) c.setChecked(panel::颜色效果单选框1, true);

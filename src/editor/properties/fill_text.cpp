@@ -1,5 +1,6 @@
 // Page branches of paragraphs and texts, and the text page's content preview.
 #include <QDateTime>
+#include <optional>
 
 #include "document/content_modes.h"
 #include "editor/canvas/canvas_editor.h"
@@ -63,10 +64,11 @@ void fillParagraphContent(CanvasEditor& editor, const document::ParagraphSetting
   }
 }
 
-// What the content box shows of text object `index`: a bound text what the
-// canvas shows of it (its field's name or the preview row's value), never a
-// text left from the mode it had before.
-QString previewText(CanvasEditor& editor, int index, const document::TextSettings& t) {
+// What the content box shows of text object `index` whose text the label's
+// data or the clock decides (a bound text what the canvas shows of it: its
+// field's name or the preview row's value), never a text left from the mode
+// it had before; nothing for a text the box edits, which its row shows.
+std::optional<QString> lockedContent(CanvasEditor& editor, int index, const document::TextSettings& t) {
   text::Moment now = currentMoment();
   switch (document::TextContentMode(t.contentMode)) {
     case document::TextContentMode::SourceField: {
@@ -79,8 +81,16 @@ QString previewText(CanvasEditor& editor, int index, const document::TextSetting
     case document::TextContentMode::Time:
       return fromGbk(text::formatTimeWithOffset(t.time.style, t.time.minuteOffset, now));
     default:
-      return fromGbk(t.text);
+      return std::nullopt;
   }
+}
+
+// The content box shows text object `index`.
+void showContent(CanvasEditor& editor, int index, const document::TextSettings& t) {
+  if (std::optional<QString> locked = lockedContent(editor, index, t))
+    editor.controls().setText(panel::高级字内容框, *locked);
+  else
+    showMember(editor.controls(), textContentBinding(), t);
 }
 
 void fillStyleCombo(PanelControls& c, platform::ControlName combo, const std::vector<std::string>& items,
@@ -149,7 +159,9 @@ void fillTextContent(CanvasEditor& editor, int index, const document::TextSettin
   M mode = M(t.contentMode);
   c.setEnabled(panel::高级字内容框,
                !(mode == M::SourceField || mode == M::Date || mode == M::Time || mode == M::Combined));
-  c.setText(panel::高级字内容框, previewText(editor, index, t));
+  // The table's fill has shown the text a fixed, serial or input text edits.
+  if (std::optional<QString> locked = lockedContent(editor, index, t))
+    c.setText(panel::高级字内容框, *locked);
 }
 
 }  // namespace
@@ -206,7 +218,7 @@ void CanvasEditor::showContentPreview() {
   if (!controls_ || n < 1 || n > int(document_.objectList.size())) return;
   const document::LabelObject& o = document_.objectList[size_t(n - 1)].object;
   if (o.objectType != document::typeCode(document::ObjectType::Text)) return;
-  controls_->setText(panel::高级字内容框, previewText(*this, n, o.text));
+  showContent(*this, n, o.text);
 }
 
 }  // namespace qb::editor

@@ -10,24 +10,13 @@
 #include <string_view>
 
 #include "document/label_object.h"
+#include "editor/panel/picture_change_record.h"
+#include "editor/panel/value_bindings.h"
 #include "platform/ui/control_names.h"
 
 namespace qb::editor {
 
 class CanvasEditor;
-template <class Record>
-struct Binding;
-
-// The changes a picture-page control names; each is given or not.
-struct PictureChange {
-  std::optional<int> rotate;        // 1 clockwise, 2 counter-clockwise
-  std::optional<int> mirror;        // 1 left to right, 2 top to bottom
-  std::optional<std::string> path;  // GBK: a new picture file
-  std::optional<int> transparentColour;
-  bool naturalSize = false;
-  std::optional<bool> lockAspect;
-  std::optional<int> colourEffect;
-};
 
 class ObjectPropertyEditor {
  public:

@@ -2,9 +2,14 @@
 
 #include <array>
 
+#include "data/serial_style.h"
 #include "document/paragraph_settings.h"
+#include "editor/panel/barcode_bindings.h"
+#include "editor/panel/code_2d_bindings.h"
+#include "editor/panel/label_page_bindings.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
+#include "editor/panel/picture_bindings.h"
 #include "platform/ui/control_events.h"
 
 namespace qb::editor {
@@ -24,15 +29,30 @@ bool storesOn(BoundControl kind, PanelEventKind event) {
       return event == PanelEventKind::ItemSelected;
     case BoundControl::Colour:
       return event == PanelEventKind::ColourChanged;
+    case BoundControl::Text:
+      return event == PanelEventKind::EnterKey || event == PanelEventKind::FocusLost;
   }
   return false;
 }
 
 double on(bool value) { return value ? 1 : 0; }
 
-// The text page: spacing in mm, the area width shown in mm and held in
-// 0.01 mm (a typed width counts as set, the same width again included).
+// The text page: the content box first (see textContentBinding), spacing
+// in mm, the area width shown in mm and held in 0.01 mm (a typed width
+// counts as set, the same width again included).
 const std::array kTextPage{
+    // What is typed is the text of a fixed, serial or input text; the
+    // mode's own rules (a serial's characters) may refuse it.
+    TextBinding{.control = panel::高级字内容框,
+                .member = "text",
+                .kind = BoundControl::Text,
+                .effects = kRedraw | kSizeReadout,
+                .readText = [](const TextSettings& t) { return t.text; },
+                .writeText = [](TextSettings& t, const std::string& typed) { t.text = typed; },
+                .refusal =
+                    [](const TextSettings& t, const std::string& typed) {
+                      return data::serialCharacterProblem(typed, t.contentMode, t.serial.style);
+                    }},
     TextBinding{panel::高级字间距框, "letterSpacing", BoundControl::Number,
                 [](const TextSettings& t) { return double(t.letterSpacing); },
                 [](TextSettings& t, double v) { t.letterSpacing = float(v); }, kRedraw | kSizeReadout, 2, 0.1,
@@ -65,22 +85,41 @@ const std::array kTextPage{
 }  // namespace
 
 std::span<const TextBinding> textPageBindings() { return kTextPage; }
+const TextBinding& textContentBinding() { return kTextPage.front(); }
 
-template <class Record>
-const Binding<Record>* bindingFor(std::span<const Binding<Record>> rows, const PanelEvent& event) {
-  for (const Binding<Record>& row : rows)
+template <class Record, class Change>
+const Binding<Record, Change>* bindingFor(std::span<const Binding<Record, Change>> rows,
+                                          const PanelEvent& event) {
+  for (const Binding<Record, Change>& row : rows)
     if (row.control == event.control) return storesOn(row.kind, event.kind) ? &row : nullptr;
   return nullptr;
 }
 
+// A Text row's store: leaving the box keeps what was typed there; an
+// unchanged text is no change, and a box its mode locks holds nothing typed.
 template <class Record>
-BoundStore storeBinding(PanelControls& c, const Binding<Record>& row, const PanelEvent& event,
-                        Record* record) {
+BoundStore storeText(const PanelControls& c, const Binding<Record>& row, const PanelEvent& event,
+                     Record* record, std::string* refused) {
+  if (!record) return BoundStore::Ignored;
+  const std::string typed = boundText(c, row);
+  if (event.kind == PanelEventKind::FocusLost && (!c.enabled(row.control) || typed == row.readText(*record)))
+    return BoundStore::Ignored;
+  if (row.refusal)
+    if (std::optional<std::string> why = row.refusal(*record, typed)) {
+      if (refused) *refused = std::move(*why);
+      return BoundStore::Refused;
+    }
+  row.writeText(*record, typed);
+  return BoundStore::Stored;
+}
+
+template <class Record>
+BoundStore storeBinding(PanelControls& c, const Binding<Record>& row, const PanelEvent& event, Record* record,
+                        std::string* refused) {
+  if (row.kind == BoundControl::Text) return storeText(c, row, event, record, refused);
   if (row.quietWhileSuppressed && platform::controlEventsSuppressed()) return BoundStore::Ignored;
   // The box steps with or without a record to store into.
-  if (event.kind == PanelEventKind::Spinner)
-    c.setText(row.control,
-              fixedText(boundValue(c, row) + (event.value == 1 ? row.step : -row.step), row.decimals));
+  if (event.kind == PanelEventKind::Spinner) stepBound(c, row, event.value);
   if (!record) return BoundStore::Ignored;
   const double before = row.read(*record);
   row.write(*record, boundValue(c, row));
@@ -90,17 +129,22 @@ BoundStore storeBinding(PanelControls& c, const Binding<Record>& row, const Pane
 
 template <class Record>
 void settleBinding(PanelControls& c, const Binding<Record>& row, const PanelEvent& event) {
-  if (event.kind == PanelEventKind::EnterKey) showBound(c, row, boundValue(c, row));
+  if (event.kind == PanelEventKind::EnterKey && row.kind == BoundControl::Number)
+    showBound(c, row, boundValue(c, row));
 }
 
 template const TextBinding* bindingFor(std::span<const TextBinding>, const PanelEvent&);
+template const BarcodeBinding* bindingFor(std::span<const BarcodeBinding>, const PanelEvent&);
+template const Code2DBinding* bindingFor(std::span<const Code2DBinding>, const PanelEvent&);
+template const LabelPageBinding* bindingFor(std::span<const LabelPageBinding>, const PanelEvent&);
+template const PictureBinding* bindingFor(std::span<const PictureBinding>, const PanelEvent&);
 template BoundStore storeBinding(PanelControls&, const TextBinding&, const PanelEvent&,
-                                 document::TextSettings*);
+                                 document::TextSettings*, std::string*);
 template void settleBinding(PanelControls&, const TextBinding&, const PanelEvent&);
 
 using ParagraphBinding = Binding<document::ParagraphSettings>;
 template const ParagraphBinding* bindingFor(std::span<const ParagraphBinding>, const PanelEvent&);
 template BoundStore storeBinding(PanelControls&, const ParagraphBinding&, const PanelEvent&,
-                                 document::ParagraphSettings*);
+                                 document::ParagraphSettings*, std::string*);
 
 }  // namespace qb::editor

@@ -14,21 +14,25 @@ using TextBinding = Binding<document::TextSettings>;
 
 // The text page's value controls.
 std::span<const TextBinding> textPageBindings();
+// The row of the text page's content box (内容).
+const TextBinding& textContentBinding();
 
 // The row of the table that answers `event`: the row of its control, for
 // the event its kind stores on; null for any other event.
-template <class Record>
-const Binding<Record>* bindingFor(std::span<const Binding<Record>> rows, const PanelEvent& event);
+template <class Record, class Change>
+const Binding<Record, Change>* bindingFor(std::span<const Binding<Record, Change>> rows,
+                                          const PanelEvent& event);
 
 // What the store of `event` to `row` did.
-enum class BoundStore { Stored, Unchanged, Ignored };
+enum class BoundStore { Stored, Unchanged, Ignored, Refused };
 
 // The store of a row's event: a spinner's step first, then the control's
-// value into `record`.
+// value into `record`. A text the row refuses is not stored, and `refused`
+// (when given) receives the message that says why.
 template <class Record>
 BoundStore storeBinding(PanelControls& controls, const Binding<Record>& row, const PanelEvent& event,
-                        Record* record);
-// After a store has been shown: an Enter shows the value formatted again.
+                        Record* record, std::string* refused = nullptr);
+// After a store has been shown: an Enter shows a number formatted again.
 template <class Record>
 void settleBinding(PanelControls& controls, const Binding<Record>& row, const PanelEvent& event);
 

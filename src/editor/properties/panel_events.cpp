@@ -5,10 +5,13 @@
 #include "document/colours.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
+#include "editor/panel/label_page_bindings.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_name_groups.h"
 #include "editor/panel/panel_text.h"
+#include "editor/panel/picture_bindings.h"
 #include "editor/properties/object_property_editor.h"
+#include "editor/properties/page_bindings.h"
 #include "platform/numbers.h"
 #include "platform/programming_errors.h"
 #include "platform/ui/control_events.h"
@@ -112,26 +115,23 @@ void PanelEvents::itemSelected(platform::ControlName control) {
     c.setEnabled(panel::渐变矩形颜色2, selectedItemValue(c, control) != 0);
     properties_.applyGradientRectanglePanel();
   } else {
-    labelPageEvent(control);
+    labelPageEvent(PanelEventKind::ItemSelected, control);
   }
 }
 
 // The label page's background controls: only the values of the control
 // that changed are given.
-bool PanelEvents::labelPageEvent(platform::ControlName control) {
+bool PanelEvents::labelPageEvent(PanelEventKind kind, platform::ControlName control) {
   PanelControls& c = editor_.controls();
   render::LabelPageChange change;
-  if (control == panel::底色选择器) {
-    change.backgroundColour = c.colour(control);
+  if (const LabelPageBinding* row = bindingFor(labelPageBindings(), PanelEvent{kind, control, 0})) {
+    storeMember(c, *row, change);
     editor_.views().applyLabelPageChange(change);
-  } else if (control == panel::底纹组合框) {
+  } else if (kind == PanelEventKind::ItemSelected && control == panel::底纹组合框) {
     change.texture = selectedItemValue(c, control);
     change.textureColour = c.colour(panel::底纹颜色选择器);
     editor_.views().applyLabelPageChange(change);
     c.setEnabled(panel::底纹颜色选择器, c.currentIndex(control) != 0);
-  } else if (control == panel::底纹颜色选择器) {
-    change.textureColour = c.colour(control);
-    editor_.views().applyLabelPageChange(change);
   } else {
     return false;
   }
@@ -188,9 +188,10 @@ void PanelEvents::clicked(platform::ControlName control) {
   } else if (control == panel::矩形圆角选择框) {
     c.setEnabled(panel::矩形圆角角度, !c.enabled(panel::矩形圆角角度));
     properties_.applyRectanglePanel();
-  } else if (control == panel::图片锁定比例选择框) {
+  } else if (const PictureBinding* row =
+                 bindingFor(picturePageBindings(), PanelEvent{PanelEventKind::Clicked, control, 0})) {
     PictureChange change;
-    change.lockAspect = c.checked(control);
+    storeMember(c, *row, change);
     properties_.applyPicturePanel(change);
   } else if (control == panel::图片恢复实际尺寸按钮) {
     PictureChange change;
@@ -229,7 +230,7 @@ void PanelEvents::colourChanged(platform::ControlName control) {
     if (c.colour(control) == 0) c.setColour(control, 0x01000000);
     properties_.applyPicturePanel(transparentColour(c.colour(control)));
   } else {
-    labelPageEvent(control);
+    labelPageEvent(PanelEventKind::ColourChanged, control);
   }
 }
 

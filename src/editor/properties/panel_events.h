@@ -86,7 +86,7 @@ class PanelEvents {
   void applyPage(const ShapeNames& shape);
   void penRule(const ShapeNames& shape);
   void hatchRule(const ShapeNames& shape);
-  bool labelPageEvent(platform::ControlName control);
+  bool labelPageEvent(PanelEventKind kind, platform::ControlName control);
   void replacePicture();
   void applySizeBox(platform::ControlName box);
   bool labelOutlineEvent(platform::ControlName control, int direction, bool spun);

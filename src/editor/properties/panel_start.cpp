@@ -32,7 +32,7 @@ void preparePanelAtStart(CanvasEditor& editor) {
   c.setChecked(panel::条码显示字符选择框, true);
   for (platform::ControlName combo : {panel::二维码字号组合框, main_window::全局字号组合框})
     if (c.has(combo)) selectComboItemByValue(c, combo, kStartTextSize);
-  fillCode2DSizeCombos(c, barcode::kAztecCode);
+  fillCode2DSizeCombos(c, barcode::Symbology::Aztec);
   fillMicroPdfRowCombo(c);
   c.setCurrentIndex(panel::mPDF_行组合框, 0);
 }

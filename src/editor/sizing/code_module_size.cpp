@@ -21,21 +21,21 @@ bool alongX(int rotation) { return rotation == 0 || rotation == 180; }
 // How a code's box follows from its module size.
 enum class Sizing { Symbol, MaxiCode, WantedBox, Untouched };
 
-Sizing sizingOf(int symbology) {
+Sizing sizingOf(barcode::Symbology symbology) {
   switch (symbology) {
-    case barcode::kPdf417Code:
-    case barcode::kQrCode:
-    case barcode::kDataMatrixCode:
-    case barcode::kMicroPdf417Code:
-    case barcode::kAztecCode:
-    case barcode::kGs1QrCode:
-    case barcode::kGs1DataMatrixCode:
+    case barcode::Symbology::Pdf417:
+    case barcode::Symbology::QrCode:
+    case barcode::Symbology::DataMatrix:
+    case barcode::Symbology::MicroPdf417:
+    case barcode::Symbology::Aztec:
+    case barcode::Symbology::Gs1QrCode:
+    case barcode::Symbology::Gs1DataMatrix:
       return Sizing::Symbol;
-    case barcode::kMaxiCode:
+    case barcode::Symbology::MaxiCode:
       return Sizing::MaxiCode;
-    case barcode::kReservedCode105:
-    case barcode::kReservedCode107:
-    case barcode::kReservedCode108:
+    case barcode::Symbology::Reserved105:
+    case barcode::Symbology::Reserved107:
+    case barcode::Symbology::Reserved108:
       return Sizing::WantedBox;
     default:
       return Sizing::Untouched;
@@ -44,8 +44,8 @@ Sizing sizingOf(int symbology) {
 
 }  // namespace
 
-float modulesAcross(int symbology, const std::optional<render::EncodedSymbol>& symbol) {
-  if (symbology == barcode::kMaxiCode) return kMaxiCodeModules;
+float modulesAcross(barcode::Symbology symbology, const std::optional<render::EncodedSymbol>& symbol) {
+  if (symbology == barcode::Symbology::MaxiCode) return kMaxiCodeModules;
   if (!symbol) return 0;
   using Kind = render::EncodedSymbol::Kind;
   if (symbol->kind == Kind::SquareMatrix || symbol->kind == Kind::RectMatrix) return float(symbol->width);

@@ -18,7 +18,7 @@ inline constexpr float kMaxiCodeModules = 37.25f;
 // The modules across one row of the symbol: MaxiCode's fixed figure, a
 // matrix's side or columns, the sum of a run-row symbol's first row; 0 when
 // the code has no symbol to count.
-float modulesAcross(int symbology, const std::optional<render::EncodedSymbol>& symbol);
+float modulesAcross(barcode::Symbology symbology, const std::optional<render::EncodedSymbol>& symbol);
 
 // computeModuleSizeFromExtent: the module (mils) that spreads `modules` over
 // the box's width (rotation 0 and 180) or height (90 and 270), to 3

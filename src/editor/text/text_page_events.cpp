@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "data/serial_style.h"
 #include "document/multi_colour_settings.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
@@ -79,18 +78,6 @@ class TextPage {
         else
           return false;
         return true;
-      case K::EnterKey:
-        if (n != panel::高级字内容框) return false;
-        storeContent();
-        return true;
-      case K::FocusLost:
-        // Leaving the box keeps what was typed there; an unchanged text
-        // is no change, and a box the content mode locks (a date, a time)
-        // holds nothing typed.
-        if (n != panel::高级字内容框) return false;
-        if (const document::TextSettings* t = text(); t && c_.enabled(n) && toGbk(c_.text(n)) != t->text)
-          storeContent();
-        return true;
       case K::Clicked:
         return clicked(n);
       default:
@@ -110,7 +97,11 @@ class TextPage {
 
   // A value control of the page's binding table: its store, then what shows it.
   void bound(const TextBinding& row, const PanelEvent& e) {
-    if (storeBinding(c_, row, e, text()) != BoundStore::Stored) return;
+    std::string refused;
+    const BoundStore store = storeBinding(c_, row, e, text(), &refused);
+    if (store == BoundStore::Refused)
+      showEditorMessage(fromGbk(refused).toUtf8().constData(), platform::MessageIcon::Exclamation);
+    if (store != BoundStore::Stored) return;
     if (row.effects & kRedraw) views().redrawCanvas();
     if (row.effects & kSizeReadout) views().showSizeReadout();
     views().takeSnapshot();
@@ -142,20 +133,6 @@ class TextPage {
     t->printAlignment = button;
     // Only the output changes: the canvas stays as it is.
     views().takeSnapshot();
-  }
-
-  void storeContent() {
-    document::TextSettings* t = text();
-    if (!t) return;
-    const std::string typed = toGbk(c_.text(panel::高级字内容框));
-    if (auto problem = data::serialCharacterProblem(typed, t->contentMode, t->serial.style)) {
-      showEditorMessage(fromGbk(*problem).toUtf8().constData(), platform::MessageIcon::Exclamation);
-      return;
-    }
-    t->text = typed;
-    views().redrawCanvas();
-    views().takeSnapshot();
-    views().showSizeReadout();
   }
 
   bool clicked(platform::ControlName n) {

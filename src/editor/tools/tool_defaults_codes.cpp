@@ -94,9 +94,9 @@ void captureText(const PanelControls& c, document::TextSettings& t) {
 }
 
 // The symbologies drawn with wide and narrow elements, whose ratio starts at 3.
-bool widensToThree(int code) {
-  static constexpr int kCodes[] = {10, 11, 12, 13, 14, 20, 22, 36, 39, 46, 48};
-  return std::find(std::begin(kCodes), std::end(kCodes), code) != std::end(kCodes);
+bool widensToThree(barcode::Symbology code) {
+  const barcode::SymbologyInfo* info = barcode::findSymbology(code);
+  return info && info->usesRatio;
 }
 
 void rewriteSnapped(PanelControls& c, platform::ControlName box, const render::OutputResolution& units) {
@@ -125,28 +125,28 @@ void captureBarcodeData(const PanelControls& c, document::BarcodeSettings& b) {
   const std::string text = toGbk(c.text(panel::条码数字编辑框));
   b.data = text;
   switch (b.symbology) {
-    case barcode::kSupervisionCode:
+    case barcode::Symbology::Supervision:
       b.data = "21" + text;
       [[fallthrough]];
-    case barcode::kDrugSupervisionCode:
+    case barcode::Symbology::DrugSupervision:
       b.groupingOn = 1;
       b.groupRule = "5,5,5,5";
       break;
-    case barcode::kSscc18Code:
+    case barcode::Symbology::Sscc18:
       b.groupingOn = 1;
       b.groupRule = c.enabled(panel::条码显示起终符选择框) && c.checked(panel::条码显示起终符选择框)
                         ? "1,7,9,1"
                         : "4,1,7,9,1";
       b.options.addCheckDigit = 1;
       break;
-    case barcode::kPostalCode:
+    case barcode::Symbology::Postal:
       b.groupingOn = 1;
       b.groupRule = "2,4,4,1";
       b.affixOn = 1;
       b.prefix = "SA";
       b.suffix = "11";
       break;
-    case barcode::kCodabarCode:
+    case barcode::Symbology::Codabar:
       b.affixOn = 1;
       b.prefix = "A";
       b.suffix = "A";
@@ -158,7 +158,7 @@ void captureBarcodeData(const PanelControls& c, document::BarcodeSettings& b) {
 
 void captureBarcode(PanelControls& c, document::BarcodeSettings& b, const render::OutputResolution& units) {
   b = {};
-  b.symbology = selectedItemValue(c, panel::条码类型组合框);
+  b.symbology = barcode::symbologyOfCode(selectedItemValue(c, panel::条码类型组合框));
   b.rotation = rotationOf(c, panel::条码0单选框, panel::条码90单选框, panel::条码180单选框);
   b.barColour = c.colour(panel::条码前景颜色器);
   b.backgroundColour = c.colour(panel::条码背景颜色器);
@@ -169,7 +169,7 @@ void captureBarcode(PanelControls& c, document::BarcodeSettings& b, const render
   b.textGap = 0.2f;
   b.letterSpacing = 0.0f;
   b.options.addCheckDigit = flag(c.checked(panel::条码自校验选择框));
-  const int code = b.symbology;
+  const barcode::Symbology code = b.symbology;
   if (c.enabled(panel::条码_支承条设置按钮) && barcode::isItf14Symbol(code)) {
     b.bearerBars.show = 1;
     // Positions in the bearer-bar dialog's lists: a frame, "10 X" quiet zone, "5 X" bars.
@@ -178,7 +178,7 @@ void captureBarcode(PanelControls& c, document::BarcodeSettings& b, const render
     b.bearerBars.thickness = 4;
   } else if (barcode::isEanUpc(code)) {
     captureEanUpc(c, b);
-  } else if (code == barcode::kGs1128MultiCode) {
+  } else if (code == barcode::Symbology::Gs1128Multi) {
     b.gs1Layout = kGs1Layout;
   }
   rewriteSnapped(c, panel::条码窄单元值, units);
@@ -203,7 +203,7 @@ void captureBarcode(PanelControls& c, document::BarcodeSettings& b, const render
 
 void captureSymbolOptions(const PanelControls& c, document::Code2DSettings& s) {
   switch (s.symbology) {
-    case barcode::kPdf417Code: {
+    case barcode::Symbology::Pdf417: {
       document::Pdf417Options& o = s.pdf417;
       o.errorLevel = c.currentIndex(panel::PDF_纠错组合框) - 1;
       int rows = c.currentIndex(panel::PDF_行组合框);
@@ -214,31 +214,31 @@ void captureSymbolOptions(const PanelControls& c, document::Code2DSettings& s) {
       o.truncated = flag(c.checked(panel::PDF_截短选择框));
       break;
     }
-    case barcode::kQrCode:
-    case barcode::kGs1QrCode: {
+    case barcode::Symbology::QrCode:
+    case barcode::Symbology::Gs1QrCode: {
       document::QrCodeOptions& o = s.qr;
       o.errorLevel = c.currentIndex(panel::QR_纠错组合框);
       o.version = c.currentIndex(panel::QR_型号组合框);
       o.startMode = selectedItemValue(c, panel::QR_开始模式组合框);
       o.mask = c.currentIndex(panel::QR_掩码组合框) - 1;
       o.utf8 = flag(!c.checked(panel::QR编码_ANSI));
-      if (s.symbology == barcode::kGs1QrCode) s.gs1Layout = kGs1Layout;
+      if (s.symbology == barcode::Symbology::Gs1QrCode) s.gs1Layout = kGs1Layout;
       break;
     }
-    case barcode::kDataMatrixCode:
-    case barcode::kGs1DataMatrixCode: {
+    case barcode::Symbology::DataMatrix:
+    case barcode::Symbology::Gs1DataMatrix: {
       document::DataMatrixOptions& o = s.dataMatrix;
       o.size = selectedItemValue(c, panel::DataMatrix_大小);
       o.charset = std::max(0, c.currentIndex(panel::DataMatrix_字符集));
       o.utf8 = flag(!c.checked(panel::DM编码_ANSI));
-      if (s.symbology == barcode::kGs1DataMatrixCode) s.gs1Layout = kGs1Layout;
+      if (s.symbology == barcode::Symbology::Gs1DataMatrix) s.gs1Layout = kGs1Layout;
       break;
     }
-    case barcode::kMaxiCode:
+    case barcode::Symbology::MaxiCode:
       s.maxiCode.fixedSize = flag(c.checked(panel::Maxicode固定尺寸选择框));
       document::parseMaxiCodeMessage(s.data, s.maxiCode);
       break;
-    case barcode::kMicroPdf417Code: {
+    case barcode::Symbology::MicroPdf417: {
       document::MicroPdf417Options& o = s.microPdf417;
       o.request.columns = std::max(0, c.currentIndex(panel::mPDF_列组合框));
       int rows = c.currentIndex(panel::mPDF_行组合框);
@@ -247,7 +247,7 @@ void captureSymbolOptions(const PanelControls& c, document::Code2DSettings& s) {
       o.aspect = c.currentIndex(panel::mPDF_高宽比组合框) + 1;
       break;
     }
-    case barcode::kAztecCode: {
+    case barcode::Symbology::Aztec: {
       document::AztecOptions& o = s.aztec;
       o.gs1 = 0;
       o.size = selectedItemValue(c, panel::Aztex_大小);
@@ -262,7 +262,7 @@ void captureSymbolOptions(const PanelControls& c, document::Code2DSettings& s) {
 
 void captureCode2D(PanelControls& c, document::Code2DSettings& s, const render::OutputResolution& units) {
   s = {};
-  s.symbology = selectedItemValue(c, panel::二维_条码类型组合框);
+  s.symbology = barcode::symbologyOfCode(selectedItemValue(c, panel::二维_条码类型组合框));
   s.data = toGbkLines(c.text(panel::二维_条码数字编辑框));
   s.rotation = rotationOf(c, panel::二维_条码0单选框, panel::二维_条码90单选框, panel::二维_条码180单选框);
   s.moduleColour = c.colour(panel::二维_条码颜色器1);

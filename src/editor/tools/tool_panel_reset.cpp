@@ -186,10 +186,11 @@ void resetCode2D(CanvasEditor& editor) {
   c.setCurrentIndex(panel::二维_条码_流水样式组合框, 0);
   c.setChecked(panel::QR_彩码选择框, false);
   chooseCodeFont(editor, panel::二维码字体组合框);
-  const int code = selectedItemValue(c, panel::二维_条码类型组合框);
+  const barcode::Symbology code = barcode::symbologyOfCode(selectedItemValue(c, panel::二维_条码类型组合框));
   // The reset shows the product name for MaxiCode too.
-  c.setText(panel::二维_条码数字编辑框,
-            fromGbk(code2DSampleData(code == barcode::kMaxiCode ? barcode::kQrCode : code)));
+  c.setText(
+      panel::二维_条码数字编辑框,
+      fromGbk(code2DSampleData(code == barcode::Symbology::MaxiCode ? barcode::Symbology::QrCode : code)));
 }
 
 void resetDataSource(PanelControls& c) {
@@ -207,7 +208,7 @@ void fillSampleBarcodeData(CanvasEditor& editor) {
   PanelControls& c = editor.controls();
   int index = c.currentIndex(panel::条码类型组合框);
   if (index < 0) return;
-  if (auto sample = sampleBarcodeData(c.itemValue(panel::条码类型组合框, index)))
+  if (auto sample = sampleBarcodeData(barcode::symbologyOfCode(c.itemValue(panel::条码类型组合框, index))))
     c.setText(panel::条码数字编辑框, fromGbk(*sample));
 }
 

@@ -1,8 +1,8 @@
 #include "print/run/driver_resolution.h"
 
-#include <array>
 #include <cmath>
 
+#include "barcode/symbology_table.h"
 #include "document/label_object.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -12,8 +12,6 @@
 
 namespace qb::print {
 namespace {
-
-constexpr std::array<int, 11> kTwoWidthCodes{10, 11, 12, 13, 14, 20, 22, 36, 39, 46, 48};
 
 float twoDecimals(float value) { return static_cast<float>(platform::roundHalfAway(value, 2)); }
 
@@ -136,13 +134,12 @@ void snapBarcodesToPrinterDots(render::DesignContext& design, const DriverHooks&
     hooks.currentModuleWidth(true, object.code2d->moduleSize);
 }
 
-bool twoWidthSymbology(int symbologyCode) {
-  for (int code : kTwoWidthCodes)
-    if (code == symbologyCode) return true;
-  return false;
+bool twoWidthSymbology(barcode::Symbology symbologyCode) {
+  const barcode::SymbologyInfo* info = barcode::findSymbology(symbologyCode);
+  return info && info->usesRatio;
 }
 
-std::vector<float> barcodeRatioItems(float narrowMils, int symbologyCode,
+std::vector<float> barcodeRatioItems(float narrowMils, barcode::Symbology symbologyCode,
                                      const render::OutputResolution& units) {
   std::vector<float> items;
   if (!twoWidthSymbology(symbologyCode)) {
@@ -159,7 +156,7 @@ std::vector<float> barcodeRatioItems(float narrowMils, int symbologyCode,
   return items;
 }
 
-std::vector<std::string> barcodeRatioTexts(float narrowMils, int symbologyCode,
+std::vector<std::string> barcodeRatioTexts(float narrowMils, barcode::Symbology symbologyCode,
                                            const render::OutputResolution& units) {
   std::vector<std::string> texts;
   for (float item : barcodeRatioItems(narrowMils, symbologyCode, units))
@@ -167,7 +164,7 @@ std::vector<std::string> barcodeRatioTexts(float narrowMils, int symbologyCode,
   return texts;
 }
 
-int matchBarcodeRatioItem(float narrowMils, int symbologyCode, float& ratio,
+int matchBarcodeRatioItem(float narrowMils, barcode::Symbology symbologyCode, float& ratio,
                           const render::OutputResolution& units) {
   if (!twoWidthSymbology(symbologyCode)) return 0;
   std::vector<float> items = barcodeRatioItems(narrowMils, symbologyCode, units);

@@ -56,16 +56,16 @@ float getPrinterDotSizeInMils(const render::OutputResolution& units);
 void snapBarcodesToPrinterDots(render::DesignContext& design, const DriverHooks& hooks = {});
 
 // Whether the symbology draws two widths of bar.
-bool twoWidthSymbology(int symbologyCode);
+bool twoWidthSymbology(barcode::Symbology symbologyCode);
 // The wide-to-narrow ratios offered for a module width (two decimals) in
 // the printer units `units`.
-std::vector<float> barcodeRatioItems(float narrowMils, int symbologyCode,
+std::vector<float> barcodeRatioItems(float narrowMils, barcode::Symbology symbologyCode,
                                      const render::OutputResolution& units);
-std::vector<std::string> barcodeRatioTexts(float narrowMils, int symbologyCode,
+std::vector<std::string> barcodeRatioTexts(float narrowMils, barcode::Symbology symbologyCode,
                                            const render::OutputResolution& units);
 // The item that matches `ratio`, moving it to the nearer item; -1 when the
 // ratio is outside the list.
-int matchBarcodeRatioItem(float narrowMils, int symbologyCode, float& ratio,
+int matchBarcodeRatioItem(float narrowMils, barcode::Symbology symbologyCode, float& ratio,
                           const render::OutputResolution& units);
 
 }  // namespace qb::print

@@ -9,13 +9,13 @@ namespace {
 // Whether the code writes its data's own bytes rather than their UTF-8 form.
 bool holdsOwnBytes(const document::Code2DSettings& c) {
   switch (c.symbology) {
-    case barcode::kQrCode:
-    case barcode::kGs1QrCode:
+    case barcode::Symbology::QrCode:
+    case barcode::Symbology::Gs1QrCode:
       return c.qr.utf8 == 0;
-    case barcode::kDataMatrixCode:
-    case barcode::kGs1DataMatrixCode:
+    case barcode::Symbology::DataMatrix:
+    case barcode::Symbology::Gs1DataMatrix:
       return c.dataMatrix.utf8 == 0;
-    case barcode::kAztecCode:
+    case barcode::Symbology::Aztec:
       return c.aztec.utf8 == 0;
     default:
       return true;

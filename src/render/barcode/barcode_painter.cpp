@@ -238,17 +238,18 @@ document::LabelObject BarcodePainter::setBarHeight(document::LabelObject& o, flo
   return o;
 }
 
-void BarcodePainter::setElementWidths(int symbology, float ratio, float moduleMils) {
+void BarcodePainter::setElementWidths(barcode::Symbology symbology, float ratio, float moduleMils) {
   canvas_.setElementWidths(symbology, ratio, static_cast<float>(moduleMils * 2.54));
 }
 
-float BarcodePainter::symbolWidth(const ElementString& elements, int symbology) const {
+float BarcodePainter::symbolWidth(const ElementString& elements, barcode::Symbology symbology) const {
   return canvas_.symbolWidth(elements, symbology);
 }
 
 float BarcodePainter::addOnWidth(bool withGaps) const { return canvas_.addOnWidth(withGaps); }
 
-float BarcodePainter::symbolWidthInModules(const ElementString& elements, int symbology, float ratio) {
+float BarcodePainter::symbolWidthInModules(const ElementString& elements, barcode::Symbology symbology,
+                                           float ratio) {
   // Counted with the widths the symbol is drawn with, so that a stored ratio
   // changes nothing for symbologies whose wide elements are always two modules.
   units_.loadRecords(symbology, canvas_.bearerBars(), canvas_.eanUpc());
@@ -257,8 +258,9 @@ float BarcodePainter::symbolWidthInModules(const ElementString& elements, int sy
   return units_.symbolWidth(elements, symbology);
 }
 
-float BarcodePainter::moduleWidthFromBox(const ElementString& elements, const SymbolBox& box, int symbology,
-                                         float ratio, int rotation, const OutputResolution& units) {
+float BarcodePainter::moduleWidthFromBox(const ElementString& elements, const SymbolBox& box,
+                                         barcode::Symbology symbology, float ratio, int rotation,
+                                         const OutputResolution& units) {
   if (std::abs(box.x2) <= kTolerance) return 10.0f;
   const float e = horizontal(rotation) ? box.x2 - box.x1 : box.y2 - box.y1;
   const float m = symbolWidthInModules(elements, symbology, ratio);

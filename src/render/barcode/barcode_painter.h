@@ -22,7 +22,7 @@ namespace qb::render {
 
 // What `setup` loads, as the object's `BarcodeSettings` hold it.
 struct PainterSetup {
-  int symbology = 0;
+  barcode::Symbology symbology{};
   std::string dataText;
   int rotation = 0;
   WinColor barColor = 0;
@@ -61,7 +61,7 @@ struct NaturalBox {
   int checkMethod = 0;
   float moduleMils = 10.0f;
   std::string dataText;
-  int symbology = 0;
+  barcode::Symbology symbology{};
   int rotation = 0;
   int fit = 0;  // 1 = derive the module width from the box
   document::BearerBarSettings bearerBars;
@@ -105,17 +105,17 @@ class BarcodePainter {
   // nothing else of the object changes. Shows, redraws and records nothing.
   void encodeObject(document::LabelDocument& document, int objectIndex);
 
-  void setElementWidths(int symbology, float ratio, float moduleMils);
-  float symbolWidth(const ElementString& elements, int symbology) const;
+  void setElementWidths(barcode::Symbology symbology, float ratio, float moduleMils);
+  float symbolWidth(const ElementString& elements, barcode::Symbology symbology) const;
   float addOnWidth(bool withGaps) const;
   // No floor of 5 mils with the pixel driver of `units`.
-  float moduleWidthFromBox(const ElementString& elements, const SymbolBox& box, int symbology, float ratio,
-                           int rotation, const OutputResolution& units);
+  float moduleWidthFromBox(const ElementString& elements, const SymbolBox& box, barcode::Symbology symbology,
+                           float ratio, int rotation, const OutputResolution& units);
   // The module width that spreads `text`'s symbol over `width`, snapped to
   // the printer dots of `units`.
   void fitModuleToWidthOfText(float width, document::LabelObject& object, std::string_view text,
                               const OutputResolution& units);
-  float symbolWidthInModules(const ElementString& elements, int symbology, float ratio);
+  float symbolWidthInModules(const ElementString& elements, barcode::Symbology symbology, float ratio);
 
   // The design canvas the measuring operations use (one in 0.01 mm by default).
   void setDesignCanvas(LinearTarget* canvas) { design_ = canvas; }

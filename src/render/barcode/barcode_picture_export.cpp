@@ -69,29 +69,30 @@ struct Code2DDrawing {
 Code2DDrawing storedSymbol(const document::Code2DSettings& c) {
   Code2DDrawing d;
   switch (c.symbology) {
-    case barcode::kPdf417Code:
-    case barcode::kMicroPdf417Code:
+    case barcode::Symbology::Pdf417:
+    case barcode::Symbology::MicroPdf417:
       if (storedRows(c, d.rows)) d.kind = Code2DDrawing::RunRows;
-      d.rowHeight = std::max(1, c.symbology == barcode::kPdf417Code ? c.pdf417.aspect : c.microPdf417.aspect);
+      d.rowHeight =
+          std::max(1, c.symbology == barcode::Symbology::Pdf417 ? c.pdf417.aspect : c.microPdf417.aspect);
       break;
-    case barcode::kDataMatrixCode:
+    case barcode::Symbology::DataMatrix:
       if (storedRows(c, d.rows)) d.kind = Code2DDrawing::RunRowsMatrix;
       break;
-    case barcode::kMaxiCode:
+    case barcode::Symbology::MaxiCode:
       if (storedRows(c, d.rows) && d.rows.size() == 33) d.kind = Code2DDrawing::Maxi;
       break;
-    case barcode::kQrCode:
-    case barcode::kGs1QrCode:
+    case barcode::Symbology::QrCode:
+    case barcode::Symbology::Gs1QrCode:
       d.matrix = &c.qr.matrix;
       d.width = d.height = c.qr.matrixSize;
       if (matrixFits(c.qr.matrix, d.width, d.height)) d.kind = Code2DDrawing::Square;
       break;
-    case barcode::kAztecCode:
+    case barcode::Symbology::Aztec:
       d.matrix = &c.aztec.matrix;
       d.width = d.height = c.aztec.matrixSize;
       if (matrixFits(c.aztec.matrix, d.width, d.height)) d.kind = Code2DDrawing::Square;
       break;
-    case barcode::kGs1DataMatrixCode:
+    case barcode::Symbology::Gs1DataMatrix:
       d.matrix = &c.dataMatrix.matrix;
       d.width = c.dataMatrix.matrixWidth;
       d.height = c.dataMatrix.matrixRows;
@@ -184,7 +185,7 @@ void drawCode2D(VectorSurface& surface, const BarcodeExportState& s, const docum
     case Code2DDrawing::Square: {
       barcode::MulticolorPicker picker;
       // Finder rings belong to QR symbols only.
-      if ((s.symbology == barcode::kQrCode || s.symbology == barcode::kGs1QrCode) &&
+      if ((s.symbology == barcode::Symbology::QrCode || s.symbology == barcode::Symbology::Gs1QrCode) &&
           o.code2d->multiColour.enabled == 1) {
         const auto regions = buildColorRegions(o.code2d->multiColour, d.width);
         picker = [&o, regions](int column, int row, WinColor fallback, int side, int& flag) {
@@ -228,7 +229,7 @@ BarcodePictureExport renderBarcodeToPictureFile(VectorSurface& surface, const do
     measuring.setStyle(outputStyle(object.barcode, s.text, OutputKind::Export, s.units));
     s.symbolBox = measuring.measure(s.symbolBox, symbolOptionsFrom(object.barcode));
     s.outerWidth = measuring.totalWidth();
-  } else if (s.symbology >= barcode::kFirstTwoDCode) {
+  } else if (barcode::storedCode(s.symbology) >= barcode::kFirstTwoDCode) {
     code = storedSymbol(object.code2d);
     measureCode2D(s, object, code);
     if (code2DHasCaption(s.symbology)) layoutCaption(s, object.code2d);
@@ -244,7 +245,7 @@ BarcodePictureExport renderBarcodeToPictureFile(VectorSurface& surface, const do
   surface.penColor(s.barColour);
   if (barcode::isLinearCode(s.symbology)) {
     drawLinear(surface, s, object);
-  } else if (s.symbology >= barcode::kFirstTwoDCode) {
+  } else if (barcode::storedCode(s.symbology) >= barcode::kFirstTwoDCode) {
     drawCode2D(surface, s, object, code);
   } else {
     surface.brushColor(s.backgroundColour);
@@ -264,7 +265,7 @@ void keepEncodedSymbol(document::Code2DSettings& c, const EncodedSymbol& symbol)
       c.encodedRows.assign(symbol.rows.begin(), symbol.rows.end());
       break;
     case Kind::SquareMatrix:
-      if (c.symbology == barcode::kAztecCode) {
+      if (c.symbology == barcode::Symbology::Aztec) {
         c.aztec.matrixSize = symbol.width;
         c.aztec.matrix = matrix;
       } else {

@@ -18,7 +18,7 @@ struct BarcodeExportState {
   SymbolBox symbolBox;
   float outerWidth = 0;  // picture width of a code, total symbol width of a barcode
   float outerHeight = 0;
-  int symbology = 0;
+  barcode::Symbology symbology{};
   std::string text;
   int rotation = 0;
   WinColor barColour = 0;

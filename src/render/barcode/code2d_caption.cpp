@@ -177,10 +177,10 @@ void drawCode2DCaption(LinearTarget& target, std::string_view text, const docume
   }
 }
 
-bool code2DHasCaption(int symbology) { return symbology != barcode::kMaxiCode; }
+bool code2DHasCaption(barcode::Symbology symbology) { return symbology != barcode::Symbology::MaxiCode; }
 
 std::string code2DCaptionText(const document::Code2DSettings& settings, std::string_view data) {
-  const int code = settings.symbology;
+  const barcode::Symbology code = settings.symbology;
   if (barcode::isGs1TwoDCode(code)) return barcode::formatGs1ElementString(data, settings.gs1Layout, false);
   return std::string(data);
 }

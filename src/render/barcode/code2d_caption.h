@@ -42,7 +42,7 @@ void drawCode2DCaption(LinearTarget& target, std::string_view text,
                        const CaptionUnits& units = {});
 
 // Every code has a caption but MaxiCode, whose symbol is not its data.
-bool code2DHasCaption(int symbology);
+bool code2DHasCaption(barcode::Symbology symbology);
 // The caption of a code's data: the GS1 display form (each application
 // identifier in parentheses) for GS1 QR Code, GS1 Data Matrix and the GS1
 // text code, else the data itself.

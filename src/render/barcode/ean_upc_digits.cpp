@@ -154,13 +154,13 @@ void LinearSymbolRenderer::drawEanUpcDigits(float x, float y, int escapement, st
     writeItem(">", static_cast<float>(px), static_cast<float>(py), element);
   };
   switch (symbology_) {
-    case barcode::kEan13Code:
+    case barcode::Symbology::Ean13:
       writeItem(piece(text, 1, 1), x, y, 1);
       writeGroup(piece(text, 2, 7), x, y, escapement, 14, 43, 1, alignment);
       writeGroup(piece(text, 8, 13), x, y, escapement, 60, 43, 7, alignment);
       if (marks == 1) closingMark(113, 14);
       break;
-    case barcode::kEan8Code: {
+    case barcode::Symbology::Ean8: {
       const bool on = marks == 1;
       if (on) writeItem("<", x, y, 1);
       writeGroup(piece(text, 1, 4), x, y, escapement, 10, 29, on ? 1 : 0, alignment);
@@ -169,15 +169,15 @@ void LinearSymbolRenderer::drawEanUpcDigits(float x, float y, int escapement, st
       if (on) closingMark(81, 10);
       break;
     }
-    case barcode::kUpcACode:
+    case barcode::Symbology::UpcA:
       outer(piece(text, 1, 1), false, 0, 1);
       writeGroup(piece(text, 2, 6), x, y, escapement, 19, 36, 1, alignment);
       writeGroup(piece(text, 7, 11), x, y, escapement, 58, 36, 6, alignment);
       if (!text.empty()) outer(text.substr(text.size() - 1), true, 113, 12);
       break;
-    case barcode::kUpcECode:
-    case barcode::kUpcE1Code:
-      outer(symbology_ == barcode::kUpcECode ? "0" : "1", false, 0, 1);
+    case barcode::Symbology::UpcE:
+    case barcode::Symbology::UpcE1:
+      outer(symbology_ == barcode::Symbology::UpcE ? "0" : "1", false, 0, 1);
       writeGroup(piece(text, 1, 6), x, y, escapement, 12, 43, 1, alignment);
       if (!text.empty()) outer(text.substr(text.size() - 1), true, 67, 8);
       break;

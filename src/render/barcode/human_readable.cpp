@@ -16,27 +16,31 @@ std::string dropFirst(const std::string& text, size_t n) {
 
 // Code 128 C holds digits in pairs: the symbol of an odd number of digits
 // holds a 0 in front, and the text shows what the symbol holds.
-bool pairsWithLeadingZero(int symbology, const std::string& text) {
+bool pairsWithLeadingZero(barcode::Symbology symbology, const std::string& text) {
   const barcode::SymbologyInfo* info = barcode::findSymbology(symbology);
-  return info && info->encodeAs == barcode::kCode128CCode && text.size() % 2 == 1 &&
+  return info && info->encodeAs == barcode::Symbology::Code128C && text.size() % 2 == 1 &&
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 }  // namespace
 
 std::string humanReadableText(std::string text, const HumanReadableOptions& o) {
-  const int s = o.symbology;
+  using barcode::Symbology;
+  const Symbology s = o.symbology;
   if (pairsWithLeadingZero(s, text)) text.insert(text.begin(), '0');
-  if ((s == 13 || s == 14) && o.showStartStop != 0) text = "*" + text + "*";
-  if (s == 22 && o.showStartStop == 0)
+  if ((s == Symbology::Code39 || s == Symbology::Code39Extended) && o.showStartStop != 0)
+    text = "*" + text + "*";
+  if (s == Symbology::Codabar && o.showStartStop == 0)
     text = text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string();
-  if (s == 35) text = dropFirst(text, 2);
-  const bool container = s == 37 || s == 38 || s == 40;
+  if (s == Symbology::Supervision) text = dropFirst(text, 2);
+  const bool container = s == Symbology::Sscc18 || s == Symbology::Ean14 || s == Symbology::Scc14Gs1128;
   if (container && o.showStartStop != 0) {
     text = dropFirst(text, 2);
-  } else if (container || s == 30 || s == 31 || s == 32 || s == 34) {
+  } else if (container || s == Symbology::Gs1128A || s == Symbology::Gs1128B || s == Symbology::Gs1128C ||
+             s == Symbology::Gs1128Auto) {
     text = barcode::formatGs1HumanReadable(text, o.hideAiParentheses);
   }
-  if (s == 43) text = barcode::splitGs1Segments(text, std::string(o.gs1Layout), false, o.hideAiParentheses);
+  if (s == Symbology::Gs1128Multi)
+    text = barcode::splitGs1Segments(text, std::string(o.gs1Layout), false, o.hideAiParentheses);
   if (o.groupingOn != 0) {
     std::string separator = o.groupSeparator != nullptr ? *o.groupSeparator : std::string();
     text = text::applyCharacterGrouping(text, o.groupRule, separator);

@@ -5,10 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "barcode/symbology.h"
+
 namespace qb::render {
 
 struct HumanReadableOptions {
-  int symbology = 0;
+  barcode::Symbology symbology{};
   int showStartStop = 0;
   int groupingOn = 0;
   std::string_view groupRule;

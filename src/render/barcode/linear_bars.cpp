@@ -34,16 +34,16 @@ bool isMark(char c) { return c == 'x' || c == 'y'; }
 
 // Whether element i (1-based; p counts it without the marks seen so far) is
 // a guard element whose bar reaches into the text line.
-bool isGuardElement(int symbology, int i, int p) {
+bool isGuardElement(barcode::Symbology symbology, int i, int p) {
   switch (symbology) {
-    case barcode::kEan13Code:
+    case barcode::Symbology::Ean13:
       return i <= 3 || (p >= 28 && p <= 31) || (p >= 57 && p <= 59);
-    case barcode::kEan8Code:
+    case barcode::Symbology::Ean8:
       return i <= 3 || (p >= 20 && p <= 23) || (p >= 41 && p <= 43);
-    case barcode::kUpcACode:
+    case barcode::Symbology::UpcA:
       return p <= 7 || (p >= 28 && p <= 31) || (p >= 52 && p <= 59);
-    case barcode::kUpcECode:
-    case barcode::kUpcE1Code:
+    case barcode::Symbology::UpcE:
+    case barcode::Symbology::UpcE1:
       return i <= 3 || (p >= 28 && p <= 33);
     default:
       return false;

@@ -47,7 +47,7 @@ struct LinearOutputRules {
 
 // The appearance of one barcode, in output units (what `setup` loads).
 struct LinearStyle {
-  int symbology = 0;
+  barcode::Symbology symbology{};
   std::string dataText;
   int rotation = 0;
   WinColor barColor = 0;
@@ -92,11 +92,11 @@ struct SymbolBox {
 using ElementWidths = std::array<float, 4>;
 
 // Whether the wide elements of a symbology follow the object's ratio.
-bool usesWideRatio(int symbology);
+bool usesWideRatio(barcode::Symbology symbology);
 // The ratio as drawn: clamped to 2..3 for the ratio symbologies, 2 for the others.
-float effectiveRatio(int symbology, float ratio);
+float effectiveRatio(barcode::Symbology symbology, float ratio);
 // The four widths from the narrow module `module` (output units).
-ElementWidths elementWidthsFor(int symbology, float ratio, float module, bool round);
+ElementWidths elementWidthsFor(barcode::Symbology symbology, float ratio, float module, bool round);
 // Sum of the element widths of a string; the marks add nothing.
 float elementsWidth(const ElementString& elements, const ElementWidths& widths);
 // The EAN/UPC facts (which codes, their lengths and quiet zones) are the
@@ -114,14 +114,15 @@ class LinearSymbolRenderer {
   void setRules(LinearOutputRules rules) { rules_ = std::move(rules); }
 
   // Widths. The records read are the ones the last draw (or `loadRecords`) loaded.
-  void setElementWidths(int symbology, float ratio, float module);
+  void setElementWidths(barcode::Symbology symbology, float ratio, float module);
   const ElementWidths& widths() const { return widths_; }
-  float symbolWidth(const ElementString& elements, int symbology) const;
+  float symbolWidth(const ElementString& elements, barcode::Symbology symbology) const;
   float addOnWidth(bool withGaps) const;
   // The same sums over another width table (the width lock counts modules).
-  float symbolWidth(const ElementString& elements, int symbology, const ElementWidths& widths) const;
+  float symbolWidth(const ElementString& elements, barcode::Symbology symbology,
+                    const ElementWidths& widths) const;
   float addOnWidth(bool withGaps, const ElementWidths& widths) const;
-  void loadRecords(int symbology, const document::BearerBarSettings& bearer,
+  void loadRecords(barcode::Symbology symbology, const document::BearerBarSettings& bearer,
                    const document::EanUpcOptions& ean);
   // The text whose last digits the add-on width encodes (the data text when empty).
   void setAddOnSource(std::string text) { addOnSource_ = std::move(text); }
@@ -140,7 +141,7 @@ class LinearSymbolRenderer {
   void drawEanUpcDigits(float x, float y, int escapement, std::string_view text, int marks, int alignment);
 
   // State the last drawing left (in output units).
-  int currentSymbology() const { return symbology_; }
+  barcode::Symbology currentSymbology() const { return symbology_; }
   const ElementString& elements() const { return elements_; }
   float totalWidth() const { return totalWidth_; }
   float barAreaExtent() const { return barAreaExtent_; }
@@ -171,7 +172,7 @@ class LinearSymbolRenderer {
   ElementString elements_;   // what the last measurement encoded
   document::FontSpec font_;  // the font as last set on the target
   std::string addOnSource_;  // the text whose last digits make the add-on
-  int symbology_ = 0;
+  barcode::Symbology symbology_{};
   float totalWidth_ = 0;
   float barAreaExtent_ = 0;
   float textHeight_ = 0;

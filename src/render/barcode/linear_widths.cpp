@@ -21,19 +21,19 @@ int elementUnits(char c) {
 }
 }  // namespace
 
-bool usesWideRatio(int symbology) {
+bool usesWideRatio(barcode::Symbology symbology) {
   const barcode::SymbologyInfo* info = barcode::findSymbology(symbology);
   return info != nullptr && info->usesRatio;
 }
 
-float effectiveRatio(int symbology, float ratio) {
+float effectiveRatio(barcode::Symbology symbology, float ratio) {
   if (!usesWideRatio(symbology)) return 2.0f;
   if (ratio - 2.0 < -kTolerance) return 2.0f;
   if (ratio - 3.0 > kTolerance) return 3.0f;
   return ratio;
 }
 
-ElementWidths elementWidthsFor(int symbology, float ratio, float module, bool round) {
+ElementWidths elementWidthsFor(barcode::Symbology symbology, float ratio, float module, bool round) {
   const float r = effectiveRatio(symbology, ratio);
   ElementWidths w{};
   w[0] = module;
@@ -61,11 +61,12 @@ float elementsWidth(const ElementString& elements, const ElementWidths& widths) 
 
 LinearSymbolRenderer::LinearSymbolRenderer(LinearOutputRules rules) : rules_(std::move(rules)) {}
 
-void LinearSymbolRenderer::setElementWidths(int symbology, float ratio, float module) {
+void LinearSymbolRenderer::setElementWidths(barcode::Symbology symbology, float ratio, float module) {
   widths_ = elementWidthsFor(symbology, ratio, module, rules_.roundElements);
 }
 
-void LinearSymbolRenderer::loadRecords(int symbology, const document::BearerBarSettings& bearer,
+void LinearSymbolRenderer::loadRecords(barcode::Symbology symbology,
+                                       const document::BearerBarSettings& bearer,
                                        const document::EanUpcOptions& ean) {
   bearerBars_ = bearer;
   if (!barcode::isItfFamily(symbology)) bearerBars_.show = 0;
@@ -73,13 +74,13 @@ void LinearSymbolRenderer::loadRecords(int symbology, const document::BearerBarS
   if (!barcode::isEanUpc(symbology)) eanUpc_.addOnOn = 0;
 }
 
-float LinearSymbolRenderer::symbolWidth(const ElementString& elements, int symbology) const {
+float LinearSymbolRenderer::symbolWidth(const ElementString& elements, barcode::Symbology symbology) const {
   return symbolWidth(elements, symbology, widths_);
 }
 
 float LinearSymbolRenderer::addOnWidth(bool withGaps) const { return addOnWidth(withGaps, widths_); }
 
-float LinearSymbolRenderer::symbolWidth(const ElementString& elements, int symbology,
+float LinearSymbolRenderer::symbolWidth(const ElementString& elements, barcode::Symbology symbology,
                                         const ElementWidths& table) const {
   double w = elementsWidth(elements, table);
   if (barcode::isItfFamily(symbology)) {
@@ -100,7 +101,7 @@ float LinearSymbolRenderer::symbolWidth(const ElementString& elements, int symbo
 
 float LinearSymbolRenderer::addOnWidth(bool withGaps, const ElementWidths& table) const {
   if (eanUpc_.addOnOn != 1) return 0;
-  const int addOn = barcode::addOnSymbology(eanUpc_.addOnLength);
+  const barcode::Symbology addOn = barcode::addOnSymbology(eanUpc_.addOnLength);
   const auto n = static_cast<size_t>(barcode::eanUpcLength(addOn));
   const std::string& source = addOnSource_.empty() ? style_.dataText : addOnSource_;
   const std::string digits = source.size() > n ? source.substr(source.size() - n) : source;

@@ -156,8 +156,8 @@ void drawEncodedSymbol(barcode::SymbolCanvas& canvas, const EncodedSymbol& s,
     case Kind::SquareMatrix: {
       barcode::MulticolorPicker picker;
       // Finder rings and colour regions belong to QR symbols only.
-      if ((s.symbology == barcode::kQrCode || s.symbology == barcode::kGs1QrCode) && multiColour &&
-          multiColour->enabled == 1) {
+      if ((s.symbology == barcode::Symbology::QrCode || s.symbology == barcode::Symbology::Gs1QrCode) &&
+          multiColour && multiColour->enabled == 1) {
         const document::MultiColourSettings settings = *multiColour;
         const auto regions = buildColorRegions(settings, s.width);
         picker = [settings, regions](int column, int row, WinColor fallback, int side, int& flag) {

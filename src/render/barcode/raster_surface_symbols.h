@@ -21,7 +21,7 @@ namespace qb::render {
 // or a module matrix (QR Code, GS1 QR Code, Aztec, GS1 Data Matrix).
 struct EncodedSymbol {
   enum class Kind { RunRows, RunRowsMatrix, SquareMatrix, RectMatrix, MaxiCode } kind = Kind::RunRows;
-  int symbology = 0;
+  barcode::Symbology symbology{};
   barcode::ModuleRunRows rows;
   int rowHeight = 1;  // modules per row of PDF417 and MicroPDF417
   barcode::ModuleMatrix matrix;

@@ -15,7 +15,7 @@ std::optional<EncodedSymbol> encodeMatrixSymbol(const document::Code2DSettings& 
   EncodedSymbol s;
   s.symbology = c.symbology;
   switch (c.symbology) {
-    case barcode::kQrCode: {
+    case barcode::Symbology::QrCode: {
       s.kind = Kind::SquareMatrix;
       barcode::QrCodeOptions o;
       o.errorLevel = c.qr.errorLevel;
@@ -27,19 +27,19 @@ std::optional<EncodedSymbol> encodeMatrixSymbol(const document::Code2DSettings& 
       if (!barcode::encodeQrCode(data, o, s.width, s.matrix)) return std::nullopt;
       break;
     }
-    case barcode::kGs1QrCode: {
+    case barcode::Symbology::Gs1QrCode: {
       s.kind = Kind::SquareMatrix;
       barcode::Gs1QrRequest r{c.qr.errorLevel, c.qr.version, c.qr.mask, c.qr.utf8};
       if (!barcode::encodeGs1QrCode(data, r, c.gs1Layout, s.width, s.matrix)) return std::nullopt;
       break;
     }
-    case barcode::kAztecCode: {
+    case barcode::Symbology::Aztec: {
       s.kind = Kind::SquareMatrix;
       barcode::AztecSymbolOptions o{c.aztec.gs1, c.aztec.errorLevel, c.aztec.size, c.aztec.utf8};
       if (barcode::encodeAztec(data, o, s.width, s.matrix) != 1) return std::nullopt;
       break;
     }
-    case barcode::kGs1DataMatrixCode: {
+    case barcode::Symbology::Gs1DataMatrix: {
       s.kind = Kind::RectMatrix;
       barcode::DataMatrixSymbolOptions o{c.dataMatrix.size, c.dataMatrix.utf8};
       if (barcode::encodeGs1DataMatrix(data, o, c.gs1Layout, s.matrix, s.width, s.height) != 1)

@@ -32,24 +32,24 @@ std::optional<EncodedSymbol> encodeRunRowSymbol(const document::Code2DSettings& 
   EncodedSymbol s;
   s.symbology = c.symbology;
   switch (c.symbology) {
-    case barcode::kPdf417Code:
+    case barcode::Symbology::Pdf417:
       s.kind = Kind::RunRows;
       s.rowHeight = std::max(1, c.pdf417.aspect);
       return fromRows(barcode::encodePdf417(data, c.pdf417.errorLevel, c.pdf417.rows, c.pdf417.columns,
                                             c.pdf417.truncated, s.rows),
                       s);
-    case barcode::kMicroPdf417Code:
+    case barcode::Symbology::MicroPdf417:
       s.kind = Kind::RunRows;
       s.rowHeight = std::max(1, c.microPdf417.aspect);
       return fromRows(
           barcode::encodeMicroPdf417(data, c.microPdf417.request.rows, c.microPdf417.request.columns, s.rows),
           s);
-    case barcode::kDataMatrixCode:
+    case barcode::Symbology::DataMatrix:
       s.kind = Kind::RunRowsMatrix;
       return fromRows(
           barcode::encodeDataMatrix(data, c.dataMatrix.size, c.dataMatrix.charset, c.dataMatrix.utf8, s.rows),
           s);
-    case barcode::kMaxiCode: {
+    case barcode::Symbology::MaxiCode: {
       s.kind = Kind::MaxiCode;
       const barcode::MaxiCodeRequest r = maxiCodeRequest(c.maxiCode, data);
       const int ok = barcode::encodeMaxiCode(data, r, s.rows);

@@ -35,7 +35,7 @@ document::Code2DSettings encodingKey(const document::Code2DSettings& s) {
 }
 
 // The codes with an encoder and a drawer (every listed one).
-bool symbolDrawn(int symbology) { return barcode::findTwoDSymbology(symbology) != nullptr; }
+bool symbolDrawn(barcode::Symbology symbology) { return barcode::findTwoDSymbology(symbology) != nullptr; }
 
 void drawSymbol(const CanvasStepContext& context, const EncodedSymbol& symbol,
                 const document::Code2DSettings& s, const CanvasBox& box) {
@@ -120,7 +120,7 @@ void drawCode2DOnCanvas(const CanvasStepContext& context, int i, document::Label
                                {unzoomed(outer.x2), unzoomed(outer.y2)},
                                {unzoomed(area.width), unzoomed(area.height)}};
   }
-  if (s.symbology != barcode::kMaxiCode)
+  if (s.symbology != barcode::Symbology::MaxiCode)
     drawCode2DObjectCaption(caption, s, s.data, {box.x1, box.y1, box.x2, box.y2}, units);
   if (s.contentMode > 0) {
     drawVariableFrame(context.canvas, box, kFrameMargin);

@@ -22,12 +22,12 @@ struct LinearCase {
 
 // The element string, or the empty text when the encode fails.
 inline barcode::ElementString encodeLinear(const LinearCase& c) {
-  std::string prepared =
-      barcode::prepareLinearData(c.code, c.data, c.options.addCheck, c.options.checkMethod);
+  std::string prepared = barcode::prepareLinearData(barcode::symbologyOfCode(c.code), c.data,
+                                                    c.options.addCheck, c.options.checkMethod);
   barcode::LinearEncodeOptions options = c.options;
   options.gs1Layout = c.gs1Layout;
   barcode::ElementString out;
-  if (!barcode::encodeLinearSymbol(prepared, c.code, options, out)) return {};
+  if (!barcode::encodeLinearSymbol(prepared, barcode::symbologyOfCode(c.code), options, out)) return {};
   return out;
 }
 

@@ -40,7 +40,7 @@ void BarcodeWindowProgramTest::restart(const apptest::ProgramStart& start) {
   ASSERT_TRUE(program->running());
 }
 
-int BarcodeWindowProgramTest::drawLinearBarcode(int code) {
+int BarcodeWindowProgramTest::drawLinearBarcode(barcode::Symbology code) {
   chooseTool(kLinearTool);
   drag(at(1000, 1000), at(6000, 3500));
   EXPECT_EQ(last().objectType, kLinearTool);
@@ -57,11 +57,11 @@ int BarcodeWindowProgramTest::drawCode2D() {
   return objects();
 }
 
-void BarcodeWindowProgramTest::pick(platform::ControlName name, int value) {
+void BarcodeWindowProgramTest::pick(platform::ControlName name, barcode::Symbology code) {
   auto* combo = control<QComboBox>(name);
   ASSERT_NE(combo, nullptr);
-  const int item = combo->findData(value);
-  ASSERT_GE(item, 0) << name << " holds no " << value;
+  const int item = combo->findData(barcode::storedCode(code));
+  ASSERT_GE(item, 0) << name << " holds no " << code;
   pickItem(combo, item);
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 #include <functional>
 
+#include "barcode/symbology.h"
 #include "platform/ui/named_controls.h"
 #include "support/started_program.h"
 
@@ -31,11 +32,11 @@ class BarcodeWindowProgramTest : public apptest::StartedProgramTest {
   }
   // A linear barcode drawn with the barcode tool, current, and its symbology
   // picked from 条码类型组合框 with the mouse; its object index.
-  int drawLinearBarcode(int code);
+  int drawLinearBarcode(barcode::Symbology code);
   // A two-dimensional code drawn with its tool; its object index.
   int drawCode2D();
-  // Opens the combo's list and clicks the item holding `value`.
-  void pick(platform::ControlName combo, int value);
+  // Opens the combo's list of symbologies and clicks the item holding `code`.
+  void pick(platform::ControlName combo, barcode::Symbology code);
 
  public:
   // What a test does inside a window (public for tables of such steps).

@@ -34,7 +34,7 @@ LayerEntry textObject(const std::string& name, int contentMode, const std::strin
 
 LayerEntry barcodeObject(const std::string& name, int symbology, int contentMode, const std::string& data) {
   LayerEntry entry = entryOf(name, ObjectType::Barcode);
-  entry.object.barcode->symbology = symbology;
+  entry.object.barcode->symbology = barcode::symbologyOfCode(symbology);
   entry.object.barcode->contentMode = contentMode;
   entry.object.barcode->data = data;
   entry.object.barcode->combinedElements.clear();
@@ -43,7 +43,7 @@ LayerEntry barcodeObject(const std::string& name, int symbology, int contentMode
 
 LayerEntry code2dObject(const std::string& name, int contentMode, const std::string& data) {
   LayerEntry entry = entryOf(name, ObjectType::Code2D);
-  entry.object.code2d->symbology = 100;
+  entry.object.code2d->symbology = barcode::Symbology::Pdf417;
   entry.object.code2d->contentMode = contentMode;
   entry.object.code2d->data = data;
   entry.object.code2d->combinedElements.clear();

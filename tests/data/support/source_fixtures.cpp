@@ -134,7 +134,7 @@ document::LayerEntry boundBarcode(const std::string& name, const std::string& so
   document::LayerEntry entry;
   entry.name = name;
   entry.object.objectType = typeCode(document::ObjectType::Barcode);
-  entry.object.barcode->symbology = 20;
+  entry.object.barcode->symbology = barcode::Symbology::MsiPlessey;
   entry.object.barcode->contentMode = 1;
   entry.object.barcode->source.sourceName = source;
   entry.object.barcode->source.fieldName = field;

@@ -382,7 +382,7 @@ LayerEntry textObject(int mode, bool switchesOn) {
 LayerEntry codeObject(int symbology, int mode, int number) {
   LayerEntry e = objectOf(ObjectType::Code2D, number);
   Code2DSettings& c = e.object.code2d;
-  c.symbology = symbology;
+  c.symbology = barcode::symbologyOfCode(symbology);
   c.data = gbk("二维码") + "<GS>1";
   c.rotation = 180;
   c.moduleColour = seq.i();
@@ -448,7 +448,7 @@ LayerEntry codeObject(int symbology, int mode, int number) {
 LayerEntry barcodeObject(int symbology, int mode, int number) {
   LayerEntry e = objectOf(ObjectType::Barcode, number);
   BarcodeSettings& b = e.object.barcode;
-  b.symbology = symbology;
+  b.symbology = barcode::symbologyOfCode(symbology);
   b.data = "6901234567892";
   b.rotation = 270;
   b.barColour = seq.i();

@@ -13,7 +13,7 @@ namespace qb::print::test {
 
 document::LayerEntry code128Object() {
   document::LayerEntry entry = eanSerialObject("", kCodeX1, kCodeY1, kCodeX2, kCodeY2);
-  entry.object.barcode->symbology = 16;  // Code 128 B
+  entry.object.barcode->symbology = barcode::Symbology::Code128B;  // Code 128 B
   entry.object.barcode->options.moduleWidth = 12;
   return entry;
 }

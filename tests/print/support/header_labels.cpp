@@ -68,7 +68,7 @@ bool expectHeaderCopies(const std::string& pdf, int pages) {
     const std::string twelve = std::to_string(400638133393LL + n - 1);
     EXPECT_TRUE(decoded.ok) << decoded.error;
     if (decoded.ok) {
-      EXPECT_EQ(decoded.text, twelve + barcode::computeCheckDigit(24, twelve, 0));
+      EXPECT_EQ(decoded.text, twelve + barcode::computeCheckDigit(barcode::Symbology::Ean13, twelve, 0));
     }
   }
   return true;

@@ -29,14 +29,16 @@ document::LayerEntry objectEntry(int type, int number, float x1, float y1, float
 
 const std::vector<TableSymbol>& tableSymbols() {
   static const std::vector<TableSymbol> symbols{
-      {"EAN-13", kLinear, barcode::kEan13Code, "6901234567892", "6901234567892", "EAN13"},
-      {"Code 128", kLinear, barcode::kCode128AutoCode, "QB71-LABEL", "QB71-LABEL", "Code128"},
-      {"Code 39", kLinear, barcode::kCode39Code, "QB71", "QB71", "Code39"},
-      {"Interleaved 2 of 5", kLinear, barcode::kInterleaved2of5Code, "1234567890", "1234567890", "ITF"},
-      {"GS1-128", kLinear, barcode::kGs1128AutoCode, "(01)09501101530003", "(01)09501101530003", "Code128"},
-      {"QR Code", kCode2D, barcode::kQrCode, "https://quilbar.example/71", "https://quilbar.example/71",
-       "QRCode"},
-      {"Data Matrix", kCode2D, barcode::kDataMatrixCode, "QUILBAR-71-DM", "QUILBAR-71-DM", "DataMatrix"},
+      {"EAN-13", kLinear, barcode::Symbology::Ean13, "6901234567892", "6901234567892", "EAN13"},
+      {"Code 128", kLinear, barcode::Symbology::Code128Auto, "QB71-LABEL", "QB71-LABEL", "Code128"},
+      {"Code 39", kLinear, barcode::Symbology::Code39, "QB71", "QB71", "Code39"},
+      {"Interleaved 2 of 5", kLinear, barcode::Symbology::Interleaved2of5, "1234567890", "1234567890", "ITF"},
+      {"GS1-128", kLinear, barcode::Symbology::Gs1128Auto, "(01)09501101530003", "(01)09501101530003",
+       "Code128"},
+      {"QR Code", kCode2D, barcode::Symbology::QrCode, "https://quilbar.example/71",
+       "https://quilbar.example/71", "QRCode"},
+      {"Data Matrix", kCode2D, barcode::Symbology::DataMatrix, "QUILBAR-71-DM", "QUILBAR-71-DM",
+       "DataMatrix"},
   };
   return symbols;
 }
@@ -62,7 +64,7 @@ document::LabelDocument symbolTableLabel(const SymbolTableOptions& options) {
       const float top = kLinearTop + kLinearPitch * static_cast<float>(linear);
       document::LayerEntry entry = objectEntry(kLinear, ++linear, kLeft, top, kLeft + 8000, top + 1600);
       auto& b = entry.object.barcode;
-      b = qb::test::sampleBarcode(symbol.symbology, symbol.data);
+      b = qb::test::sampleBarcode(barcode::storedCode(symbol.symbology), symbol.data);
       b->options.moduleWidth = options.linearMils;
       b->barHeight = 1200;
       doc.objectList.push_back(entry);
@@ -71,7 +73,7 @@ document::LabelDocument symbolTableLabel(const SymbolTableOptions& options) {
       document::LayerEntry entry =
           objectEntry(kCode2D, ++codes, left, kCodeTop, left + kCodeSize, kCodeTop + kCodeSize);
       auto& c = entry.object.code2d;
-      c = qb::test::sampleCode2D(symbol.symbology, symbol.data);
+      c = qb::test::sampleCode2D(barcode::storedCode(symbol.symbology), symbol.data);
       c->moduleColour = 0;
       c->backgroundColour = 0xFFFFFF;
       c->moduleSize = options.codeMils;

@@ -14,7 +14,7 @@ namespace qb::print::test {
 struct TableSymbol {
   const char* name;
   int objectType;  // 8 linear barcode, 14 two-dimensional code
-  int symbology;
+  barcode::Symbology symbology;
   const char* data;
   const char* decoded;  // what zxing-cpp reads
   const char* format;   // zxing-cpp's reader

@@ -50,7 +50,7 @@ document::LayerEntry eanSerialObject(const std::string& start, float x1, float y
 document::LayerEntry qrObject(const std::string& text, float x1, float y1, float x2, float y2) {
   document::LayerEntry entry = objectOf(ObjectType::Code2D, x1, y1, x2, y2);
   auto& c = entry.object.code2d;
-  c = qb::test::sampleCode2D(barcode::kQrCode, text);
+  c = qb::test::sampleCode2D(barcode::storedCode(barcode::Symbology::QrCode), text);
   c->moduleColour = 0;
   c->backgroundColour = 0xFFFFFF;
   c->moduleSize = 20;

@@ -133,7 +133,7 @@ document::LabelDocument everyObjectLabel() {
   solidShape(polygon.object.polygon, 0, 0x808000);
   LayerEntry qr = objectOf(ObjectType::Code2D, "二维码1", kQrBox[0], kQrBox[1], kQrBox[2], kQrBox[3]);
   auto& c = qr.object.code2d;
-  c = qb::test::sampleCode2D(barcode::kQrCode, "Quilbar canvas");
+  c = qb::test::sampleCode2D(barcode::storedCode(barcode::Symbology::QrCode), "Quilbar canvas");
   c->moduleColour = 0;
   c->backgroundColour = 0xFFFFFF;
   c->moduleSize = 25;

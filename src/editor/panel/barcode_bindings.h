@@ -1,0 +1,19 @@
+#pragma once
+// The binding table of the linear barcode page's plain value controls: the
+// colours, the text's gap and switches, the start and stop characters, the
+// AI parentheses, the Code 128 set and the letter spacing. A row shows its
+// member of the barcode and stores into a change of the barcode, whose own
+// rules (what a hidden text does not take, what refits the box) apply it.
+#include <span>
+
+#include "document/barcode_settings.h"
+#include "editor/panel/barcode_change_record.h"
+#include "editor/panel/value_bindings.h"
+
+namespace qb::editor {
+
+using BarcodeBinding = Binding<document::BarcodeSettings, BarcodeChange>;
+
+std::span<const BarcodeBinding> barcodePageBindings();
+
+}  // namespace qb::editor

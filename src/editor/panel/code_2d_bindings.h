@@ -1,0 +1,24 @@
+#pragma once
+// The binding tables of the two-dimensional code page's value controls: the
+// two colours every code has, and the options of PDF417, QR Code,
+// MicroPDF417, MaxiCode and Aztec Code, filled only while the page shows
+// that symbology. A row shows its member
+// of the code and stores into a change of it, whose own rules apply it.
+#include <span>
+
+#include "document/code2d_settings.h"
+#include "editor/panel/code_2d_change_record.h"
+#include "editor/panel/value_bindings.h"
+
+namespace qb::editor {
+
+using Code2DBinding = Binding<document::Code2DSettings, Code2DChange>;
+
+std::span<const Code2DBinding> code2DPageBindings();
+std::span<const Code2DBinding> pdf417PageBindings();
+std::span<const Code2DBinding> qrCodePageBindings();
+std::span<const Code2DBinding> microPdf417PageBindings();
+std::span<const Code2DBinding> maxiCodePageBindings();
+std::span<const Code2DBinding> aztecCodePageBindings();
+
+}  // namespace qb::editor
