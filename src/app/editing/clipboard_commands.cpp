@@ -31,11 +31,6 @@ void repairBindingsAndRedraw() {
   redrawDesignCanvas();
 }
 
-// The panel's page follows the selection: the one object's, else the label's.
-void showSelectionInPanel() {
-  if (FrameWindow* w = currentFrameWindow()) w->documentViews().selectionChanged();
-}
-
 }  // namespace
 
 void runCutCommand() {

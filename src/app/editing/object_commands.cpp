@@ -9,6 +9,7 @@
 #include "app/frame/room_commands.h"
 #include "app/frame/services.h"
 #include "data/sources/source_lists.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 
@@ -35,6 +36,10 @@ void showLabelPageReadouts() {
   w->clearPositionReadouts();
 }
 
+void showSelectionInPanel() {
+  if (FrameWindow* w = currentFrameWindow()) w->documentViews().selectionChanged();
+}
+
 void showPositionReadout() {
   editor::canvasEditor().showPositionReadout();
   if (FrameWindow* w = currentFrameWindow()) w->refreshToolbarStates();
@@ -54,6 +59,7 @@ void runDeleteCommand() {
   redraw();
   takeFrameSnapshot();
   showLabelPageReadouts();
+  showSelectionInPanel();
 }
 
 void runFlagCommand(int (*operation)()) {

@@ -6,11 +6,14 @@ namespace qb::app {
 
 // 删除...: deletes the selection; after a deletion the data-source lists
 // and bindings follow, the canvas is redrawn, one undo snapshot is taken
-// and the panel shows the label page.
+// and the property pages and readouts show the label page.
 void runDeleteCommand();
 // After objects left the label: the panel on the label page and the
 // position readouts at "0.00 mm".
 void showLabelPageReadouts();
+// The property pages and the object combo on what is selected: the one
+// object's page, else the label page's.
+void showSelectionInPanel();
 // The position readouts of the selection (every change of the selection
 // ends here); the toolbar buttons that act on a selection follow it.
 void showPositionReadout();

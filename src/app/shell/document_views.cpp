@@ -44,10 +44,13 @@ void DocumentViews::paperChanged(float width, float height) {
   window_.designCanvas().view().setPaperSize(width, height);
 }
 
+// A label of another size (an undo of its size among them) stands
+// elsewhere: the rulers follow it.
 void DocumentViews::labelPlaced() {
   render::CanvasView& view = window_.designCanvas().view();
   view.centreLabelOnCanvas();
   view.updateScrollFactors();
+  view.drawRulers();
 }
 
 void DocumentViews::viewRecentred() { window_.designCanvas().view().scrollToBars(); }

@@ -135,6 +135,9 @@ void MainWindow::relayoutMainWindow() {
   layoutMainWindowControls(*this);
   if (!designCanvas_) return;
   designCanvas_->resizeWorkCanvases();
+  // The label's place on the canvas was worked out for the canvas's last
+  // size (a label opened before the window came up maximised among them).
+  designCanvas_->view().followCanvasSize();
   designCanvas_->drawRulers();
   if (labelDocument().documentOpen) designCanvas_->redrawCanvas();
 }

@@ -61,8 +61,22 @@ void CanvasView::setPaperSize(float width, float height) {
 void CanvasView::centreLabelOnCanvas() {
   designWidth_ = static_cast<float>(host_.canvasWidthPixels());
   designHeight_ = static_cast<float>(host_.canvasHeightPixels());
+  placed_ = true;
   rulerOrigin_.x = static_cast<float>(truncToInt(designWidth_ - document_.labelPage.width) / 2);
   rulerOrigin_.y = static_cast<float>(truncToInt(designHeight_ - document_.labelPage.height) / 2);
+}
+
+bool CanvasView::followCanvasSize() {
+  // Before the first label is placed there is nothing to follow: its
+  // placement comes with it.
+  if (!placed_) return false;
+  if (designWidth_ == static_cast<float>(host_.canvasWidthPixels()) &&
+      designHeight_ == static_cast<float>(host_.canvasHeightPixels()))
+    return false;
+  centreLabelOnCanvas();
+  updateScrollFactors();
+  offsetFromBars();
+  return true;
 }
 
 void CanvasView::offsetFromBars() {

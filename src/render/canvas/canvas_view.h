@@ -50,6 +50,10 @@ class CanvasView {
   void resizeWorkCanvases() { host_.resizeWorkCanvases(); }
   void drawRulers() { host_.drawRulers(); }
   void centreLabelOnCanvas();
+  // The visible canvas took another size than the label was placed for:
+  // the label is placed for the new size, the bars keeping their positions
+  // (a label centred stays centred). False when the size is the same.
+  bool followCanvasSize();
   void scrollToBars();
   void zoomActualSize();
   void zoomToFit();
@@ -87,6 +91,8 @@ class CanvasView {
   float paperWidth_ = 0.0f;
   float paperHeight_ = 0.0f;
   MmPoint rulerOrigin_;
+  // Whether a label was placed on the canvas at all.
+  bool placed_ = false;
 };
 
 // The largest zoom a zoom to a rectangle gives.
