@@ -26,7 +26,7 @@ LayerEntry objectAt(int k, float x, float y) {
   o.points = {{{x, y}, {x + 1800, y + 1200}}};
   switch (k % 5) {
     case 0:
-      o.objectType = document::typeCode(ObjectType::Text);
+      o.objectType = ObjectType::Text;
       o.text->text = platform::gbk("标签 ") + std::to_string(k);
       o.text->font.face = "Arial";
       o.text->font.size = 9;
@@ -34,15 +34,15 @@ LayerEntry objectAt(int k, float x, float y) {
       o.text->backgroundColour = static_cast<std::int32_t>(0xFF000000u);
       break;
     case 1:
-      o.objectType = document::typeCode(ObjectType::Rectangle);
+      o.objectType = ObjectType::Rectangle;
       o.rectangle = {1, 0.3f, 0, 0xC0FFC0, 1, 0, 0, 0, 0};
       break;
     case 2:
-      o.objectType = document::typeCode(ObjectType::Line);
+      o.objectType = ObjectType::Line;
       o.line = {1, 0.4f, 0x800000, 0, 0, 1};
       break;
     case 3:
-      o.objectType = document::typeCode(ObjectType::Barcode);
+      o.objectType = ObjectType::Barcode;
       o.barcode->symbology = 33;
       o.barcode->data = "QB" + std::to_string(10000 + k);
       o.barcode->showText = 1;
@@ -53,7 +53,7 @@ LayerEntry objectAt(int k, float x, float y) {
       o.barcode->backgroundColour = 0xFFFFFF;
       break;
     default:
-      o.objectType = document::typeCode(ObjectType::Code2D);
+      o.objectType = ObjectType::Code2D;
       o.code2d->symbology = 101;
       o.code2d->data = "https://quilbar.example/" + std::to_string(k);
       o.code2d->moduleSize = 12;

@@ -35,7 +35,7 @@ std::string rowText(int i, const char* separator) {
 document::LayerEntry source(const document::DataSourceDef& def) {
   document::LayerEntry entry;
   entry.name = "S";
-  entry.object.objectType = typeCode(document::ObjectType::DataSource);
+  entry.object.objectType = document::ObjectType::DataSource;
   entry.object.dataSource = def;
   entry.object.dataSource->recordCount = kRows;
   return entry;
@@ -43,7 +43,7 @@ document::LayerEntry source(const document::DataSourceDef& def) {
 
 document::LayerEntry bound(int fieldNumber) {
   document::LayerEntry entry;
-  entry.object.objectType = typeCode(document::ObjectType::Text);
+  entry.object.objectType = document::ObjectType::Text;
   entry.object.text->contentMode = 1;
   entry.object.text->source.sourceName = "S";
   entry.object.text->source.fieldNumber = fieldNumber;

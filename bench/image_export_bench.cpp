@@ -29,7 +29,7 @@ void serialLabel(document::LabelDocument& doc, int count) {
   doc = document::LabelDocument();
   document::LayerEntry entry;
   document::LabelObject& o = entry.object;
-  o.objectType = document::typeCode(document::ObjectType::Barcode);
+  o.objectType = document::ObjectType::Barcode;
   o.points[0] = {0, 0};
   o.points[1] = {6000, 2500};
   document::BarcodeSettings& b = o.barcode;

@@ -25,7 +25,7 @@ LayerEntry textEntry() {
   LayerEntry e;
   e.name = platform::gbk("Ｔ文字1");
   auto& o = e.object;
-  o.objectType = document::typeCode(ObjectType::Text);
+  o.objectType = ObjectType::Text;
   o.points = {{{0, 0}, {1200, 350}}};
   o.text->text = "000001";
   o.text->font.face = "Arial";
@@ -39,7 +39,7 @@ LayerEntry qrCodeEntry() {
   LayerEntry e;
   e.name = platform::gbk("◎二维条码1");
   auto& o = e.object;
-  o.objectType = document::typeCode(ObjectType::Code2D);
+  o.objectType = ObjectType::Code2D;
   o.points = {{{0, 450}, {1200, 1650}}};
   o.code2d->symbology = 101;
   o.code2d->data = "Quilbar";

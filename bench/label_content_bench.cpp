@@ -16,7 +16,7 @@ using namespace qb;
 document::LayerEntry object(document::ObjectType type, int mode, const std::string& content) {
   document::LayerEntry entry;
   entry.name = "O" + std::to_string(static_cast<int>(type));
-  entry.object.objectType = document::typeCode(type);
+  entry.object.objectType = type;
   entry.object.text->contentMode = mode;
   entry.object.text->text = content;
   entry.object.text->serial.step = 1;

@@ -26,7 +26,7 @@ constexpr int kLabels = 1000;
 document::LayerEntry csvSource(const std::string& path) {
   document::LayerEntry entry;
   entry.name = platform::gbk("数据源1");
-  entry.object.objectType = document::typeCode(document::ObjectType::DataSource);
+  entry.object.objectType = document::ObjectType::DataSource;
   auto& def = entry.object.dataSource;
   def->kind = static_cast<int>(document::DataSourceKind::TextFile);
   def->textFile.path = path;
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   doc.labelSettings.labelQuantity = kLabels;
   doc.objectList.push_back(csvSource(csv));
   for (auto& entry : doc.objectList) {
-    if (entry.object.objectType != document::typeCode(document::ObjectType::Code2D)) continue;
+    if (entry.object.objectType != document::ObjectType::Code2D) continue;
     entry.object.code2d->contentMode = static_cast<int>(document::Code2DContentMode::SourceField);
     entry.object.code2d->source.sourceName = platform::gbk("数据源1");
     entry.object.code2d->source.fieldNumber = 2;

@@ -45,7 +45,7 @@ barcode::QrCodeOptions qrOptionsOf(const std::string& label) {
   barcode::QrCodeOptions options;
   if (!file::openLabelFile(path, doc, {}).opened) return options;
   for (const document::LayerEntry& e : doc.objectList) {
-    if (e.object.objectType != document::typeCode(document::ObjectType::Code2D)) continue;
+    if (e.object.objectType != document::ObjectType::Code2D) continue;
     const document::QrCodeOptions& qr = e.object.code2d->qr;
     options.errorLevel = qr.errorLevel;
     options.version = qr.version;

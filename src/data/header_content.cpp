@@ -54,7 +54,7 @@ HeaderContent textualContent(document::LabelDocument& header, int i, LabelRunSta
 HeaderContent headerObjectContent(document::LabelDocument& header, int i, LabelObject& copy,
                                   LabelRunState& run, const LabelContext& context) {
   const LabelObject& object = header.objectList[static_cast<std::size_t>(i - 1)].object;
-  switch (static_cast<ObjectType>(object.objectType)) {
+  switch (object.objectType) {
     case ObjectType::Text:
     case ObjectType::Barcode:
     case ObjectType::Code2D:

@@ -18,7 +18,7 @@ bool takesFieldContent(const LabelObject& object) {
 }
 
 std::string* boundSourceName(LabelObject& object) {
-  switch (static_cast<ObjectType>(object.objectType)) {
+  switch (object.objectType) {
     case ObjectType::Text:
       return inMode(object.text->contentMode, TextContentMode::SourceField) ? &object.text->source.sourceName
                                                                             : nullptr;

@@ -14,7 +14,7 @@ bool isMode(std::int32_t mode, Mode inputMode) {
 // Const or not as the object is.
 template <typename Object>
 auto promptOf(Object& object) -> decltype(&object.text->inputPrompt) {
-  switch (static_cast<ObjectType>(object.objectType)) {
+  switch (object.objectType) {
     case ObjectType::Text:
       return isMode(object.text->contentMode, TextContentMode::InputAtPrint) ? &object.text->inputPrompt
                                                                              : nullptr;

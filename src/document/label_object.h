@@ -18,8 +18,10 @@
 
 namespace qb::document {
 
-// Also the drawing-tool codes.
+// Also the drawing-tool codes. A label file stores the code; a code no kind
+// has is kept as read (the object draws nothing and is written back as found).
 enum class ObjectType : std::int32_t {
+  None = 0,  // no object: an empty clipboard, the label page
   Line = 1,
   Circle = 2,
   Rectangle = 3,
@@ -36,19 +38,20 @@ enum class ObjectType : std::int32_t {
   Code2D = 14,
 };
 
+// The stored code of a type, and the type of a stored code (any code, known or not).
 inline constexpr std::int32_t typeCode(ObjectType type) { return static_cast<std::int32_t>(type); }
-// A stored type code against a type by its name: `o.objectType == ObjectType::Text`.
-inline constexpr bool operator==(std::int32_t code, ObjectType type) { return code == typeCode(type); }
+inline constexpr ObjectType objectTypeOf(std::int32_t code) { return static_cast<ObjectType>(code); }
 // The type codes run from Line (1) to Code2D, the highest.
 inline constexpr std::int32_t kObjectTypeCount = typeCode(ObjectType::Code2D);
 inline constexpr bool isObjectTypeCode(std::int32_t code) {
   return code >= typeCode(ObjectType::Line) && code <= kObjectTypeCount;
 }
+inline constexpr bool isKnownObjectType(ObjectType type) { return isObjectTypeCode(typeCode(type)); }
 
 struct LabelObject {
   std::string alias;
   std::array<DocPoint, 2> points{};  // the two corners, 0.01 mm
-  std::int32_t objectType = 0;       // ObjectType
+  ObjectType objectType = ObjectType::None;
   RecordBox<LineStyle> line;
   RecordBox<ShapeStyle> circle;
   RecordBox<RectangleStyle> rectangle;

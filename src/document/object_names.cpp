@@ -11,9 +11,10 @@ namespace qb::document {
 
 namespace {
 
-bool isKnownType(std::int32_t objectType) { return isObjectTypeCode(objectType); }
+// Where a known type's prefix and running number are kept.
+std::size_t slotOf(ObjectType objectType) { return static_cast<std::size_t>(typeCode(objectType)); }
 
-std::string translatedPrefix(std::int32_t objectType, const TextTranslator& translate) {
+std::string translatedPrefix(ObjectType objectType, const TextTranslator& translate) {
   const std::string& prefix = objectTypePrefix(objectType);
   return translate ? translate(prefix) : prefix;
 }
@@ -29,21 +30,20 @@ std::int32_t numberInName(const std::string& name, const std::string& prefix) {
 
 }  // namespace
 
-const std::string& objectTypePrefix(std::int32_t objectType) {
+const std::string& objectTypePrefix(ObjectType objectType) {
   const auto& table = objectNamePrefixTable();
-  return isKnownType(objectType) ? table[static_cast<std::size_t>(objectType)] : table[0];
+  return isKnownObjectType(objectType) ? table[slotOf(objectType)] : table[0];
 }
 
-std::string makeObjectName(std::int32_t objectType, const std::string& name,
-                           const TextTranslator& translate) {
-  if (!isKnownType(objectType)) return {};
+std::string makeObjectName(ObjectType objectType, const std::string& name, const TextTranslator& translate) {
+  if (!isKnownObjectType(objectType)) return {};
   const auto digit = std::find_if(name.begin(), name.end(), [](char c) { return c >= '1' && c <= '9'; });
   return translatedPrefix(objectType, translate) + std::string(digit, name.end());
 }
 
-std::string makeUniqueObjectName(const std::vector<LayerEntry>& objects, std::int32_t objectType,
+std::string makeUniqueObjectName(const std::vector<LayerEntry>& objects, ObjectType objectType,
                                  const std::string& proposed, const TextTranslator& translate) {
-  if (!isKnownType(objectType)) return {};
+  if (!isKnownObjectType(objectType)) return {};
   if (!proposed.empty()) {
     const bool taken = std::any_of(objects.begin(), objects.end(), [&](const LayerEntry& entry) {
       return entry.object.objectType == objectType && entry.name == proposed;
@@ -63,37 +63,37 @@ std::string makeUniqueObjectName(const std::vector<LayerEntry>& objects, std::in
 }
 
 ObjectNameIndex::ObjectNameIndex(TextTranslator translate) : translate_(std::move(translate)) {
-  for (std::int32_t type = 1; type <= kObjectTypeCount; ++type)
-    prefixes_[static_cast<std::size_t>(type)] = translatedPrefix(type, translate_);
+  for (std::int32_t code = 1; code <= kObjectTypeCount; ++code)
+    prefixes_[static_cast<std::size_t>(code)] = translatedPrefix(objectTypeOf(code), translate_);
 }
 
 void ObjectNameIndex::add(const LayerEntry& entry) {
-  const std::int32_t type = entry.object.objectType;
-  if (!isKnownType(type)) return;
-  const auto at = static_cast<std::size_t>(type);
+  const ObjectType type = entry.object.objectType;
+  if (!isKnownObjectType(type)) return;
+  const std::size_t at = slotOf(type);
   const std::int32_t number = numberInName(entry.name, prefixes_[at]);
   highest_[at] = highest_[at] ? std::max(*highest_[at], number) : number;
 }
 
-std::string ObjectNameIndex::freshName(std::int32_t objectType) const {
-  if (!isKnownType(objectType)) return {};
-  const auto at = static_cast<std::size_t>(objectType);
+std::string ObjectNameIndex::freshName(ObjectType objectType) const {
+  if (!isKnownObjectType(objectType)) return {};
+  const std::size_t at = slotOf(objectType);
   return prefixes_[at] + std::to_string(static_cast<std::int64_t>(highest_[at].value_or(0)) + 1);
 }
 
 void renumberObjectNames(std::vector<LayerEntry>& objects, const TextTranslator& translate) {
   std::array<std::int64_t, 15> counters{};
   for (LayerEntry& entry : objects) {
-    const std::int32_t type = entry.object.objectType;
-    if (!isKnownType(type) || type == typeCode(ObjectType::DataSource)) continue;
-    entry.name = translatedPrefix(type, translate) + std::to_string(++counters[std::size_t(type)]);
+    const ObjectType type = entry.object.objectType;
+    if (!isKnownObjectType(type) || type == ObjectType::DataSource) continue;
+    entry.name = translatedPrefix(type, translate) + std::to_string(++counters[slotOf(type)]);
   }
 }
 
-std::int32_t objectNameNumber(const std::string& name, std::int32_t objectType,
+std::int32_t objectNameNumber(const std::string& name, ObjectType objectType,
                               const TextTranslator& translate) {
-  return numberInName(name,
-                      isKnownType(objectType) ? translatedPrefix(objectType, translate) : std::string());
+  return numberInName(
+      name, isKnownObjectType(objectType) ? translatedPrefix(objectType, translate) : std::string());
 }
 
 std::string objectDisplayName(const LayerEntry& entry) {

@@ -17,17 +17,17 @@ namespace qb::document {
 using TextTranslator = std::function<std::string(const std::string&)>;
 
 // The prefix of an object type as GBK, untranslated; "" outside 1..14.
-const std::string& objectTypePrefix(std::int32_t objectType);
+const std::string& objectTypePrefix(ObjectType objectType);
 
 // Rebuilds a stored name under the current prefix of its type: the prefix,
 // then everything from the name's first digit 1..9 on. "" outside 1..14.
-std::string makeObjectName(std::int32_t objectType, const std::string& name,
+std::string makeObjectName(ObjectType objectType, const std::string& name,
                            const TextTranslator& translate = {});
 
 // A name for an entry about to join the list: the proposal when no object
 // of that type bears it, else the prefix and one above the highest number
 // in use within the type. "" outside 1..14.
-std::string makeUniqueObjectName(const std::vector<LayerEntry>& objects, std::int32_t objectType,
+std::string makeUniqueObjectName(const std::vector<LayerEntry>& objects, ObjectType objectType,
                                  const std::string& proposed, const TextTranslator& translate = {});
 
 // The names of a list that grows an entry at a time (a label being read),
@@ -39,7 +39,7 @@ class ObjectNameIndex {
   // The entry joins the list under its current name.
   void add(const LayerEntry& entry);
   // makeUniqueObjectName(the list so far, objectType, {}, translate).
-  std::string freshName(std::int32_t objectType) const;
+  std::string freshName(ObjectType objectType) const;
 
  private:
   TextTranslator translate_;
@@ -55,7 +55,7 @@ void renumberObjectNames(std::vector<LayerEntry>& objects, const TextTranslator&
 // The number a name carries under its type's prefix: the name with the
 // first occurrence of the (translated) prefix taken out, read as a decimal
 // number and cut to a whole one; 0 when no number leads what is left.
-std::int32_t objectNameNumber(const std::string& name, std::int32_t objectType,
+std::int32_t objectNameNumber(const std::string& name, ObjectType objectType,
                               const TextTranslator& translate = {});
 
 // The name alone, or the name followed by "(alias)" when the alias is

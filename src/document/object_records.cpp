@@ -32,7 +32,7 @@ constexpr std::array kKindRecords{
 
 }  // namespace
 
-ObjectRecordSet ownRecords(std::int32_t objectType) {
+ObjectRecordSet ownRecords(ObjectType objectType) {
   for (const KindRecords& kind : kKindRecords) {
     if (kind.type == objectType) return kind.records;
   }

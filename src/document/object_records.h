@@ -32,8 +32,8 @@ inline constexpr ObjectRecordSet recordBit(ObjectRecord record) {
 }
 
 // The records of a kind; none for a table or a type code no kind has.
-ObjectRecordSet ownRecords(std::int32_t objectType);
-inline bool ownsRecord(std::int32_t objectType, ObjectRecord record) {
+ObjectRecordSet ownRecords(ObjectType objectType);
+inline bool ownsRecord(ObjectType objectType, ObjectRecord record) {
   return (ownRecords(objectType) & recordBit(record)) != 0;
 }
 

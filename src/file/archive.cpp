@@ -77,7 +77,7 @@ const ReadContext& Archive::context() const { return context_ ? *context_ : kWri
 // The stored name loses its own prefix when that is the current one, so
 // that digits inside a translated prefix never count as the object's
 // number (which would make the name grow on every open and save).
-void Archive::rebuildName(std::int32_t objectType, std::string& name) const {
+void Archive::rebuildName(document::ObjectType objectType, std::string& name) const {
   if (!repairing()) return;
   const std::string& prefix = document::objectTypePrefix(objectType);
   const std::string current = context_->translate ? context_->translate(prefix) : prefix;

@@ -116,7 +116,7 @@ class Archive {
 
   // The reader's rebuild of a stored object name under its type's prefix
   // (the writer keeps names as they are).
-  void rebuildName(std::int32_t objectType, std::string& name) const;
+  void rebuildName(document::ObjectType objectType, std::string& name) const;
 
   // Number of items a reader may allocate for `count`; 0 for a count of 0 or
   // less and for one the remaining bytes cannot hold.

@@ -45,10 +45,10 @@ class DistinctNames {
   explicit DistinctNames(const ReadContext& context) : names_(context.translate) {}
 
   void keep(LayerEntry& entry, const std::string& storedName) {
-    const std::string key = std::to_string(entry.object.objectType) + '\n' + entry.name;
+    const std::string key = std::to_string(typeCode(entry.object.objectType)) + '\n' + entry.name;
     if (const auto seen = storedOf_.find(key); seen != storedOf_.end() && seen->second != storedName) {
       entry.name = names_.freshName(entry.object.objectType);
-      storedOf_.emplace(std::to_string(entry.object.objectType) + '\n' + entry.name, storedName);
+      storedOf_.emplace(std::to_string(typeCode(entry.object.objectType)) + '\n' + entry.name, storedName);
     } else if (seen == storedOf_.end()) {
       storedOf_.emplace(key, storedName);
     }
@@ -121,7 +121,7 @@ void transfer(Archive& ar, GuideLine& guide) {
 }
 
 void transferTypeBlock(Archive& ar, LabelObject& object) {
-  switch (static_cast<ObjectType>(object.objectType)) {
+  switch (object.objectType) {
     case ObjectType::Line:
       return transfer(ar, object.line);
     case ObjectType::Curve:
@@ -169,7 +169,10 @@ void transferEntryHead(Archive& ar, LayerEntry& entry) {
     ar.float32(point.x);
     ar.float32(point.y);
   }
-  ar.int32(object.objectType);
+  // The stored code is kept whatever it is: an unknown kind is written back as read.
+  std::int32_t code = typeCode(object.objectType);
+  ar.int32(code);
+  object.objectType = objectTypeOf(code);
 }
 
 void transfer(Archive& ar, LayerEntry& entry) {

@@ -15,9 +15,7 @@ using document::ObjectType;
 
 namespace {
 
-bool isDataSource(const LayerEntry& entry) {
-  return entry.object.objectType == document::typeCode(ObjectType::DataSource);
-}
+bool isDataSource(const LayerEntry& entry) { return entry.object.objectType == ObjectType::DataSource; }
 
 void moveObject(document::LabelObject& object, float dx, float dy) {
   auto move = [&](document::DocPoint& p) {
@@ -25,9 +23,9 @@ void moveObject(document::LabelObject& object, float dx, float dy) {
     p.y -= dy;
   };
   for (document::DocPoint& p : object.points) move(p);
-  if (object.objectType == document::typeCode(ObjectType::Curve))
+  if (object.objectType == ObjectType::Curve)
     for (document::DocPoint& p : object.curve->points) move(p);
-  if (object.objectType == document::typeCode(ObjectType::Polygon))
+  if (object.objectType == ObjectType::Polygon)
     for (document::DocPoint& p : object.polygon->vertices) move(p);
 }
 
@@ -37,17 +35,17 @@ std::array<std::int64_t, document::kObjectTypeCount + 1> highestNumbers(
   std::array<std::int64_t, document::kObjectTypeCount + 1> highest{};
   std::array<bool, document::kObjectTypeCount + 1> seen{};
   for (const LayerEntry& entry : design) {
-    const std::int32_t type = entry.object.objectType;
-    if (!document::isObjectTypeCode(type)) continue;
+    const ObjectType type = entry.object.objectType;
+    if (!document::isKnownObjectType(type)) continue;
     const std::int64_t number = document::objectNameNumber(entry.name, type, translate);
-    const auto t = static_cast<std::size_t>(type);
+    const auto t = static_cast<std::size_t>(document::typeCode(type));
     highest[t] = seen[t] ? std::max(highest[t], number) : number;
     seen[t] = true;
   }
   return highest;
 }
 
-std::string renumbered(const std::string& name, std::int32_t type, std::int64_t above,
+std::string renumbered(const std::string& name, ObjectType type, std::int64_t above,
                        const document::TextTranslator& translate) {
   const std::string& prefix = document::objectTypePrefix(type);
   const std::string shown = translate ? translate(prefix) : prefix;
@@ -80,13 +78,13 @@ std::optional<HeaderBlock> moveHeaderObjectsToOrigin(std::vector<LayerEntry>& ob
 void renumberHeaderObjectNames(const std::vector<LayerEntry>& design, std::vector<LayerEntry>& header,
                                const document::TextTranslator& translate) {
   const auto highest = highestNumbers(design, translate);
-  const std::int32_t sourceType = document::typeCode(ObjectType::DataSource);
+  const auto slot = [](ObjectType type) { return static_cast<std::size_t>(document::typeCode(type)); };
   for (LayerEntry& entry : header) {
-    const std::int32_t type = entry.object.objectType;
-    const std::int64_t above = document::isObjectTypeCode(type) ? highest[static_cast<std::size_t>(type)] : 0;
+    const ObjectType type = entry.object.objectType;
+    const std::int64_t above = document::isKnownObjectType(type) ? highest[slot(type)] : 0;
     entry.name = renumbered(entry.name, type, above, translate);
     if (std::string* source = document::boundSourceName(entry.object))
-      *source = renumbered(*source, sourceType, highest[static_cast<std::size_t>(sourceType)], translate);
+      *source = renumbered(*source, ObjectType::DataSource, highest[slot(ObjectType::DataSource)], translate);
     entry.object.alias = entry.name;
   }
 }

@@ -68,7 +68,7 @@ void transfer(Archive& ar, QuantitySettings& quantity) {
   ar.byte(quantity.quantityFromField);
   ar.int32(quantity.copiesPerLabel);
   ar.text(quantity.sourceName);
-  ar.rebuildName(typeCode(ObjectType::DataSource), quantity.sourceName);
+  ar.rebuildName(ObjectType::DataSource, quantity.sourceName);
   ar.text(quantity.fieldName);
   ar.int32(quantity.fieldNumber);
   if (ar.repairing() && quantity.copiesPerLabel == 0) quantity.copiesPerLabel = 1;

@@ -63,7 +63,7 @@ void transfer(Archive& ar, FontSpec& font, FontForm form) {
 
 void transfer(Archive& ar, SourceBinding& binding, NestedForm form) {
   ar.text(binding.sourceName);
-  ar.rebuildName(typeCode(ObjectType::DataSource), binding.sourceName);
+  ar.rebuildName(ObjectType::DataSource, binding.sourceName);
   ar.text(binding.fieldName);
   ar.int32(binding.fieldNumber);
   if (form == NestedForm::Long && ar.hasVersion(1.5f))
@@ -154,7 +154,7 @@ void transferSerialElement(Archive& ar, CombinedSerial& serial) {
 
 void transferSourceElement(Archive& ar, CombinedSourceField& source) {
   ar.text(source.sourceName);
-  ar.rebuildName(typeCode(ObjectType::DataSource), source.sourceName);
+  ar.rebuildName(ObjectType::DataSource, source.sourceName);
   ar.text(source.fieldName);
   ar.int32(source.fieldNumber);
   if (!ar.hasVersion(8.9f)) return;

@@ -84,7 +84,7 @@ void transferPicture(Archive& ar, PictureSettings& picture, const PictureBytesTr
     pictureBytes(ar, picture);
   } else if (picture.sourceKind == static_cast<std::int32_t>(PictureSourceKind::SourceField)) {
     ar.text(picture.sourceName);
-    ar.rebuildName(typeCode(ObjectType::DataSource), picture.sourceName);
+    ar.rebuildName(ObjectType::DataSource, picture.sourceName);
     ar.text(picture.fieldName);
     ar.int32(picture.fieldNumber);
   }

@@ -53,7 +53,7 @@ void transferSnapshotCode2D(Archive& ar, Code2DSettings& code) {
 }
 
 void transferSnapshotTypeBlock(Archive& ar, LabelObject& object, PicturePool& pool) {
-  switch (static_cast<ObjectType>(object.objectType)) {
+  switch (object.objectType) {
     case ObjectType::Picture:
       return transferPicture(ar, object.picture, [&pool](Archive& a, PictureSettings& picture) {
         transferPictureReference(a, picture, pool);

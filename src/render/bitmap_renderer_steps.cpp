@@ -64,7 +64,7 @@ void drawLineBitmap(RasterSurface& page, const document::LabelObject& object, co
 
 void drawShapeBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box) {
   const int x1 = whole(box.x1), y1 = whole(box.y1), x2 = whole(box.x2), y2 = whole(box.y2);
-  switch (static_cast<ObjectType>(object.objectType)) {
+  switch (object.objectType) {
     case ObjectType::Circle: {
       const auto& s = object.circle;
       page.applyDrawStyle(closedStyleOf(s->penStyle, s->borderWidth, s->borderColour, s->fillColour,
@@ -116,11 +116,11 @@ void drawShapeBitmap(RasterSurface& page, const document::LabelObject& object, c
 
 void drawPointShapeBitmap(RasterSurface& page, const document::LabelObject& object, int32_t xOffset,
                           int32_t yOffset) {
-  if (object.objectType == document::typeCode(ObjectType::Curve)) {
+  if (object.objectType == ObjectType::Curve) {
     const auto& c = object.curve;
     page.applyDrawStyle(penStyleOf(c->penStyle, c->width, c->colour));
     page.drawCurve(curvePointsOf(c->points), c->roughness, xOffset, yOffset);
-  } else if (object.objectType == document::typeCode(ObjectType::Polygon)) {
+  } else if (object.objectType == ObjectType::Polygon) {
     const auto& p = object.polygon;
     page.applyDrawStyle(closedStyleOf(p->penStyle, p->borderWidth, p->borderColour, p->fillColour,
                                       p->hatchStyle, p->hatchColour));

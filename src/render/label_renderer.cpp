@@ -129,8 +129,8 @@ ObjectStep objectText(const document::LabelDocument& document, const data::Label
   if (value.isStop()) return ObjectStep::Stop;
   // A page image still draws a picture whose row names no file: it reads
   // none, and still marks the page.
-  const bool marksPage = context.device == data::OutputDevice::Bitmap &&
-                         object.objectType == document::typeCode(ObjectType::Picture);
+  const bool marksPage =
+      context.device == data::OutputDevice::Bitmap && object.objectType == ObjectType::Picture;
   if (marksPage ? value.isSkip() : !value.drawn()) return ObjectStep::Leave;
   text = value.text;
   return ObjectStep::Draw;
@@ -140,8 +140,7 @@ ObjectStep objectText(const document::LabelDocument& document, const data::Label
 // job as the slot's check says; the fixed data replaces `text`.
 ObjectStep checkedBarcodeData(const document::LabelObject& object, int index, const LabelSlot& slot,
                               std::string& text) {
-  if (object.objectType != document::typeCode(ObjectType::Barcode) || !slot.barcodeCheck ||
-      !*slot.barcodeCheck)
+  if (object.objectType != ObjectType::Barcode || !slot.barcodeCheck || !*slot.barcodeCheck)
     return ObjectStep::Draw;
   const barcode::BarcodeCheckResult result = barcode::barcodeDataCheck(object.barcode->symbology, text);
   if (result.accepted) return ObjectStep::Draw;

@@ -6,16 +6,15 @@ namespace qb::render {
 
 using document::ObjectType;
 
-bool takesLabelText(int objectType) {
-  return objectType == document::typeCode(ObjectType::Text) ||
-         objectType == document::typeCode(ObjectType::Barcode) ||
-         objectType == document::typeCode(ObjectType::Code2D);
+bool takesLabelText(document::ObjectType objectType) {
+  return objectType == ObjectType::Text || objectType == ObjectType::Barcode ||
+         objectType == ObjectType::Code2D;
 }
 
 bool takesRowText(const document::LabelObject& object) {
-  if (object.objectType == document::typeCode(ObjectType::Picture))
+  if (object.objectType == ObjectType::Picture)
     return object.picture->sourceKind == static_cast<int>(document::PictureSourceKind::SourceField);
-  if (object.objectType == document::typeCode(ObjectType::Paragraph))
+  if (object.objectType == ObjectType::Paragraph)
     return object.paragraph->contentMode == static_cast<int>(document::ParagraphContentMode::SourceField);
   return false;
 }

@@ -7,7 +7,7 @@ namespace qb::render {
 
 // Texts, linear barcodes and two-dimensional codes show the label's
 // computed text for the object.
-bool takesLabelText(int objectType);
+bool takesLabelText(document::ObjectType objectType);
 // A picture from a data-source field and a paragraph bound to one take the
 // data row's value.
 bool takesRowText(const document::LabelObject& object);

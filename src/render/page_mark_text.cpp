@@ -19,7 +19,7 @@ constexpr barcode::Symbology kSymbologyWithLead = barcode::Symbology::Supervisio
 
 std::optional<std::string> pageMarkText(const document::LabelObject& object, const std::string& dataText,
                                         const std::string& labelFilePath) {
-  switch (static_cast<ObjectType>(object.objectType)) {
+  switch (object.objectType) {
     case ObjectType::Text:
       return groupedText(object.text, dataText);
     case ObjectType::Code2D:

@@ -125,7 +125,7 @@ void applyShapeStyle(gdi::DeviceContext& dc, int penType, float widthMm, int bor
 
 void drawShapeStep(gdi::DeviceContext& dc, const document::LabelObject& object, const DeviceBox& box) {
   const gdi::Rect r = box.normalised();
-  switch (static_cast<ObjectType>(object.objectType)) {
+  switch (object.objectType) {
     case ObjectType::Circle: {
       const auto& s = object.circle;
       applyShapeStyle(dc, s->penStyle, s->borderWidth, s->borderColour, fillOf(s));

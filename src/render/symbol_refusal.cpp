@@ -113,10 +113,9 @@ float printedModuleLength(const platform::gdi::OutputResolution& units, float mi
 
 SymbolSettle settleSymbol(const document::LabelDocument& document, const document::LabelObject& object,
                           const std::string& text, const platform::gdi::OutputResolution& units) {
-  if (object.objectType == document::typeCode(ObjectType::Code2D))
-    return settleCode2D(document, object, text, units);
+  if (object.objectType == ObjectType::Code2D) return settleCode2D(document, object, text, units);
   SymbolSettle settled;
-  if (object.objectType != document::typeCode(ObjectType::Barcode)) return settled;
+  if (object.objectType != ObjectType::Barcode) return settled;
   const LabelBox box = normalisedBox(object);
   if (boxRunsOffLabel(box, document.labelPage, edgeTolerance(units)))
     settled.refusal = refusal(offLabelCodeMessage(box.x2 - box.x1, box.y2 - box.y1, document.labelPage));

@@ -60,7 +60,7 @@ class ArrangeCommandsTest : public qb::apptest::FrameTest {
   static void addRectangle(const char* name, float x1, float y1, float x2, float y2, std::int32_t fill) {
     doc::LayerEntry e;
     e.name = name;
-    e.object.objectType = 3;
+    e.object.objectType = doc::ObjectType::Rectangle;
     e.object.points = {doc::DocPoint{x1, y1}, doc::DocPoint{x2, y2}};
     e.object.rectangle->penStyle = 1;
     e.object.rectangle->borderWidth = 0.3f;

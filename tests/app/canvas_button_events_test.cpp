@@ -44,7 +44,7 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 document::LayerEntry object(ObjectType type) {
   document::LayerEntry e;
-  e.object.objectType = document::typeCode(type);
+  e.object.objectType = type;
   e.object.points = {document::DocPoint{1000, 1000}, document::DocPoint{3000, 3000}};
   return e;
 }
@@ -465,7 +465,7 @@ TEST_F(CanvasButtonsTest, DoubleClickOnATextRunsItsWindowsCommandAndOnAHandleNot
   std::vector<int> opened;
   qb::apptest::CommandStandIns standIn(app::Command::openFontPropertiesWindow,
                                        [&](int) { opened.push_back(1); });
-  doc().objectList[0].object.objectType = document::typeCode(ObjectType::Text);
+  doc().objectList[0].object.objectType = ObjectType::Text;
   doubleClick(at(2500, 2000));
   EXPECT_EQ(opened.size(), 1u);
   // The top-left handle of the selected object opens nothing.
@@ -495,7 +495,7 @@ TEST_F(CanvasFiguresTest, ARightReleaseFinishesAPolygonOfThreeVerticesOrMore) {
   leftClick(at(9000, 5500));
   rightClick(at(9000, 5500));
   ASSERT_EQ(doc().objectList.size(), before + 1);
-  EXPECT_EQ(last().objectType, document::typeCode(ObjectType::Polygon));
+  EXPECT_EQ(last().objectType, ObjectType::Polygon);
   EXPECT_EQ(last().polygon->vertices.size(), 3u);
   EXPECT_NEAR(last().polygon->vertices[1].x, 9000, 30);  // in document units
   EXPECT_NEAR(last().polygon->vertices[1].y, 3500, 30);
@@ -521,7 +521,7 @@ TEST_F(CanvasFiguresTest, ADoubleClickFinishesAPolygonAndACurve) {
   leftClick(at(8000, 4500));
   doubleClick(at(9000, 5800));
   ASSERT_EQ(doc().objectList.size(), before + 2);
-  EXPECT_EQ(last().objectType, document::typeCode(ObjectType::Curve));
+  EXPECT_EQ(last().objectType, ObjectType::Curve);
   EXPECT_EQ(editing().curveInProgress, 0);
   EXPECT_EQ(snapshots(), steps + 2);
 }
@@ -533,7 +533,7 @@ TEST_F(CanvasFiguresTest, ARightReleaseFinishesACurveWithItsPointAndEscCancelsAP
   leftClick(at(6000, 3600));
   rightClick(at(9000, 5800));
   ASSERT_EQ(doc().objectList.size(), before + 1);
-  EXPECT_EQ(last().objectType, document::typeCode(ObjectType::Curve));
+  EXPECT_EQ(last().objectType, ObjectType::Curve);
   EXPECT_EQ(snapshots(), steps + 1);
   chooseTool(13);
   leftClick(at(6000, 3500));

@@ -100,7 +100,7 @@ TEST_F(CanvasGesturesTest, EveryDrawingToolMakesItsObjectFromTheDrag) {
     const int before = objects(), steps = snapshots();
     drag(at(1000, 3000), at(4000, 4500));
     ASSERT_EQ(objects(), before + 1);
-    EXPECT_EQ(last().objectType, c.tool);
+    EXPECT_EQ(document::typeCode(last().objectType), c.tool);
     EXPECT_EQ(doc().currentObject, objects());
     EXPECT_EQ(snapshots(), steps + 1) << "one undo step";
     EXPECT_EQ(state().chosenTool, 0) << "back on the pointer";
@@ -118,7 +118,7 @@ TEST_F(CanvasGesturesTest, EveryDrawingToolMakesItsObjectFromTheDrag) {
   const document::LabelObject& qr = last();
   EXPECT_NEAR(qr.points[1].x - qr.points[0].x, qr.points[1].y - qr.points[0].y, 1.0);
   app::runUndoCommand();
-  EXPECT_NE(last().objectType, 14);
+  EXPECT_NE(last().objectType, ObjectType::Code2D);
 }
 
 TEST_F(CanvasGesturesTest, ClicksAndOneAxisDragsMakeWhatTheirToolAllows) {
@@ -362,7 +362,7 @@ TEST_F(CanvasGesturesTest, PolygonsCollectVerticesAndCloseOnTheFirst) {
   QApplication::sendEvent(canvas(), &twice);
   release(d);
   ASSERT_EQ(objects(), 4);
-  EXPECT_EQ(last().objectType, 13);
+  EXPECT_EQ(last().objectType, ObjectType::Polygon);
   EXPECT_EQ(last().polygon->vertices.size(), 4u);
   const double slack = unitsPerPixel();
   EXPECT_NEAR(last().polygon->vertices[0].x, 1000, slack) << "vertices in document units";
@@ -390,7 +390,7 @@ TEST_F(CanvasGesturesTest, PolygonsCollectVerticesAndCloseOnTheFirst) {
   press(a + QPoint(-9, 9));
   release(a + QPoint(-9, 9));
   ASSERT_EQ(objects(), 5);
-  EXPECT_EQ(last().objectType, 13);
+  EXPECT_EQ(last().objectType, ObjectType::Polygon);
   EXPECT_EQ(last().polygon->vertices.size(), 3u) << "no vertex added by the closing press";
   EXPECT_EQ(state().polygonInProgress, 0);
   EXPECT_EQ(state().gestureMode, qb::render::kPointerMode);
@@ -411,7 +411,7 @@ TEST_F(CanvasGesturesTest, APolygonEndsByTheRightReleaseOnceItHasThreeVertices) 
     QApplication::processEvents();
     EXPECT_EQ(objects(), i < 2 ? 3 : 4) << "with fewer than 3 vertices the polygon stays open";
   }
-  EXPECT_EQ(last().objectType, 13);
+  EXPECT_EQ(last().objectType, ObjectType::Polygon);
   EXPECT_EQ(last().polygon->vertices.size(), 3u);
   EXPECT_EQ(snapshots(), steps + 1);
 }
@@ -445,7 +445,7 @@ TEST_F(CanvasGesturesTest, CurvesTakeThePressAndEveryReleaseAsPointsAndEndByBoth
       QTest::mouseRelease(canvas(), Qt::RightButton, {}, end);
     }
     ASSERT_EQ(objects(), before + 1);
-    EXPECT_EQ(last().objectType, 12);
+    EXPECT_EQ(last().objectType, ObjectType::Curve);
     EXPECT_EQ(last().curve->points.size(), 3u) << "press, release and end";
     EXPECT_NEAR(last().curve->points[0].x, 1000, unitsPerPixel());
     EXPECT_EQ(state().curveInProgress, 0);
@@ -459,7 +459,7 @@ TEST_F(CanvasGesturesTest, AParagraphOpensItsEditorAndTakesItsStepAtTheCommit) {
   chooseTool(6);
   const int steps = snapshots();
   drag(at(1000, 3000), at(4000, 4000));
-  EXPECT_EQ(last().objectType, 6);
+  EXPECT_EQ(last().objectType, ObjectType::Paragraph);
   EXPECT_TRUE(window->inPlaceEditorVisible());
   EXPECT_EQ(snapshots(), steps) << "no step while the editor is open";
 }

@@ -50,7 +50,7 @@ class Code2DPanelWindowTest : public qb::apptest::FixtureWindowTest {
     c.contentMode = 0;
     c.moduleSize = 30.0f;
     d.currentObject = kCode;
-    qb::editor::canvasEditor().fillPropertyPanel(code().objectType);
+    qb::editor::canvasEditor().fillPropertyPanel(qb::document::typeCode(code().objectType));
     window->designCanvas().redrawCanvas();
     app::undoHistory().resetHistory();
   }

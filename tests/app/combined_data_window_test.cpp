@@ -50,7 +50,8 @@ class CombinedWindowTest : public qb::apptest::FixtureWindowTest {
   void select(int n) {
     doc::LabelDocument& d = app::labelDocument();
     d.currentObject = n;
-    qb::editor::canvasEditor().fillPropertyPanel(d.objectList[size_t(n - 1)].object.objectType);
+    qb::editor::canvasEditor().fillPropertyPanel(
+        qb::document::typeCode(d.objectList[size_t(n - 1)].object.objectType));
     app::undoHistory().resetHistory();
   }
   doc::LabelObject& object(int n) { return app::labelDocument().objectList[size_t(n - 1)].object; }

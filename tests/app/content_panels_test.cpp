@@ -40,7 +40,7 @@ class ContentPanelsTest : public qb::apptest::FixtureWindowTest {
     // Only the object shown on the page is drawn, so that its change shows.
     for (size_t i = 0; i < d.objectList.size(); ++i) d.objectList[i].hidden = int(i) == n - 1 ? 0 : 1;
     d.currentObject = n;
-    qb::editor::canvasEditor().fillPropertyPanel(object(n).objectType);
+    qb::editor::canvasEditor().fillPropertyPanel(qb::document::typeCode(object(n).objectType));
     window->designCanvas().redrawCanvas();
     app::undoHistory().resetHistory();
     return object(n);
@@ -82,7 +82,7 @@ class ContentPanelsTest : public qb::apptest::FixtureWindowTest {
   void addCsvSource() {
     doc::LayerEntry csv;
     csv.name = "csv1";
-    csv.object.objectType = 9;
+    csv.object.objectType = doc::ObjectType::DataSource;
     csv.object.dataSource->kind = 1;
     csv.object.dataSource->fieldNames = {"code", "name"};
     csv.hidden = 1;
@@ -143,8 +143,10 @@ TEST_F(ContentPanelsTest, BarcodeAndCodeRadiosAndSerialBoxes) {
   for (const Page& p : pages) {
     SCOPED_TRACE(p.prefix);
     doc::LabelObject& o = select(p.object);
-    std::int32_t& mode = o.objectType == 8 ? o.barcode->contentMode : o.code2d->contentMode;
-    doc::SerialSettings& serial = o.objectType == 8 ? o.barcode->serial : o.code2d->serial;
+    std::int32_t& mode =
+        o.objectType == doc::ObjectType::Barcode ? o.barcode->contentMode : o.code2d->contentMode;
+    doc::SerialSettings& serial =
+        o.objectType == doc::ObjectType::Barcode ? o.barcode->serial : o.code2d->serial;
     click(p.content->serial);
     EXPECT_EQ(mode, 2);
     typeInto(p.step, "4");
@@ -159,8 +161,9 @@ TEST_F(ContentPanelsTest, BarcodeAndCodeRadiosAndSerialBoxes) {
     EXPECT_EQ(mode, 1);
     click(p.content->combined);
     EXPECT_EQ(mode, 0);
-    EXPECT_TRUE(control<QWidget>(o.objectType == 8 ? qb::editor::panel::组合设置按钮_条码
-                                                   : qb::editor::panel::组合设置按钮_二维码)
+    EXPECT_TRUE(control<QWidget>(o.objectType == doc::ObjectType::Barcode
+                                     ? qb::editor::panel::组合设置按钮_条码
+                                     : qb::editor::panel::组合设置按钮_二维码)
                     ->isEnabled());
     click(p.content->fixed);
     EXPECT_EQ(mode, 0);
@@ -169,8 +172,8 @@ TEST_F(ContentPanelsTest, BarcodeAndCodeRadiosAndSerialBoxes) {
     EXPECT_EQ(snapshots(), 7);
     app::runUndoCommand();
     app::runUndoCommand();
-    EXPECT_EQ(object(p.object).objectType == 8 ? object(p.object).barcode->contentMode
-                                               : object(p.object).code2d->contentMode,
+    EXPECT_EQ(object(p.object).objectType == doc::ObjectType::Barcode ? object(p.object).barcode->contentMode
+                                                                      : object(p.object).code2d->contentMode,
               3)
         << "the field's undo step returns to input at print";
   }

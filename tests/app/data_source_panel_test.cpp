@@ -48,7 +48,7 @@ document::LabelDocument panelLabel() {
   bar.object.barcode->source.fieldNumber = 2;
   document::LayerEntry text;
   text.name = gbk("＠数据源1");
-  text.object.objectType = 9;
+  text.object.objectType = document::ObjectType::DataSource;
   text.object.dataSource = qb::apptest::textFileSource("/data/items.csv", {"code", "name"}, 5);
   document::LayerEntry mysql = qb::editortest::dataSourceFixture();
   mysql.name = gbk("＠数据源2");

@@ -213,7 +213,7 @@ TEST_F(DataSourceWizardTest, SecondAndThirdSourcesLineUpBesideTheLabel) {
     EXPECT_FLOAT_EQ(object(5 + k).points[0].x, 600.0f * float(k)) << k;
     EXPECT_FLOAT_EQ(object(5 + k).points[0].y, -600) << k;
   }
-  EXPECT_EQ(object(7).objectType, 9);
+  EXPECT_EQ(object(7).objectType, document::ObjectType::DataSource);
   EXPECT_EQ(doc().objectList[6].name, gbk("＠数据源3"));
   EXPECT_EQ(tree()->topLevelItem(0)->childCount(), 3);
 }

@@ -78,7 +78,7 @@ class EverydayEntriesTest : public StartedProgramTest {
   void draw(int tool, double x1, double y1, double x2, double y2) {
     chooseTool(tool);
     drag(at(x1, y1), at(x2, y2));
-    ASSERT_EQ(last().objectType, tool);
+    ASSERT_EQ(document::typeCode(last().objectType), tool);
   }
 };
 

@@ -83,7 +83,7 @@ TEST_F(FileCommandsTest, OpenAppliesTheLabelsDriverQuietly) {
   stored.labelSettings.pixelDriver = 1;
   stored.labelSettings.designDpi = 203;
   document::LayerEntry code;
-  code.object.objectType = document::typeCode(document::ObjectType::Barcode);
+  code.object.objectType = document::ObjectType::Barcode;
   code.object.barcode->symbology = qb::barcode::Symbology::Code39;  // Code 39
   code.object.barcode->data = "A1";
   code.object.barcode->options.moduleWidth = 7.5f;
@@ -126,7 +126,7 @@ TEST_F(FileCommandsTest, OpenStartsWithoutTheSavedChoice) {
     stored.labelPage.height = 30.0f;
     stored.objectList.resize(2);
     for (document::LayerEntry& entry : stored.objectList)
-      entry.object.objectType = document::typeCode(document::ObjectType::Rectangle);
+      entry.object.objectType = document::ObjectType::Rectangle;
     stored.currentObject = row.currentObject;
     stored.selection = row.selection;
     const std::string path = (folder / ("chosen" + std::to_string(row.line) + ".qbx")).string();
@@ -149,7 +149,7 @@ TEST_F(FileCommandsTest, OpenGathersTheLabelsPictures) {
   stored.labelPage.width = 50.0f;
   stored.labelPage.height = 30.0f;
   document::LayerEntry picture;
-  picture.object.objectType = document::typeCode(document::ObjectType::Picture);
+  picture.object.objectType = document::ObjectType::Picture;
   picture.object.points = {document::DocPoint{100, 100}, document::DocPoint{900, 700}};
   picture.object.picture->sourceKind = static_cast<std::int32_t>(document::PictureSourceKind::LinkedFile);
   picture.object.picture->path = qb::platform::fromNativePath(picturePath);

@@ -119,7 +119,7 @@ class FreshStartToolsTest : public StartedProgramTest {
       drawWithMouse(d);
       ASSERT_EQ(objects(), before + 1) << "nothing drawn";
       const document::LabelObject& o = last();
-      EXPECT_EQ(o.objectType, d.tool);
+      EXPECT_EQ(document::typeCode(o.objectType), d.tool);
       const std::string& data = d.tool == kBarcodeTool  ? o.barcode->data
                                 : d.tool == kCode2DTool ? o.code2d->data
                                                         : o.text->text;
@@ -145,7 +145,7 @@ class FreshStartToolsTest : public StartedProgramTest {
     release(away);
     for (int i = first; i <= objects(); ++i) {
       const document::LabelObject& o = object(i);
-      const std::string format = o.objectType == kCode2DTool
+      const std::string format = document::typeCode(o.objectType) == kCode2DTool
                                      ? readerFormat(kCode2DTool, barcode::storedCode(o.code2d->symbology))
                                      : "";
       if (format.empty() || format == "MaxiCode") continue;
@@ -186,12 +186,13 @@ class FreshStartToolsTest : public StartedProgramTest {
     if (printed.page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
     for (int i = 1; i <= objects(); ++i) {
       const document::LabelObject& o = object(i);
-      SCOPED_TRACE(drawing[size_t(i - 1)].type.toStdString() + " tool " + std::to_string(o.objectType));
-      if (o.objectType == 9) continue;
+      SCOPED_TRACE(drawing[size_t(i - 1)].type.toStdString() + " tool " +
+                   std::to_string(document::typeCode(o.objectType)));
+      if (o.objectType == document::ObjectType::DataSource) continue;
       EXPECT_GT(darkPixels(printedObject(printed, 0, 0, o, 0)), 0) << "nothing printed";
-      const int symbology =
-          barcode::storedCode(o.objectType == kBarcodeTool ? o.barcode->symbology : o.code2d->symbology);
-      const std::string format = readerFormat(o.objectType, symbology);
+      const int symbology = barcode::storedCode(
+          document::typeCode(o.objectType) == kBarcodeTool ? o.barcode->symbology : o.code2d->symbology);
+      const std::string format = readerFormat(document::typeCode(o.objectType), symbology);
       if (format.empty()) continue;
       const qb::test::Decoded decoded = decodeAs(printedObject(printed, 0, 0, o), format);
       EXPECT_TRUE(decoded.ok) << format << ": " << decoded.error;

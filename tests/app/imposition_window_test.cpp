@@ -75,7 +75,7 @@ class ImpositionWindowTest : public apptest::StartedProgramTest {
   int draw(int tool, double x1, double y1, double x2, double y2) {
     chooseTool(tool);
     drag(at(x1, y1), at(x2, y2));
-    EXPECT_EQ(last().objectType, tool);
+    EXPECT_EQ(document::typeCode(last().objectType), tool);
     return objects();
   }
   // An item of a panel list picked as a user picks it.
@@ -397,7 +397,7 @@ TEST_F(ImpositionWindowTest, TextAndQrCodeImposedThreeByTwoPrintWithTheirCropMar
   int codes = 0;
   for (int i = 1; i <= 12; ++i) {
     const document::LabelObject& o = object(i);
-    if (o.objectType != kCodeTool) continue;
+    if (document::typeCode(o.objectType) != kCodeTool) continue;
     SCOPED_TRACE(i);
     ++codes;
     // Cell (c, r) lies (c - 1)(W + 2 mm) across and (r - 1)(H + 3 mm) down from (10, 6) mm.
@@ -414,7 +414,7 @@ TEST_F(ImpositionWindowTest, TextAndQrCodeImposedThreeByTwoPrintWithTheirCropMar
   for (int i = 13; i <= objects(); ++i) {
     SCOPED_TRACE(i);
     const document::LabelObject& m = object(i);
-    ASSERT_EQ(m.objectType, document::typeCode(ObjectType::Line));
+    ASSERT_EQ(m.objectType, ObjectType::Line);
     const bool vertical = m.points[0].x == m.points[1].x;
     // A band 0.3 mm to either side of the mark, less its ends, and a band
     // 0.4 to 0.8 mm beside it, short of the next mark (1 mm off at least).
@@ -473,7 +473,7 @@ TEST_F(ImpositionWindowTest, DataMatrixOpenedFromItsFileImposedWithCropMarksRead
   int codes = 0;
   for (int i = 1; i <= objects(); ++i) {
     const document::LabelObject& o = object(i);
-    if (o.objectType != kCodeTool) continue;
+    if (document::typeCode(o.objectType) != kCodeTool) continue;
     SCOPED_TRACE(i);
     ++codes;
     EXPECT_NEAR(o.points[1].x - o.points[0].x, code.points[1].x - code.points[0].x, 1);

@@ -66,7 +66,7 @@ TEST_F(NarrowWindowTest, FontToolbarIsReachableAndWorksOnANewText) {
   chooseTool(10);
   drag(at(500, 500), at(3000, 1200));
   ASSERT_EQ(objects(), 1);
-  ASSERT_EQ(last().objectType, 10);
+  ASSERT_EQ(last().objectType, qb::document::ObjectType::Text);
   EXPECT_TRUE(face->isEnabled());
   EXPECT_TRUE(size->isEnabled());
   for (const char* style : kStyles) EXPECT_TRUE(styleButton(style)->isEnabled()) << style;

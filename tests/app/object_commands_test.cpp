@@ -43,7 +43,8 @@ class ObjectCommandsTest : public qb::apptest::FrameTest {
   void select(int n) {
     doc::LabelDocument& d = app::labelDocument();
     d.currentObject = n;
-    qb::editor::canvasEditor().fillPropertyPanel(d.objectList[size_t(n - 1)].object.objectType);
+    qb::editor::canvasEditor().fillPropertyPanel(
+        qb::document::typeCode(d.objectList[size_t(n - 1)].object.objectType));
   }
   QAction* entry(const char* caption) {
     QAction* a = window->menuAction(u(caption));

@@ -138,7 +138,7 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
     ASSERT_EQ(doc().currentObject, 0);
     const LabelObject& o = object(index);
     QPoint on = at((o.points[0].x + o.points[1].x) / 2, (o.points[0].y + o.points[1].y) / 2);
-    if (o.objectType == qb::document::typeCode(ObjectType::Curve)) {
+    if (o.objectType == ObjectType::Curve) {
       const auto drawn = qb::editor::smoothCurve(o.curve->points, o.curve->roughness);
       const auto& a = drawn[drawn.size() / 2 - 1];
       const auto& b = drawn[drawn.size() / 2];

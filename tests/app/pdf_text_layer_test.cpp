@@ -30,7 +30,7 @@ document::LayerEntry textObject(const char* name, const char* face, const char* 
                                 int32_t width = 0) {
   document::LayerEntry e;
   e.name = qb::platform::gbk(name);
-  e.object.objectType = document::typeCode(document::ObjectType::Text);
+  e.object.objectType = document::ObjectType::Text;
   e.object.points = {document::DocPoint{300, top}, document::DocPoint{6000, top + 600}};
   e.object.text->text = qb::platform::gbk(utf8);
   e.object.text->font.face = qb::platform::gbk(face);

@@ -109,7 +109,7 @@ class PrintBounds : public ::testing::Test {
     doc.objectList.resize(2);
     document::LayerEntry source;
     source.name = gbk("数据源1");
-    source.object.objectType = document::typeCode(document::ObjectType::DataSource);
+    source.object.objectType = document::ObjectType::DataSource;
     source.object.dataSource = def;
     doc.objectList.push_back(source);
     document::LayerEntry text = ptest::textObject("", 300, 1000, 5600, 1600);
@@ -432,7 +432,7 @@ class LabelBesideItsFiles : public PrintBounds {
     doc.objectList.push_back(ptest::csvSourceObject(gbk("数据源1"), "data.csv", 1));
     document::LayerEntry dbf;
     dbf.name = gbk("数据源2");
-    dbf.object.objectType = document::typeCode(document::ObjectType::DataSource);
+    dbf.object.objectType = document::ObjectType::DataSource;
     dbf.object.dataSource->kind = static_cast<int>(document::DataSourceKind::Dbf);
     dbf.object.dataSource->dbf.path = "data.dbf";
     dbf.object.dataSource->dbf.range = "1-1";
@@ -453,7 +453,7 @@ class LabelBesideItsFiles : public PrintBounds {
     doc.objectList.push_back(fromDbf);
     document::LayerEntry picture;
     picture.name = gbk("图片1");
-    picture.object.objectType = document::typeCode(document::ObjectType::Picture);
+    picture.object.objectType = document::ObjectType::Picture;
     picture.object.points[0] = {4000, 200};
     picture.object.points[1] = {5500, 1700};
     picture.object.picture->sourceKind = static_cast<int>(document::PictureSourceKind::SourceField);

@@ -104,7 +104,7 @@ TEST_F(PrintLayoutBounds, APolygonCostsWhatTheDeviceShowsOfIt) {
   document::LabelDocument doc = frameOnly();
   document::LayerEntry polygon;
   polygon.name = gbk("多边形1");
-  polygon.object.objectType = document::typeCode(document::ObjectType::Polygon);
+  polygon.object.objectType = document::ObjectType::Polygon;
   polygon.object.points[0] = {1000, 1000};
   polygon.object.points[1] = {3000, 3000};
   auto& vertices = polygon.object.polygon->vertices;
@@ -140,7 +140,7 @@ TEST_F(PrintLayoutBounds, ALabelOfManyCollidingNamesReadsInLinearTime) {
     std::string letters;
     for (int n = i; n > 0 || letters.empty(); n /= 26) letters += static_cast<char>('a' + n % 26);
     line.name = letters + gbk("线条7");
-    line.object.objectType = document::typeCode(document::ObjectType::Line);
+    line.object.objectType = document::ObjectType::Line;
     line.object.points[0] = {100.0f + i % 50, 100};
     line.object.points[1] = {200.0f + i % 50, 200};
     doc.objectList.push_back(line);
@@ -179,8 +179,8 @@ TEST_F(PrintLayoutBounds, ALabelOfAHundredThousandObjectsLoadsWithinTwentyTimesI
     for (int i = 0; i < count; ++i) {
       const document::ObjectType type = row.types[static_cast<std::size_t>(i) % row.types.size()];
       document::LayerEntry entry;
-      entry.name = document::objectTypePrefix(document::typeCode(type)) + std::to_string(i + 1);
-      entry.object.objectType = document::typeCode(type);
+      entry.name = document::objectTypePrefix(type) + std::to_string(i + 1);
+      entry.object.objectType = type;
       entry.object.points[0] = {300.0f + static_cast<float>(i % 40) * 10, 300};
       entry.object.points[1] = {900.0f + static_cast<float>(i % 40) * 10, 700};
       doc.objectList.push_back(std::move(entry));

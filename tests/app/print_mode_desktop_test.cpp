@@ -60,7 +60,7 @@ document::LayerEntry inputAtPrintText() {
 
 document::LayerEntry missingPicture(const std::string& path) {
   document::LayerEntry picture;
-  picture.object.objectType = document::typeCode(document::ObjectType::Picture);
+  picture.object.objectType = document::ObjectType::Picture;
   picture.object.points = {document::DocPoint{500, 500}, document::DocPoint{1500, 1500}};
   picture.object.picture->sourceKind = static_cast<std::int32_t>(document::PictureSourceKind::LinkedFile);
   picture.object.picture->path = qb::platform::fromNativePath(path);

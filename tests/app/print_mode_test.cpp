@@ -252,7 +252,7 @@ TEST_F(PrintModeTest, TheDesignersPrintIsCancelledByAStatementsLimits) {
 TEST_F(PrintModeTest, MissingPictureIsToldOnceAndTheLabelsPrint) {
   document::LabelDocument doc = ptest::sampleSheetLabel(3);
   document::LayerEntry picture;
-  picture.object.objectType = document::typeCode(document::ObjectType::Picture);
+  picture.object.objectType = document::ObjectType::Picture;
   picture.object.points = {document::DocPoint{500, 500}, document::DocPoint{1500, 1500}};
   picture.object.picture->sourceKind = static_cast<std::int32_t>(document::PictureSourceKind::LinkedFile);
   picture.object.picture->path = qb::platform::fromNativePath(labels.filePath("gone.png").toStdString());

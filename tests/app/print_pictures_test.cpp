@@ -163,7 +163,7 @@ class PrintPictures : public qb::apptest::BoundedPrintRuns {
     document::LabelDocument doc = frameOnly();
     document::LayerEntry entry;
     entry.name = gbk("图片1");
-    entry.object.objectType = document::typeCode(document::ObjectType::Picture);
+    entry.object.objectType = document::ObjectType::Picture;
     entry.object.points[0] = {4000, 200};
     entry.object.points[1] = {5500, 1700};
     entry.object.picture = picture;

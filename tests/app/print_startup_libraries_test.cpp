@@ -131,7 +131,7 @@ document::LabelDocument withDbfSource(const fs::path& folder) {
   document::LabelDocument doc = ptest::sampleSheetLabel(3);
   document::LayerEntry dbf;
   dbf.name = gbk("数据源1");
-  dbf.object.objectType = document::typeCode(document::ObjectType::DataSource);
+  dbf.object.objectType = document::ObjectType::DataSource;
   dbf.object.dataSource->kind = static_cast<int>(document::DataSourceKind::Dbf);
   dbf.object.dataSource->dbf.path = (folder / "data.dbf").string();
   dbf.object.dataSource->dbf.range = "1-3";

@@ -153,8 +153,7 @@ document::LabelDocument threeTypedObjects() {
   for (int i = 0; i < 3; ++i) {
     document::LayerEntry entry;
     auto& object = entry.object;
-    object.objectType =
-        document::typeCode(i == 1 ? document::ObjectType::Barcode : document::ObjectType::Text);
+    object.objectType = i == 1 ? document::ObjectType::Barcode : document::ObjectType::Text;
     object.text->contentMode = static_cast<int>(document::TextContentMode::InputAtPrint);
     object.barcode->contentMode = static_cast<int>(document::BarcodeContentMode::InputAtPrint);
     object.text->inputPrompt = object.barcode->inputPrompt = {platform::gbk(prompts[i]), i == 0 ? 4 : 0, "v"};

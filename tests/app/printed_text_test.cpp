@@ -824,7 +824,7 @@ TEST_F(PrintedScriptsTest, ChineseParagraphFillsItsLines) {
   csvSource.object.dataSource->sampleValues = {platform::gbk(paragraph), "1"};
   label.objectList.push_back(csvSource);
   document::LayerEntry entry = ptest::textObject({}, 300, 300, 5300, 3300);
-  entry.object.objectType = document::typeCode(document::ObjectType::Paragraph);
+  entry.object.objectType = document::ObjectType::Paragraph;
   entry.object.text.drop();
   entry.name = platform::gbk("段落1");
   document::ParagraphSettings& p = entry.object.paragraph;

@@ -67,7 +67,8 @@ class PropertyPanelTest : public qb::apptest::FixtureWindowTest {
   doc::LabelObject& select(int n) {
     doc::LabelDocument& d = app::labelDocument();
     d.currentObject = n;
-    qb::editor::canvasEditor().fillPropertyPanel(d.objectList[size_t(n - 1)].object.objectType);
+    qb::editor::canvasEditor().fillPropertyPanel(
+        qb::document::typeCode(d.objectList[size_t(n - 1)].object.objectType));
     // The pick shows the object's selection marks.
     window->designCanvas().redrawCanvas();
     return d.objectList[size_t(n - 1)].object;
@@ -366,7 +367,7 @@ TEST_F(PropertyPanelTest, LibraryPictureImportedAtTheOrigin) {
   ASSERT_EQ(d.objectList.size(), objects + 1);
   EXPECT_EQ(d.currentObject, int(objects + 1));
   const doc::LabelObject& o = d.objectList.back().object;
-  EXPECT_EQ(o.objectType, 7);
+  EXPECT_EQ(o.objectType, doc::ObjectType::Picture);
   EXPECT_EQ(o.picture->sourceKind, 2);
   EXPECT_EQ(o.picture->dpi, 72);
   EXPECT_EQ(o.picture->transparentColour, doc::kNoColour);
@@ -529,7 +530,7 @@ TEST_F(PropertyPanelTest, ScreenshotsOfEveryPage) {
   };
   for (int n = 1; n <= 13; ++n) {
     doc::LabelObject& o = select(n);
-    shoot(QString("panel_page_%1").arg(o.objectType + 1, 2, 10, QChar('0')));
+    shoot(QString("panel_page_%1").arg(qb::document::typeCode(o.objectType) + 1, 2, 10, QChar('0')));
   }
   app::labelDocument().currentObject = 0;
   control<QTabWidget>(qb::app::main_window::选择夹2)->setCurrentIndex(1);

@@ -29,7 +29,7 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 doc::LayerEntry entry(doc::ObjectType type, const char* name, std::int32_t contentMode = 0) {
   doc::LayerEntry e;
   e.name = gbk(name);
-  e.object.objectType = doc::typeCode(type);
+  e.object.objectType = type;
   e.object.text->contentMode = contentMode;
   e.object.barcode->contentMode = contentMode;
   return e;

@@ -64,8 +64,8 @@ class TextPropertiesTest : public qb::apptest::FixtureWindowTest {
     // Only the text is drawn, lying, black on no background.
     for (size_t i = 0; i < d.objectList.size(); ++i) {
       doc::LayerEntry& e = d.objectList[i];
-      e.hidden = e.object.objectType == 10 ? 0 : 1;
-      if (e.object.objectType == 10) textIndex = int(i) + 1;
+      e.hidden = e.object.objectType == doc::ObjectType::Text ? 0 : 1;
+      if (e.object.objectType == doc::ObjectType::Text) textIndex = int(i) + 1;
     }
     doc::LabelObject& o = text();
     o.points[0] = {1000, 1000};
@@ -448,7 +448,7 @@ TEST_F(TextPropertiesTest, MulticolourCodeWindowKeepsThePatternStyle) {
   doc::LabelDocument& d = app::labelDocument();
   int code = 0;
   for (size_t i = 0; i < d.objectList.size(); ++i)
-    if (d.objectList[i].object.objectType == 14) code = int(i) + 1;
+    if (d.objectList[i].object.objectType == doc::ObjectType::Code2D) code = int(i) + 1;
   ASSERT_NE(code, 0);
   doc::MultiColourSettings& m = d.objectList[size_t(code - 1)].object.code2d->multiColour;
   m.colours = doc::defaultMultiColours();

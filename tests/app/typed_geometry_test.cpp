@@ -52,7 +52,8 @@ class TypedGeometryWindowTest : public qb::apptest::FixtureWindowTest {
   doc::LabelObject& select(int n) {
     doc::LabelDocument& d = app::labelDocument();
     d.currentObject = n;
-    qb::editor::canvasEditor().fillPropertyPanel(d.objectList[size_t(n - 1)].object.objectType);
+    qb::editor::canvasEditor().fillPropertyPanel(
+        qb::document::typeCode(d.objectList[size_t(n - 1)].object.objectType));
     qb::editor::canvasEditor().showPositionReadout();
     window->designCanvas().redrawCanvas();
     return d.objectList[size_t(n - 1)].object;

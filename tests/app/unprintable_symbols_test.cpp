@@ -266,7 +266,7 @@ void addMaxiCodeCase(std::vector<Case>& cases) {
 qb::render::LabelBox readBox(const document::LayerEntry& entry) {
   const auto& p = entry.object.points;
   const qb::render::LabelBox stored{p[0].x, p[0].y, p[1].x, p[1].y};
-  if (entry.object.objectType != document::typeCode(document::ObjectType::Code2D) ||
+  if (entry.object.objectType != document::ObjectType::Code2D ||
       entry.object.code2d->symbology == barcode::Symbology::MaxiCode)
     return stored;
   const auto symbol = qb::render::encodeCode2D(entry.object.code2d, entry.object.code2d->data);

@@ -58,7 +58,7 @@ constexpr auto kEan13 = barcode::Symbology::Ean13;
 constexpr auto kDataMatrix = barcode::Symbology::DataMatrix;
 
 struct Shape {
-  int type;
+  document::ObjectType type;
   std::array<document::DocPoint, 2> points;
   bool operator==(const Shape&) const = default;
 };
@@ -130,7 +130,7 @@ class RoadTest : public StartedProgramTest {
   }
   const document::LayerEntry* sourceEntry() {
     for (const document::LayerEntry& e : doc().objectList)
-      if (e.object.objectType == 9) return &e;
+      if (e.object.objectType == document::ObjectType::DataSource) return &e;
     return nullptr;
   }
 };
@@ -479,11 +479,11 @@ TEST_F(DrawingRoadTest, DrawMoveResizeUndoSaveReopenPrintAndDecode) {
   release(qrTo);
   saveShots("road_drawn_shapes");
   ASSERT_EQ(objects(), 4);
-  EXPECT_EQ(object(1).objectType, 10);
-  EXPECT_EQ(object(2).objectType, 3);
-  ASSERT_EQ(object(3).objectType, 8);
+  EXPECT_EQ(object(1).objectType, document::ObjectType::Text);
+  EXPECT_EQ(object(2).objectType, document::ObjectType::Rectangle);
+  ASSERT_EQ(object(3).objectType, document::ObjectType::Barcode);
   EXPECT_EQ(object(3).barcode->symbology, kEan13);
-  ASSERT_EQ(object(4).objectType, 14);
+  ASSERT_EQ(object(4).objectType, document::ObjectType::Code2D);
   EXPECT_EQ(object(4).code2d->symbology, barcode::Symbology::QrCode);
   EXPECT_EQ(snapshots(), start + 4);
 

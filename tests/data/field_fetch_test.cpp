@@ -94,7 +94,7 @@ TEST_F(FieldFetch, QuantityAndPictureBindings) {
   document::LabelDocument doc;
   doc.objectList = {testing::sourceObject("S", testing::textSource(csv, ",", 3))};
   document::LayerEntry picture;
-  picture.object.objectType = typeCode(document::ObjectType::Picture);
+  picture.object.objectType = document::ObjectType::Picture;
   picture.object.picture->sourceKind = 3;
   picture.object.picture->sourceName = "S";
   picture.object.picture->fieldNumber = 2;

@@ -55,7 +55,7 @@ TEST(BindingRepair, GoneSourcesAndFieldsFallBackToPlainContent) {
                     testing::sourceObject("Q", sqliteFields({"x", "y"}, {0, 5})),
                     testing::boundBarcode("QB", "Q", "y", 1)};
   document::LayerEntry picture;
-  picture.object.objectType = typeCode(document::ObjectType::Picture);
+  picture.object.objectType = document::ObjectType::Picture;
   picture.object.picture->sourceKind = 3;
   picture.object.picture->sourceName = "deleted";
   picture.object.picture->fieldName = "code";
@@ -137,7 +137,7 @@ TEST(WizardFinish, PlacesNewSourcesAndBindsTheChosenObjects) {
   doc.objectList[2].object.alias = "again";
   document::LayerEntry picture;
   picture.name = "P";
-  picture.object.objectType = typeCode(document::ObjectType::Picture);
+  picture.object.objectType = document::ObjectType::Picture;
   picture.object.picture->sourceKind = 1;
   doc.objectList.push_back(picture);
   doc.objectList.push_back(testing::sourceObject("S", textFields({"code", "name"})));

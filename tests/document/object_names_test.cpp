@@ -12,7 +12,7 @@ using platform::gbk;
 LayerEntry entry(ObjectType type, const std::string& name, const std::string& alias = {}) {
   LayerEntry e;
   e.name = name;
-  e.object.objectType = typeCode(type);
+  e.object.objectType = type;
   e.object.alias = alias;
   return e;
 }
@@ -22,26 +22,26 @@ TEST(ObjectNames, UniqueNamesNeverFillGaps) {
   std::vector<LayerEntry> objects = {entry(ObjectType::Barcode, bar + "2"),
                                      entry(ObjectType::Barcode, bar + "9"),
                                      entry(ObjectType::Line, gbk("＼直线5"))};
-  EXPECT_EQ(makeUniqueObjectName({}, 1, ""), gbk("＼直线1"));
-  EXPECT_EQ(makeUniqueObjectName({}, 14, ""), gbk("◎二维条码1"));
-  EXPECT_EQ(makeUniqueObjectName(objects, 8, ""), bar + "10");
-  EXPECT_EQ(makeUniqueObjectName(objects, 8, bar + "2"), bar + "10");
+  EXPECT_EQ(makeUniqueObjectName({}, ObjectType::Line, ""), gbk("＼直线1"));
+  EXPECT_EQ(makeUniqueObjectName({}, ObjectType::Code2D, ""), gbk("◎二维条码1"));
+  EXPECT_EQ(makeUniqueObjectName(objects, ObjectType::Barcode, ""), bar + "10");
+  EXPECT_EQ(makeUniqueObjectName(objects, ObjectType::Barcode, bar + "2"), bar + "10");
   // Taken only by an object of another type: returned unchanged.
-  EXPECT_EQ(makeUniqueObjectName(objects, 8, gbk("＼直线5")), gbk("＼直线5"));
-  EXPECT_EQ(makeUniqueObjectName(objects, 1, ""), gbk("＼直线6"));
-  EXPECT_EQ(makeUniqueObjectName(objects, 15, ""), "");
+  EXPECT_EQ(makeUniqueObjectName(objects, ObjectType::Barcode, gbk("＼直线5")), gbk("＼直线5"));
+  EXPECT_EQ(makeUniqueObjectName(objects, ObjectType::Line, ""), gbk("＼直线6"));
+  EXPECT_EQ(makeUniqueObjectName(objects, objectTypeOf(15), ""), "");
   objects.push_back(entry(ObjectType::Text, gbk("Ｔ文字abc")));
-  EXPECT_EQ(makeUniqueObjectName(objects, 10, ""), gbk("Ｔ文字1"));
+  EXPECT_EQ(makeUniqueObjectName(objects, ObjectType::Text, ""), gbk("Ｔ文字1"));
 }
 
 TEST(ObjectNames, RebuiltNamesKeepTheNumberPart) {
   const auto upper = [](const std::string& t) { return "[" + t + "]"; };
-  EXPECT_EQ(makeObjectName(1, gbk("＼直线12"), upper), "[" + gbk("＼直线") + "]12");
-  EXPECT_EQ(makeObjectName(1, "abc"), gbk("＼直线"));
-  EXPECT_EQ(makeObjectName(1, "A05"), gbk("＼直线") + "5");
-  EXPECT_EQ(makeObjectName(7, "Item7b"), gbk("※图片") + "7b");
-  EXPECT_EQ(makeObjectName(0, "x1"), "");
-  EXPECT_EQ(makeObjectName(15, "x1"), "");
+  EXPECT_EQ(makeObjectName(ObjectType::Line, gbk("＼直线12"), upper), "[" + gbk("＼直线") + "]12");
+  EXPECT_EQ(makeObjectName(ObjectType::Line, "abc"), gbk("＼直线"));
+  EXPECT_EQ(makeObjectName(ObjectType::Line, "A05"), gbk("＼直线") + "5");
+  EXPECT_EQ(makeObjectName(ObjectType::Picture, "Item7b"), gbk("※图片") + "7b");
+  EXPECT_EQ(makeObjectName(ObjectType::None, "x1"), "");
+  EXPECT_EQ(makeObjectName(objectTypeOf(15), "x1"), "");
 }
 
 TEST(ObjectNames, RenumberingCountsEachTypeInListOrderAndKeepsDataSources) {

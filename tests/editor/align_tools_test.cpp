@@ -23,7 +23,7 @@ struct Box {
 
 LayerEntry boxEntry(ObjectType type, Box b) {
   LayerEntry e;
-  e.object.objectType = typeCode(type);
+  e.object.objectType = type;
   e.object.points = {DocPoint{b.x1, b.y1}, DocPoint{b.x2, b.y2}};
   return e;
 }

@@ -28,7 +28,7 @@ class ClipboardTest : public PanelLogicTest {
   int rectangle(int number, DocPoint a = {1000, 1000}, DocPoint b = {3000, 2000}) {
     LayerEntry e;
     e.name = platform::gbk("□矩形") + std::to_string(number);
-    e.object.objectType = 3;
+    e.object.objectType = document::ObjectType::Rectangle;
     e.object.points = {a, b};
     doc.objectList.push_back(e);
     return int(doc.objectList.size());
@@ -87,7 +87,7 @@ TEST_F(ClipboardTest, RefusedCopiesKeepTheClipboard) {
   EXPECT_TRUE(editor.clipboardObjects.empty());
   // A paragraph edited in place is neither copied nor pasted over.
   doc.selection.clear();
-  doc.objectList[0].object.objectType = 6;
+  doc.objectList[0].object.objectType = document::ObjectType::Paragraph;
   doc.currentObject = 1;
   textEditor.shown = true;
   EXPECT_EQ(editor.copySelection(), 0);
@@ -126,7 +126,7 @@ TEST_F(ClipboardTest, CutAReferencedObjectAsksAndNoKeepsEverything) {
   rectangle(1);
   LayerEntry text;
   text.name = "t";
-  text.object.objectType = 10;
+  text.object.objectType = document::ObjectType::Text;
   text.object.text->contentMode = 6;
   document::CombinedElement element;
   element.kind = 0;
@@ -233,7 +233,7 @@ TEST_F(ClipboardTest, DuplicateSelectionAppendsInDrawingOrder) {
 
 TEST_F(ClipboardTest, DuplicatedPolygonsMoveEveryVertex) {
   LayerEntry polygon;
-  polygon.object.objectType = 13;
+  polygon.object.objectType = document::ObjectType::Polygon;
   polygon.object.points = {DocPoint{0, 0}, DocPoint{100, 100}};
   polygon.object.polygon->vertices = {{0, 0}, {100, 50}, {50, 100}};
   doc.objectList.push_back(polygon);
@@ -251,7 +251,7 @@ TEST_F(ClipboardTest, AResizeDropScalesAPolygonsOrACurvesPoints) {
   for (int type : {13, 12}) {
     doc.objectList.clear();
     LayerEntry shape;
-    shape.object.objectType = type;
+    shape.object.objectType = document::objectTypeOf(type);
     shape.object.points = {DocPoint{0, 0}, DocPoint{100, 100}};
     const std::vector<DocPoint> points = {{0, 0}, {100, 50}, {50, 100}};
     (type == 13 ? shape.object.polygon->vertices : shape.object.curve->points) = points;

@@ -20,7 +20,7 @@ using render::CanvasConversion;
 
 document::LayerEntry objectOf(ObjectType type, FloatPoint a, FloatPoint b) {
   document::LayerEntry e;
-  e.object.objectType = document::typeCode(type);
+  e.object.objectType = type;
   e.object.points = {a, b};
   return e;
 }

@@ -62,7 +62,7 @@ class GestureFeedbackTest : public ::testing::Test {
   int add(ObjectType type, FloatPoint a, FloatPoint b, int locked = 0) {
     document::LayerEntry e;
     e.name = "obj" + std::to_string(doc.objectList.size() + 1);
-    e.object.objectType = document::typeCode(type);
+    e.object.objectType = type;
     e.object.points = {a, b};
     e.locked = locked;
     doc.objectList.push_back(e);

@@ -23,7 +23,7 @@ class GlobalFontTest : public PanelLogicTest {
   document::LabelObject& object(int n) { return doc.objectList[size_t(n - 1)].object; }
   int indexOf(int type) {
     for (size_t i = 0; i < doc.objectList.size(); ++i)
-      if (doc.objectList[i].object.objectType == type) return int(i) + 1;
+      if (doc.objectList[i].object.objectType == document::objectTypeOf(type)) return int(i) + 1;
     return 0;
   }
   // No current object, these selected.

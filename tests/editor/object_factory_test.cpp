@@ -64,7 +64,7 @@ TEST_F(ObjectFactoryTest, DragBoxOrdering) {
   for (const OrderCase& c : kOrderCases) {
     SCOPED_TRACE(c.name);
     const document::LayerEntry& e = draw(c.tool, c.x1, c.y1, c.x2, c.y2);
-    EXPECT_EQ(e.object.objectType, c.tool);
+    EXPECT_EQ(document::typeCode(e.object.objectType), c.tool);
     EXPECT_EQ(e.object.points[0], (DocPoint{c.e1x, c.e1y}));
     EXPECT_EQ(e.object.points[1], (DocPoint{c.e2x, c.e2y}));
   }
@@ -79,7 +79,7 @@ TEST_F(ObjectFactoryTest, CanvasUnitsBecomeDocumentUnits) {
 
 TEST_F(ObjectFactoryTest, NamesAndTheSelection) {
   const auto& line = draw(1, 0, 0, 100, 100);
-  EXPECT_EQ(line.name, document::makeUniqueObjectName({}, 1, ""));
+  EXPECT_EQ(line.name, document::makeUniqueObjectName({}, document::ObjectType::Line, ""));
   draw(1, 0, 0, 100, 100);
   EXPECT_NE(doc.objectList[0].name, doc.objectList[1].name);
   EXPECT_EQ(doc.currentObject, 2);
@@ -100,7 +100,7 @@ TEST_F(ObjectFactoryTest, EmptyParagraphIsTakenOverWithoutNameClashes) {
   // must not end up sharing the line's name.
   draw(1, 0, 0, 100, 100);
   ASSERT_EQ(doc.objectList.size(), 1u);
-  EXPECT_EQ(last().objectType, 1);
+  EXPECT_EQ(last().objectType, document::ObjectType::Line);
   EXPECT_NE(doc.objectList[0].name, paragraphName);
   draw(6, 0, 500, 1000, 900);
   EXPECT_NE(doc.objectList[0].name, doc.objectList[1].name);

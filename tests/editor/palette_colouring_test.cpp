@@ -154,7 +154,7 @@ const ColourCase kCases[] = {
 LayerEntry colouredEntry(int type) {
   LayerEntry e;
   LabelObject& o = e.object;
-  o.objectType = type;
+  o.objectType = document::objectTypeOf(type);
   for (std::int32_t* c :
        {&o.rectangle->fillColour, &o.rectangle->borderColour, &o.circle->fillColour, &o.circle->borderColour,
         &o.barcode->barColour, &o.barcode->textColour, &o.barcode->backgroundColour, &o.text->textColour,

@@ -229,7 +229,7 @@ TEST_F(PanelFillTest, FrameCases) {
   select(3);
   EXPECT_EQ(panel.currentIndex(qb::editor::main_window::总选择夹), 0);
   // A table shows the label page, whose hatch is shown by its value.
-  doc.objectList[0].object.objectType = 11;
+  doc.objectList[0].object.objectType = document::ObjectType::Table;
   select(11);
   EXPECT_EQ(panel.currentIndex(qb::editor::main_window::选择夹2), 1);
   EXPECT_EQ(panel.property(qb::editor::panel::底纹组合框, "item"), "波浪线");

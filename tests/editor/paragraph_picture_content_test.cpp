@@ -18,7 +18,7 @@ namespace {
 document::LayerEntry csvSource(const char* name) {
   document::LayerEntry csv;
   csv.name = name;
-  csv.object.objectType = 9;
+  csv.object.objectType = document::ObjectType::DataSource;
   csv.object.dataSource->kind = 1;
   csv.object.dataSource->fieldNames = {"file", "price"};
   return csv;

@@ -214,8 +214,8 @@ class BarcodeExportTest : public barcodeuitest::BarcodeWindowProgramTest {
   // The module of object i in mils, as its page holds it.
   double moduleMils(int index) {
     const document::LabelObject& o = object(index);
-    return o.objectType == document::typeCode(document::ObjectType::Barcode) ? o.barcode->options.moduleWidth
-                                                                             : o.code2d->moduleSize;
+    return o.objectType == document::ObjectType::Barcode ? o.barcode->options.moduleWidth
+                                                         : o.code2d->moduleSize;
   }
   int dumped_ = 0;
   void expectDecodes(const QImage& picture, const char* data) {

@@ -19,7 +19,7 @@ using platform::gbk;
 LayerEntry object(ObjectType type, const char* name, float x1, float y1, float x2, float y2) {
   LayerEntry entry;
   entry.name = gbk(name);
-  entry.object.objectType = document::typeCode(type);
+  entry.object.objectType = type;
   entry.object.points = {document::DocPoint{x1, y1}, document::DocPoint{x2, y2}};
   return entry;
 }

@@ -174,7 +174,7 @@ TEST(LabelFileOpen, ReadingSettlesNamesAliasesAndIndices) {
   text.object.text->contentMode = static_cast<std::int32_t>(TextContentMode::SourceField);
   text.object.text->source.sourceName = "DB7";
   LayerEntry unknown = testing::objectOf(ObjectType::Table, 3);
-  unknown.object.objectType = 15;
+  unknown.object.objectType = qb::document::objectTypeOf(15);
   LabelDocument written = testing::documentWith({line, text, unknown});
   written.currentObject = 4;
   written.selection = {0, 2, 5, 3};

@@ -26,7 +26,8 @@ using testing::fixedClock;
 // with no record).
 std::vector<LayerEntry> oneOfEachKind() {
   std::vector<LayerEntry> kinds;
-  for (std::int32_t type = typeCode(ObjectType::Line); type <= kObjectTypeCount; ++type) {
+  for (std::int32_t code = typeCode(ObjectType::Line); code <= kObjectTypeCount; ++code) {
+    const ObjectType type = objectTypeOf(code);
     if (type == ObjectType::Table) {
       kinds.push_back(testing::objectOf(ObjectType::Table, 1));
       continue;
@@ -41,7 +42,7 @@ std::vector<LayerEntry> oneOfEachKind() {
       }
       if (found) break;
     }
-    EXPECT_TRUE(found) << "the catalogue has no object of type " << type;
+    EXPECT_TRUE(found) << "the catalogue has no object of type " << code;
   }
   return kinds;
 }
@@ -165,21 +166,21 @@ TEST_P(OwnRecords, AnAbsentOwnRecordIsWrittenAsAFreshOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, OwnRecords, ::testing::ValuesIn(oneOfEachKind()), [](const auto& info) {
-  return "type_" + std::to_string(info.param.object.objectType);
+  return "type_" + std::to_string(typeCode(info.param.object.objectType));
 });
 
 TEST(OwnRecordTable, EveryKindHoldsOneRecordAndATableNone) {
   for (std::int32_t type = typeCode(ObjectType::Line); type <= kObjectTypeCount; ++type) {
-    const ObjectRecordSet own = ownRecords(type);
-    if (type == ObjectType::Table) {
+    const ObjectRecordSet own = ownRecords(objectTypeOf(type));
+    if (objectTypeOf(type) == ObjectType::Table) {
       EXPECT_EQ(own, 0);
     } else {
       EXPECT_EQ(own & (own - 1), 0) << "type " << type << " holds one record";
       EXPECT_NE(own, 0) << "type " << type;
     }
   }
-  EXPECT_EQ(ownRecords(0), 0);
-  EXPECT_EQ(ownRecords(kObjectTypeCount + 1), 0);
+  EXPECT_EQ(ownRecords(ObjectType::None), 0);
+  EXPECT_EQ(ownRecords(objectTypeOf(kObjectTypeCount + 1)), 0);
 }
 
 }  // namespace

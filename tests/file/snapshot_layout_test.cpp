@@ -81,7 +81,7 @@ TEST(SnapshotLayout, SizesOfSections) {
        [](LabelDocument& d) {
          LayerEntry table;
          table.name = "tab";
-         table.object.objectType = typeCode(ObjectType::Table);
+         table.object.objectType = ObjectType::Table;
          d.objectList = {table};
        },
        60 + 3},
@@ -133,7 +133,7 @@ TEST(SnapshotLayout, BarcodeBindingTakesItsTextsOnlyWithItsFlag) {
 // The QR block: six option values, the matrix, then its side.
 TEST(SnapshotLayout, QrMatrixComesBeforeItsSide) {
   LayerEntry code;
-  code.object.objectType = typeCode(ObjectType::Code2D);
+  code.object.objectType = ObjectType::Code2D;
   code.object.code2d->symbology = barcode::Symbology::QrCode;
   code.object.code2d->qr = {1, 2, 9, -1, 0, 0, 21, std::string(441, '\1')};
   const std::string bytes = snapshotOf(withObject(code));
@@ -146,7 +146,7 @@ TEST(SnapshotLayout, QrMatrixComesBeforeItsSide) {
 
 TEST(SnapshotLayout, CodesWithoutOptionsGoFromModuleSizeToContentMode) {
   LayerEntry code;
-  code.object.objectType = typeCode(ObjectType::Code2D);
+  code.object.objectType = ObjectType::Code2D;
   code.object.code2d->symbology = barcode::Symbology::Reserved107;
   code.object.code2d->contentMode = 0x5A5A;
   code.object.code2d->qr.version = 3;

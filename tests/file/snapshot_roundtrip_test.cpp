@@ -62,8 +62,8 @@ void addSnapshotState(LabelDocument& d) {
   for (LayerEntry& entry : d.objectList) {
     LabelObject& object = entry.object;
     object.runtimeFlag = ++n % 2;
-    if (object.objectType == typeCode(ObjectType::Code2D)) addDrawnCode(object.code2d);
-    if (object.objectType == typeCode(ObjectType::Picture) &&
+    if (object.objectType == ObjectType::Code2D) addDrawnCode(object.code2d);
+    if (object.objectType == ObjectType::Picture &&
         object.picture->sourceKind == static_cast<std::int32_t>(PictureSourceKind::LinkedFile)) {
       object.picture->pictureData = "BM linked bitmap";
     }
@@ -407,11 +407,9 @@ void settleColoursOff(LayerEntry& entry) {
   const auto settle = [](MultiColourSettings& colours, const char* range) {
     if (colours.enabled == 0) colours = {.enabled = 0, .colours = {}, .order = 0, .range = range};
   };
-  if (object.objectType == typeCode(ObjectType::Text)) settle(object.text->multiColour, kAllCharactersRange);
-  if (object.objectType == typeCode(ObjectType::Barcode))
-    settle(object.barcode->multiColour, kAllCharactersRange);
-  if (object.objectType == typeCode(ObjectType::Code2D))
-    settle(object.code2d->multiColour, kDefaultCodePatternStyle);
+  if (object.objectType == ObjectType::Text) settle(object.text->multiColour, kAllCharactersRange);
+  if (object.objectType == ObjectType::Barcode) settle(object.barcode->multiColour, kAllCharactersRange);
+  if (object.objectType == ObjectType::Code2D) settle(object.code2d->multiColour, kDefaultCodePatternStyle);
 }
 
 TEST(SnapshotEntries, RestoreCarriedMembersAndFreshOnes) {

@@ -83,7 +83,7 @@ TEST(PrintDriver, ChecksByMode) {
   EXPECT_EQ(design.designDpi(), 203);
 
   document::LayerEntry barcode;
-  barcode.object.objectType = document::typeCode(document::ObjectType::Barcode);
+  barcode.object.objectType = document::ObjectType::Barcode;
   barcode.object.barcode->symbology = barcode::Symbology::Code39;
   barcode.object.barcode->options.moduleWidth = 10.0f;
   barcode.object.barcode->options.ratio = 2.2f;
@@ -104,7 +104,7 @@ TEST(PrintDriver, ChecksByMode) {
 document::LayerEntry linearBarcode(int symbology, float mils, float ratio) {
   document::LayerEntry entry;
   auto& o = entry.object;
-  o.objectType = document::typeCode(document::ObjectType::Barcode);
+  o.objectType = document::ObjectType::Barcode;
   o.points[0] = {100, 200};
   o.points[1] = {900, 1700};
   o.barcode->symbology = barcode::symbologyOfCode(symbology);
@@ -167,7 +167,7 @@ TEST(PrintDriver, SnappingEncodesEveryBarcodeAgain) {
   doc.labelSettings.designDpi = 203;
   doc.objectList.push_back(linearBarcode(24, 13, 2.0f));
   document::LayerEntry code;
-  code.object.objectType = document::typeCode(document::ObjectType::Code2D);
+  code.object.objectType = document::ObjectType::Code2D;
   code.object.code2d->moduleSize = 10;
   doc.objectList.push_back(code);
   doc.currentObject = 2;

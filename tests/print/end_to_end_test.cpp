@@ -209,7 +209,7 @@ TEST(PrintEndToEnd, PicturesFromAFileAndFromTheLabel) {
   doc.objectList.resize(1);
   document::LayerEntry linked;
   linked.name = "图片1";
-  linked.object.objectType = document::typeCode(document::ObjectType::Picture);
+  linked.object.objectType = document::ObjectType::Picture;
   linked.object.points = {document::DocPoint{1000, 1000}, document::DocPoint{2000, 2000}};
   linked.object.picture->sourceKind = static_cast<int>(document::PictureSourceKind::LinkedFile);
   linked.object.picture->path = png.toStdString();
@@ -250,7 +250,7 @@ TEST(PrintEndToEnd, ParagraphLinesStackFromTheTopOfTheBox) {
   doc.objectList.clear();
   document::LayerEntry paragraph;
   paragraph.name = "段落1";
-  paragraph.object.objectType = document::typeCode(document::ObjectType::Paragraph);
+  paragraph.object.objectType = document::ObjectType::Paragraph;
   paragraph.object.points = {document::DocPoint{500, 500}, document::DocPoint{5500, 3500}};
   auto& p = paragraph.object.paragraph;
   p->lines = {"WWWWWWWW", "WWWWWWWW"};

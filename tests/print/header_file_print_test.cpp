@@ -290,7 +290,7 @@ int redAboveBox(const QImage& image, double x1, double y1, double x2, int dpi) {
 TEST_F(HeaderFilePrint, AnInputAtPrintHeaderTextIsFramedOnThePreviewOnly) {
   document::LabelDocument header = test::serialHeaderFile();
   for (document::LayerEntry& entry : header.objectList)
-    if (entry.object.objectType == document::typeCode(document::ObjectType::Text))
+    if (entry.object.objectType == document::ObjectType::Text)
       entry.object.text->contentMode = static_cast<std::int32_t>(document::TextContentMode::InputAtPrint);
   ASSERT_TRUE(test::saveLabel(path("head.qbx"), header));
   document::LabelDocument doc = openedLabel("head", 3);

@@ -113,9 +113,9 @@ TEST(PrintImposition, MultiSelectionKeepsStackingOrderInEveryCellAndItsOwnOrder)
     const auto [dx, dy] = cells[cell];
     const LayerEntry& rectangle = copies[2 * cell];
     const LayerEntry& polygon = copies[2 * cell + 1];
-    EXPECT_EQ(rectangle.object.objectType, 3);
+    EXPECT_EQ(rectangle.object.objectType, document::ObjectType::Rectangle);
     EXPECT_EQ(rectangle.object.points[0], (DocPoint{float(100 + dx), float(200 + dy)}));
-    ASSERT_EQ(polygon.object.objectType, 13);
+    ASSERT_EQ(polygon.object.objectType, document::ObjectType::Polygon);
     EXPECT_EQ(polygon.object.points[1], (DocPoint{float(1000 + dx), float(1000 + dy)}));
     // The vertices go with the corners.
     EXPECT_EQ(polygon.object.polygon->vertices, (std::vector<DocPoint>{{float(dx), float(dy)},
@@ -258,14 +258,15 @@ TEST(PrintImposition, CopyCountForTheBound) {
 TEST(PrintImposition, DataSourcesAreNotCopiedIntoTheCells) {
   constexpr int kDataSource = 9;
   LabelDocument several = editortest::fixtureDocument();
-  ASSERT_EQ(several.objectList[kDataSource - 1].object.objectType, 9);
+  ASSERT_EQ(several.objectList[kDataSource - 1].object.objectType, document::ObjectType::DataSource);
   several.selection = {kRectangle, kDataSource};
   LabelDocument source = withCurrent(kDataSource);
   EXPECT_EQ(impositionCopyCount(several, 2, 2), 3);
   EXPECT_EQ(impositionCopyCount(source, 2, 2), 0);
   const ImpositionStart start = startImposition(several.objectList, {100, 200, 2100, 1200});
   replicateSelection(several, start, grid(2, 2, 0.0f, 0.0f, "1.00", "2.00"));
-  for (const LayerEntry& copy : appended(several)) EXPECT_EQ(copy.object.objectType, 3);
+  for (const LayerEntry& copy : appended(several))
+    EXPECT_EQ(copy.object.objectType, document::ObjectType::Rectangle);
   EXPECT_EQ(appended(several).size(), 3u);
 }
 
@@ -378,7 +379,7 @@ TEST(PrintCropMarks, InsideStyleListingOfTwoByTwo) {
     EXPECT_EQ(e.name, "");
     EXPECT_EQ(e.object.alias, "");
     EXPECT_EQ(e.locked + e.hidden + e.nonPrinting, 0);
-    EXPECT_EQ(e.object.objectType, 1);
+    EXPECT_EQ(e.object.objectType, document::ObjectType::Line);
     EXPECT_FLOAT_EQ(e.object.line->width, 0.2f);
     EXPECT_EQ(e.object.line->colour, 0);
     EXPECT_EQ(e.object.line->startArrow + e.object.line->endArrow + e.object.line->arrowSize, 0);

@@ -25,7 +25,7 @@ using document::ObjectType;
 
 document::LayerEntry objectOfType(ObjectType type, int mode) {
   document::LayerEntry entry;
-  entry.object.objectType = document::typeCode(type);
+  entry.object.objectType = type;
   entry.object.text->contentMode = entry.object.barcode->contentMode = entry.object.code2d->contentMode =
       entry.object.paragraph->contentMode = mode;
   return entry;

@@ -18,7 +18,7 @@ using document::ObjectType;
 document::LayerEntry blackRectangle(float x1, float y1, float x2, float y2) {
   document::LayerEntry entry;
   entry.name = "block";
-  entry.object.objectType = document::typeCode(ObjectType::Rectangle);
+  entry.object.objectType = ObjectType::Rectangle;
   entry.object.points[0] = {x1, y1};
   entry.object.points[1] = {x2, y2};
   entry.object.rectangle->penStyle = 0;

@@ -70,7 +70,7 @@ document::LabelDocument batchLabel(const std::string& csv, int labels, int rows)
   document::LabelDocument doc = test::sampleSheetLabel(labels);
   doc.objectList.push_back(test::csvSourceObject(kSource, csv, rows));
   for (document::LayerEntry& entry : doc.objectList) {
-    const auto type = static_cast<ObjectType>(entry.object.objectType);
+    const ObjectType type = entry.object.objectType;
     if (type == ObjectType::Text) test::bindToField(entry, kSource, 1);
     if (type == ObjectType::Code2D) test::bindToField(entry, kSource, 2);
   }
@@ -94,7 +94,7 @@ document::LabelDocument batchLabel(const std::string& csv, int labels, int rows)
 
 int objectIndexOf(const document::LabelDocument& doc, ObjectType type) {
   for (size_t i = 0; i < doc.objectList.size(); ++i)
-    if (doc.objectList[i].object.objectType == document::typeCode(type)) return static_cast<int>(i) + 1;
+    if (doc.objectList[i].object.objectType == type) return static_cast<int>(i) + 1;
   return 0;
 }
 
@@ -450,7 +450,7 @@ TEST(PrintParallelPages, TheMissingPictureMessageFollowsThePageOrder) {
       for (int n = 1; n <= 140; ++n) out << itemText(n) << ',' << itemUrl(n) << ',' << picture(n) << '\n';
     }
     document::LayerEntry named;
-    named.object.objectType = document::typeCode(ObjectType::Picture);
+    named.object.objectType = ObjectType::Picture;
     named.object.points = {document::DocPoint{5000, 200}, document::DocPoint{5800, 800}};
     named.object.picture->sourceKind = static_cast<std::int32_t>(document::PictureSourceKind::SourceField);
     named.object.picture->sourceName = kSource;

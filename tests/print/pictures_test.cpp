@@ -62,7 +62,7 @@ std::string fileBytes(const std::string& path) {
 document::LayerEntry pictureEntry(PictureSourceKind kind, float x1, float y1, float x2, float y2) {
   document::LayerEntry entry;
   entry.name = "图片";
-  entry.object.objectType = document::typeCode(document::ObjectType::Picture);
+  entry.object.objectType = document::ObjectType::Picture;
   entry.object.points = {document::DocPoint{x1, y1}, document::DocPoint{x2, y2}};
   entry.object.picture->sourceKind = static_cast<std::int32_t>(kind);
   entry.object.picture->transparentColour = kNoColour;

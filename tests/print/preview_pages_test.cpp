@@ -166,7 +166,7 @@ TEST_F(PreviewPageTest, AnInputAtPrintCodeHasARedDottedFrameOnThePreview) {
     SCOPED_TRACE(typedAtPrint);
     prepare(3);
     for (document::LayerEntry& entry : doc.objectList)
-      if (entry.object.objectType == document::typeCode(document::ObjectType::Code2D))
+      if (entry.object.objectType == document::ObjectType::Code2D)
         entry.object.code2d->contentMode = typedAtPrint ? 3 : 0;
     render::CanvasSurface canvas;
     ASSERT_EQ(printEngine().renderPreviewPage(design, canvas, 1), 1);

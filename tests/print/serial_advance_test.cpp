@@ -13,7 +13,7 @@ using document::ObjectType;
 
 document::LayerEntry textSerial(const std::string& start, int step, bool carry) {
   document::LayerEntry entry;
-  entry.object.objectType = document::typeCode(ObjectType::Text);
+  entry.object.objectType = ObjectType::Text;
   auto& text = entry.object.text;
   text->contentMode = static_cast<int>(document::TextContentMode::Serial);
   text->text = start;
@@ -24,7 +24,7 @@ document::LayerEntry textSerial(const std::string& start, int step, bool carry) 
 
 document::LayerEntry eanSerial(const std::string& start, bool decrement) {
   document::LayerEntry entry;
-  entry.object.objectType = document::typeCode(ObjectType::Barcode);
+  entry.object.objectType = ObjectType::Barcode;
   auto& code = entry.object.barcode;
   code->symbology = barcode::Symbology::Ean13;
   code->contentMode = static_cast<int>(document::BarcodeContentMode::Serial);

@@ -21,7 +21,7 @@ constexpr std::int32_t kNone = static_cast<std::int32_t>(0xFF000000u);
 document::LayerEntry shape(ObjectType type, float x1, float y1, float x2, float y2) {
   document::LayerEntry entry;
   entry.name = "shape";
-  entry.object.objectType = document::typeCode(type);
+  entry.object.objectType = type;
   entry.object.points[0] = {x1, y1};
   entry.object.points[1] = {x2, y2};
   return entry;

@@ -20,7 +20,7 @@ namespace {
 
 document::LabelObject linearObject(int symbology, const std::string& data, int rotation) {
   document::LabelObject o;
-  o.objectType = document::typeCode(document::ObjectType::Barcode);
+  o.objectType = document::ObjectType::Barcode;
   o.barcode = test::sampleBarcode(symbology, data, rotation);
   o.barcode->backgroundColour = static_cast<std::int32_t>(kTransparent);
   const bool horizontal = rotation == 0 || rotation == 180;
@@ -30,7 +30,7 @@ document::LabelObject linearObject(int symbology, const std::string& data, int r
 
 document::LabelObject qrObject(const std::string& data) {
   document::LabelObject o;
-  o.objectType = document::typeCode(document::ObjectType::Code2D);
+  o.objectType = document::ObjectType::Code2D;
   o.code2d->symbology = barcode::Symbology::QrCode;
   o.code2d->data = data;
   o.code2d->moduleSize = 20;

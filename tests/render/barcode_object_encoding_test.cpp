@@ -14,7 +14,7 @@ document::LabelDocument oneBarcode(int symbology, const std::string& data, int r
   document::LabelDocument doc;
   document::LayerEntry entry;
   auto& o = entry.object;
-  o.objectType = document::typeCode(document::ObjectType::Barcode);
+  o.objectType = document::ObjectType::Barcode;
   o.points[0] = {100, 200};
   o.points[1] = {900, 1700};
   o.barcode->symbology = barcode::symbologyOfCode(symbology);

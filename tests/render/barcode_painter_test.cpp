@@ -24,7 +24,7 @@ constexpr OutputResolution kPixelDriver300{true, 300};
 
 document::LabelObject barcodeObject(int symbology, float height, int rotation = 0) {
   document::LabelObject o;
-  o.objectType = document::typeCode(document::ObjectType::Barcode);
+  o.objectType = document::ObjectType::Barcode;
   o.points[0] = {100, 200};
   o.points[1] = rotation == 0 || rotation == 180 ? document::DocPoint{3100, 200 + height}
                                                  : document::DocPoint{100 + height, 3200};

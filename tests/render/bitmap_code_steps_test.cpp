@@ -71,7 +71,7 @@ class BitmapCodeTest : public ::testing::Test {
   // A Code 128 object of 10-mil modules (3 pixels), bars only.
   static document::LabelObject code128(const std::string& data, int rotation = 0) {
     document::LabelObject object;
-    object.objectType = document::typeCode(ObjectType::Barcode);
+    object.objectType = ObjectType::Barcode;
     object.barcode = test::sampleBarcode(33, data, rotation);
     object.barcode->showText = 0;
     object.barcode->options.moduleWidth = 10;
@@ -218,7 +218,7 @@ TEST_F(BitmapCodeTest, WidthLockMovesAndFitsTheSymbolInItsArea) {
 TEST_F(BitmapCodeTest, TwoDimensionalCodesByWayAndCaption) {
   // Version 1 (21 x 21 modules) of 10 mils: 3 pixels a module, 63 in all.
   document::LabelObject object;
-  object.objectType = document::typeCode(ObjectType::Code2D);
+  object.objectType = ObjectType::Code2D;
   auto& c = object.code2d;
   c->symbology = barcode::Symbology::QrCode;
   c->moduleColour = 0;
@@ -275,7 +275,7 @@ TEST_F(BitmapCodeTest, TwoDimensionalCodesByWayAndCaption) {
 
 TEST_F(BitmapCodeTest, TwoDimensionalScratchKeepsThePageAndMaxiCodeItsBox) {
   document::LabelObject qr;
-  qr.objectType = document::typeCode(ObjectType::Code2D);
+  qr.objectType = ObjectType::Code2D;
   qr.code2d->symbology = barcode::Symbology::QrCode;
   qr.code2d->moduleSize = 10;
   qr.code2d->backgroundColour = kNoColour;
@@ -315,7 +315,7 @@ TEST_F(BitmapCodeTest, TurnedRectangularMatrixExchangesItsSides) {
   // A rectangular GS1 Data Matrix (6-pixel modules) with its caption: the box
   // becomes the symbol, its sides exchanged when turned by 90 or 270 degrees.
   document::LabelObject object;
-  object.objectType = document::typeCode(ObjectType::Code2D);
+  object.objectType = ObjectType::Code2D;
   auto& c = object.code2d;
   c->symbology = barcode::Symbology::Gs1DataMatrix;
   c->moduleSize = 20;

@@ -19,7 +19,7 @@ constexpr int kDpi = 254;  // 0.1 mm per pixel
 document::LayerEntry filledRectangle(float x1, float y1, float x2, float y2, int colour) {
   document::LayerEntry entry;
   entry.name = "rect";
-  entry.object.objectType = document::typeCode(ObjectType::Rectangle);
+  entry.object.objectType = ObjectType::Rectangle;
   entry.object.points[0] = {x1, y1};
   entry.object.points[1] = {x2, y2};
   entry.object.rectangle->penStyle = 0;
@@ -114,7 +114,7 @@ TEST_F(BitmapLabelTest, CancelStopMarkersAndLeftOutObjects) {
   hidden.hidden = 1;
   doc_.objectList.push_back(hidden);
   document::LayerEntry stopper;
-  stopper.object.objectType = document::typeCode(ObjectType::Text);
+  stopper.object.objectType = ObjectType::Text;
   doc_.objectList.push_back(stopper);
   doc_.objectList.push_back(filledRectangle(3000, 0, 4000, 1000, 0x0000FF));
   slot_.cutLineStyle = 2;
@@ -152,7 +152,7 @@ TEST_F(BitmapLabelTest, CancelStopMarkersAndLeftOutObjects) {
 
 document::LayerEntry objectOf(ObjectType type, float x1, float y1, float x2, float y2) {
   document::LayerEntry entry;
-  entry.object.objectType = document::typeCode(type);
+  entry.object.objectType = type;
   entry.object.points[0] = {x1, y1};
   entry.object.points[1] = {x2, y2};
   return entry;

@@ -27,7 +27,7 @@ const text::Moment kNow{2026, 12, 31, 23, 45, 10};
 LayerEntry entryOf(ObjectType type, const std::string& name = {}) {
   LayerEntry e;
   e.name = name;
-  e.object.objectType = document::typeCode(type);
+  e.object.objectType = type;
   return e;
 }
 

@@ -18,7 +18,7 @@ int px(int pixels) { return convertCanvasUnits(pixels, CanvasConversion::PixelsT
 
 LayerEntry entryOf(ObjectType type) {
   LayerEntry e;
-  e.object.objectType = document::typeCode(type);
+  e.object.objectType = type;
   e.object.points = {{{1000, 1000}, {3000, 2000}}};
   e.object.runtimeFlag = 1;
   return e;

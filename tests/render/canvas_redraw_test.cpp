@@ -30,7 +30,7 @@ std::vector<Step> record(test::CanvasRig& rig) {
 
 LayerEntry box(float x1, float y1, float x2, float y2, int fill) {
   LayerEntry e;
-  e.object.objectType = document::typeCode(ObjectType::Rectangle);
+  e.object.objectType = ObjectType::Rectangle;
   e.object.points = {{{x1, y1}, {x2, y2}}};
   e.object.rectangle->penStyle = 1;
   e.object.rectangle->borderColour = fill;
@@ -92,7 +92,7 @@ TEST(CanvasRedraw, StepsInOrder) {
 TEST(CanvasRedraw, CombinedPassesRunOnlyWhenAVisibleObjectNeedsThem) {
   document::LabelDocument doc = threeBoxes();
   LayerEntry text;
-  text.object.objectType = document::typeCode(ObjectType::Text);
+  text.object.objectType = ObjectType::Text;
   text.object.text->contentMode = static_cast<int>(document::TextContentMode::Combined);
   doc.objectList.push_back(text);
   test::CanvasRig rig(doc);
@@ -169,7 +169,7 @@ TEST(CanvasRedraw, TableLeavesNoTrace) {
   empty.editor->redrawCanvas();
   const QImage before = empty.visible.image();
   LayerEntry table;
-  table.object.objectType = document::typeCode(ObjectType::Table);
+  table.object.objectType = ObjectType::Table;
   table.object.points = {{{0, 0}, {3000, 3000}}};
   empty.document().objectList = {table};
   empty.editor->redrawCanvas();
@@ -194,7 +194,7 @@ TEST(CanvasRedraw, PendingAreaCentrePickIsDisarmed) {
 
 LayerEntry qr(const std::string& data) {
   LayerEntry e;
-  e.object.objectType = document::typeCode(ObjectType::Code2D);
+  e.object.objectType = ObjectType::Code2D;
   e.object.points = {{{500, 500}, {2500, 2500}}};
   auto& c = e.object.code2d;
   c->symbology = barcode::Symbology::QrCode;

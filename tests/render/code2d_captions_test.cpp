@@ -31,7 +31,7 @@ constexpr int kBoxX1 = 220, kBoxY1 = 220, kBoxX2 = 560, kBoxY2 = 560;
 
 document::LabelObject codeObject(int symbology, const std::string& data) {
   document::LabelObject o;
-  o.objectType = document::typeCode(document::ObjectType::Code2D);
+  o.objectType = document::ObjectType::Code2D;
   auto& c = o.code2d;
   c->symbology = barcode::symbologyOfCode(symbology);
   c->data = data;

@@ -176,7 +176,7 @@ void addRunObjects(document::LabelDocument& label) {
     label.objectList.push_back(text);
   }
   document::LayerEntry picture;
-  picture.object.objectType = document::typeCode(document::ObjectType::Picture);
+  picture.object.objectType = document::ObjectType::Picture;
   picture.object.points[0] = {4000, 200};
   picture.object.points[1] = {5000, 700};
   picture.object.picture->sourceKind = static_cast<std::int32_t>(document::PictureSourceKind::LinkedFile);

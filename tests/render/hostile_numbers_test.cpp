@@ -37,7 +37,7 @@ constexpr int kDpi = 72;
 LayerEntry objectOf(ObjectType type, float x1, float y1, float x2, float y2) {
   LayerEntry entry;
   entry.name = "o";
-  entry.object.objectType = document::typeCode(type);
+  entry.object.objectType = type;
   entry.object.points = {document::DocPoint{x1, y1}, document::DocPoint{x2, y2}};
   entry.object.text->text = "QB 42";
   entry.object.barcode->symbology = barcode::Symbology::Ean13;

@@ -13,7 +13,7 @@ using document::ObjectType;
 
 document::LabelObject objectOf(ObjectType type) {
   document::LabelObject object;
-  object.objectType = document::typeCode(type);
+  object.objectType = type;
   return object;
 }
 

@@ -16,7 +16,7 @@ namespace gdi = platform::gdi;
 document::LabelDocument paragraphLabel(std::vector<std::string> lines) {
   document::LabelDocument doc;
   document::LayerEntry entry;
-  entry.object.objectType = document::typeCode(document::ObjectType::Paragraph);
+  entry.object.objectType = document::ObjectType::Paragraph;
   auto& p = entry.object.paragraph;
   p->lines = std::move(lines);
   p->font.face = platform::gbk("宋体");

@@ -129,7 +129,7 @@ TEST(PictureFiles, BitmapsOfPictureBytes) {
 TEST(PicturePool, CollectAddsEachDistinctPictureOnce) {
   document::LabelDocument doc;
   document::LayerEntry picture;
-  picture.object.objectType = document::typeCode(document::ObjectType::Picture);
+  picture.object.objectType = document::ObjectType::Picture;
   picture.object.picture->sourceKind = 2;
   picture.object.picture->pictureData = "unique picture bytes for the pool test";
   doc.objectList = {picture, picture};

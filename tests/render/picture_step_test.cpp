@@ -61,7 +61,7 @@ QImage plainImage(int w, int h, gdi::Rgb colour) {
 
 document::LabelObject pictureObject(PictureSourceKind kind) {
   document::LabelObject object;
-  object.objectType = document::typeCode(document::ObjectType::Picture);
+  object.objectType = document::ObjectType::Picture;
   object.picture->sourceKind = static_cast<std::int32_t>(kind);
   object.picture->transparentColour = kNoColour;
   return object;

@@ -40,7 +40,7 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 bool clipboardHasObjects() {
   const editor::CanvasEditor& e = editor::canvasEditor();
-  return !e.clipboardObjects.empty() || e.clipboardObject.object.objectType != 0;
+  return !e.clipboardObjects.empty() || e.clipboardObject.object.objectType != document::ObjectType::None;
 }
 
 const char* const kStyleItems[] = {"加粗", "斜体", "下划线", "删除线"};
@@ -121,7 +121,8 @@ bool CanvasButtonEvents::dropCopy() {
   e.moveActive = e.buttonDown = 0;
   if (resizing) e.resizeActive = 0;
   current = editor::entryAt(doc, doc.currentObject);
-  if (current && doc.selection.empty()) editor::canvasEditor().fillPropertyPanel(current->object.objectType);
+  if (current && doc.selection.empty())
+    editor::canvasEditor().fillPropertyPanel(document::typeCode(current->object.objectType));
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   g.setCanvasCursor(e.chosenTool == render::kPointerTool ? render::kArrowCursor : render::kDrawingCursor);
   return true;

@@ -21,9 +21,9 @@ const platform::WindowName* const kDataSourceWindows[] = {
     &window_name::kDb2SourceWindow,   &window_name::kCustomSourceWindow,
 };
 
-bool opensWhenLockedOrHidden(std::int32_t type) {
-  return type == typeCode(ObjectType::Paragraph) || type == typeCode(ObjectType::Text) ||
-         type == typeCode(ObjectType::DataSource) || type == typeCode(ObjectType::Barcode);
+bool opensWhenLockedOrHidden(ObjectType type) {
+  return type == ObjectType::Paragraph || type == ObjectType::Text || type == ObjectType::DataSource ||
+         type == ObjectType::Barcode;
 }
 
 DoubleClickChoice window(const platform::WindowName& name, std::optional<Command> command, int argument = 0) {
@@ -49,7 +49,7 @@ DoubleClickChoice chooseDoubleClickEditor(const document::LabelDocument& doc, in
   const bool onObject = hoverHandle == render::kCentreHandle || hoverHandle == render::kLineBody ||
                         hoverHandle == render::kInsideObject || selectionMemberPressed != 0;
   if (!onObject) return {};
-  switch (static_cast<ObjectType>(o.objectType)) {
+  switch (o.objectType) {
     case ObjectType::Paragraph:
       if (o.paragraph->contentMode == std::int32_t(document::ParagraphContentMode::SourceField)) return {};
       return {DoubleClickEditor::InPlaceText};

@@ -282,9 +282,9 @@ void DataSourceWizard::showBindingPage(bool previousEnabled) {
 
 void DataSourceWizard::appendNewSource() {
   document::LayerEntry entry;
-  entry.name = document::makeUniqueObjectName(
-      document_.objectList, document::typeCode(document::ObjectType::DataSource), "", hooks_.translate);
-  entry.object.objectType = document::typeCode(document::ObjectType::DataSource);
+  entry.name = document::makeUniqueObjectName(document_.objectList, document::ObjectType::DataSource, "",
+                                              hooks_.translate);
+  entry.object.objectType = document::ObjectType::DataSource;
   entry.object.dataSource = editor::emptiedDataSourceDef();
   if (hooks_.objectCombo) {
     savedLayerSelection_ = hooks_.objectCombo->currentIndex();

@@ -216,10 +216,8 @@ void PageNumberWindow::fillProductionMarkObjects() {
   markObject_->clear();
   markObject_->addItem(u("--------- ") + translateText(u("请选择图形")) + u(" ---------"), 0);
   using document::ObjectType;
-  const std::int32_t kinds[] = {
-      document::typeCode(ObjectType::Barcode), document::typeCode(ObjectType::Code2D),
-      document::typeCode(ObjectType::Paragraph), document::typeCode(ObjectType::Text),
-      document::typeCode(ObjectType::Picture)};
+  const ObjectType kinds[] = {ObjectType::Barcode, ObjectType::Code2D, ObjectType::Paragraph,
+                              ObjectType::Text, ObjectType::Picture};
   for (std::size_t i = 0; i < document_.objectList.size(); ++i) {
     const document::LayerEntry& entry = document_.objectList[i];
     if (std::find(std::begin(kinds), std::end(kinds), entry.object.objectType) == std::end(kinds)) continue;

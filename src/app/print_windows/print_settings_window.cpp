@@ -203,9 +203,8 @@ void PrintSettingsWindow::fillDataSources() {
   SuppressControlEvents writing;
   QComboBox* sources = combo(names::数据源组合框);
   sources->clear();
-  const int sourceType = document::typeCode(document::ObjectType::DataSource);
   for (std::size_t i = 0; i < document_.objectList.size(); ++i)
-    if (document_.objectList[i].object.objectType == sourceType)
+    if (document_.objectList[i].object.objectType == document::ObjectType::DataSource)
       sources->addItem(platform::toQString(document_.objectList[i].name), static_cast<int>(i + 1));
   sources->setCurrentIndex(-1);
 }
@@ -439,11 +438,11 @@ void PrintSettingsWindow::internalSerialClicked() {
   for (const document::LayerEntry& entry : document_.objectList) {
     const document::LabelObject& o = entry.object;
     const bool counts =
-        (o.objectType == document::typeCode(ObjectType::Barcode) &&
+        (o.objectType == ObjectType::Barcode &&
          o.barcode->contentMode == static_cast<std::int32_t>(document::BarcodeContentMode::Serial)) ||
-        (o.objectType == document::typeCode(ObjectType::Text) &&
+        (o.objectType == ObjectType::Text &&
          o.text->contentMode == static_cast<std::int32_t>(document::TextContentMode::Serial)) ||
-        (o.objectType == document::typeCode(ObjectType::Code2D) &&
+        (o.objectType == ObjectType::Code2D &&
          o.code2d->contentMode == static_cast<std::int32_t>(document::Code2DContentMode::Serial));
     if (!counts) continue;
     QString text = platform::toQString(entry.name);

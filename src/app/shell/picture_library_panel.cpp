@@ -105,7 +105,7 @@ void insertLibraryPicture(MainWindow& window) {
   // A new embedded picture of the clip art's own size, at the label's origin.
   document::LayerEntry entry;
   document::LabelObject& o = entry.object;
-  o.objectType = 7;
+  o.objectType = document::ObjectType::Picture;
   o.points[0] = {0, 0};
   o.points[1] = {float(bitmap.width), float(bitmap.height)};
   document::PictureSettings& p = o.picture;
@@ -115,8 +115,9 @@ void insertLibraryPicture(MainWindow& window) {
   p.transparentColour = document::kNoColour;
   document::picturePool().append(p.pictureData);
   const auto translate = [](const std::string& text) { return translateText(text); };
-  const std::string& prefix = document::objectTypePrefix(7);
-  entry.name = document::makeUniqueObjectName(doc.objectList, 7, prefix + "1", translate);
+  const std::string& prefix = document::objectTypePrefix(document::ObjectType::Picture);
+  entry.name =
+      document::makeUniqueObjectName(doc.objectList, document::ObjectType::Picture, prefix + "1", translate);
   doc.objectList.push_back(std::move(entry));
   doc.selection.clear();
   doc.currentObject = int(doc.objectList.size());

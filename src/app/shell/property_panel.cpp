@@ -97,7 +97,7 @@ class FrameEditorViews : public editor::EditorViews {
   void showSizeReadout() override { editor::canvasEditor().showSizeReadout(); }
   bool stepModuleSize(int objectType, int direction) override {
     editor::CanvasEditor& editing = editor::canvasEditor();
-    if (objectType == document::ObjectType::Barcode)
+    if (objectType == document::typeCode(document::ObjectType::Barcode))
       barcode_ui::stepBarcodeModuleWidth(editing, direction);
     else
       barcode_ui::stepCode2DModuleSize(editing, direction);

@@ -122,7 +122,8 @@ void showCurrentObjectAgain() {
   if (document.documentOpen == 0) return;
   const int n = document.currentObject;
   const bool valid = n >= 1 && n <= int(document.objectList.size());
-  editor::canvasEditor().fillPropertyPanel(valid ? document.objectList[size_t(n - 1)].object.objectType : 0);
+  editor::canvasEditor().fillPropertyPanel(
+      valid ? document::typeCode(document.objectList[size_t(n - 1)].object.objectType) : 0);
 }
 
 }  // namespace

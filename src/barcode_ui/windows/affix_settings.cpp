@@ -8,7 +8,7 @@ namespace qb::barcode_ui {
 using document::ObjectType;
 
 AffixFields affixFieldsOf(document::LabelObject& o) {
-  switch (static_cast<ObjectType>(o.objectType)) {
+  switch (o.objectType) {
     case ObjectType::Text:
       return {&o.text->prefix, &o.text->suffix};
     case ObjectType::Barcode:

@@ -18,7 +18,7 @@ using document::SourceBinding;
 SourceBinding objectBinding(const LabelDocument& document, int objectIndex) {
   if (objectIndex < 1 || objectIndex > static_cast<int>(document.objectList.size())) return {};
   const document::LabelObject& object = document.objectList[static_cast<std::size_t>(objectIndex - 1)].object;
-  switch (static_cast<ObjectType>(object.objectType)) {
+  switch (object.objectType) {
     case ObjectType::Text:
       return object.text->source;
     case ObjectType::Barcode:

@@ -25,7 +25,7 @@ std::int32_t sourceElements(const CombinedElementList& elements) {
 }
 
 std::int32_t objectBindings(const document::LabelObject& object) {
-  switch (static_cast<ObjectType>(object.objectType)) {
+  switch (object.objectType) {
     case ObjectType::Paragraph:
       return object.paragraph->contentMode == 1 ? 1 : 0;
     case ObjectType::Picture:
@@ -121,7 +121,7 @@ CountReport countBoundSourceRecords(LabelDocument& document, int headerObjectSta
   if (hasDataBoundObjects(document, headerObjectStart) == 0) return report;
   report.bound = true;
   for (document::LayerEntry& entry : document.objectList) {
-    if (entry.object.objectType != typeCode(ObjectType::DataSource)) continue;
+    if (entry.object.objectType != ObjectType::DataSource) continue;
     // A source never connected to a store has nothing to count.
     if (!kindTraits(entry.object.dataSource->kind)) continue;
     std::string stopped;

@@ -13,7 +13,7 @@ BoundMembers bindingOf(document::SourceBinding& binding, std::int32_t& mode) {
 }  // namespace
 
 BoundMembers boundMembers(document::LabelObject& object) {
-  switch (static_cast<ObjectType>(object.objectType)) {
+  switch (object.objectType) {
     case ObjectType::Code2D:
       return bindingOf(object.code2d->source, object.code2d->contentMode);
     case ObjectType::Barcode:

@@ -12,7 +12,7 @@ document::DocPoint sourcePlace(std::int32_t sourcesBefore) {
 
 int addDataSourceObject(document::LabelDocument& document, const document::DataSourceDef& def,
                         const AddSourceHooks& hooks) {
-  const std::int32_t type = typeCode(ObjectType::DataSource);
+  const ObjectType type = ObjectType::DataSource;
   document::LayerEntry entry;
   entry.name = document::makeUniqueObjectName(document.objectList, type, "", hooks.translate);
   if (hooks.nameAdded) hooks.nameAdded(entry.name);

@@ -19,10 +19,10 @@ const document::LayerEntry* entryAt(const LabelDocument& document, int index) {
   return &document.objectList[static_cast<std::size_t>(index - 1)];
 }
 
-bool bindable(std::int32_t type) {
+bool bindable(ObjectType type) {
   for (ObjectType t : {ObjectType::Barcode, ObjectType::Code2D, ObjectType::Paragraph, ObjectType::Text,
                        ObjectType::Picture})
-    if (type == typeCode(t)) return true;
+    if (type == t) return true;
   return false;
 }
 
@@ -43,7 +43,7 @@ BindingView bindingOf(const document::LabelObject& object) {
 std::int32_t initialChoice(const document::LabelObject& object, const std::string& sourceName) {
   const BindingView binding = bindingOf(object);
   if (binding.sourceName == sourceName) return binding.fieldNumber;
-  if (object.objectType == typeCode(ObjectType::Picture)) return binding.mode >= 3 ? kLeaveAlone : kUnbind;
+  if (object.objectType == ObjectType::Picture) return binding.mode >= 3 ? kLeaveAlone : kUnbind;
   return binding.mode != 0 ? kLeaveAlone : kUnbind;
 }
 
@@ -74,7 +74,7 @@ std::string objectPreviewText(const LabelDocument& document, int index) {
   const document::LayerEntry* entry = entryAt(document, index);
   if (!entry) return {};
   const document::LabelObject& o = entry->object;
-  switch (static_cast<ObjectType>(o.objectType)) {
+  switch (o.objectType) {
     case ObjectType::Barcode:
       return o.barcode->data;
     case ObjectType::Code2D:

@@ -219,7 +219,7 @@ int confirmReferencedObjectsChange(document::LabelDocument& document);
 
 // A name no object of the type bears: the proposal when free, else the
 // type's translated prefix and the next number.
-std::string uniqueObjectName(const document::LabelDocument& document, std::int32_t objectType,
+std::string uniqueObjectName(const document::LabelDocument& document, document::ObjectType objectType,
                              const std::string& proposed);
 
 // The program's one canvas editor, over the designer's design context.

@@ -30,8 +30,8 @@ void measureForDroppedBox(CanvasEditor& editor, LabelObject& o) {
   defaults.barcode = o.barcode;
   defaults.code2d = o.code2d;
   FactoryStep step{editor, defaults, o};
-  if (o.objectType == typeCode(ObjectType::Barcode)) makeBarcodeObject(step);
-  if (o.objectType == typeCode(ObjectType::Code2D)) makeCode2DObject(step);
+  if (o.objectType == ObjectType::Barcode) makeBarcodeObject(step);
+  if (o.objectType == ObjectType::Code2D) makeCode2DObject(step);
 }
 
 }  // namespace
@@ -57,10 +57,9 @@ int CanvasEditor::duplicateSelectedObject(std::optional<std::array<std::int32_t,
       p = {float(double(p.x) + duplicateOffsetX), float(double(p.y) + duplicateOffsetY)};
   }
   // A resize drop gives a polygon or curve the dragged outline's points.
-  std::vector<document::DocPoint>* points = o.objectType == typeCode(ObjectType::Curve) ? &o.curve->points
-                                            : o.objectType == typeCode(ObjectType::Polygon)
-                                                ? &o.polygon->vertices
-                                                : nullptr;
+  std::vector<document::DocPoint>* points = o.objectType == ObjectType::Curve     ? &o.curve->points
+                                            : o.objectType == ObjectType::Polygon ? &o.polygon->vertices
+                                                                                  : nullptr;
   // Without the dragged outline's points a resized copy scales its points
   // from the source's box, as the resize itself would have.
   const bool scaled = points && resized && !droppedPoints;
@@ -83,7 +82,7 @@ int CanvasEditor::duplicateSelectedObject(std::optional<std::array<std::int32_t,
   }
   if (resized) {
     LabelObject& appended = document_.objectList.back().object;
-    if (appended.objectType == typeCode(ObjectType::Text))
+    if (appended.objectType == ObjectType::Text)
       views_->relayoutTextObject(document_.currentObject);
     else
       measureForDroppedBox(*this, appended);

@@ -15,7 +15,7 @@ constexpr std::int32_t kTransparent = static_cast<std::int32_t>(0xFF000000u);
 
 // Text and symbol colours cannot be "no colour": the object would vanish.
 bool refusesTransparentA(const LabelObject& o) {
-  switch (static_cast<ObjectType>(o.objectType)) {
+  switch (o.objectType) {
     case ObjectType::Barcode:
     case ObjectType::Code2D:
     case ObjectType::Paragraph:
@@ -27,7 +27,7 @@ bool refusesTransparentA(const LabelObject& o) {
 }
 
 void writeColourA(LabelObject& o, std::int32_t c) {
-  switch (static_cast<ObjectType>(o.objectType)) {
+  switch (o.objectType) {
     case ObjectType::Circle:
       o.circle->fillColour = c;
       break;
@@ -65,7 +65,7 @@ void writeColourA(LabelObject& o, std::int32_t c) {
 }
 
 void writeColourB(LabelObject& o, std::int32_t c) {
-  switch (static_cast<ObjectType>(o.objectType)) {
+  switch (o.objectType) {
     case ObjectType::Line:
       o.line->colour = c;
       break;
@@ -127,7 +127,7 @@ void CanvasEditor::applyPaletteColour(std::optional<std::int32_t> colourA,
     // A locked object keeps its colours like the rest of its properties.
     if (!e || e->locked == 1) return;
     if (!recolour(e->object, colourA, colourB)) return;
-    fillPropertyPanel(e->object.objectType);
+    fillPropertyPanel(document::typeCode(e->object.objectType));
   } else {
     if (document_.selection.empty() || !selectionValid(document_) || selectionHasLocked(document_)) return;
     // All or nothing: a member that refuses the colour refuses it for all.

@@ -430,23 +430,23 @@ void storeCombinedList(CanvasEditor& editor, const document::CombinedElementList
   if (!entry) return;
   document::LabelObject& o = entry->object;
   struct Radios {
-    int type;
+    document::ObjectType type;
     platform::ControlName fixed;
     std::vector<platform::ControlName> others;
     platform::ControlName contentBox;
   };
   static const Radios kRadios[] = {
-      {10,
+      {document::ObjectType::Text,
        panel::高级_固定单选框1,
        {panel::高级_流水号文本单选框2, panel::高级_日期文本单选框3, panel::高级_时间文本单选框4,
         panel::高级_数据源文本单选框5, panel::高级_打印输入单选框6, panel::高级文字_组合数据单选框},
        panel::高级字内容框},
-      {8,
+      {document::ObjectType::Barcode,
        panel::条码_固定单选框,
        {panel::条码_流水号单选框, panel::条码_数据库单选框, panel::条码_打印输入单选框,
         panel::条码_组合数据单选框},
        {}},
-      {14,
+      {document::ObjectType::Code2D,
        panel::二维码_固定单选框,
        {panel::二维码_流水号单选框, panel::二维码_数据库单选框, panel::二维码_打印输入单选框,
         panel::二维码_组合数据单选框},

@@ -23,7 +23,7 @@ namespace {
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 QString fromModel(const std::string& gbk) { return QString::fromStdString(platform::gbkToUtf8(gbk)); }
 
-bool markable(std::int32_t type) {
+bool markable(document::ObjectType type) {
   using document::ObjectType;
   return type == ObjectType::Paragraph || type == ObjectType::Picture || type == ObjectType::Barcode ||
          type == ObjectType::Text || type == ObjectType::Code2D;
@@ -32,13 +32,13 @@ bool markable(std::int32_t type) {
 // The stored design content an object is shown by.
 const std::string& storedContent(const document::LabelObject& o) {
   switch (o.objectType) {
-    case document::typeCode(document::ObjectType::Paragraph):
+    case document::ObjectType::Paragraph:
       return o.paragraph->text;
-    case document::typeCode(document::ObjectType::Picture):
+    case document::ObjectType::Picture:
       return o.picture->path;
-    case document::typeCode(document::ObjectType::Barcode):
+    case document::ObjectType::Barcode:
       return o.barcode->data;
-    case document::typeCode(document::ObjectType::Code2D):
+    case document::ObjectType::Code2D:
       return o.code2d->data;
     default:
       return o.text->text;

@@ -89,7 +89,7 @@ void makeCode2DObject(FactoryStep& step) {
   s.lastModuleSize = s.moduleSize;
   sizeCode2DBox(step.editor, o, s, symbol);
   recordEncodedOptions(s);
-  o.objectType = 14;
+  o.objectType = document::ObjectType::Code2D;
   o.code2d = s;
 }
 
@@ -107,14 +107,14 @@ void makeBarcodeObject(FactoryStep& step) {
   o.points[1] = {n.x2, n.y2};
   b.options.ratio = n.ratio;
   b.options.moduleWidth = n.moduleMils;
-  o.objectType = 8;
+  o.objectType = document::ObjectType::Barcode;
   o.barcode = b;
   const bool eanUpc = barcode::isEanUpc(b.symbology);
   if (!(step.click && eanUpc)) o.barcode->barHeight = painter.computeBarHeight(o);
 }
 
 void makeDataSourceObject(FactoryStep& step) {
-  step.object.objectType = 9;
+  step.object.objectType = document::ObjectType::DataSource;
   step.object.dataSource = step.defaults.dataSource;
 }
 

@@ -42,7 +42,7 @@ void makePictureObject(FactoryStep& step) {
     o.points[1].x = float(double(o.points[0].x) + width);
     o.points[1].y = float(double(o.points[0].y) + height);
   }
-  o.objectType = 7;
+  o.objectType = document::ObjectType::Picture;
   o.picture = d;
   if (!d.pictureData.empty()) document::picturePool().addUnique(d.pictureData);
 }

@@ -21,7 +21,7 @@ void curvePointsToDocument(CanvasEditor& editor, std::vector<document::DocPoint>
 void makeShapeObject(FactoryStep& step, int tool) {
   document::LabelObject& o = step.object;
   ToolDefaults& d = step.defaults;
-  o.objectType = tool;
+  o.objectType = document::objectTypeOf(tool);
   switch (tool) {
     case render::drawTool(document::ObjectType::Line):
       o.line = d.line;

@@ -15,7 +15,7 @@ constexpr int kParagraphCanvasPoints = 11;
 void makeTextObject(FactoryStep& step) {
   document::LabelObject& o = step.object;
   const document::TextSettings& defaults = step.defaults.text;
-  o.objectType = 10;
+  o.objectType = document::ObjectType::Text;
   o.text = defaults;
   if (!step.click) return;
   // One "b" per byte of the default text: a double-byte character counts two.
@@ -30,7 +30,7 @@ void makeTextObject(FactoryStep& step) {
 
 void makeParagraphObject(FactoryStep& step) {
   document::LabelObject& o = step.object;
-  o.objectType = 6;
+  o.objectType = document::ObjectType::Paragraph;
   o.paragraph = step.defaults.paragraph;
   if (!step.click) return;
   // Ten line heights wide, one line high plus 16 units per unit of zoom.

@@ -49,7 +49,8 @@ std::string newObjectName(const document::LabelDocument& document, int tool, con
                    [&leftOver](const document::LayerEntry& e) { return e.name == leftOver; }))
     return leftOver;
   if (tool == render::kGuideTool) return {};
-  return document::makeUniqueObjectName(document.objectList, tool, std::string(), translatedGbk);
+  return document::makeUniqueObjectName(document.objectList, document::objectTypeOf(tool), std::string(),
+                                        translatedGbk);
 }
 
 }  // namespace
@@ -57,8 +58,7 @@ std::string newObjectName(const document::LabelDocument& document, int tool, con
 std::string CanvasEditor::takeOverEmptyParagraph() {
   if (document_.objectList.empty()) return {};
   const document::LayerEntry& last = document_.objectList.back();
-  if (last.object.objectType != render::drawTool(document::ObjectType::Paragraph) ||
-      !last.object.paragraph->lines.empty())
+  if (last.object.objectType != document::ObjectType::Paragraph || !last.object.paragraph->lines.empty())
     return {};
   std::string name = last.name;
   document_.objectList.pop_back();

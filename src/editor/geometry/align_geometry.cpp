@@ -10,7 +10,7 @@ using document::ObjectType;
 using document::typeCode;
 
 bool showsCodeText(const document::LabelObject& object) {
-  return object.objectType == typeCode(ObjectType::Code2D) && object.code2d->textSettings.show != 0 &&
+  return object.objectType == ObjectType::Code2D && object.code2d->textSettings.show != 0 &&
          object.code2d->outerBox.size() >= 2;
 }
 

@@ -80,7 +80,7 @@ std::int32_t hitTestCurve(std::int32_t x, std::int32_t y, const PointList& contr
 
 std::int32_t objectHitCode(const document::LabelObject& o, IntPoint p, const OuterBoxShift* shift) {
   const FloatPoint c1 = o.points[0], c2 = o.points[1];
-  switch (static_cast<ObjectType>(o.objectType)) {
+  switch (o.objectType) {
     case ObjectType::Line:
       return distanceToSegment(p.x, p.y, c1, c2);
     case ObjectType::Circle:

@@ -15,7 +15,7 @@ constexpr int kMostPasses = 200;
 document::LabelObject* objectOfType(document::LabelDocument& doc, int index, ObjectType type) {
   if (index < 1 || index > int(doc.objectList.size())) return nullptr;
   document::LabelObject& o = doc.objectList[size_t(index - 1)].object;
-  return o.objectType == document::typeCode(type) ? &o : nullptr;
+  return o.objectType == type ? &o : nullptr;
 }
 
 // Zero extent gives no factor: the points keep their offsets on that axis.
@@ -105,9 +105,9 @@ bool moveCurvePoints(document::LabelDocument& doc, int index, const DragBox& box
 void shiftObject(document::LabelDocument& doc, int index, float dx, float dy) {
   document::LabelObject& o = doc.objectList[size_t(index - 1)].object;
   const DragBox box{o.points[0].x + dx, o.points[0].y + dy, o.points[1].x + dx, o.points[1].y + dy};
-  if (o.objectType == document::typeCode(ObjectType::Polygon)) {
+  if (o.objectType == ObjectType::Polygon) {
     movePolygonPoints(doc, index, box);
-  } else if (o.objectType == document::typeCode(ObjectType::Curve)) {
+  } else if (o.objectType == ObjectType::Curve) {
     moveCurvePoints(doc, index, box);
   } else {
     o.points = {FloatPoint{box.x1, box.y1}, FloatPoint{box.x2, box.y2}};

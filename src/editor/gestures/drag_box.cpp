@@ -136,7 +136,7 @@ void CanvasEditor::showDrawnSize(int type) {
     return;
   }
   PanelControls& c = *controls_;
-  if (type == document::ObjectType::DataSource) {
+  if (type == document::typeCode(document::ObjectType::DataSource)) {
     c.setVisible(main_window::属性_总底, false);
   } else {
     c.setVisible(main_window::属性_总底, true);
@@ -145,7 +145,7 @@ void CanvasEditor::showDrawnSize(int type) {
     c.setEnabled(main_window::属性_总宽框, true);
     c.setEnabled(main_window::属性_总高框, true);
     // Only the side that sets a code's module size can be typed.
-    if (type == document::ObjectType::Code2D)
+    if (type == document::typeCode(document::ObjectType::Code2D))
       c.setEnabled(c.checked(panel::二维_条码0单选框) || c.checked(panel::二维_条码180单选框)
                        ? main_window::属性_总高框
                        : main_window::属性_总宽框,

@@ -107,7 +107,7 @@ void endInvertedOutlines(render::CanvasSurface& canvas) { canvas.dc().setRop2(gd
 
 void drawFeedbackShape(render::CanvasSurface& canvas, const FeedbackShape& s) {
   gdi::DeviceContext& dc = canvas.dc();
-  switch (static_cast<ObjectType>(s.kind)) {
+  switch (document::objectTypeOf(s.kind)) {
     case ObjectType::Line:
       return segment(dc, s);
     case ObjectType::Circle: {

@@ -80,7 +80,7 @@ void followResize(GestureContext& c, int index, const DragBox& box, const Extent
   document::LabelDocument& doc = c.document();
   document::LabelObject& o = doc.objectList[size_t(index - 1)].object;
   CanvasEditor& editor = c.editor;
-  switch (static_cast<ObjectType>(o.objectType)) {
+  switch (o.objectType) {
     case ObjectType::Barcode: {
       render::BarcodePainter& painter = render::barcodePainter();
       if (change.bars || std::fabs(o.barcode->barHeight) <= 1e-7)

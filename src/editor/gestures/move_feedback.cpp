@@ -125,7 +125,7 @@ void drawMoveFeedback(GestureContext& c, int x, int y, int keyState) {
       s.y1 = unmoved.y1;
       s.y2 = unmoved.y2;
     }
-    s.kind = o.objectType;
+    s.kind = document::typeCode(o.objectType);
     if (const PointList* points = pointsOf(o)) {
       for (size_t j = 0; j < r.points.size() && j < points->size(); ++j) {
         FloatPoint p{px - r.points[j].x, py - r.points[j].y};

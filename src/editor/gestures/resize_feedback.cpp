@@ -178,7 +178,7 @@ void drawResizeFeedback(GestureContext& c, int handle, int x, int y, int keyStat
   s.y1 = b.y1;
   s.x2 = b.x2;
   s.y2 = b.y2;
-  s.kind = o.objectType;
+  s.kind = document::typeCode(o.objectType);
   setDragBox(c.editor, b);
   c.views().showDrawnSize(s.kind);
   if (pointsShape) {

@@ -45,7 +45,7 @@ void fillGradient(PanelControls& c, const document::GradientFill& g) {
 }  // namespace
 
 void fillShapePage(PanelControls& c, const document::LabelObject& o) {
-  switch (ObjectType(o.objectType)) {
+  switch (o.objectType) {
     case ObjectType::Line:
       fillShape(c, kLineShape, linePageBindings(), *o.line);
       break;

@@ -217,7 +217,7 @@ void CanvasEditor::showContentPreview() {
   int n = document_.currentObject;
   if (!controls_ || n < 1 || n > int(document_.objectList.size())) return;
   const document::LabelObject& o = document_.objectList[size_t(n - 1)].object;
-  if (o.objectType != document::typeCode(document::ObjectType::Text)) return;
+  if (o.objectType != document::ObjectType::Text) return;
   showContent(*this, n, o.text);
 }
 

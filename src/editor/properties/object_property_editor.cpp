@@ -22,7 +22,7 @@ document::LayerEntry* ObjectPropertyEditor::editableEntry() {
   if (entry.hidden == 1) return nullptr;
   if (entry.locked == 1) {
     // A locked object keeps its values, and the panel shows them again.
-    editor_.fillPropertyPanel(entry.object.objectType);
+    editor_.fillPropertyPanel(document::typeCode(entry.object.objectType));
     return nullptr;
   }
   return &entry;

@@ -34,7 +34,7 @@ void CanvasEditor::showPage(int page) {
 void CanvasEditor::fillSizeFrame(int type, const document::LayerEntry& shown) {
   PanelControls& c = *controls_;
   const document::LabelObject& o = shown.object;
-  if (type == document::ObjectType::DataSource) {
+  if (type == document::typeCode(document::ObjectType::DataSource)) {
     c.setVisible(main_window::属性_总底, false);
     return;
   }
@@ -44,7 +44,7 @@ void CanvasEditor::fillSizeFrame(int type, const document::LayerEntry& shown) {
   c.setText(main_window::属性_总高框, fixedText(std::fabs(o.points[1].y - o.points[0].y) / 100.0, 2));
   c.setEnabled(main_window::属性_总宽框, true);
   c.setEnabled(main_window::属性_总高框, true);
-  if (type == document::ObjectType::Code2D) {
+  if (type == document::typeCode(document::ObjectType::Code2D)) {
     int rotation = o.code2d->rotation;
     c.setEnabled(rotation == 0 || rotation == 180 ? main_window::属性_总高框 : main_window::属性_总宽框,
                  false);
@@ -55,7 +55,7 @@ void CanvasEditor::bringPropertyTabForward(int type) {
   PanelControls& c = *controls_;
   int tab = c.currentIndex(main_window::总选择夹);
   if (type == render::kGuideTool || tab == 0 || views_->openingTemplate()) return;
-  if (type == document::ObjectType::DataSource && tab == 1) return;
+  if (type == document::typeCode(document::ObjectType::DataSource) && tab == 1) return;
   // The picture library stays in front.
   if (tab != 3) c.setCurrentIndex(main_window::总选择夹, 0);
 }
@@ -142,7 +142,7 @@ void CanvasEditor::fillPropertyPanel(int type) {
   } else {
     fillPage(type, shown);
   }
-  if (shown.object.objectType == document::typeCode(ObjectType::Line)) {
+  if (shown.object.objectType == ObjectType::Line) {
     lineExtentX = float(platform::roundHalfAway((dragX2 - dragX1) / 100.0, 2));
     lineExtentY = float(platform::roundHalfAway((dragY2 - dragY1) / 100.0, 2));
   }

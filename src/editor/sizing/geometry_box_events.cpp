@@ -70,7 +70,7 @@ void PanelEvents::sizeBoxStep(platform::ControlName box, int direction) {
     const bool barcodeLength =
         o.objectType == document::ObjectType::Barcode && alongX(o.barcode->rotation) == isWidthBox(box);
     if ((barcodeLength || o.objectType == document::ObjectType::Code2D) &&
-        editor_.views().stepModuleSize(o.objectType, direction))
+        editor_.views().stepModuleSize(document::typeCode(o.objectType), direction))
       return;
   }
   PanelControls& c = editor_.controls();

@@ -49,13 +49,13 @@ struct TypedSize {
 // object (a hidden one is not edited, a locked one keeps its size), or a
 // drawing tool of another type.
 bool typedSizeRefused(const document::LayerEntry& entry, const TypedSize& t, bool emptied, int tool) {
-  const int type = entry.object.objectType;
+  const document::ObjectType type = entry.object.objectType;
   if (isZero(t.width - t.shownWidth) && isZero(t.height - t.shownHeight)) return true;
   if (emptied) return true;
   if (type != document::ObjectType::Line && (t.width <= kTolerance || t.height <= kTolerance)) return true;
   if (type == document::ObjectType::Line && isZero(t.width) && isZero(t.height)) return true;
   if (entry.hidden != 0 || entry.locked != 0) return true;
-  return tool != 0 && tool != type;
+  return tool != 0 && tool != document::typeCode(type);
 }
 
 // The module width that gives the barcode the typed length, shown in the
@@ -107,7 +107,7 @@ int CanvasEditor::applyTypedSize(platform::ControlName widthBox, platform::Contr
     c.setText(heightBox, fixedText(ch, 2));
     return 0;
   };
-  const int type = copy.objectType;
+  const document::ObjectType type = copy.objectType;
   const TypedSize typed{w, h, cw, ch};
   if (typedSizeRefused(entry, typed, widthText.isEmpty() || heightText.isEmpty(), editing().gestureTool) ||
       (isZero(w - exactWidth) && isZero(h - exactHeight)))

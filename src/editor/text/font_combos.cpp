@@ -13,8 +13,6 @@ namespace {
 
 using document::ObjectType;
 
-ObjectType typeOf(int code) { return static_cast<ObjectType>(code); }
-
 // The first face beginning with the text; no item of that kind leaves the combo.
 void selectFaceByPrefix(PanelControls& c, const QString& face) {
   const int index = findItemByPrefix(c, main_window::全局字体组合框, face);
@@ -62,12 +60,12 @@ void showSelectionFonts(PanelControls& c, const document::LabelDocument& doc) {
 
 }  // namespace
 
-const FontCombos* fontCombosOf(int objectType) {
+const FontCombos* fontCombosOf(document::ObjectType objectType) {
   static const FontCombos text{panel::高级文字字体组合框, panel::高级文字字号组合框, panel::高级字型工具条};
   static const FontCombos paragraph{panel::段落字体组合框, panel::段落字号组合框, panel::字型工具条};
   static const FontCombos barcode{panel::条码字体组合框, panel::条码字号组合框, panel::条码字型工具条};
   static const FontCombos code2d{panel::二维码字体组合框, panel::二维码字号组合框, panel::二维码字型工具条};
-  switch (typeOf(objectType)) {
+  switch (objectType) {
     case ObjectType::Text:
       return &text;
     case ObjectType::Paragraph:
@@ -82,7 +80,7 @@ const FontCombos* fontCombosOf(int objectType) {
 }
 
 document::FontSpec* fontForStyle(document::LabelObject& o) {
-  switch (typeOf(o.objectType)) {
+  switch (o.objectType) {
     case ObjectType::Text:
       return &o.text->font;
     case ObjectType::Paragraph:
@@ -101,7 +99,7 @@ const document::FontSpec* fontOf(const document::LabelObject& o) {
 }
 
 document::FontSpec* fontForChange(document::LabelObject& o) {
-  if (typeOf(o.objectType) == ObjectType::Code2D) return &o.code2d->textSettings.font;
+  if (o.objectType == ObjectType::Code2D) return &o.code2d->textSettings.font;
   return fontForStyle(o);
 }
 
@@ -140,7 +138,7 @@ void syncGlobalFontCombos(PanelControls& c, const document::LabelDocument& doc) 
     const document::LabelObject& o = doc.objectList[size_t(n - 1)].object;
     if (const document::FontSpec* font = fontOf(o)) {
       showObjectFont(c, *font);
-    } else if (typeOf(o.objectType) != ObjectType::Barcode && typeOf(o.objectType) != ObjectType::Code2D) {
+    } else if (o.objectType != ObjectType::Barcode && o.objectType != ObjectType::Code2D) {
       // An object without a font shows the toolbar's resting state.
       selectFaceByPrefix(c, QStringLiteral("Arial"));
       selectComboItemByValue(c, main_window::全局字号组合框, 12);

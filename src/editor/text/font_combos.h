@@ -19,7 +19,7 @@ struct FontCombos {
 };
 // Texts, paragraphs, linear barcodes and two-dimensional codes; nullptr
 // for the other types.
-const FontCombos* fontCombosOf(int objectType);
+const FontCombos* fontCombosOf(document::ObjectType objectType);
 
 // The font an object shows: a text's, a paragraph's, and a barcode's or a
 // two-dimensional code's while its text is shown; nullptr otherwise. The

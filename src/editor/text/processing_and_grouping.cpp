@@ -4,16 +4,11 @@
 #include "editor/canvas/editor_views.h"
 
 namespace qb::editor {
-namespace {
 
 using document::ObjectType;
 
-ObjectType typeOf(int code) { return static_cast<ObjectType>(code); }
-
-}  // namespace
-
 document::DataProcessingRule* processingRuleOf(document::LabelObject& o) {
-  switch (typeOf(o.objectType)) {
+  switch (o.objectType) {
     case ObjectType::Paragraph:
       return &o.paragraph->processing;
     case ObjectType::Text:
@@ -28,7 +23,7 @@ document::DataProcessingRule* processingRuleOf(document::LabelObject& o) {
 }
 
 GroupingFields groupingFieldsOf(document::LabelObject& o) {
-  switch (typeOf(o.objectType)) {
+  switch (o.objectType) {
     case ObjectType::Barcode:
       return {&o.barcode->groupSeparator, &o.barcode->groupRule};
     case ObjectType::Text:

@@ -83,7 +83,8 @@ ToolDefaults& toolDefaults() {
 }
 
 int captureToolDefaults(CanvasEditor& editor, ToolDefaults& d, int type) {
-  if (type == document::ObjectType::Table || type < document::typeCode(document::ObjectType::Line) ||
+  if (type == document::typeCode(document::ObjectType::Table) ||
+      type < document::typeCode(document::ObjectType::Line) ||
       type > document::typeCode(document::ObjectType::Code2D))
     return 1;
   if (captureCodeDefaults(editor, d, type)) {

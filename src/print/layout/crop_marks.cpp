@@ -42,7 +42,7 @@ void addCropMarks(std::vector<document::LayerEntry>& objects, const ImposedBlock
   grid.height = block.cellHeight + 2.0 * around;
   const int style = inside ? kInsideCutStyle : kOutsideCutStyle;
   document::LayerEntry mark;
-  mark.object.objectType = document::typeCode(document::ObjectType::Line);
+  mark.object.objectType = document::ObjectType::Line;
   mark.object.line->width = settings.lineWidth;
   for (const CutSegment& segment : buildCutLines(grid, style, hundredths(settings.length), bleed)) {
     mark.object.points = {document::DocPoint{segment.points[0].x, segment.points[0].y},

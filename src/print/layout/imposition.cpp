@@ -39,8 +39,8 @@ LabelObject& objectAt(LabelDocument& document, std::int32_t index) {
 // A data source is what every cell's copies read from; a copy of it would
 // be a second source on the same table.
 bool imposable(const LabelDocument& document, std::int32_t index) {
-  return isObject(document, index) && document.objectList[size_t(index - 1)].object.objectType !=
-                                          document::typeCode(document::ObjectType::DataSource);
+  return isObject(document, index) &&
+         document.objectList[size_t(index - 1)].object.objectType != document::ObjectType::DataSource;
 }
 
 // The current object, or the members of the multi-selection in ascending
@@ -67,8 +67,8 @@ bool oneCell(std::int32_t columns, std::int32_t rows) {
 // A two-dimensional code that shows its text is placed by the first corner
 // of the box it was last drawn in.
 bool placedByDrawnBox(const LabelObject& o) {
-  return o.objectType == document::typeCode(document::ObjectType::Code2D) &&
-         o.code2d->textSettings.show != 0 && o.code2d->outerBox.size() >= 2;
+  return o.objectType == document::ObjectType::Code2D && o.code2d->textSettings.show != 0 &&
+         o.code2d->outerBox.size() >= 2;
 }
 
 // A start box's value in 0.01 mm, in double precision.

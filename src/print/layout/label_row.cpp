@@ -13,7 +13,7 @@ namespace {
 using document::ObjectType;
 
 const document::CombinedElementList* combinedElements(const document::LabelObject& object) {
-  switch (static_cast<ObjectType>(object.objectType)) {
+  switch (object.objectType) {
     case ObjectType::Text:
       return object.text->contentMode == static_cast<int>(document::TextContentMode::Combined)
                  ? &object.text->combinedElements
@@ -69,9 +69,7 @@ std::optional<int> copiesForLabel(const document::LabelDocument& document, data:
   const int count = static_cast<int>(document.objectList.size());
   for (int i = 1; i <= count; ++i) {
     const auto& entry = document.objectList[static_cast<size_t>(i - 1)];
-    if (entry.object.objectType == document::typeCode(ObjectType::DataSource) &&
-        entry.name == quantity.sourceName)
-      source = i;
+    if (entry.object.objectType == ObjectType::DataSource && entry.name == quantity.sourceName) source = i;
   }
   if (source == 0) return 0;
   data::FieldRequest request;

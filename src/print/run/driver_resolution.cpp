@@ -17,10 +17,8 @@ float twoDecimals(float value) { return static_cast<float>(platform::roundHalfAw
 
 bool hasCodes(const document::LabelDocument& document) {
   for (const auto& entry : document.objectList) {
-    int type = entry.object.objectType;
-    if (type == document::typeCode(document::ObjectType::Barcode) ||
-        type == document::typeCode(document::ObjectType::Code2D))
-      return true;
+    const document::ObjectType type = entry.object.objectType;
+    if (type == document::ObjectType::Barcode || type == document::ObjectType::Code2D) return true;
   }
   return false;
 }
@@ -57,7 +55,7 @@ bool applyPixelDriver(render::DesignContext& design, DriverCheckMode mode, int p
 }
 
 bool isObject(const document::LabelObject& object, document::ObjectType type) {
-  return object.objectType == document::typeCode(type);
+  return object.objectType == type;
 }
 
 // The ratio list of one barcode, and the item its (maybe moved) ratio takes.

@@ -110,7 +110,7 @@ int countPrintableRecords(const document::LabelDocument& document, int headerObj
         static_cast<int>(i + 1) == headerObjectStart)
       break;
     const auto& entry = document.objectList[i];
-    if (entry.object.objectType != document::typeCode(document::ObjectType::DataSource)) continue;
+    if (entry.object.objectType != document::ObjectType::DataSource) continue;
     if (!headerSource.empty() && entry.name == headerSource) continue;
     counts.push_back(entry.object.dataSource->recordCount);
   }

@@ -77,7 +77,7 @@ bool advanceOwn(document::SerialSettings& serial, std::string& startText, int la
 }
 
 bool advanceObject(document::LabelObject& object, int labelsPrinted) {
-  switch (static_cast<ObjectType>(object.objectType)) {
+  switch (object.objectType) {
     case ObjectType::Text: {
       auto& text = object.text;
       if (text->contentMode == static_cast<int>(document::TextContentMode::Serial))

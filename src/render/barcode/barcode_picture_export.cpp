@@ -26,7 +26,7 @@ std::string withAffixes(int on, const std::string& prefix, const std::string& da
 
 void loadState(BarcodeExportState& s, const document::LabelObject& o, const std::string& data) {
   s.symbolBox = {0, 0, o.points[1].x - o.points[0].x, o.points[1].y - o.points[0].y};
-  if (o.objectType == document::typeCode(document::ObjectType::Barcode)) {
+  if (o.objectType == document::ObjectType::Barcode) {
     const document::BarcodeSettings& b = o.barcode;
     s.symbology = b.symbology;
     s.text = withAffixes(b.affixOn, b.prefix, b.data, b.suffix);

@@ -177,7 +177,7 @@ std::string missingPictureText() { return platform::gbk("图片链接丢失"); }
 
 void drawObjectOnCanvas(const CanvasStepContext& c, int i, LabelObject copy, const std::string& value) {
   c.canvas.useCanvasUnits();
-  switch (static_cast<ObjectType>(copy.objectType)) {
+  switch (copy.objectType) {
     case ObjectType::Line:
     case ObjectType::Circle:
     case ObjectType::Rectangle:

@@ -32,7 +32,7 @@ CanvasBox objectBox(const SelectionMarkInput& in, const document::LabelObject& o
       static_cast<float>((o.points[1].x + ox) * in.zoom), static_cast<float>((o.points[1].y + oy) * in.zoom)};
 }
 
-std::vector<MarkLine> assistanceLines(const SelectionMarkInput& in, int type, CanvasBox b) {
+std::vector<MarkLine> assistanceLines(const SelectionMarkInput& in, ObjectType type, CanvasBox b) {
   b.x2 -= kAssistanceInset;
   b.y2 -= kAssistanceInset;
   const int W = in.canvasWidth, H = in.canvasHeight;
@@ -45,12 +45,12 @@ std::vector<MarkLine> assistanceLines(const SelectionMarkInput& in, int type, Ca
               {pt(0, b.y2), {W, truncToInt(b.y2)}},
               {pt(b.x2, 0), {truncToInt(b.x2), H}}};
     case 3:
-      if (type == document::typeCode(ObjectType::Line))
+      if (type == ObjectType::Line)
         return {{pt(0, b.y1), pt(b.x1, b.y1)},
                 {pt(b.x1, 0), pt(b.x1, b.y1)},
                 {pt(0, b.y2), pt(b.x2, b.y2)},
                 {pt(b.x2, 0), pt(b.x2, b.y2)}};
-      if (type == document::typeCode(ObjectType::Circle))
+      if (type == ObjectType::Circle)
         return {{pt(0, b.y1), pt(b.x2, b.y1)},
                 {pt(b.x1, 0), pt(b.x1, b.y2)},
                 {pt(0, b.y2), pt(b.x2, b.y2)},
@@ -89,13 +89,10 @@ bool paragraphOverflows(const SelectionMarkInput& in, const document::LabelObjec
 
 void addCross(SelectionMarkLayout& l, const document::LabelObject& o) {
   const CanvasBox& b = l.handleBox;
-  const int type = o.objectType;
+  const ObjectType type = o.objectType;
   if (!(std::abs(b.x2 - b.x1) - 7 > kEpsilon && std::abs(b.y2 - b.y1) - 7 > kEpsilon)) return;
-  if (type == document::typeCode(ObjectType::Paragraph) ||
-      type == document::typeCode(ObjectType::DataSource) || type == document::typeCode(ObjectType::Text))
-    return;
-  const bool code =
-      type == document::typeCode(ObjectType::Barcode) || type == document::typeCode(ObjectType::Code2D);
+  if (type == ObjectType::Paragraph || type == ObjectType::DataSource || type == ObjectType::Text) return;
+  const bool code = type == ObjectType::Barcode || type == ObjectType::Code2D;
   if (code && o.runtimeFlag == 0) return;
   const float xc = b.x1 + (b.x2 - b.x1) / 2, yc = b.y1 + (b.y2 - b.y1) / 2;
   const int p3 = px(3);
@@ -109,9 +106,8 @@ void addCross(SelectionMarkLayout& l, const document::LabelObject& o) {
 gdi::Rgb markColourOf(const document::LayerEntry& entry) {
   if (entry.nonPrinting == 1) return 0x0000FF;
   if (entry.hidden == 1) return 0xC0C0C0;
-  const int type = entry.object.objectType;
-  if (type == document::typeCode(ObjectType::Barcode) || type == document::typeCode(ObjectType::Code2D))
-    return 0x008000;
+  const ObjectType type = entry.object.objectType;
+  if (type == ObjectType::Barcode || type == ObjectType::Code2D) return 0x008000;
   return 0x800000;
 }
 
@@ -124,14 +120,14 @@ std::optional<SelectionMarkLayout> layoutSelectionMarks(const SelectionMarkInput
   l.locked = entry.locked != 0;
   l.assistanceColour = in.settings.assistanceLineColour;
   CanvasBox b = objectBox(in, o);
-  const bool dataSource = o.objectType == document::typeCode(ObjectType::DataSource);
+  const bool dataSource = o.objectType == ObjectType::DataSource;
   if (!dataSource && !in.editor.visible && in.settings.assistanceLineStyle > 0)
     l.assistanceLines = assistanceLines(in, o.objectType, b);
   if (dataSource) {
     b.x2 = b.x1 + px(kCanvasIconPixels);
     b.y2 = b.y1 + convertCanvasUnits(kCanvasIconPixels, CanvasConversion::PixelsToLogicalY);
   }
-  if (o.objectType == document::typeCode(ObjectType::Line)) {
+  if (o.objectType == ObjectType::Line) {
     const int p4 = px(4);
     l.handles = {
         {truncToInt(b.x1 - p4), truncToInt(b.y1 - p4), truncToInt(b.x1 + p4), truncToInt(b.y1 + p4)},
@@ -139,7 +135,7 @@ std::optional<SelectionMarkLayout> layoutSelectionMarks(const SelectionMarkInput
     l.handleBox = b;
     return l;
   }
-  if (o.objectType == document::typeCode(ObjectType::Code2D) && o.code2d->textSettings.show != 0 &&
+  if (o.objectType == ObjectType::Code2D && o.code2d->textSettings.show != 0 &&
       o.code2d->outerBox.size() >= 2) {
     const auto& box = o.code2d->outerBox;
     b = {static_cast<float>(box[0].x * in.zoom), static_cast<float>(box[0].y * in.zoom),
@@ -149,7 +145,7 @@ std::optional<SelectionMarkLayout> layoutSelectionMarks(const SelectionMarkInput
   const auto squares = handleSquares(b);
   l.handles.assign(squares.begin(), squares.end());
   if (l.locked) return l;
-  if (o.objectType == document::typeCode(ObjectType::Paragraph) && entry.hidden != 1) {
+  if (o.objectType == ObjectType::Paragraph && entry.hidden != 1) {
     const float xc = b.x1 + (b.x2 - b.x1) / 2;
     l.topMarker = ParagraphMarker::Top;
     l.topMarkerAt = pt(xc - px(4), b.y1 - px(10));

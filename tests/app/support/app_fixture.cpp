@@ -124,7 +124,7 @@ document::LayerEntry outlinedObject(document::ObjectType type, document::DocPoin
   document::LayerEntry e;
   e.name = platform::gbk(name);
   e.locked = locked;
-  e.object.objectType = document::typeCode(type);
+  e.object.objectType = type;
   e.object.points = {a, b};
   e.object.rectangle = {1, 0.3f, 0x000000, document::kNoColour, document::kHatchNone, 0, 0, 0, 0};
   e.object.circle = {1, 0.3f, 0x800000, document::kNoColour, document::kHatchNone, 0};

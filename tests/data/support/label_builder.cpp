@@ -12,7 +12,7 @@ namespace {
 LayerEntry entryOf(const std::string& name, ObjectType type) {
   LayerEntry entry;
   entry.name = name;
-  entry.object.objectType = document::typeCode(type);
+  entry.object.objectType = type;
   return entry;
 }
 

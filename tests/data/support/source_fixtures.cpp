@@ -112,7 +112,7 @@ document::DataSourceDef mySqlSource(const MySqlServer& server, const std::string
 document::LayerEntry sourceObject(const std::string& name, const document::DataSourceDef& def) {
   document::LayerEntry entry;
   entry.name = name;
-  entry.object.objectType = typeCode(document::ObjectType::DataSource);
+  entry.object.objectType = document::ObjectType::DataSource;
   entry.object.dataSource = def;
   return entry;
 }
@@ -121,7 +121,7 @@ document::LayerEntry boundText(const std::string& name, const std::string& sourc
                                int fieldNumber) {
   document::LayerEntry entry;
   entry.name = name;
-  entry.object.objectType = typeCode(document::ObjectType::Text);
+  entry.object.objectType = document::ObjectType::Text;
   entry.object.text->contentMode = 1;
   entry.object.text->source.sourceName = source;
   entry.object.text->source.fieldName = field;
@@ -133,7 +133,7 @@ document::LayerEntry boundBarcode(const std::string& name, const std::string& so
                                   const std::string& field, int fieldNumber) {
   document::LayerEntry entry;
   entry.name = name;
-  entry.object.objectType = typeCode(document::ObjectType::Barcode);
+  entry.object.objectType = document::ObjectType::Barcode;
   entry.object.barcode->symbology = barcode::Symbology::MsiPlessey;
   entry.object.barcode->contentMode = 1;
   entry.object.barcode->source.sourceName = source;

@@ -25,7 +25,7 @@ struct Seq {
 Seq seq;
 
 std::string dataSourceName(int number) {
-  return objectTypePrefix(typeCode(ObjectType::DataSource)) + std::to_string(number);
+  return objectTypePrefix(ObjectType::DataSource) + std::to_string(number);
 }
 
 FontSpec font() {
@@ -136,7 +136,7 @@ CombinedElement combinedElement(int kind, bool asSerialStart) {
 
 LayerEntry objectOf(ObjectType type, int number) {
   LayerEntry entry;
-  entry.name = objectTypePrefix(typeCode(type)) + std::to_string(number);
+  entry.name = objectTypePrefix(type) + std::to_string(number);
   entry.locked = number % 2;
   entry.hidden = (number / 2) % 2;
   entry.nonPrinting = (number / 4) % 2;
@@ -146,7 +146,7 @@ LayerEntry objectOf(ObjectType type, int number) {
   LabelObject& object = entry.object;
   object.alias = number % 2 ? gbk("别名") + std::to_string(number) : "";
   object.points = {DocPoint{seq.f(), seq.f()}, DocPoint{seq.f(), -seq.f()}};
-  object.objectType = typeCode(type);
+  object.objectType = type;
   object.interfaceVariable = number % 2;
   return entry;
 }

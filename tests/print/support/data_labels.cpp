@@ -40,7 +40,7 @@ document::LabelDocument labelWithSource(document::DataSourceKind kind,
   doc.labelSettings.printPageNumbers = 0;
   document::LayerEntry source;
   source.name = platform::gbk("数据源1");
-  source.object.objectType = document::typeCode(document::ObjectType::DataSource);
+  source.object.objectType = document::ObjectType::DataSource;
   source.object.dataSource->kind = static_cast<int>(kind);
   source.object.dataSource->recordCount = 2;
   fill(source.object.dataSource);

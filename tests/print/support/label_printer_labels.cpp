@@ -18,8 +18,8 @@ constexpr float kLeft = 500, kLinearTop = 500, kLinearPitch = 2000, kCodeTop = 1
 
 document::LayerEntry objectEntry(int type, int number, float x1, float y1, float x2, float y2) {
   document::LayerEntry entry;
-  entry.name = document::objectTypePrefix(type) + std::to_string(number);
-  entry.object.objectType = type;
+  entry.name = document::objectTypePrefix(document::objectTypeOf(type)) + std::to_string(number);
+  entry.object.objectType = document::objectTypeOf(type);
   entry.object.points[0] = {x1, y1};
   entry.object.points[1] = {x2, y2};
   return entry;
@@ -83,7 +83,7 @@ document::LabelDocument symbolTableLabel(const SymbolTableOptions& options) {
   doc.documentOpen = 1;
   // Each symbol's box as the program fits it to the symbol.
   for (int i = 1; i <= static_cast<int>(doc.objectList.size()); ++i)
-    if (doc.objectList[static_cast<size_t>(i - 1)].object.objectType == kLinear)
+    if (doc.objectList[static_cast<size_t>(i - 1)].object.objectType == document::objectTypeOf(kLinear))
       render::barcodePainter().encodeObject(doc, i);
   if (options.pixelDriver) {
     // As the print settings window applies a driver change.

@@ -15,8 +15,8 @@ namespace {
 // Named as the program names the first object of its type.
 document::LayerEntry objectOf(ObjectType type, float x1, float y1, float x2, float y2) {
   document::LayerEntry entry;
-  entry.name = document::objectTypePrefix(document::typeCode(type)) + "1";
-  entry.object.objectType = document::typeCode(type);
+  entry.name = document::objectTypePrefix(type) + "1";
+  entry.object.objectType = type;
   entry.object.points[0] = {x1, y1};
   entry.object.points[1] = {x2, y2};
   return entry;
@@ -113,7 +113,7 @@ namespace qb::print::test {
 document::LayerEntry csvSourceObject(const std::string& name, const std::string& path, int records) {
   document::LayerEntry entry;
   entry.name = name;
-  entry.object.objectType = document::typeCode(ObjectType::DataSource);
+  entry.object.objectType = ObjectType::DataSource;
   auto& def = entry.object.dataSource;
   def->kind = static_cast<int>(document::DataSourceKind::TextFile);
   def->textFile.path = path;
@@ -136,7 +136,7 @@ document::LayerEntry sqliteSourceObject(const std::string& name, const std::stri
 void bindToField(document::LayerEntry& entry, const std::string& source, int field) {
   auto& object = entry.object;
   document::SourceBinding* binding = nullptr;
-  switch (static_cast<ObjectType>(object.objectType)) {
+  switch (object.objectType) {
     case ObjectType::Text:
       object.text->contentMode = static_cast<int>(document::TextContentMode::SourceField);
       binding = &object.text->source;
@@ -162,7 +162,7 @@ document::LabelDocument shippedSampleLabel() {
   // 5 mm above it.
   doc.labelSettings.topMargin = 10;
   for (document::LayerEntry& entry : doc.objectList)
-    if (entry.object.objectType == document::typeCode(ObjectType::Barcode)) {
+    if (entry.object.objectType == ObjectType::Barcode) {
       entry.object.barcode->options.moduleWidth = 10.393f;
       entry.object.barcode->options.eanUpc.magnification = 1;  // "0.80"
     }
@@ -180,7 +180,7 @@ document::LabelDocument blackBoxSheet(int across, int down, int labels, int star
   document::LabelDocument doc = sampleSheetLabel(labels);
   doc.labelPage = labelOf(50, 30);
   document::LayerEntry box = rectangleObject(0, 0, 5000, 3000);
-  box.object.objectType = document::typeCode(ObjectType::FilledRectangle);
+  box.object.objectType = ObjectType::FilledRectangle;
   box.object.rectangle->fillColour = 0;
   doc.objectList = {box};
   auto& s = doc.labelSettings;
@@ -205,7 +205,7 @@ document::LabelDocument plainTextLabel(const document::DataSourceDef* def) {
   if (!def) return doc;
   document::LayerEntry source;
   source.name = platform::gbk("数据源1");
-  source.object.objectType = document::typeCode(ObjectType::DataSource);
+  source.object.objectType = ObjectType::DataSource;
   source.object.dataSource = *def;
   doc.objectList.push_back(source);
   bindToField(doc.objectList[1], source.name, 1);

@@ -48,7 +48,7 @@ namespace {
 LayerEntry objectOf(ObjectType type, const char* name, float x1, float y1, float x2, float y2) {
   LayerEntry entry;
   entry.name = platform::gbk(name);
-  entry.object.objectType = document::typeCode(type);
+  entry.object.objectType = type;
   entry.object.points[0] = {x1, y1};
   entry.object.points[1] = {x2, y2};
   return entry;

@@ -19,7 +19,7 @@ std::unique_ptr<QGuiApplication> guiApplicationIfNone() {
 document::LabelObject probeTextObject(int rotation, float along) {
   const bool alongY = rotation == 90 || rotation == 270;
   document::LabelObject o;
-  o.objectType = document::typeCode(document::ObjectType::Text);
+  o.objectType = document::ObjectType::Text;
   o.points[0] = {500, 500};
   o.points[1] = alongY ? document::DocPoint{1000, 500 + along} : document::DocPoint{500 + along, 1000};
   o.text->font.face = "Arial";
