@@ -7,6 +7,7 @@
 // whatever the setting says and keeps the label's modified flag.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QString>
 #include <algorithm>
@@ -133,6 +134,27 @@ TEST_F(EditorCommandsTest, SelectByKindTakesNoSnapshot) {
   EXPECT_EQ(doc().selection.size(), 2u);
   EXPECT_EQ(readouts(), shownForBoth());
   EXPECT_EQ(snapshots(), drawn);
+}
+
+// 分类选择 puts the font toolbar on what it selected: a text shows its font,
+// the rectangles (no font of their own) leave the combos off, whichever the
+// selection was before.
+TEST_F(EditorCommandsTest, SelectByKindPutsTheFontToolbarOnTheSelection) {
+  chooseTextTool();
+  drag(at(1000, 5000), at(3000, 5600));
+  ASSERT_EQ(document::typeCode(last().objectType), kTextTool);
+  auto* face = platform::findControl<QComboBox>(window(), editor::main_window::全局字体组合框);
+  auto* size = platform::findControl<QComboBox>(window(), editor::main_window::全局字号组合框);
+  ASSERT_TRUE(face && size);
+  const struct {
+    const char* entry;
+    bool fontShown;
+  } steps[] = {{"矩形", false}, {"文字", true}, {"矩形", false}, {"文字", true}};
+  for (const auto& step : steps) {
+    runMenu(window(), step.entry);
+    EXPECT_EQ(face->isEnabled(), step.fontShown) << step.entry;
+    EXPECT_EQ(size->isEnabled(), step.fontShown) << step.entry;
+  }
 }
 
 // The selection and layer entries are the start-up's; they act while there

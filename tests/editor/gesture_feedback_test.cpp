@@ -16,6 +16,7 @@
 #include "editor/gestures/move_feedback.h"
 #include "editor/gestures/resize_feedback.h"
 #include "platform/gdi/objects/brush.h"
+#include "support/quiet_selection_views.h"
 
 namespace qb::editor {
 namespace {
@@ -23,7 +24,7 @@ namespace {
 using document::ObjectType;
 using Corners = std::array<FloatPoint, 2>;
 
-class CanvasViews : public SelectionViews {
+class CanvasViews : public editortest::QuietSelectionViews {
  public:
   ViewTransform view() const override { return transform; }
   void redrawCanvas() override { ++redraws; }

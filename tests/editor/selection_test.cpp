@@ -13,6 +13,7 @@
 #include "editor/selection/nudging.h"
 #include "editor/selection/selection_commands.h"
 #include "render/canvas/canvas_units.h"
+#include "support/quiet_selection_views.h"
 
 namespace qb::editor {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 using document::ObjectType;
 using render::CanvasConversion;
 
-class RecordingViews : public SelectionViews {
+class RecordingViews : public editortest::QuietSelectionViews {
  public:
   ViewTransform view() const override { return transform; }
   void redrawCanvas() override { ++redraws; }

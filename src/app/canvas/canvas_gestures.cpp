@@ -15,6 +15,7 @@
 #include "app/frame/main_window_names.h"
 #include "app/frame/room_commands.h"
 #include "app/settings/editor_settings.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/properties/object_property_editor.h"
@@ -134,6 +135,13 @@ void CanvasGestures::setCanvasCursor(int code) {
 }
 
 void CanvasGestures::showPositionReadout() { app::showPositionReadout(); }
+
+// The font the selection shows, as the panel's own editing follows it.
+void CanvasGestures::syncGlobalFontCombos() { window_.documentViews().selectionFontChanged(); }
+
+// A dropped copy may be a data source: the pickers offer it, through the
+// editor's views as every other refill.
+void CanvasGestures::refillDataSourceCombos() { editor::canvasEditor().views().refillDataSourceCombos(); }
 
 void CanvasGestures::showDrawnSize(int type) { editor::canvasEditor().showDrawnSize(type); }
 

@@ -70,6 +70,8 @@ class CanvasGestures : public QObject, public editor::SelectionViews {
   void showLabelPage() override;
   void setCanvasCursor(int code) override;
   void showPositionReadout() override;
+  void syncGlobalFontCombos() override;
+  void refillDataSourceCombos() override;
   void showDrawnSize(int type) override;
   int duplicateSelectedObject(const editor::DragBox& box) override;
   int duplicateSelection() override;

@@ -308,7 +308,6 @@ void CanvasGestures::makeFramedObject(int tool, int keyState) {
         capture(render::drawTool(document::ObjectType::DataSource));
         editor::eraseRubberFrames(g);
         create();
-        canvasEditor.views().refreshDataSourceTree();
       } else {
         editor::eraseRubberFrames(g);
       }

@@ -116,6 +116,9 @@ class FrameEditorViews : public editor::EditorViews {
   // The design canvas's view: the label's place in the design area plus the scroll offset.
   double originX() const override { return window_.designCanvas().view().viewOffset().x; }
   double originY() const override { return window_.designCanvas().view().viewOffset().y; }
+  double measureTextWidth(const document::FontSpec& font, int size, const std::string& gbkText) override {
+    return editor::screenTextWidth(font, size, gbkText);
+  }
 
  private:
   MainWindow& window_;

@@ -3,23 +3,14 @@
 #include "editor/canvas/editor_views.h"
 
 namespace qb::editor {
-namespace {
 
-EditorViews& noViews() {
-  static EditorViews views;
-  return views;
-}
-
-}  // namespace
-
-CanvasEditor::CanvasEditor(render::DesignContext& design)
-    : design_(design), document_(design.document()), views_(&noViews()) {}
+CanvasEditor::CanvasEditor(render::DesignContext& design) : design_(design), document_(design.document()) {}
 
 CanvasEditor::~CanvasEditor() = default;
 
 void CanvasEditor::attach(PanelControls* controls, EditorViews* views, InPlaceEditor* textEditor) {
   controls_ = controls;
-  views_ = views ? views : &noViews();
+  views_ = views;
   textEditor_ = textEditor;
 }
 

@@ -7,7 +7,7 @@
 
 namespace qb::editor {
 
-double EditorViews::measureTextWidth(const document::FontSpec& font, int size, const std::string& gbkText) {
+double screenTextWidth(const document::FontSpec& font, int size, const std::string& gbkText) {
   if (size <= 0) return 0;
   QFontMetricsF metrics(screenFont(font.face, size, font.bold != 0, font.italic != 0));
   // Screen pixels at 96 dpi to 0.01 mm.

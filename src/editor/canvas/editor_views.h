@@ -1,8 +1,9 @@
 #pragma once
 // What the editing operations ask of the windows around them: the master
 // redraw, the undo history, the focus and the readouts. The main window
-// installs its own; tests install a recording one. Every default does
-// nothing.
+// installs its own; tests install a recording one. There are no defaults,
+// so that a view which forgets one does not build instead of staying
+// silently out of step.
 #include <string>
 
 #include "document/font_records.h"
@@ -17,46 +18,49 @@ namespace qb::editor {
 class EditorViews {
  public:
   virtual ~EditorViews() = default;
-  virtual void redrawCanvas() {}
-  virtual void takeSnapshot() {}
-  virtual void focusCanvas() {}
-  virtual void showPositionReadout() {}
-  virtual void showSizeReadout() {}
-  virtual void syncGlobalFontCombos() {}
-  virtual void refreshDataSourceTree() {}
+  virtual void redrawCanvas() = 0;
+  virtual void takeSnapshot() = 0;
+  virtual void focusCanvas() = 0;
+  virtual void showPositionReadout() = 0;
+  virtual void showSizeReadout() = 0;
+  virtual void syncGlobalFontCombos() = 0;
   // The panel's data-source choices from the object list, without a redraw.
-  virtual void refillDataSourceCombos() {}
+  virtual void refillDataSourceCombos() = 0;
   // The label page's group: the canvas view's change of the page; true when
   // the page changed.
-  virtual bool applyLabelPageChange(const render::LabelPageChange&) { return false; }
+  virtual bool applyLabelPageChange(const render::LabelPageChange&) = 0;
   // The text object at the 1-based index laid out again (the text layout's
   // work): `fromFontSize` not 0 gives the box from the font size, 0 fits the
   // font into the box.
-  virtual void relayoutTextObject(int /*objectIndex*/, int /*fromFontSize*/ = 0) {}
+  virtual void relayoutTextObject(int /*objectIndex*/, int /*fromFontSize*/ = 0) = 0;
   // How the canvas shows bound objects (their field's name or the preview
   // row's value), so that the panel shows what the canvas does.
-  virtual render::DisplayValueContext displayValueContext() const { return {}; }
+  virtual render::DisplayValueContext displayValueContext() const = 0;
   // The canvas cursor by its code (1 the arrow, 15 the drawing cross).
-  virtual void setCanvasCursor(int /*code*/) {}
+  virtual void setCanvasCursor(int /*code*/) = 0;
   // Objects joined or left the list: 图层组合框 is filled again and shows
   // the current object, or the label page.
-  virtual void objectListChanged() {}
+  virtual void objectListChanged() = 0;
   // [Edit] Always: after drawing, the tool goes back to the pointer.
-  virtual bool editAfterDrawing() const { return true; }
+  virtual bool editAfterDrawing() const = 0;
   // The draw-tool strip back on its pointer button (tool mode 2, tool 0).
-  virtual void resetToolToPointer() {}
+  virtual void resetToolToPointer() = 0;
   // With the pixel driver, a size spinner steps the module size of a linear
   // barcode (type 8) or a two-dimensional code (14) instead (the barcode
   // panels' work); false when nobody took the step.
-  virtual bool stepModuleSize(int /*objectType*/, int /*direction*/) { return false; }
+  virtual bool stepModuleSize(int /*objectType*/, int /*direction*/) = 0;
   // While a label picked in the template tree is being opened.
-  virtual bool openingTemplate() const { return false; }
+  virtual bool openingTemplate() const = 0;
   // The width of `gbkText` on the hidden paragraph canvas 段落临时画板组件,
   // in `font` at `size` points, in 0.01 mm (a canvas pixel at zoom 1).
-  virtual double measureTextWidth(const document::FontSpec& font, int size, const std::string& gbkText);
+  virtual double measureTextWidth(const document::FontSpec& font, int size, const std::string& gbkText) = 0;
   // The canvas origin plus the view's scroll offset, in millimetres.
-  virtual double originX() const { return 0; }
-  virtual double originY() const { return 0; }
+  virtual double originX() const = 0;
+  virtual double originY() const = 0;
 };
+
+// The width of `gbkText` in the screen font `font` at `size` points, in
+// 0.01 mm (a canvas pixel at zoom 1): what the designer's views measure with.
+double screenTextWidth(const document::FontSpec& font, int size, const std::string& gbkText);
 
 }  // namespace qb::editor

@@ -35,7 +35,6 @@ class OneUndoStep {
     void showPositionReadout() override { views_.showPositionReadout(); }
     void showSizeReadout() override { views_.showSizeReadout(); }
     void syncGlobalFontCombos() override { views_.syncGlobalFontCombos(); }
-    void refreshDataSourceTree() override { views_.refreshDataSourceTree(); }
     void refillDataSourceCombos() override { views_.refillDataSourceCombos(); }
     bool applyLabelPageChange(const render::LabelPageChange& change) override {
       return views_.applyLabelPageChange(change);
@@ -43,6 +42,7 @@ class OneUndoStep {
     void relayoutTextObject(int objectIndex, int fromFontSize) override {
       views_.relayoutTextObject(objectIndex, fromFontSize);
     }
+    render::DisplayValueContext displayValueContext() const override { return views_.displayValueContext(); }
     void setCanvasCursor(int code) override { views_.setCanvasCursor(code); }
     void objectListChanged() override { views_.objectListChanged(); }
     bool editAfterDrawing() const override { return views_.editAfterDrawing(); }

@@ -62,7 +62,6 @@ void CanvasEditor::bringPropertyTabForward(int type) {
 
 void CanvasEditor::fillDataSourcePage(const document::LabelObject& object) {
   PanelControls& c = *controls_;
-  if (c.currentIndex(main_window::总选择夹) == 1) views_->refreshDataSourceTree();
   for (platform::ControlName radio : kSourceKindRadios) c.setChecked(radio, false);
   int kind = object.dataSource->kind;
   c.setChecked(kSourceKindRadios[kind >= 1 && kind <= 11 ? kind - 1 : 0], true);

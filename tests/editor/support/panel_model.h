@@ -123,6 +123,18 @@ class RecordingViews : public editor::EditorViews {
   double measureTextWidth(const document::FontSpec&, int size, const std::string& text) override {
     return size > 0 ? 20.0 * double(text.size()) : 0;
   }
+  // The rest as a bare panel without the designer around it: nothing to show,
+  // no template being opened, the canvas origin at 0.
+  void showPositionReadout() override {}
+  void syncGlobalFontCombos() override {}
+  void refillDataSourceCombos() override {}
+  render::DisplayValueContext displayValueContext() const override { return {}; }
+  void setCanvasCursor(int) override {}
+  void objectListChanged() override {}
+  bool stepModuleSize(int, int) override { return false; }
+  bool openingTemplate() const override { return false; }
+  double originX() const override { return 0; }
+  double originY() const override { return 0; }
 };
 
 class FakeTextEditor : public editor::InPlaceEditor {
