@@ -19,7 +19,8 @@ using qb::fuzz::FixedAnswers;
 // A label with one object of each type, numbered high, for the renaming.
 std::vector<qb::document::LayerEntry> designObjects() {
   std::vector<qb::document::LayerEntry> objects;
-  for (std::int32_t type = 1; type <= 14; ++type) {
+  for (std::int32_t code = 1; code <= qb::document::kObjectTypeCount; ++code) {
+    const qb::document::ObjectType type = qb::document::objectTypeOf(code);
     qb::document::LayerEntry entry;
     entry.object.objectType = type;
     entry.name = qb::document::objectTypePrefix(type) + "2147483647";
