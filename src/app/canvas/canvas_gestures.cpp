@@ -56,6 +56,10 @@ CanvasGestures::~CanvasGestures() = default;
 
 document::LabelDocument& CanvasGestures::document() { return document::labelDocument(); }
 
+editor::SelectionContext CanvasGestures::context() {
+  return {document(), editing(), *this, window_.documentViews()};
+}
+
 void CanvasGestures::installSelectionCommands() {
   // The Edit menu's entries run on the program's canvas, whichever window shows it.
   QPointer<CanvasGestures> self(this);
@@ -111,8 +115,6 @@ editor::ViewTransform CanvasGestures::view() const {
   return {document::labelDocument().zoomFactor, offset.x, offset.y};
 }
 
-void CanvasGestures::redrawCanvas() { canvas_.redrawCanvas(); }
-
 void CanvasGestures::drawSelectionMarks(int index) {
   canvas_.editor().drawSelectionMarks(index);
   if (visible_) visible_->showSurface();
@@ -133,15 +135,6 @@ void CanvasGestures::setCanvasCursor(int code) {
   static GuideCursorState guideCursor;
   if (visible_) app::setCanvasCursor(*visible_, code, editing().draggedGuide.orientation, guideCursor);
 }
-
-void CanvasGestures::showPositionReadout() { app::showPositionReadout(); }
-
-// The font the selection shows, as the panel's own editing follows it.
-void CanvasGestures::syncGlobalFontCombos() { window_.documentViews().selectionFontChanged(); }
-
-// A dropped copy may be a data source: the pickers offer it, through the
-// editor's views as every other refill.
-void CanvasGestures::refillDataSourceCombos() { editor::canvasEditor().views().refillDataSourceCombos(); }
 
 void CanvasGestures::showDrawnSize(int type) { editor::canvasEditor().showDrawnSize(type); }
 
@@ -183,8 +176,6 @@ void CanvasGestures::presentWorkCanvas() {
 }
 
 int CanvasGestures::guidePenStyle() const { return editorSettings().guidePen.style; }
-
-void CanvasGestures::takeSnapshot() { takeFrameSnapshot(); }
 
 render::EditingState& CanvasGestures::editing() const { return canvas_.editor().editing(); }
 

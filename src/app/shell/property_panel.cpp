@@ -69,18 +69,12 @@ class FrameEditorViews : public editor::EditorViews {
  public:
   explicit FrameEditorViews(MainWindow& window) : window_(window) {}
 
-  // One road for every redraw the editing asks for: the canvas view's master
-  // redraw once it is installed, the frame's repaint until then.
-  void redrawCanvas() override {
-    if (!redrawDesignCanvas()) window_.documentViews().documentChanged();
-  }
-  void takeSnapshot() override { takeFrameSnapshot(); }
-  void focusCanvas() override { window_.focusCanvas(); }
   bool applyLabelPageChange(const render::LabelPageChange& change) override {
     render::LabelPageHooks hooks;
-    hooks.redrawCanvas = [this] { redrawCanvas(); };
-    hooks.takeSnapshot = [] { takeFrameSnapshot(); };
-    hooks.focusCanvas = [this] { window_.focusCanvas(); };
+    document::DocumentViews& views = window_.documentViews();
+    hooks.redrawCanvas = [&views] { views.documentChanged(); };
+    hooks.takeSnapshot = [&views] { views.documentEdited(); };
+    hooks.focusCanvas = [&views] { views.focusCanvas(); };
     hooks.controlEventsSuppressed = platform::controlEventsSuppressed();
     return render::applyLabelPageChange(labelDocument(), window_.designCanvas().view(), change, hooks);
   }
@@ -92,9 +86,6 @@ class FrameEditorViews : public editor::EditorViews {
     context.dataSourceDisplay = editorSettings().boundFieldDisplay;
     return context;
   }
-  void syncGlobalFontCombos() override { window_.documentViews().selectionFontChanged(); }
-  void showPositionReadout() override { editor::canvasEditor().showPositionReadout(); }
-  void showSizeReadout() override { editor::canvasEditor().showSizeReadout(); }
   bool stepModuleSize(int objectType, int direction) override {
     editor::CanvasEditor& editing = editor::canvasEditor();
     if (objectType == document::typeCode(document::ObjectType::Barcode))
@@ -103,14 +94,7 @@ class FrameEditorViews : public editor::EditorViews {
       barcode_ui::stepCode2DModuleSize(editing, direction);
     return true;
   }
-  void objectListChanged() override { refillObjectCombo(window_); }
   bool openingTemplate() const override { return templateOpening(); }
-  void refillDataSourceCombos() override { app::refillDataSourceCombos(false); }
-  // The drawing cross or the arrow.
-  void setCanvasCursor(int code) override {
-    if (QWidget* canvas = window_.control(main_window::主画板组件))
-      canvas->setCursor(code == render::kDrawingCursor ? Qt::CrossCursor : Qt::ArrowCursor);
-  }
   bool editAfterDrawing() const override { return editorSettings().editAfterDrawing; }
   void resetToolToPointer() override { app::resetToolToPointer(); }
   // The design canvas's view: the label's place in the design area plus the scroll offset.
@@ -148,7 +132,7 @@ PropertyPanel::PropertyPanel(MainWindow& window) : window_(window) {
       std::make_unique<editor::TextEditorWidget>(window.control<QTextEdit>(main_window::文字编辑框));
   views_ = std::make_unique<FrameEditorViews>(window);
   editor::CanvasEditor& canvas = editor::canvasEditor();
-  canvas.attach(controls_.get(), views_.get(), textEditor_.get());
+  canvas.attach(controls_.get(), views_.get(), &window.documentViews(), textEditor_.get());
   events_ = std::make_unique<editor::PanelEvents>(canvas, editor::objectPropertyEditor());
   events_->addRoute(editor::contentModeRoute(canvas, contentRouteHooks(&window)));
   barcode_ui::connectCode2DPanel(*events_, canvas);
@@ -168,7 +152,7 @@ PropertyPanel::~PropertyPanel() {
   geometryBoxes_.reset();
   panelFilters_.reset();
   editor::CanvasEditor& canvas = editor::canvasEditor();
-  if (canvas.attachedTo(controls_.get())) canvas.attach(nullptr, nullptr, nullptr);
+  if (canvas.attachedTo(controls_.get())) canvas.attach(nullptr, nullptr, nullptr, nullptr);
 }
 
 }  // namespace qb::app

@@ -10,6 +10,7 @@
 #include "barcode_ui/linear/linear_entry_checks.h"
 #include "barcode_ui/linear/linear_panel_switches.h"
 #include "barcode_ui/linear/module_width_steps.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/panel/barcode_bindings.h"
@@ -78,7 +79,7 @@ void fontStyle(editor::CanvasEditor& e, int button) {
   else
     ch.strikeOut = on;
   change(e, ch);
-  e.views().syncGlobalFontCombos();
+  e.documentViews().selectionFontChanged();
 }
 
 void checkDigitClicked(editor::CanvasEditor& e) {
@@ -193,7 +194,7 @@ bool boundEvent(E& e, V event) {
   BarcodeChange ch;
   editor::storeMember(c, *row, ch);
   change(e, ch);
-  if (row->effects & editor::kGlobalFontCombos) e.views().syncGlobalFontCombos();
+  if (row->effects & editor::kGlobalFontCombos) e.documentViews().selectionFontChanged();
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/colours.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/panel/label_page_bindings.h"
@@ -263,7 +264,7 @@ void PanelEvents::replacePicture() {
   request.filter = QString::fromUtf8(kPictureFilter);
   std::optional<QString> path = platform::dialogs().chooseFile(request);
   if (!path) {
-    editor_.views().focusCanvas();
+    editor_.documentViews().focusCanvas();
     return;
   }
   PictureChange change;
