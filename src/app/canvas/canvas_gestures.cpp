@@ -11,13 +11,11 @@
 #include "app/canvas/design_canvas.h"
 #include "app/editing/editor_commands.h"
 #include "app/editing/object_commands.h"
-#include "app/frame/label_history.h"
 #include "app/frame/main_window_names.h"
 #include "app/frame/room_commands.h"
 #include "app/settings/editor_settings.h"
 #include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
-#include "editor/canvas/editor_views.h"
 #include "editor/properties/object_property_editor.h"
 #include "editor/selection/nudging.h"
 #include "editor/selection/selection_commands.h"
@@ -83,7 +81,7 @@ void CanvasGestures::installSelectionCommands() {
 // another label does not ask to save a label nobody changed.
 void CanvasGestures::afterMenuSelection() {
   pointerToolAfterCommand();
-  app::showPositionReadout();
+  window_.documentViews().positionChanged();
   showSelectionInPanel();
 }
 
@@ -105,7 +103,7 @@ void CanvasGestures::selectByKindCommand(int kind) {
   pointerToolAfterCommand();
   // The hidden and the locked objects (kinds beyond the object types) keep
   // the readouts as they were.
-  if (kind >= 1 && kind <= 14) app::showPositionReadout();
+  if (kind >= 1 && kind <= 14) window_.documentViews().positionChanged();
 }
 
 // --- the views -------------------------------------------------------------

@@ -9,12 +9,9 @@
 
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
-#include "app/data_sources/data_source_combos.h"
 #include "app/data_sources/data_source_panel.h"
 #include "app/editing/barcode_commands.h"
-#include "app/frame/label_history.h"
 #include "app/frame/main_window_names.h"
-#include "app/frame/services.h"
 #include "app/panel/variable_data_commands.h"
 #include "app/settings/editor_settings.h"
 #include "app/shell/document_views.h"
@@ -22,7 +19,6 @@
 #include "app/shell/font_toolbar.h"
 #include "app/shell/geometry_boxes.h"
 #include "app/shell/main_window.h"
-#include "app/shell/object_list_combo.h"
 #include "app/shell/picture_library_panel.h"
 #include "app/templates/template_panel.h"
 #include "app/text_windows/text_commands.h"
@@ -42,7 +38,6 @@
 #include "editor/text/text_layout.h"
 #include "editor/text/text_page_events.h"
 #include "platform/ui/control_events.h"
-#include "render/canvas/cursor_codes.h"
 #include "render/canvas/label_page_change.h"
 
 namespace qb::app {
@@ -70,13 +65,8 @@ class FrameEditorViews : public editor::EditorViews {
   explicit FrameEditorViews(MainWindow& window) : window_(window) {}
 
   bool applyLabelPageChange(const render::LabelPageChange& change) override {
-    render::LabelPageHooks hooks;
-    document::DocumentViews& views = window_.documentViews();
-    hooks.redrawCanvas = [&views] { views.documentChanged(); };
-    hooks.takeSnapshot = [&views] { views.documentEdited(); };
-    hooks.focusCanvas = [&views] { views.focusCanvas(); };
-    hooks.controlEventsSuppressed = platform::controlEventsSuppressed();
-    return render::applyLabelPageChange(labelDocument(), window_.designCanvas().view(), change, hooks);
+    return render::applyLabelPageChange(labelDocument(), window_.designCanvas().view(), change,
+                                        window_.documentViews(), platform::controlEventsSuppressed());
   }
   void relayoutTextObject(int index, int fromFontSize) override {
     editor::relayoutTextObject(labelDocument(), index, fromFontSize, displayValueContext());
