@@ -152,7 +152,8 @@ TEST_F(EditorCommandsTest, ReadoutsFollowTheCurrentObjectWhateverMovedIt) {
 }
 
 // The canvas shows the drawing tools' own pointer (a picture, not the
-// system's cross) whichever road asks for it: a drawing tool chosen on the
+// system's cross) whichever road asks for it: a deletion right after
+// drawing (the drawing gesture's tool stays), a drawing tool chosen on the
 // strip, or the area-centre button.
 TEST_F(EditorCommandsTest, EveryRoadToTheDrawingPointerShowsTheSamePicture) {
   const auto expectDrawingPointer = [this](const char* road) {
@@ -161,11 +162,15 @@ TEST_F(EditorCommandsTest, EveryRoadToTheDrawingPointerShowsTheSamePicture) {
     EXPECT_EQ(pointer.pixmap().size(), QSize(24, 24)) << road;
     EXPECT_EQ(pointer.hotSpot(), QPoint(12, 12)) << road;
   };
+  ASSERT_EQ(state().gestureTool, kRectangleTool);
+  runMenu(window(), "删除...");
+  ASSERT_EQ(objects(), 1);
+  expectDrawingPointer("a deletion right after drawing");
   chooseTextTool();
   expectDrawingPointer("the text tool");
   chooseTool(render::kPointerTool);
   ASSERT_EQ(canvas()->cursor().shape(), Qt::ArrowCursor);
-  clickToSelect(layerOf(4000));
+  clickToSelect(layerOf(1000));
   auto* bar = platform::findControl<QToolBar>(window(), app::main_window::对齐工具条组件);
   QAction* areaCentre =
       bar ? platform::findControl<QAction>(*bar, app::main_window::工具条_区域居中对齐) : nullptr;
