@@ -4,6 +4,7 @@
 // page shows the object again.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,16 +78,36 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
         qb::apptest::pickItem(combo, combo->itemText(next));
         return next;
       }
-      case BoundControl::Colour: {
-        const std::int32_t colour = shownValue(row) == 0x00C0FF ? 0x8000FF : 0x00C0FF;
-        dialogs().answerColour(colour);
-        QTest::mouseClick(control, Qt::LeftButton);
-        return colour;
+      case BoundControl::Colour:
+        return chooseColour(row);
+      case BoundControl::Radio: {
+        const double next = double((int(shownValue(row)) + 1) % int(row.radios.size()));
+        qb::apptest::clickNamed(window(), row.radios[size_t(next)]);
+        return next;
+      }
+      case BoundControl::SwitchedColour: {
+        // A switch that is off is clicked, and the well's colour is on (a
+        // black kept apart from none); with the switch on a colour is chosen.
+        if (window().control<QCheckBox>(row.colourSwitch)->isChecked()) return chooseColour(row);
+        const std::int32_t well = window().control<qb::editor::ColourWell>(row.control)->colour();
+        qb::apptest::clickNamed(window(), row.colourSwitch);
+        return well == 0 ? qb::editor::kSwitchedBlack : well;
       }
       case BoundControl::Text:
         ADD_FAILURE() << "a text row is put in by putText";
     }
     return 0;
+  }
+
+  // A colour other than the well shows, chosen in the colour dialog the
+  // well opens.
+  template <class Record, class Change>
+  double chooseColour(const Binding<Record, Change>& row) {
+    const std::int32_t colour =
+        window().control<qb::editor::ColourWell>(row.control)->colour() == 0x00C0FF ? 0x8000FF : 0x00C0FF;
+    dialogs().answerColour(colour);
+    QTest::mouseClick(window().control<QWidget>(row.control), Qt::LeftButton);
+    return colour;
   }
 
   // A text typed into a text row's box and Enter, as the user ends it.
@@ -121,6 +142,14 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
         return static_cast<QComboBox*>(control)->currentIndex();
       case BoundControl::Colour:
         return static_cast<qb::editor::ColourWell*>(control)->colour();
+      case BoundControl::Radio:
+        for (size_t i = 0; i < row.radios.size(); ++i)
+          if (window().control<QAbstractButton>(row.radios[i])->isChecked()) return double(i);
+        return -1;
+      case BoundControl::SwitchedColour:
+        return window().control<QCheckBox>(row.colourSwitch)->isChecked()
+                   ? static_cast<qb::editor::ColourWell*>(control)->colour()
+                   : qb::document::kNoColour;
       case BoundControl::Text:
         break;  // see shownText
     }
@@ -376,10 +405,11 @@ TEST_P(CodePageBindingsTest, EveryRowGoesInAndComesBack) {
 INSTANTIATE_TEST_SUITE_P(Types, CodePageBindingsTest, ::testing::ValuesIn(kCodeTypes),
                          [](const ::testing::TestParamInfo<CodeType>& type) { return type.param.name; });
 
-// The label page, shown while no object is chosen: each colour goes into
+// The label page, shown while no object is chosen: each value goes into
 // the label's page and comes back once an object has been chosen and the
-// page is shown again by a click beside it. A texture is chosen first, as
-// the texture's colour is offered only with one.
+// page is shown again by a click beside it. A texture and the rounded
+// outline are chosen first, as the texture's colour is offered only with a
+// texture and the corner size only for that outline.
 TEST_F(PanelBindingsTest, EveryRowOfTheLabelPageGoesInAndComesBack) {
   chooseTool(qb::render::drawTool(ObjectType::Rectangle));
   drag(at(500, 500), at(3000, 1500));
@@ -391,6 +421,8 @@ TEST_F(PanelBindingsTest, EveryRowOfTheLabelPageGoesInAndComesBack) {
   auto* texture = window().control<QComboBox>(e::panel::底纹组合框);
   ASSERT_NE(texture, nullptr);
   qb::apptest::pickItem(texture, texture->itemText(1));
+  qb::apptest::clickNamed(window(), e::panel::标签圆角矩形单选框);
+  ASSERT_EQ(doc().labelPage.shape, e::kRoundedOutline);
   for (const e::LabelPageBinding& row : e::labelPageBindings()) {
     SCOPED_TRACE(row.member);
     const int before = snapshots();
@@ -450,10 +482,14 @@ const ObjectPage kObjectPages[] = {
        t.walk<d::ParagraphSettings>(
            e::paragraphPageBindings(), i, [](const LabelObject& o) -> const auto& { return *o.paragraph; });
      }},
+    // The see-through colour is switched on in the walk, then walked again
+    // for a colour chosen in its well.
     {"picture", ObjectType::Picture,
      [](PanelBindingsTest& t, int i) {
-       t.walk<d::PictureSettings, e::PictureChange>(
-           e::picturePageBindings(), i, [](const LabelObject& o) -> const auto& { return *o.picture; });
+       const auto picture = [](const LabelObject& o) -> const d::PictureSettings& { return *o.picture; };
+       t.walk<d::PictureSettings, e::PictureChange>(e::picturePageBindings(), i, picture);
+       for (const e::PictureBinding& row : e::picturePageBindings())
+         if (row.kind == BoundControl::SwitchedColour) t.walkRow(row, i, +picture);
      }},
     {"gradient", ObjectType::FilledRectangle,
      [](PanelBindingsTest& t, int i) {

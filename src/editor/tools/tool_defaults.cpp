@@ -7,6 +7,7 @@
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
+#include "editor/panel/picture_bindings.h"
 #include "editor/panel/shape_bindings.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
@@ -57,11 +58,14 @@ void capturePicture(PanelControls& c, document::PictureSettings& p) {
   p.dpi = loaded.dpi;
   p.mirrorHorizontal = 0;
   p.rotation = 0;
-  if (c.checked(panel::图片嵌入单选框)) {
+  // The source its radios show; with none on, a field.
+  PictureChange source;
+  storeMember(c, pictureSourceBinding(), source);
+  if (source.sourceKind == int(document::PictureSourceKind::Embedded)) {
     // The path stays in the record; only the box is emptied.
     p.sourceKind = int(document::PictureSourceKind::Embedded);
     c.setText(main_window::图片路径, QString());
-  } else if (c.checked(panel::图片链接单选框)) {
+  } else if (source.sourceKind == int(document::PictureSourceKind::LinkedFile)) {
     p.sourceKind = int(document::PictureSourceKind::LinkedFile);
   } else {
     c.setText(main_window::图片路径, QString());
