@@ -405,9 +405,10 @@ TEST_P(CodePageBindingsTest, EveryRowGoesInAndComesBack) {
 INSTANTIATE_TEST_SUITE_P(Types, CodePageBindingsTest, ::testing::ValuesIn(kCodeTypes),
                          [](const ::testing::TestParamInfo<CodeType>& type) { return type.param.name; });
 
-// The label page, shown while no object is chosen: each value goes into
-// the label's page and comes back once an object has been chosen and the
-// page is shown again by a click beside it. A texture and the rounded
+// The label page, shown while no object is chosen, and the label's size in
+// the size boxes: each value goes into the label's page and comes back once
+// an object has been chosen and the page is shown again by a click beside
+// it. A texture and the rounded
 // outline are chosen first, as the texture's colour is offered only with a
 // texture and the corner size only for that outline.
 TEST_F(PanelBindingsTest, EveryRowOfTheLabelPageGoesInAndComesBack) {
@@ -423,7 +424,9 @@ TEST_F(PanelBindingsTest, EveryRowOfTheLabelPageGoesInAndComesBack) {
   qb::apptest::pickItem(texture, texture->itemText(1));
   qb::apptest::clickNamed(window(), e::panel::标签圆角矩形单选框);
   ASSERT_EQ(doc().labelPage.shape, e::kRoundedOutline);
-  for (const e::LabelPageBinding& row : e::labelPageBindings()) {
+  std::vector<e::LabelPageBinding> rows(e::labelPageBindings().begin(), e::labelPageBindings().end());
+  rows.insert(rows.end(), e::labelSizeBindings().begin(), e::labelSizeBindings().end());
+  for (const e::LabelPageBinding& row : rows) {
     SCOPED_TRACE(row.member);
     const int before = snapshots();
     const double value = putValue(row);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "editor/panel/main_window_names.h"
 #include "editor/panel/page_tables.h"
 #include "editor/panel/panel_names.h"
 
@@ -52,8 +53,19 @@ const std::array<LabelPageBinding, kRows> kPageRows{{
      .radios = kOutlineRadios},
 }};
 
+// A spinner steps the size by 1 mm.
+const std::array<LabelPageBinding, 2> kSizeRows{{
+    {main_window::属性_总宽框, "width", BoundControl::Number,
+     [](const LabelPage& p) { return double(p.width); },
+     [](LabelPageChange& ch, double v) { ch.width = float(v); }, kNoEffect, 2, 1},
+    {main_window::属性_总高框, "height", BoundControl::Number,
+     [](const LabelPage& p) { return double(p.height); },
+     [](LabelPageChange& ch, double v) { ch.height = float(v); }, kNoEffect, 2, 1},
+}};
+
 }  // namespace
 
+std::span<const LabelPageBinding> labelSizeBindings() { return kSizeRows; }
 std::span<const LabelPageBinding> labelPageBindings() { return kPageRows; }
 const LabelPageBinding& labelTextureColourBinding() { return kPageRows[kTextureColour]; }
 const LabelPageBinding& labelCornerBinding() { return kPageRows[kCorner]; }

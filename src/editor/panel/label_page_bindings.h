@@ -2,8 +2,8 @@
 // The binding table of the label page: the background, the texture and its
 // colour, the outline and the rounded outline's corner size. A row shows its
 // member of the label page and stores into a change of the page, whose own
-// rules apply it. The page's size is set in the size boxes of the status
-// bar, which the objects share.
+// rules apply it. The page's size has a table of its own: it is shown in
+// the size boxes, which show the chosen object's size while there is one.
 #include <span>
 
 #include "document/label_page.h"
@@ -20,6 +20,9 @@ std::span<const LabelPageBinding> labelPageBindings();
 const LabelPageBinding& labelTextureColourBinding();
 const LabelPageBinding& labelCornerBinding();
 const LabelPageBinding& labelOutlineBinding();
+// The label's width and height in mm, while no object is chosen; a size
+// change places the label anew.
+std::span<const LabelPageBinding> labelSizeBindings();
 
 // The label's outlines by LabelPage shape, the outline radios' order.
 enum LabelOutline { kRectangleOutline, kEllipseOutline, kRoundedOutline, kDiamondOutline };

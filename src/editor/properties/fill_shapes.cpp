@@ -83,8 +83,7 @@ void showLabelPageInPanel(PanelControls& c, const document::LabelPage& page) {
   c.setVisible(main_window::属性_总底, true);
   c.setEnabled(main_window::属性_总宽框, true);
   c.setEnabled(main_window::属性_总高框, true);
-  c.setText(main_window::属性_总宽框, fixedText(page.width, 2));
-  c.setText(main_window::属性_总高框, fixedText(page.height, 2));
+  fillBindings(c, labelSizeBindings(), page);
   fillLabelPageColours(c, page);
 }
 
