@@ -1,22 +1,17 @@
 #include "editor/properties/panel_events.h"
 
-#include <algorithm>
-
 #include "document/colours.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
-#include "editor/panel/label_page_bindings.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_name_groups.h"
 #include "editor/panel/panel_text.h"
 #include "editor/panel/picture_bindings.h"
 #include "editor/properties/object_property_editor.h"
 #include "editor/properties/page_bindings.h"
-#include "platform/numbers.h"
 #include "platform/programming_errors.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/dialogs.h"
-#include "render/canvas/label_page_change.h"
 
 namespace qb::editor {
 namespace {
@@ -183,8 +178,7 @@ void PanelEvents::colourChanged(platform::ControlName control) {
     applyPage(*shape);
   } else if (control == panel::渐变矩形颜色1 || control == panel::渐变矩形颜色2) {
     properties_.applyGradientRectanglePanel();
-  } else if (pictureEvent(PanelEvent{PanelEventKind::ColourChanged, control, 0})) {
-  } else {
+  } else if (!pictureEvent(PanelEvent{PanelEventKind::ColourChanged, control, 0})) {
     labelPageEvent(PanelEvent{PanelEventKind::ColourChanged, control, 0});
   }
 }
