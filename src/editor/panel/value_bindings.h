@@ -199,10 +199,11 @@ void fillBindings(PanelControls& c, std::span<const Binding<Record, Change>> row
   for (const Binding<Record, Change>& row : rows) showMember(c, row, record);
 }
 
-// Every row's control into its member of `record`, in the table's order.
-template <class Record>
-void storeBindings(const PanelControls& c, std::span<const Binding<Record>> rows, Record& record) {
-  for (const Binding<Record>& row : rows) storeMember(c, row, record);
+// Every row's control into its member of `record` (or of the change), in
+// the table's order.
+template <class Record, class Change>
+void storeBindings(const PanelControls& c, std::span<const Binding<Record, Change>> rows, Change& record) {
+  for (const Binding<Record, Change>& row : rows) storeMember(c, row, record);
 }
 
 }  // namespace qb::editor
