@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -28,6 +29,7 @@
 #include "editor/panel/code_2d_bindings.h"
 #include "editor/panel/colour_well.h"
 #include "editor/panel/label_page_bindings.h"
+#include "editor/panel/main_window_names.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/panel/paragraph_bindings.h"
@@ -110,13 +112,30 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
     return colour;
   }
 
-  // A text typed into a text row's box and Enter, as the user ends it.
+  // A text typed into a text row's box and Enter, as the user ends it; a
+  // file a label shows is chosen in the file dialog of the button beside it.
   template <class Record, class Change>
   QString putText(const Binding<Record, Change>& row) {
+    if (qobject_cast<QLabel*>(window().control<QWidget>(row.control))) {
+      EXPECT_EQ(row.control, qb::editor::main_window::图片路径) << "a label the test cannot put a file into";
+      const QString file = QString::fromStdString(picture("other.png").string());
+      dialogs().answerFile(file);
+      qb::apptest::clickNamed(window(), qb::editor::panel::图片更换按钮);
+      return file;
+    }
     const QString typed = QStringLiteral("价格 12");
     qb::apptest::typeKeysInto(window(), row.control, typed);
     QTest::keyClick(window().control<QWidget>(row.control), Qt::Key_Return);
     return typed;
+  }
+
+  // A picture file of the user's, saved in the program's home folder.
+  std::filesystem::path picture(const char* name) {
+    const std::filesystem::path file = program->home() / name;
+    QImage mark(64, 32, QImage::Format_RGB32);
+    mark.fill(Qt::black);
+    EXPECT_TRUE(mark.save(QString::fromStdString(file.string())));
+    return file;
   }
 
   // What a text row's box shows.
@@ -124,6 +143,7 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
     QWidget* control = window().control<QWidget>(name);
     if (auto* lines = qobject_cast<QTextEdit*>(control)) return lines->toPlainText();
     if (auto* line = qobject_cast<QLineEdit*>(control)) return line->text();
+    if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
     ADD_FAILURE() << "no text box";
     return {};
   }
@@ -244,11 +264,7 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
   int draw(ObjectType type) {
     if (type == ObjectType::Picture) {
       // The user's own picture, chosen in the file dialog the tool opens.
-      const std::filesystem::path file = program->home() / "mark.png";
-      QImage mark(64, 32, QImage::Format_RGB32);
-      mark.fill(Qt::black);
-      EXPECT_TRUE(mark.save(QString::fromStdString(file.string())));
-      dialogs().answerFile(QString::fromStdString(file.string()));
+      dialogs().answerFile(QString::fromStdString(picture("mark.png").string()));
     }
     chooseTool(qb::render::drawTool(type));
     const QPoint a = at(500, 500), b = at(3000, 500), c = at(1500, 1500);

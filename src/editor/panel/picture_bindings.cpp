@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
+#include "editor/panel/main_window_names.h"
 #include "editor/panel/panel_names.h"
 
 namespace qb::editor {
@@ -24,7 +26,7 @@ double sourcePosition(const PictureSettings& p) {
   return kind == kSourceKinds.end() ? -1 : double(kind - kSourceKinds.begin());
 }
 
-enum Row { kLockAspect, kSeeThrough, kEffect, kSource, kThreshold, kRows };
+enum Row { kLockAspect, kSeeThrough, kEffect, kSource, kFile, kThreshold, kRows };
 
 // The change's apply redraws the picture, records the step and shows its
 // place and size.
@@ -57,6 +59,17 @@ const std::array<PictureBinding, kRows> kPicturePage{{
          },
      .effects = kNoEffect,
      .radios = kSourceRadios},
+    // The file of a linked picture, chosen in the file dialog of 更换; the
+    // page shows no file for an embedded picture or one from a field.
+    {.control = main_window::图片路径,
+     .member = "path",
+     .kind = BoundControl::Text,
+     .effects = kNoEffect,
+     .readText =
+         [](const PictureSettings& p) {
+           return PictureSourceKind(p.sourceKind) == PictureSourceKind::LinkedFile ? p.path : std::string();
+         },
+     .writeText = [](PictureChange& ch, const std::string& path) { ch.path = path; }},
     // A threshold given turns the picture black and white.
     {.control = panel::二值化编辑框,
      .member = "threshold",
@@ -80,6 +93,7 @@ const std::array<PictureBinding, kRows> kPicturePage{{
 
 std::span<const PictureBinding> picturePageBindings() { return kPicturePage; }
 const PictureBinding& pictureSourceBinding() { return kPicturePage[kSource]; }
+const PictureBinding& pictureFileBinding() { return kPicturePage[kFile]; }
 const PictureBinding& pictureThresholdBinding() { return kPicturePage[kThreshold]; }
 
 }  // namespace qb::editor

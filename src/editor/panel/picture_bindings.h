@@ -1,10 +1,9 @@
 #pragma once
 // The binding table of the picture page's value controls: the lock of the
 // aspect ratio, the see-through colour, the colour effect, the picture's
-// source and the black-and-white threshold. A row shows its member of the
-// picture and stores into a change of it, whose own rules apply it. The
-// picture's file is chosen in the file dialog of 更换, and the toolbar's
-// mirror and turn buttons are commands, not values.
+// source, the file and the black-and-white threshold. A row shows its
+// member of the picture and stores into a change of it, whose own rules
+// apply it. The toolbar's mirror and turn buttons are commands, not values.
 #include <span>
 
 #include "document/picture_settings.h"
@@ -22,5 +21,7 @@ std::span<const PictureBinding> picturePageBindings();
 // source its radios show, and black and white comes with its threshold.
 const PictureBinding& pictureSourceBinding();
 const PictureBinding& pictureThresholdBinding();
+// The file the page shows, which a picture drawn with the tool takes.
+const PictureBinding& pictureFileBinding();
 
 }  // namespace qb::editor

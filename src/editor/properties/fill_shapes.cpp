@@ -87,20 +87,17 @@ void showLabelPageInPanel(PanelControls& c, const document::LabelPage& page) {
   fillLabelPageColours(c, page);
 }
 
-// The source's controls follow the source: a linked file shows its path,
-// a field is chosen in the source combos, which only it offers.
+// The source's controls follow the source: a field is chosen in the
+// source combos, which only it offers.
 void fillPicturePage(CanvasEditor& editor, const document::LabelObject& o) {
   PanelControls& c = editor.controls();
   const document::PictureSettings& p = o.picture;
-  const auto kind = document::PictureSourceKind(p.sourceKind);
-  const bool field = kind == document::PictureSourceKind::SourceField;
+  const bool field = document::PictureSourceKind(p.sourceKind) == document::PictureSourceKind::SourceField;
   c.setEnabled(panel::图片更换按钮, !field);
   c.setEnabled(panel::图片_数据源组合框, field);
   c.setEnabled(panel::图片_字段组合框, field);
   c.setCurrentIndex(panel::图片_数据源组合框, 0);
   c.setCurrentIndex(panel::图片_字段组合框, -1);
-  if (kind == document::PictureSourceKind::LinkedFile) c.setText(main_window::图片路径, fromGbk(p.path));
-  if (kind == document::PictureSourceKind::Embedded || field) c.setText(main_window::图片路径, QString());
   if (field)
     fillSourceCombos(editor, panel::图片_数据源组合框, panel::图片_字段组合框, p.sourceName, p.fieldName);
   // A source kind the file does not know leaves the wizard as it was.

@@ -215,8 +215,9 @@ void PanelEvents::replacePicture() {
     editor_.views().focusCanvas();
     return;
   }
+  // The file chosen goes in by the file's row; the apply shows it.
   PictureChange change;
-  change.path = toGbk(*path);
+  pictureFileBinding().writeText(change, toGbk(*path));
   properties_.applyPicturePanel(change);
 }
 

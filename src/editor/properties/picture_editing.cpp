@@ -97,22 +97,17 @@ void ObjectPropertyEditor::applyPicturePanel(const PictureChange& asked) {
   ReadPicture read;
   if (change.path) {
     p.path = *change.path;
-    if (kind == kEmbedded) {
-      p.sourceKind = kEmbedded;
-      read = readPicture(p.path, Form::Embedded);
-      placeAtNaturalSize(o, p.path, read);
-      c.setText(main_window::图片路径, QString());
-    } else if (kind == kLinked) {
-      p.sourceKind = kLinked;
-      c.setText(main_window::图片路径, fromGbk(p.path));
-      read = readPicture(p.path, Form::Linked);
+    if (kind == kEmbedded || kind == kLinked) {
+      p.sourceKind = *kind;
+      showMember(c, pictureFileBinding(), p);
+      read = readPicture(p.path, kind == kEmbedded ? Form::Embedded : Form::Linked);
       placeAtNaturalSize(o, p.path, read);
     }
   } else if (kind && *kind != p.sourceKind) {
     p.sourceKind = *kind;
     if (kind == kEmbedded) read = readPicture(p.path, Form::Embedded);
     if (kind == kLinked) read = readPicture(p.path, Form::Linked);
-    c.setText(main_window::图片路径, kind == kLinked ? fromGbk(p.path) : QString());
+    showMember(c, pictureFileBinding(), p);
   }
   if (read.read) {
     p.pictureData = read.bytes;
