@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -83,6 +84,21 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
         QTest::mouseClick(control, Qt::LeftButton);
         return colour;
       }
+      case BoundControl::Radios: {
+        // The radio after the one checked.
+        const auto& radios = row.radios;
+        size_t next = 0;
+        for (size_t i = 0; i < radios.size(); ++i)
+          if (window().control<QRadioButton>(radios[i].control)->isChecked()) next = (i + 1) % radios.size();
+        qb::apptest::clickNamed(window(), radios[next].control);
+        return radios[next].value;
+      }
+      case BoundControl::ComboValue: {
+        auto* combo = static_cast<QComboBox*>(control);
+        const int next = (combo->currentIndex() + 1) % combo->count();
+        qb::apptest::pickItem(combo, combo->itemText(next));
+        return combo->itemData(next).toInt();
+      }
       case BoundControl::Text:
         ADD_FAILURE() << "a text row is put in by putText";
     }
@@ -121,6 +137,15 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
         return static_cast<QComboBox*>(control)->currentIndex();
       case BoundControl::Colour:
         return static_cast<qb::editor::ColourWell*>(control)->colour();
+      case BoundControl::Radios:
+        for (const qb::editor::BoundRadio& radio : row.radios)
+          if (window().control<QRadioButton>(radio.control)->isChecked()) return radio.value;
+        ADD_FAILURE() << "no radio is checked";
+        break;
+      case BoundControl::ComboValue: {
+        auto* combo = static_cast<QComboBox*>(control);
+        return combo->itemData(combo->currentIndex()).toInt();
+      }
       case BoundControl::Text:
         break;  // see shownText
     }
@@ -348,6 +373,7 @@ struct CodeType {
 const CodeType kCodeTypes[] = {
     {"qr_code", "", {e::code2DPageBindings, e::qrCodePageBindings}},
     {"pdf417", "PDF 417", {e::pdf417PageBindings}},
+    {"data_matrix", "Data Matrix", {e::dataMatrixPageBindings}},
     {"micro_pdf417", "MicroPDF 417", {e::microPdf417PageBindings}},
     {"maxicode", "MaxiCode", {e::maxiCodePageBindings}},
     {"aztec", "Aztec Code", {e::aztecCodePageBindings}},

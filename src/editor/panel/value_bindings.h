@@ -24,6 +24,19 @@ enum class BoundControl {
   // A text box showing the member's text: Enter stores, and leaving the box
   // stores a changed text unless the box is locked (not enabled).
   Text,
+  // A group of radio buttons (`radios`, the row's control the first), each
+  // standing for a value: the one of the member's value is checked, and a
+  // click of one stores the value of the one checked.
+  Radios,
+  // A combo shown at the first item whose value is the member's (left as it
+  // is when no item has it), storing its chosen item's value.
+  ComboValue,
+};
+
+// One radio button of a Radios row and the value it stands for.
+struct BoundRadio {
+  platform::ControlName control;
+  int value;
 };
 
 // What shows a stored change besides its undo step.
@@ -32,6 +45,7 @@ enum BindingEffect : unsigned {
   kRedraw = 1,            // the canvas drawn again
   kSizeReadout = 2,       // the size readout of the status bar
   kGlobalFontCombos = 4,  // the global font toolbar's combos
+  kPositionReadout = 8,   // the position readout of the status bar
 };
 
 // `Change` is what a store writes into: the record itself, or a partial
@@ -62,7 +76,18 @@ struct Binding {
   // An Enter shows a Number formatted before the store, which takes the
   // number as shown (rounded to `decimals`).
   bool formatsBeforeStore = false;
+  // A Radios row's buttons.
+  std::span<const BoundRadio> radios = {};
+  // What the member's value sets in the page's other controls (what they
+  // offer, what they list), once the row's control shows it or stores it.
+  void (*follow)(PanelControls&, double value) = nullptr;
 };
+
+// The radio a page checks for a stored rotation: 0, 90 and 180 degrees as
+// they are, any other as 270.
+inline double shownRotation(int degrees) {
+  return degrees == 0 || degrees == 90 || degrees == 180 ? degrees : 270;
+}
 
 // The text a Text row's box holds, in the label's encoding.
 template <class Record, class Change>
@@ -84,6 +109,12 @@ double boundValue(const PanelControls& c, const Binding<Record, Change>& row) {
       return selectedItemValue(c, row.control);
     case BoundControl::Colour:
       return c.colour(row.control);
+    case BoundControl::Radios:
+      for (const BoundRadio& radio : row.radios)
+        if (c.checked(radio.control)) return radio.value;
+      break;
+    case BoundControl::ComboValue:
+      return selectedItemValue(c, row.control);
     case BoundControl::Text:
       break;  // a text, not a number: see boundText
   }
@@ -107,18 +138,44 @@ void showBound(PanelControls& c, const Binding<Record, Change>& row, double valu
     case BoundControl::Colour:
       c.setColour(row.control, std::int32_t(value));
       break;
+    case BoundControl::Radios:
+      for (const BoundRadio& radio : row.radios) c.setChecked(radio.control, false);
+      for (const BoundRadio& radio : row.radios)
+        if (radio.value == int(value)) c.setChecked(radio.control, true);
+      break;
+    case BoundControl::ComboValue:
+      selectFirstItemByValue(c, row.control, int(value));
+      break;
     case BoundControl::Text:
       break;  // shown from its text: see showMember
   }
 }
 
-// The row's control shows its member of `record`.
+// The row's control shows its member of `record`, and the controls that
+// follow it what the member's value sets in them.
 template <class Record, class Change>
 void showMember(PanelControls& c, const Binding<Record, Change>& row, const Record& record) {
-  if (row.kind == BoundControl::Text)
+  if (row.kind == BoundControl::Text) {
     c.setText(row.control, fromGbk(row.readText(record)));
-  else
-    showBound(c, row, row.read(record));
+    return;
+  }
+  showBound(c, row, row.read(record));
+  if (row.follow) row.follow(c, row.read(record));
+}
+
+// After a store: the controls that follow the row show what its value sets.
+template <class Record, class Change>
+void followBound(PanelControls& c, const Binding<Record, Change>& row) {
+  if (row.follow) row.follow(c, boundValue(c, row));
+}
+
+// Whether `control` is the row's control (one of its radios for a Radios row).
+template <class Record, class Change>
+bool boundTo(const Binding<Record, Change>& row, platform::ControlName control) {
+  if (row.control == control) return true;
+  for (const BoundRadio& radio : row.radios)
+    if (radio.control == control) return true;
+  return false;
 }
 
 // The row's control into its member of `record` (or of the change).

@@ -185,58 +185,37 @@ void fillBarcodePage(CanvasEditor& editor, const document::LabelObject& o) {
 
 namespace {
 
+// The options tab of the symbology shown, its lists filled for the
+// symbology, then its table.
 void fillCode2DOptions(PanelControls& c, const document::Code2DSettings& s) {
   const barcode::Symbology code = s.symbology;
-  auto utf8Radios = [&c](platform::ControlName ansi, platform::ControlName utf8, int flag) {
-    c.setChecked(ansi, flag == 0);
-    c.setChecked(utf8, flag != 0);
-  };
   if (code == barcode::Symbology::Pdf417) {
     c.setCurrentIndex(panel::二维_高级选择夹1, 0);
     fillBindings(c, pdf417PageBindings(), s);
   } else if (code == barcode::Symbology::QrCode || code == barcode::Symbology::Gs1QrCode) {
     c.setCurrentIndex(panel::二维_高级选择夹1, 1);
+    const bool gs1 = code == barcode::Symbology::Gs1QrCode;
+    if (gs1 && c.count(panel::QR_开始模式组合框) == kQrGs1StartModeItem)
+      c.addItem(panel::QR_开始模式组合框, QStringLiteral("GS1"), 14);
+    if (!gs1 && c.count(panel::QR_开始模式组合框) == kQrGs1StartModeItem + 1)
+      c.removeItem(panel::QR_开始模式组合框, kQrGs1StartModeItem);
+    c.setEnabled(panel::QR_开始模式组合框, !gs1);
     fillBindings(c, qrCodePageBindings(), s);
-    if (code == barcode::Symbology::Gs1QrCode) {
-      c.setEnabled(panel::QR_开始模式组合框, false);
-      if (c.count(panel::QR_开始模式组合框) == 5)
-        c.addItem(panel::QR_开始模式组合框, QStringLiteral("GS1"), 14);
-      c.setCurrentIndex(panel::QR_开始模式组合框, 5);
-    } else {
-      if (c.count(panel::QR_开始模式组合框) == 6) c.removeItem(panel::QR_开始模式组合框, 5);
-      c.setEnabled(panel::QR_开始模式组合框, true);
-      c.setCurrentIndex(panel::QR_开始模式组合框, s.qr.startMode - 9);
-    }
-    utf8Radios(panel::QR编码_ANSI, panel::QR编码_UTF8, s.qr.utf8);
   } else if (code == barcode::Symbology::DataMatrix || code == barcode::Symbology::Gs1DataMatrix) {
     fillCode2DSizeCombos(c, code);
     c.setCurrentIndex(panel::二维_高级选择夹1, 2);
-    selectFirstItemByValue(c, panel::DataMatrix_大小, s.dataMatrix.size);
-    utf8Radios(panel::DM编码_ANSI, panel::DM编码_UTF8, s.dataMatrix.utf8);
-    if (code == barcode::Symbology::Gs1DataMatrix) {
-      c.setEnabled(panel::DataMatrix_字符集, false);
-    } else {
-      c.setEnabled(panel::DataMatrix_字符集, true);
-      c.setCurrentIndex(panel::DataMatrix_字符集, s.dataMatrix.charset);
-    }
+    c.setEnabled(panel::DataMatrix_字符集, code != barcode::Symbology::Gs1DataMatrix);
+    fillBindings(c, dataMatrixPageBindings(), s);
   } else if (code == barcode::Symbology::MaxiCode) {
     c.setCurrentIndex(panel::二维_高级选择夹1, 3);
     fillBindings(c, maxiCodePageBindings(), s);
     c.setEnabled(panel::二维条码_是否附加字符选择框, false);
   } else if (code == barcode::Symbology::MicroPdf417) {
     c.setCurrentIndex(panel::二维_高级选择夹1, 4);
-    c.setCurrentIndex(panel::mPDF_列组合框, s.microPdf417.request.columns);
-    fillMicroPdfRowCombo(c);
-    if (s.microPdf417.request.rows == 0)
-      c.setCurrentIndex(panel::mPDF_行组合框, 0);
-    else
-      selectComboItemByPrefix(c, panel::mPDF_行组合框, intText(s.microPdf417.request.rows));
     fillBindings(c, microPdf417PageBindings(), s);
   } else if (code == barcode::Symbology::Aztec) {
     fillCode2DSizeCombos(c, code);
     c.setCurrentIndex(panel::二维_高级选择夹1, 5);
-    selectFirstItemByValue(c, panel::Aztex_大小, s.aztec.size);
-    utf8Radios(panel::Az编码_ANSI, panel::Az编码_UTF8, s.aztec.utf8);
     fillBindings(c, aztecCodePageBindings(), s);
   }
 }
@@ -247,7 +226,6 @@ void fillCode2DPage(CanvasEditor& editor, const document::LabelObject& o) {
   PanelControls& c = editor.controls();
   const document::Code2DSettings& s = o.code2d;
   c.setText(panel::二维_条码数字编辑框, fromGbk(s.data));
-  checkRotation(c, kCode2DRotation, s.rotation);
   fillBindings(c, code2DPageBindings(), s);
   selectFirstItemByValue(c, panel::二维_条码类型组合框, barcode::storedCode(s.symbology));
   c.setText(panel::二维条码窄单元值, plainNumber(s.moduleSize));

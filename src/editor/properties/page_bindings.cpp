@@ -23,9 +23,11 @@ bool storesOn(BoundControl kind, PanelEventKind event) {
     case BoundControl::Number:
       return event == PanelEventKind::EnterKey || event == PanelEventKind::Spinner;
     case BoundControl::Check:
+    case BoundControl::Radios:
       return event == PanelEventKind::Clicked;
     case BoundControl::ComboIndex:
     case BoundControl::ComboItem:
+    case BoundControl::ComboValue:
       return event == PanelEventKind::ItemSelected;
     case BoundControl::Colour:
       return event == PanelEventKind::ColourChanged;
@@ -91,7 +93,7 @@ template <class Record, class Change>
 const Binding<Record, Change>* bindingFor(std::span<const Binding<Record, Change>> rows,
                                           const PanelEvent& event) {
   for (const Binding<Record, Change>& row : rows)
-    if (row.control == event.control) return storesOn(row.kind, event.kind) ? &row : nullptr;
+    if (boundTo(row, event.control)) return storesOn(row.kind, event.kind) ? &row : nullptr;
   return nullptr;
 }
 
