@@ -287,8 +287,8 @@ namespace d = qb::document;
 namespace e = qb::editor;
 
 // The barcode page offers some controls only for some symbologies (the
-// start and stop characters for Code 39, the AI parentheses and the Code
-// 128 set for GS1-128), chosen as the user chooses them in the type combo,
+// start and stop characters, the check digit and its method for Code 39,
+// the AI parentheses and the Code 128 set for GS1-128), chosen as the user chooses them in the type combo,
 // and the letter spacing only to a text not spread over the barcode's
 // width, which a click of an alignment ends.
 // Under the drawn barcode's own symbology every row the page offers is
@@ -303,7 +303,7 @@ struct BarcodeType {
 
 const BarcodeType kBarcodeTypes[] = {
     {"drawn", "", {}},
-    {"code39", "Code 39", {"options.showStartStop"}},
+    {"code39", "Code 39", {"options.showStartStop", "options.addCheckDigit", "options.checkMethod"}},
     {"gs1_128", "UCC/EAN(GS1)-128 Auto", {"hideAiParentheses", "options.code128SetChoice"}},
     {"centred", "", {"letterSpacing"}, e::panel::条码中间对齐},
 };

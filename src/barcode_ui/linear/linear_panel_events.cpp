@@ -35,22 +35,6 @@ double number(const PanelControls& c, platform::ControlName box) { return editor
 void change(editor::CanvasEditor& e, BarcodeChange ch) { applyBarcodeChange(e, ch); }
 void eanChange(editor::CanvasEditor& e, EanUpcChange ch) { applyEanUpcChange(e, ch); }
 
-void rotate(editor::CanvasEditor& e, int degrees) {
-  BarcodeChange ch;
-  ch.rotation = degrees;
-  change(e, ch);
-  e.showPositionReadout(editor::main_window::状左边框, editor::main_window::状顶边框);
-}
-
-void align(editor::CanvasEditor& e, int alignment) {
-  BarcodeChange ch;
-  ch.alignment = alignment;
-  change(e, ch);
-  PanelControls& c = e.controls();
-  if (alignment == 3) c.setText(editor::panel::条码字字间距, QStringLiteral("0.0"));
-  c.setEnabled(editor::panel::条码字字间距, alignment != 3);
-}
-
 // A number box stepped by a tenth, written back with two decimals.
 float stepTenth(PanelControls& c, platform::ControlName box, int direction) {
   c.setText(box, editor::fixedText(number(c, box) + (direction == 1 ? 0.1 : -0.1), 2));
@@ -79,15 +63,6 @@ void fontStyle(editor::CanvasEditor& e, int button) {
     ch.strikeOut = on;
   change(e, ch);
   e.views().syncGlobalFontCombos();
-}
-
-void checkDigitClicked(editor::CanvasEditor& e) {
-  PanelControls& c = e.controls();
-  BarcodeChange ch;
-  ch.addCheckDigit = state(c, editor::panel::条码自校验选择框);
-  change(e, ch);
-  c.setEnabled(editor::panel::MOD组合框, *ch.addCheckDigit == 1);
-  c.setTextColour(editor::panel::MOD标签, *ch.addCheckDigit == 1 ? 0x000000 : 0x808080);
 }
 
 void truncatedClicked(editor::CanvasEditor& e) {
@@ -193,7 +168,9 @@ bool boundEvent(E& e, V event) {
   BarcodeChange ch;
   editor::storeMember(c, *row, ch);
   change(e, ch);
+  editor::followBound(c, *row);
   if (row->effects & editor::kGlobalFontCombos) e.views().syncGlobalFontCombos();
+  if (row->effects & editor::kPositionReadout) e.showPositionReadout();
   return true;
 }
 
@@ -202,19 +179,6 @@ const std::map<std::pair<Kind, platform::ControlName>, Handler>& handlers() {
   static const std::map<std::pair<Kind, platform::ControlName>, Handler> table = {
       {{Kind::ItemSelected, editor::panel::条码类型组合框}, [](E& e, V) { onBarcodeTypeSelected(e); }},
       {{Kind::EnterKey, editor::panel::条码数字编辑框}, [](E& e, V) { commitBarcodeData(e, kEnterKey); }},
-      {{Kind::Clicked, editor::panel::条码0单选框}, [](E& e, V) { rotate(e, 0); }},
-      {{Kind::Clicked, editor::panel::条码90单选框}, [](E& e, V) { rotate(e, 90); }},
-      {{Kind::Clicked, editor::panel::条码180单选框}, [](E& e, V) { rotate(e, 180); }},
-      {{Kind::Clicked, editor::panel::条码270单选框}, [](E& e, V) { rotate(e, 270); }},
-      {{Kind::Clicked, editor::panel::条码中间对齐}, [](E& e, V) { align(e, 0); }},
-      {{Kind::Clicked, editor::panel::条码左对齐}, [](E& e, V) { align(e, 1); }},
-      {{Kind::Clicked, editor::panel::条码右对齐}, [](E& e, V) { align(e, 2); }},
-      {{Kind::Clicked, editor::panel::条码等宽对齐}, [](E& e, V) { align(e, 3); }},
-      {{Kind::Clicked, editor::panel::条码自校验选择框}, [](E& e, V) { checkDigitClicked(e); }},
-      {{Kind::ItemSelected, editor::panel::MOD组合框},
-       [](E& e, V) {
-         change(e, with(&BarcodeChange::checkMethod, e.controls().currentIndex(editor::panel::MOD组合框)));
-       }},
       {{Kind::ItemSelected, editor::panel::条码字体组合框},
        [](E& e, V) {
          PanelControls& c = e.controls();

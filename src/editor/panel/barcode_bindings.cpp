@@ -1,6 +1,7 @@
 #include "editor/panel/barcode_bindings.h"
 
 #include <array>
+#include <cstdint>
 
 #include "barcode/symbology_table.h"
 #include "editor/panel/panel_names.h"
@@ -12,9 +13,62 @@ using document::BarcodeSettings;
 
 double on(bool value) { return value ? 1 : 0; }
 
+constexpr int kJustified = 3;
+constexpr std::int32_t kCaptionColour = 0x000000;
+constexpr std::int32_t kGreyedCaptionColour = 0x808080;
+
+const std::array kRotations{BoundRadio{panel::条码0单选框, 0}, BoundRadio{panel::条码90单选框, 90},
+                            BoundRadio{panel::条码180单选框, 180}, BoundRadio{panel::条码270单选框, 270}};
+const std::array kAlignments{BoundRadio{panel::条码中间对齐, 0}, BoundRadio{panel::条码左对齐, 1},
+                             BoundRadio{panel::条码右对齐, 2}, BoundRadio{panel::条码等宽对齐, kJustified}};
+
 // The change's apply redraws, records the step and shows the size: a row's
 // effects name only what follows besides.
-const std::array<BarcodeBinding, 10> kBarcodePage{{
+const std::array<BarcodeBinding, 14> kBarcodePage{{
+    {.control = panel::条码0单选框,
+     .member = "rotation",
+     .kind = BoundControl::Radios,
+     .read = [](const BarcodeSettings& b) { return shownRotation(b.rotation); },
+     .write = [](BarcodeChange& ch, double v) { ch.rotation = int(v); },
+     .effects = kPositionReadout,
+     .radios = kRotations},
+    // A text spread over the barcode's width (any alignment but the three)
+    // takes no letter spacing: its box shows none and is locked. In a fill
+    // the letter spacing's own row, after this one, shows its member.
+    {.control = panel::条码中间对齐,
+     .member = "textAlignment",
+     .kind = BoundControl::Radios,
+     .read =
+         [](const BarcodeSettings& b) {
+           return b.textAlignment >= 0 && b.textAlignment < kJustified ? double(b.textAlignment) : kJustified;
+         },
+     .write = [](BarcodeChange& ch, double v) { ch.alignment = int(v); },
+     .effects = kNoEffect,
+     .radios = kAlignments,
+     .follow =
+         [](PanelControls& c, double v) {
+           if (int(v) == kJustified) c.setText(panel::条码字字间距, QStringLiteral("0.0"));
+           c.setEnabled(panel::条码字字间距, int(v) != kJustified);
+         }},
+    // The check method is chosen only for a check digit added; its caption
+    // is greyed without one.
+    {.control = panel::条码自校验选择框,
+     .member = "options.addCheckDigit",
+     .kind = BoundControl::Check,
+     .read = [](const BarcodeSettings& b) { return on(b.options.addCheckDigit != 0); },
+     .write = [](BarcodeChange& ch, double v) { ch.addCheckDigit = v != 0 ? 1 : 0; },
+     .effects = kNoEffect,
+     .follow =
+         [](PanelControls& c, double v) {
+           c.setEnabled(panel::MOD组合框, v != 0);
+           c.setTextColour(panel::MOD标签, v != 0 ? kCaptionColour : kGreyedCaptionColour);
+         }},
+    // The list shows its first method while no check digit is added.
+    {panel::MOD组合框, "options.checkMethod", BoundControl::ComboIndex,
+     [](const BarcodeSettings& b) {
+       return b.options.addCheckDigit != 0 ? double(b.options.checkMethod) : 0.0;
+     },
+     [](BarcodeChange& ch, double v) { ch.checkMethod = int(v); }, kNoEffect},
     {panel::条码前景颜色器, "barColour", BoundControl::Colour,
      [](const BarcodeSettings& b) { return double(b.barColour); },
      [](BarcodeChange& ch, double v) { ch.barColour = int(v); }, kNoEffect},

@@ -20,12 +20,6 @@
 namespace qb::editor {
 namespace {
 
-void checkRotation(PanelControls& c, const RotationNames& radios, int rotation) {
-  for (platform::ControlName radio : radios) c.setChecked(radio, false);
-  const int shown = rotation == 0 ? 0 : rotation == 90 ? 1 : rotation == 180 ? 2 : 3;
-  c.setChecked(radios[size_t(shown)], true);
-}
-
 // The face by prefix, "Arial" by prefix when no item begins with it.
 void selectCodeFace(PanelControls& c, platform::ControlName combo, const std::string& face) {
   int index = findItemByPrefix(c, combo, fromGbk(face));
@@ -130,13 +124,7 @@ void fillBarcodeOptions(CanvasEditor& editor, const document::BarcodeSettings& b
   if (barcode::choosesCheckMethod(code)) {
     c.setVisible(panel::MOD组合框, true);
     c.setVisible(panel::MOD标签, true);
-    c.setTextColour(panel::MOD标签, 0x808080);
     fillCheckMethodCombo(c, panel::MOD组合框, code);
-    if (b.options.addCheckDigit != 0) {
-      c.setEnabled(panel::MOD组合框, true);
-      c.setCurrentIndex(panel::MOD组合框, b.options.checkMethod);
-      c.setTextColour(panel::MOD标签, 0);
-    }
   } else {
     c.setVisible(panel::MOD组合框, false);
     c.setVisible(panel::MOD标签, false);
@@ -152,7 +140,6 @@ void fillBarcodePage(CanvasEditor& editor, const document::LabelObject& o) {
                          ? (b.data.size() > 2 ? b.data.substr(2) : std::string())
                          : b.data;
   c.setText(panel::条码数字编辑框, fromGbk(data));
-  checkRotation(c, kBarcodeRotation, b.rotation);
   selectFirstItemByValue(c, panel::条码类型组合框, barcode::storedCode(b.symbology));
   selectCodeFace(c, panel::条码字体组合框, b.font.face);
   selectComboItemByValue(c, panel::条码字号组合框, b.font.size);
@@ -162,17 +149,9 @@ void fillBarcodePage(CanvasEditor& editor, const document::LabelObject& o) {
   c.setEditRules(panel::条码数字编辑框, rules);
   c.setEnabled(panel::条码显示起终符选择框, false);
   c.setEnabled(panel::条码字号组合框, true);
-  for (platform::ControlName r :
-       {panel::条码左对齐, panel::条码右对齐, panel::条码中间对齐, panel::条码等宽对齐})
-    c.setChecked(r, false);
-  platform::ControlName aligned[] = {panel::条码中间对齐, panel::条码左对齐, panel::条码右对齐};
-  bool even = b.textAlignment < 0 || b.textAlignment > 2;
-  c.setChecked(even ? panel::条码等宽对齐 : aligned[b.textAlignment], true);
-  c.setEnabled(panel::条码字字间距, !even);
   fillLinearBarcodePanel(c);
   c.setEnabled(panel::条码_是否附加字符选择框, true);
   c.setEnabled(panel::条码_是否分段效果选择框, true);
-  c.setChecked(panel::条码自校验选择框, b.options.addCheckDigit != 0);
   c.setVisible(panel::支承条外形框, false);
   fillBarcodeOptions(editor, b);
   fillBindings(c, barcodePageBindings(), b);
