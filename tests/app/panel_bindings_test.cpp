@@ -291,9 +291,10 @@ namespace e = qb::editor;
 // the AI parentheses and the Code 128 set for GS1-128), chosen as the user chooses them in the type combo,
 // and the letter spacing only to a text not spread over the barcode's
 // width, which a click of an alignment ends.
-// Under the drawn barcode's own symbology every row the page offers is
-// walked; under the others the rows they are there for. Each starts the
-// program anew, so that every row's step is seen in the undo list.
+// Under the drawn barcode's own symbology every row the page offers that no
+// other case is there for is walked; under the others the rows they are
+// there for. Each starts the program anew, so that every row's step is seen
+// in the undo list, which holds only so many.
 struct BarcodeType {
   const char* name;
   const char* type;               // the type combo's item; empty for the drawn symbology
@@ -303,6 +304,7 @@ struct BarcodeType {
 
 const BarcodeType kBarcodeTypes[] = {
     {"drawn", "", {}},
+    {"placement", "", {"rotation", "textAlignment", "barHeight"}},
     {"code39", "Code 39", {"options.showStartStop", "options.addCheckDigit", "options.checkMethod"}},
     {"gs1_128", "UCC/EAN(GS1)-128 Auto", {"hideAiParentheses", "options.code128SetChoice"}},
     {"centred", "", {"letterSpacing"}, e::panel::条码中间对齐},
@@ -322,9 +324,12 @@ TEST_P(BarcodePageBindingsTest, EveryRowGoesInAndComesBack) {
     ASSERT_EQ(doc().currentObject, barcode);
   }
   if (type.click) qb::apptest::clickNamed(window(), *type.click);
+  std::set<std::string> elsewhere;
+  for (const BarcodeType& other : kBarcodeTypes) elsewhere.insert(other.rows.begin(), other.rows.end());
   std::vector<e::BarcodeBinding> rows;
   for (const e::BarcodeBinding& row : e::barcodePageBindings())
-    if (type.rows.empty() || std::find(type.rows.begin(), type.rows.end(), row.member) != type.rows.end())
+    if (type.rows.empty() ? !elsewhere.count(row.member)
+                          : std::find(type.rows.begin(), type.rows.end(), row.member) != type.rows.end())
       rows.push_back(row);
   std::set<std::string> walked;
   walkOffered<d::BarcodeSettings, e::BarcodeChange>(
@@ -332,14 +337,31 @@ TEST_P(BarcodePageBindingsTest, EveryRowGoesInAndComesBack) {
   for (const std::string& member : type.rows)
     EXPECT_TRUE(walked.count(member)) << member << " is not offered";
   if (!type.rows.empty()) return;
-  // Every row is walked here or under a symbology that offers it.
-  for (const BarcodeType& other : kBarcodeTypes) walked.insert(other.rows.begin(), other.rows.end());
+  // Every row is walked here or under a case that is there for it.
+  walked.insert(elsewhere.begin(), elsewhere.end());
   for (const e::BarcodeBinding& row : e::barcodePageBindings())
     EXPECT_TRUE(walked.count(row.member)) << row.member << " is walked under no symbology";
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, BarcodePageBindingsTest, ::testing::ValuesIn(kBarcodeTypes),
                          [](const ::testing::TestParamInfo<BarcodeType>& type) { return type.param.name; });
+
+// The EAN/UPC group, offered once the user chooses an EAN-13 in the type
+// combo: every row goes in and comes back.
+TEST_F(PanelBindingsTest, EveryRowOfTheEanUpcGroupGoesInAndComesBack) {
+  chooseTool(qb::render::drawTool(ObjectType::Barcode));
+  drag(at(500, 500), at(3000, 1500));
+  const int barcode = objects();
+  ASSERT_EQ(doc().currentObject, barcode);
+  qb::apptest::pickItem(window(), e::panel::条码类型组合框, QStringLiteral("EAN-13/JAN-13"));
+  ASSERT_EQ(doc().currentObject, barcode);
+  std::set<std::string> walked;
+  walkOffered<d::BarcodeSettings, e::EanUpcChange>(
+      e::eanUpcPageBindings(), barcode, [](const LabelObject& o) -> const auto& { return *o.barcode; },
+      walked);
+  for (const e::EanUpcBinding& row : e::eanUpcPageBindings())
+    EXPECT_TRUE(walked.count(row.member)) << row.member << " is not offered";
+}
 
 // The barcode's text gap is shown with two decimals once Enter is pressed,
 // and what is stored is the number as the box shows it.

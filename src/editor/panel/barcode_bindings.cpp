@@ -1,10 +1,14 @@
 #include "editor/panel/barcode_bindings.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
+#include "barcode/linear/magnification.h"
 #include "barcode/symbology_table.h"
+#include "editor/panel/code_panel_lists.h"
 #include "editor/panel/panel_names.h"
+#include "render/barcode/barcode_painter.h"
 
 namespace qb::editor {
 namespace {
@@ -24,7 +28,7 @@ const std::array kAlignments{BoundRadio{panel::条码中间对齐, 0}, BoundRadi
 
 // The change's apply redraws, records the step and shows the size: a row's
 // effects name only what follows besides.
-const std::array<BarcodeBinding, 14> kBarcodePage{{
+const std::array<BarcodeBinding, 15> kBarcodePage{{
     {.control = panel::条码0单选框,
      .member = "rotation",
      .kind = BoundControl::Radios,
@@ -104,13 +108,72 @@ const std::array<BarcodeBinding, 14> kBarcodePage{{
        return barcode::choosesCode128Set(b.symbology) ? double(b.options.code128SetChoice) : 0.0;
      },
      [](BarcodeChange& ch, double v) { ch.code128SetChoice = int(v); }, kNoEffect},
+    // The bars' height, held in 0.01 mm, shown and changed in mm; a bar
+    // needs some height.
+    {.control = panel::条码条净高值,
+     .member = "barHeight",
+     .kind = BoundControl::Number,
+     .read = [](const BarcodeSettings& b) { return b.barHeight / 100.0; },
+     .write = [](BarcodeChange& ch, double v) { ch.barHeight = float(v); },
+     .effects = kNoEffect,
+     .formatsAfterStore = true,
+     .above = 0.1},
     {panel::条码字字间距, "letterSpacing", BoundControl::Number,
      [](const BarcodeSettings& b) { return double(b.letterSpacing); },
      [](BarcodeChange& ch, double v) { ch.letterSpacing = float(v); }, kNoEffect, 2, 0.1},
 }};
 
+// The magnification the list shows: a standard step only while the module
+// width, the bar height, the text gap and the guard bars are all the step's
+// own; else "Auto", the stored magnification left as it is.
+double shownMagnification(const BarcodeSettings& b) {
+  const int step = magnificationIndexOfModuleWidth(b.options.moduleWidth);
+  if (step <= 0) return step;
+  const document::EanUpcOptions& e = b.options.eanUpc;
+  const bool standard =
+      std::fabs(b.barHeight - float(barcode::eanBarHeightForMagnification(step, b.symbology))) <= 1e-7f &&
+      b.textGap == barcode::eanTextSpacingForMagnification(step, b.symbology) &&
+      e.guardExtension == render::barcodePainter().halfTextHeight(b.data, b.font);
+  return standard ? step : 0;
+}
+
+// Truncated bars have no guard bars reaching below the others and no quiet
+// zone marks.
+void followTruncated(PanelControls& c, double v) {
+  for (platform::ControlName box : {panel::符号条值, panel::警戒拦高度, panel::条码静区标记选择框})
+    c.setEnabled(box, v == 0);
+  if (v != 0) c.setChecked(panel::条码静区标记选择框, false);
+}
+
+// The change's apply encodes, redraws, records the step and shows the size.
+const std::array<EanUpcBinding, 4> kEanUpc{{
+    {panel::条码缩放组合框, "options.eanUpc.magnification", BoundControl::ComboIndex, shownMagnification,
+     [](EanUpcChange& ch, double v) { ch.magnification = int(v); }, kNoEffect},
+    {panel::条码静区标记选择框, "options.eanUpc.quietZoneMarks", BoundControl::Check,
+     [](const BarcodeSettings& b) { return on(b.options.eanUpc.quietZoneMarks == 1); },
+     [](EanUpcChange& ch, double v) { ch.quietZoneMarks = v != 0 ? 1 : 0; }, kNoEffect},
+    // The guard bars' reach below the others, held in 0.01 mm and shown in
+    // mm: never above them.
+    {.control = panel::警戒拦高度,
+     .member = "options.eanUpc.guardExtension",
+     .kind = BoundControl::Number,
+     .read = [](const BarcodeSettings& b) { return b.options.eanUpc.guardExtension / 100.0; },
+     .write = [](EanUpcChange& ch, double v) { ch.guardHeight = float(v); },
+     .effects = kNoEffect,
+     .formatsAfterStore = true,
+     .least = 0.0},
+    {.control = panel::条码截断条选择框,
+     .member = "options.eanUpc.hideGuardExtension",
+     .kind = BoundControl::Check,
+     .read = [](const BarcodeSettings& b) { return on(b.options.eanUpc.hideGuardExtension != 0); },
+     .write = [](EanUpcChange& ch, double v) { ch.truncated = v != 0 ? 1 : 0; },
+     .effects = kNoEffect,
+     .follow = followTruncated},
+}};
+
 }  // namespace
 
 std::span<const BarcodeBinding> barcodePageBindings() { return kBarcodePage; }
+std::span<const EanUpcBinding> eanUpcPageBindings() { return kEanUpc; }
 
 }  // namespace qb::editor

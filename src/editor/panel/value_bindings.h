@@ -76,6 +76,13 @@ struct Binding {
   // An Enter shows a Number formatted before the store, which takes the
   // number as shown (rounded to `decimals`).
   bool formatsBeforeStore = false;
+  // An Enter shows a Number formatted after the store.
+  bool formatsAfterStore = false;
+  // A Number's bound from below: while its box holds a value not above it,
+  // an Enter stores nothing and the spinner does not step down.
+  std::optional<double> above = std::nullopt;
+  // A Number's least value: one below it is taken as it, and shown so.
+  std::optional<double> least = std::nullopt;
   // A Radios row's buttons.
   std::span<const BoundRadio> radios = {};
   // What the member's value sets in the page's other controls (what they

@@ -1,7 +1,4 @@
 // Page branches of linear barcodes and two-dimensional codes.
-#include <cmath>
-
-#include "barcode/linear/magnification.h"
 #include "barcode/symbology_table.h"
 #include "barcode/twod/two_d_symbologies.h"
 #include "editor/canvas/canvas_editor.h"
@@ -14,8 +11,6 @@
 #include "editor/panel/panel_text.h"
 #include "editor/panel/serial_alphabet.h"
 #include "editor/properties/panel_fill.h"
-#include "file/magnification_widths.h"
-#include "render/barcode/barcode_painter.h"
 
 namespace qb::editor {
 namespace {
@@ -77,24 +72,8 @@ void fillEanUpcOptions(CanvasEditor& editor, const document::BarcodeSettings& b)
     c.setChecked(box, false);
     c.setEnabled(box, false);
   }
-  c.setChecked(panel::条码静区标记选择框, e.quietZoneMarks == 1);
-  int index = magnificationIndexOfModuleWidth(b.options.moduleWidth);
-  c.setCurrentIndex(panel::条码缩放组合框, index);
   c.setEnabled(panel::条码缩放组合框, editor.document().labelSettings.pixelDriver == 0);
-  if (index > 0) {
-    bool standard =
-        std::fabs(b.barHeight - float(barcode::eanBarHeightForMagnification(index, b.symbology))) <= 1e-7f &&
-        b.textGap == barcode::eanTextSpacingForMagnification(index, b.symbology) &&
-        e.guardExtension == render::barcodePainter().halfTextHeight(b.data, b.font);
-    // The panel shows "Auto"; the stored magnification is left as it is.
-    if (!standard) c.setCurrentIndex(panel::条码缩放组合框, 0);
-  }
-  bool truncated = e.hideGuardExtension != 0;
-  c.setChecked(panel::条码截断条选择框, truncated);
-  for (platform::ControlName box : {panel::符号条值, panel::警戒拦高度, panel::条码静区标记选择框})
-    c.setEnabled(box, !truncated);
-  if (truncated) c.setChecked(panel::条码静区标记选择框, false);
-  c.setText(panel::警戒拦高度, fixedText(e.guardExtension / 100.0, 2));
+  fillBindings(c, eanUpcPageBindings(), b);
   checkWithButton(c, panel::条码附加码选择框, panel::条码附加码设置按钮, e.addOnOn != 0);
   if (e.addOnOn != 0) {
     EditRules rules = c.editRules(panel::条码数字编辑框);
@@ -158,7 +137,6 @@ void fillBarcodePage(CanvasEditor& editor, const document::LabelObject& o) {
   fillCodeContent(editor, kBarcodeContent, b);
   checkWithButton(c, panel::条码_是否分段效果选择框, panel::条码_是否分段效果按钮, b.groupingOn != 0);
   checkWithButton(c, panel::条码_是否附加字符选择框, panel::条码_是否附加字符按钮, b.affixOn != 0);
-  c.setText(panel::条码条净高值, fixedText(b.barHeight / 100.0, 2));
   checkWithButton(c, panel::一维_彩码选择框, panel::一维_彩码设置按钮, b.multiColour.enabled != 0);
 }
 

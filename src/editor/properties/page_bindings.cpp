@@ -135,13 +135,42 @@ void settleBinding(PanelControls& c, const Binding<Record>& row, const PanelEven
     showBound(c, row, boundValue(c, row));
 }
 
+// A number typed as it is shown is not above a bound it equals.
+constexpr double kBoundSlack = 1e-7;
+
+template <class Record, class Change>
+bool prepareNumber(PanelControls& c, const Binding<Record, Change>& row, const PanelEvent& event) {
+  if (row.kind != BoundControl::Number) return true;
+  const bool enter = event.kind == PanelEventKind::EnterKey;
+  const bool spinner = event.kind == PanelEventKind::Spinner;
+  if (row.above && (enter || (spinner && event.value != 1)) && boundValue(c, row) <= *row.above + kBoundSlack)
+    return false;
+  if (spinner) stepBound(c, row, event.value);
+  if (row.least && boundValue(c, row) < *row.least)
+    showBound(c, row, *row.least);
+  else if (enter && row.formatsBeforeStore)
+    showBound(c, row, boundValue(c, row));
+  return true;
+}
+
+template <class Record, class Change>
+void settleNumber(PanelControls& c, const Binding<Record, Change>& row, const PanelEvent& event) {
+  if (row.kind == BoundControl::Number && event.kind == PanelEventKind::EnterKey && row.formatsAfterStore)
+    showBound(c, row, boundValue(c, row));
+}
+
 template const TextBinding* bindingFor(std::span<const TextBinding>, const PanelEvent&);
 template const BarcodeBinding* bindingFor(std::span<const BarcodeBinding>, const PanelEvent&);
+template const EanUpcBinding* bindingFor(std::span<const EanUpcBinding>, const PanelEvent&);
 template const Code2DBinding* bindingFor(std::span<const Code2DBinding>, const PanelEvent&);
 template const LabelPageBinding* bindingFor(std::span<const LabelPageBinding>, const PanelEvent&);
 template const PictureBinding* bindingFor(std::span<const PictureBinding>, const PanelEvent&);
 template BoundStore storeBinding(PanelControls&, const TextBinding&, const PanelEvent&,
                                  document::TextSettings*, std::string*);
+template bool prepareNumber(PanelControls&, const BarcodeBinding&, const PanelEvent&);
+template void settleNumber(PanelControls&, const BarcodeBinding&, const PanelEvent&);
+template bool prepareNumber(PanelControls&, const EanUpcBinding&, const PanelEvent&);
+template void settleNumber(PanelControls&, const EanUpcBinding&, const PanelEvent&);
 template void settleBinding(PanelControls&, const TextBinding&, const PanelEvent&);
 
 using ParagraphBinding = Binding<document::ParagraphSettings>;

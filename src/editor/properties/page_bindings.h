@@ -36,4 +36,14 @@ BoundStore storeBinding(PanelControls& controls, const Binding<Record>& row, con
 template <class Record>
 void settleBinding(PanelControls& controls, const Binding<Record>& row, const PanelEvent& event);
 
+// A Number row's event before a page stores it: the spinner's step, a value
+// below the row's least raised to it, a number formatted as the row asks.
+// False when the row's bound refuses the event: nothing is to be stored and
+// the box keeps its text. Any other row's event is let through as it is.
+template <class Record, class Change>
+bool prepareNumber(PanelControls& controls, const Binding<Record, Change>& row, const PanelEvent& event);
+// After a page stored a Number row's Enter: the number formatted, when the row asks.
+template <class Record, class Change>
+void settleNumber(PanelControls& controls, const Binding<Record, Change>& row, const PanelEvent& event);
+
 }  // namespace qb::editor
