@@ -12,6 +12,7 @@
 #include "editor/panel/panel_name_groups.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
+#include "editor/properties/panel_fill.h"
 #include "platform/ui/control_events.h"
 #include "support/panel_test_base.h"
 
@@ -175,6 +176,9 @@ TEST_F(Code2DEventsTest, DataEnterOnlyWhenChanged) {
 TEST_F(Code2DEventsTest, MicroPdfColumnsRefillTheRows) {
   asCode(104);
   code().microPdf417.request.rows = 20;
+  // The page shows the stored rows: a new column count starts the rows anew.
+  editor::fillCode2DPage(editor, doc.objectList[size_t(index - 1)].object);
+  ASSERT_EQ(editor::selectedItemValue(panel, qb::editor::panel::mPDF_行组合框), 20);
   chooseItem(qb::editor::panel::mPDF_列组合框, 3);
   EXPECT_EQ(code().microPdf417.request.columns, 3);
   EXPECT_EQ(code().microPdf417.request.rows, 0);

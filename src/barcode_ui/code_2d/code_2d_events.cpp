@@ -50,7 +50,9 @@ Handler plain(void (*f)(CanvasEditor&)) {
 }
 
 // A value control of one of the page's binding tables: the control's value
-// into a change, which the page's rules apply, then what follows it.
+// into a change; what follows it is shown (the MicroPDF417 rows listed
+// anew for a column count, which the change's rules then read), and the
+// page's rules apply the change.
 bool boundEvent(CanvasEditor& editor, const PanelEvent& event) {
   for (auto rows : {editor::code2DPageBindings(), editor::pdf417PageBindings(), editor::qrCodePageBindings(),
                     editor::dataMatrixPageBindings(), editor::microPdf417PageBindings(),
@@ -59,8 +61,8 @@ bool boundEvent(CanvasEditor& editor, const PanelEvent& event) {
       PanelControls& c = editor.controls();
       Code2DChange change;
       editor::storeMember(c, *row, change);
-      apply(editor, change);
       editor::followBound(c, *row);
+      apply(editor, change);
       if (row->effects & editor::kPositionReadout) editor.showPositionReadout();
       return true;
     }

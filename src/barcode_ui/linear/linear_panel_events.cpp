@@ -93,7 +93,7 @@ using V = const editor::PanelEvent&;
 
 // A value control of one of the page's binding tables: a number's step,
 // bound and format as its row asks first, then the control's value into a
-// change, which the page's rules apply, then what follows it.
+// change; what follows it is shown, and the page's rules apply the change.
 template <class Change>
 bool boundEvent(E& e, V event, std::span<const editor::Binding<document::BarcodeSettings, Change>> rows,
                 void (*apply)(editor::CanvasEditor&, const Change&)) {
@@ -103,9 +103,9 @@ bool boundEvent(E& e, V event, std::span<const editor::Binding<document::Barcode
   if (!editor::prepareNumber(c, *row, event)) return true;
   Change ch;
   editor::storeMember(c, *row, ch);
+  editor::followBound(c, *row);
   apply(e, ch);
   editor::settleNumber(c, *row, event);
-  editor::followBound(c, *row);
   if (row->effects & editor::kGlobalFontCombos) e.views().syncGlobalFontCombos();
   if (row->effects & editor::kPositionReadout) e.showPositionReadout();
   return true;

@@ -170,7 +170,8 @@ void showMember(PanelControls& c, const Binding<Record, Change>& row, const Reco
   if (row.follow) row.follow(c, row.read(record));
 }
 
-// After a store: the controls that follow the row show what its value sets.
+// A store's value shown in the controls that follow the row, before the
+// change is applied (whose rules may read them).
 template <class Record, class Change>
 void followBound(PanelControls& c, const Binding<Record, Change>& row) {
   if (row.follow) row.follow(c, boundValue(c, row));
