@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolBar>
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -99,6 +100,13 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
         qb::apptest::pickItem(combo, combo->itemText(next));
         return combo->itemData(next).toInt();
       }
+      case BoundControl::ToolbarButton: {
+        QAction* action = buttonOf(row);
+        const bool was = action->isChecked();
+        auto* bar = static_cast<QToolBar*>(control);
+        QTest::mouseClick(bar->widgetForAction(action), Qt::LeftButton);
+        return was ? 0 : 1;
+      }
       case BoundControl::Text:
         ADD_FAILURE() << "a text row is put in by putText";
     }
@@ -112,6 +120,16 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
     qb::apptest::typeKeysInto(window(), row.control, typed);
     QTest::keyClick(window().control<QWidget>(row.control), Qt::Key_Return);
     return typed;
+  }
+
+  // A toolbar row's button: its toolbar's checkable actions counted from 0,
+  // separators left out.
+  template <class Record, class Change>
+  QAction* buttonOf(const Binding<Record, Change>& row) {
+    QList<QAction*> buttons;
+    for (QAction* action : window().control<QToolBar>(row.control)->actions())
+      if (!action->isSeparator()) buttons.push_back(action);
+    return buttons.at(row.button);
   }
 
   // What a text row's box shows.
@@ -146,6 +164,8 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
         auto* combo = static_cast<QComboBox*>(control);
         return combo->itemData(combo->currentIndex()).toInt();
       }
+      case BoundControl::ToolbarButton:
+        return buttonOf(row)->isChecked() ? 1 : 0;
       case BoundControl::Text:
         break;  // see shownText
     }
@@ -305,6 +325,7 @@ struct BarcodeType {
 const BarcodeType kBarcodeTypes[] = {
     {"drawn", "", {}},
     {"placement", "", {"rotation", "textAlignment", "barHeight"}},
+    {"font", "", {"font.bold", "font.italic", "font.underline", "font.strikeOut"}},
     {"code39", "Code 39", {"options.showStartStop", "options.addCheckDigit", "options.checkMethod"}},
     {"gs1_128", "UCC/EAN(GS1)-128 Auto", {"hideAiParentheses", "options.code128SetChoice"}},
     {"centred", "", {"letterSpacing"}, e::panel::条码中间对齐},

@@ -44,21 +44,6 @@ void fontSize(editor::CanvasEditor& e) {
     editor::selectComboItemByValue(c, editor::main_window::全局字号组合框, *ch.fontSize);
 }
 
-void fontStyle(editor::CanvasEditor& e, int button) {
-  const int on = e.controls().buttonChecked(editor::panel::条码字型工具条, button) ? 1 : 0;
-  BarcodeChange ch;
-  if (button == 0)
-    ch.bold = on;
-  else if (button == 1)
-    ch.italic = on;
-  else if (button == 2)
-    ch.underline = on;
-  else
-    ch.strikeOut = on;
-  change(e, ch);
-  e.views().syncGlobalFontCombos();
-}
-
 void ratioSelected(editor::CanvasEditor& e) {
   PanelControls& c = e.controls();
   if (c.currentIndex(editor::panel::条码选择夹) == 0 && c.currentIndex(editor::panel::条码比率组合框) > 0)
@@ -127,7 +112,6 @@ const std::map<std::pair<Kind, platform::ControlName>, Handler>& handlers() {
        }},
       {{Kind::EnterKey, editor::panel::条码字号组合框}, [](E& e, V) { fontSize(e); }},
       {{Kind::ItemSelected, editor::panel::条码字号组合框}, [](E& e, V) { fontSize(e); }},
-      {{Kind::ToolbarButton, editor::panel::条码字型工具条}, [](E& e, V v) { fontStyle(e, v.value); }},
       {{Kind::ItemSelected, editor::panel::条码比率组合框}, [](E& e, V) { ratioSelected(e); }},
       {{Kind::Spinner, editor::panel::条码窄单元值}, [](E& e, V v) { stepBarcodeModuleWidth(e, v.value); }},
       {{Kind::EnterKey, editor::panel::条码窄单元值}, [](E& e, V) { moduleWidthEntered(e); }},

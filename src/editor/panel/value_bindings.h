@@ -31,6 +31,9 @@ enum class BoundControl {
   // A combo shown at the first item whose value is the member's (left as it
   // is when no item has it), storing its chosen item's value.
   ComboValue,
+  // One checkable button (`button`) of a toolbar: pressed is 1, not 0; a
+  // press of it stores.
+  ToolbarButton,
 };
 
 // One radio button of a Radios row and the value it stands for.
@@ -85,6 +88,8 @@ struct Binding {
   std::optional<double> least = std::nullopt;
   // A Radios row's buttons.
   std::span<const BoundRadio> radios = {};
+  // A ToolbarButton row's button, by position from 0.
+  int button = 0;
   // What the member's value sets in the page's other controls (what they
   // offer, what they list), once the row's control shows it or stores it.
   void (*follow)(PanelControls&, double value) = nullptr;
@@ -122,6 +127,8 @@ double boundValue(const PanelControls& c, const Binding<Record, Change>& row) {
       break;
     case BoundControl::ComboValue:
       return selectedItemValue(c, row.control);
+    case BoundControl::ToolbarButton:
+      return c.buttonChecked(row.control, row.button) ? 1 : 0;
     case BoundControl::Text:
       break;  // a text, not a number: see boundText
   }
@@ -152,6 +159,9 @@ void showBound(PanelControls& c, const Binding<Record, Change>& row, double valu
       break;
     case BoundControl::ComboValue:
       selectFirstItemByValue(c, row.control, int(value));
+      break;
+    case BoundControl::ToolbarButton:
+      c.setButtonChecked(row.control, row.button, value != 0);
       break;
     case BoundControl::Text:
       break;  // shown from its text: see showMember

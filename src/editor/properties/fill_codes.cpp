@@ -122,7 +122,6 @@ void fillBarcodePage(CanvasEditor& editor, const document::LabelObject& o) {
   selectFirstItemByValue(c, panel::条码类型组合框, barcode::storedCode(b.symbology));
   selectCodeFace(c, panel::条码字体组合框, b.font.face);
   selectComboItemByValue(c, panel::条码字号组合框, b.font.size);
-  showFontStyles(c, panel::条码字型工具条, b.font.bold, b.font.italic, b.font.underline, b.font.strikeOut);
   EditRules rules = c.editRules(panel::条码数字编辑框);
   rules.maxLength = 0;
   c.setEditRules(panel::条码数字编辑框, rules);

@@ -31,6 +31,8 @@ bool storesOn(BoundControl kind, PanelEventKind event) {
       return event == PanelEventKind::ItemSelected;
     case BoundControl::Colour:
       return event == PanelEventKind::ColourChanged;
+    case BoundControl::ToolbarButton:
+      return event == PanelEventKind::ToolbarButton;
     case BoundControl::Text:
       return event == PanelEventKind::EnterKey || event == PanelEventKind::FocusLost;
   }
@@ -92,8 +94,14 @@ const TextBinding& textContentBinding() { return kTextPage.front(); }
 template <class Record, class Change>
 const Binding<Record, Change>* bindingFor(std::span<const Binding<Record, Change>> rows,
                                           const PanelEvent& event) {
-  for (const Binding<Record, Change>& row : rows)
-    if (boundTo(row, event.control)) return storesOn(row.kind, event.kind) ? &row : nullptr;
+  for (const Binding<Record, Change>& row : rows) {
+    if (!boundTo(row, event.control)) continue;
+    // The buttons of a toolbar are rows of their own.
+    if (row.kind == BoundControl::ToolbarButton && event.kind == PanelEventKind::ToolbarButton &&
+        event.value != row.button)
+      continue;
+    return storesOn(row.kind, event.kind) ? &row : nullptr;
+  }
   return nullptr;
 }
 
