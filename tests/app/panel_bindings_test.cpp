@@ -445,6 +445,21 @@ TEST_P(CodePageBindingsTest, EveryRowGoesInAndComesBack) {
 INSTANTIATE_TEST_SUITE_P(Types, CodePageBindingsTest, ::testing::ValuesIn(kCodeTypes),
                          [](const ::testing::TestParamInfo<CodeType>& type) { return type.param.name; });
 
+// The code's text styles, offered once the user shows the text.
+TEST_F(PanelBindingsTest, EveryRowOfTheCodeTextGoesInAndComesBack) {
+  chooseTool(qb::render::drawTool(ObjectType::Code2D));
+  drag(at(500, 500), at(2500, 2500));
+  const int code = objects();
+  ASSERT_EQ(doc().currentObject, code);
+  qb::apptest::clickNamed(window(), e::panel::二维条码_显示字符选择框);
+  ASSERT_EQ(object(code).code2d->textSettings.show, 1);
+  std::set<std::string> walked;
+  walkOffered<d::Code2DSettings, d::Code2DSettings>(
+      e::code2DTextBindings(), code, [](const LabelObject& o) -> const auto& { return *o.code2d; }, walked);
+  for (const e::Code2DTextBinding& row : e::code2DTextBindings())
+    EXPECT_TRUE(walked.count(row.member)) << row.member << " is not offered";
+}
+
 // The label page, shown while no object is chosen: each colour goes into
 // the label's page and comes back once an object has been chosen and the
 // page is shown again by a click beside it. A texture is chosen first, as

@@ -3,11 +3,13 @@
 #include <functional>
 
 #include "barcode_ui/code_2d/code_2d_apply.h"
+#include "barcode_ui/code_2d/code_2d_current.h"
 #include "barcode_ui/code_2d/code_2d_module_size.h"
 #include "barcode_ui/code_2d/code_2d_record_edits.h"
 #include "barcode_ui/code_2d/code_2d_switch.h"
 #include "barcode_ui/code_2d/code_2d_text_switches.h"
 #include "editor/canvas/canvas_editor.h"
+#include "editor/canvas/editor_views.h"
 #include "editor/panel/code_2d_bindings.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
@@ -69,6 +71,20 @@ bool boundEvent(CanvasEditor& editor, const PanelEvent& event) {
   return false;
 }
 
+// A row of the code's text: stored into the current code itself, which is
+// drawn again and recorded.
+bool boundTextEvent(CanvasEditor& editor, const PanelEvent& event) {
+  const editor::Code2DTextBinding* row = editor::bindingFor(editor::code2DTextBindings(), event);
+  if (!row) return false;
+  document::LabelObject* object = currentObject(editor);
+  if (!object) return true;
+  editor::storeMember(editor.controls(), *row, *object->code2d);
+  editor.views().redrawCanvas();
+  editor.views().takeSnapshot();
+  if (row->effects & editor::kGlobalFontCombos) editor.views().syncGlobalFontCombos();
+  return true;
+}
+
 const std::vector<Route>& routes() {
   using C = Code2DChange;
   const auto commitData = [](CanvasEditor& e, const PanelEvent&) {
@@ -86,8 +102,6 @@ const std::vector<Route>& routes() {
       {Kind::Clicked, editor::panel::QR_彩码选择框, plain(toggleQrMulticolour)},
       {Kind::EnterKey, editor::panel::二维码字号组合框, plain(changeCode2DTextSize)},
       {Kind::ItemSelected, editor::panel::二维码字号组合框, plain(changeCode2DTextSize)},
-      {Kind::ToolbarButton, editor::panel::二维码字型工具条,
-       [](CanvasEditor& e, const PanelEvent& ev) { changeCode2DTextStyle(e, ev.value); }},
       {Kind::ItemSelected, editor::panel::二维码字体组合框, plain(changeCode2DTextFace)},
       {Kind::TextChanged, editor::panel::二维_条码_提示说明文字框, plain(changeCode2DPrompt)},
       {Kind::TextChanged, editor::panel::二维条码码表编辑框, plain(changeCode2DSerialAlphabet)},
@@ -102,7 +116,7 @@ const std::vector<Route>& routes() {
 
 bool routeCode2DEvent(CanvasEditor& editor, const PanelEvent& event) {
   if (!editor.attached()) return false;
-  if (boundEvent(editor, event)) return true;
+  if (boundEvent(editor, event) || boundTextEvent(editor, event)) return true;
   for (const Route& route : routes())
     if (route.kind == event.kind && event.control == route.control) {
       route.handler(editor, event);

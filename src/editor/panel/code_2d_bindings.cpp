@@ -148,8 +148,41 @@ const std::array<Code2DBinding, 3> kAztecCode{{
      .radios = kAztecUtf8},
 }};
 
+// The text's styles, one toolbar button each.
+const std::array<Code2DTextBinding, 4> kCode2DText{{
+    {.control = panel::二维码字型工具条,
+     .member = "textSettings.font.bold",
+     .kind = BoundControl::ToolbarButton,
+     .read = [](const Code2DSettings& s) { return on(s.textSettings.font.bold == 1); },
+     .write = [](Code2DSettings& s, double v) { s.textSettings.font.bold = v != 0 ? 1 : 0; },
+     .effects = kRedraw | kGlobalFontCombos,
+     .button = 0},
+    {.control = panel::二维码字型工具条,
+     .member = "textSettings.font.italic",
+     .kind = BoundControl::ToolbarButton,
+     .read = [](const Code2DSettings& s) { return on(s.textSettings.font.italic == 1); },
+     .write = [](Code2DSettings& s, double v) { s.textSettings.font.italic = v != 0 ? 1 : 0; },
+     .effects = kRedraw | kGlobalFontCombos,
+     .button = 1},
+    {.control = panel::二维码字型工具条,
+     .member = "textSettings.font.underline",
+     .kind = BoundControl::ToolbarButton,
+     .read = [](const Code2DSettings& s) { return on(s.textSettings.font.underline == 1); },
+     .write = [](Code2DSettings& s, double v) { s.textSettings.font.underline = v != 0 ? 1 : 0; },
+     .effects = kRedraw | kGlobalFontCombos,
+     .button = 2},
+    {.control = panel::二维码字型工具条,
+     .member = "textSettings.font.strikeOut",
+     .kind = BoundControl::ToolbarButton,
+     .read = [](const Code2DSettings& s) { return on(s.textSettings.font.strikeOut == 1); },
+     .write = [](Code2DSettings& s, double v) { s.textSettings.font.strikeOut = v != 0 ? 1 : 0; },
+     .effects = kRedraw | kGlobalFontCombos,
+     .button = 3},
+}};
+
 }  // namespace
 
+std::span<const Code2DTextBinding> code2DTextBindings() { return kCode2DText; }
 std::span<const Code2DBinding> code2DPageBindings() { return kCode2DPage; }
 std::span<const Code2DBinding> pdf417PageBindings() { return kPdf417; }
 std::span<const Code2DBinding> qrCodePageBindings() { return kQrCode; }

@@ -26,4 +26,10 @@ std::span<const Code2DBinding> microPdf417PageBindings();
 std::span<const Code2DBinding> maxiCodePageBindings();
 std::span<const Code2DBinding> aztecCodePageBindings();
 
+// The table of the code's text, filled only while the text is shown: a row
+// stores into the code itself, which the page then draws and records.
+using Code2DTextBinding = Binding<document::Code2DSettings>;
+
+std::span<const Code2DTextBinding> code2DTextBindings();
+
 }  // namespace qb::editor

@@ -200,9 +200,7 @@ void fillCode2DPage(CanvasEditor& editor, const document::LabelObject& o) {
     c.setEnabled(name, fontOn);
   selectCodeFace(c, panel::二维码字体组合框, t.font.face);
   selectComboItemByValue(c, panel::二维码字号组合框, t.font.size);
-  if (t.show != 0)
-    showFontStyles(c, panel::二维码字型工具条, t.font.bold, t.font.italic, t.font.underline,
-                   t.font.strikeOut);
+  if (t.show != 0) fillBindings(c, code2DTextBindings(), s);
   bool gs1 = barcode::isGs1TwoDCode(s.symbology);
   c.setText(panel::二维码辅助输入按钮,
             gs1 ? QStringLiteral("GS1 标识符向导") : QStringLiteral("二维码辅助输入"));

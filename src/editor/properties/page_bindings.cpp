@@ -171,6 +171,7 @@ template const TextBinding* bindingFor(std::span<const TextBinding>, const Panel
 template const BarcodeBinding* bindingFor(std::span<const BarcodeBinding>, const PanelEvent&);
 template const EanUpcBinding* bindingFor(std::span<const EanUpcBinding>, const PanelEvent&);
 template const Code2DBinding* bindingFor(std::span<const Code2DBinding>, const PanelEvent&);
+template const Code2DTextBinding* bindingFor(std::span<const Code2DTextBinding>, const PanelEvent&);
 template const LabelPageBinding* bindingFor(std::span<const LabelPageBinding>, const PanelEvent&);
 template const PictureBinding* bindingFor(std::span<const PictureBinding>, const PanelEvent&);
 template BoundStore storeBinding(PanelControls&, const TextBinding&, const PanelEvent&,
