@@ -61,6 +61,7 @@ bool boundEvent(CanvasEditor& editor, const PanelEvent& event) {
                     editor::maxiCodePageBindings(), editor::aztecCodePageBindings()})
     if (const editor::Code2DBinding* row = editor::bindingFor(rows, event)) {
       PanelControls& c = editor.controls();
+      editor::prepareStore(c, *row, event);
       Code2DChange change;
       editor::storeMember(c, *row, change);
       editor::followBound(c, *row);

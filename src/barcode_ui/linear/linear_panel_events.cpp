@@ -85,7 +85,8 @@ bool boundEvent(E& e, V event, std::span<const editor::Binding<document::Barcode
   const editor::Binding<document::BarcodeSettings, Change>* row = editor::bindingFor(rows, event);
   if (!row) return false;
   PanelControls& c = e.controls();
-  if (!editor::prepareNumber(c, *row, event)) return true;
+  if (editor::refusedByBound(c, *row, event)) return true;
+  editor::prepareStore(c, *row, event);
   Change ch;
   editor::storeMember(c, *row, ch);
   editor::followBound(c, *row);

@@ -7,6 +7,7 @@
 #include "barcode/linear/magnification.h"
 #include "barcode/symbology_table.h"
 #include "editor/panel/code_panel_lists.h"
+#include "editor/panel/panel_name_groups.h"
 #include "editor/panel/panel_names.h"
 #include "render/barcode/barcode_painter.h"
 
@@ -21,27 +22,25 @@ constexpr int kJustified = 3;
 constexpr std::int32_t kCaptionColour = 0x000000;
 constexpr std::int32_t kGreyedCaptionColour = 0x808080;
 
-const std::array kRotations{BoundRadio{panel::条码0单选框, 0}, BoundRadio{panel::条码90单选框, 90},
-                            BoundRadio{panel::条码180单选框, 180}, BoundRadio{panel::条码270单选框, 270}};
-const std::array kAlignments{BoundRadio{panel::条码中间对齐, 0}, BoundRadio{panel::条码左对齐, 1},
-                             BoundRadio{panel::条码右对齐, 2}, BoundRadio{panel::条码等宽对齐, kJustified}};
+// The alignment radios in the order of the alignments they stand for.
+const std::array kAlignments{panel::条码中间对齐, panel::条码左对齐, panel::条码右对齐, panel::条码等宽对齐};
 
 // The change's apply redraws, records the step and shows the size: a row's
 // effects name only what follows besides.
 const std::array<BarcodeBinding, 19> kBarcodePage{{
     {.control = panel::条码0单选框,
      .member = "rotation",
-     .kind = BoundControl::Radios,
-     .read = [](const BarcodeSettings& b) { return shownRotation(b.rotation); },
-     .write = [](BarcodeChange& ch, double v) { ch.rotation = int(v); },
+     .kind = BoundControl::Radio,
+     .read = [](const BarcodeSettings& b) { return rotationPosition(b.rotation); },
+     .write = [](BarcodeChange& ch, double v) { ch.rotation = int(v) * 90; },
      .effects = kPositionReadout,
-     .radios = kRotations},
+     .radios = kBarcodeRotation},
     // A text spread over the barcode's width (any alignment but the three)
     // takes no letter spacing: its box shows none and is locked. In a fill
     // the letter spacing's own row, after this one, shows its member.
     {.control = panel::条码中间对齐,
      .member = "textAlignment",
-     .kind = BoundControl::Radios,
+     .kind = BoundControl::Radio,
      .read =
          [](const BarcodeSettings& b) {
            return b.textAlignment >= 0 && b.textAlignment < kJustified ? double(b.textAlignment) : kJustified;
@@ -189,8 +188,8 @@ const std::array<EanUpcBinding, 4> kEanUpc{{
      .read = [](const BarcodeSettings& b) { return b.options.eanUpc.guardExtension / 100.0; },
      .write = [](EanUpcChange& ch, double v) { ch.guardHeight = float(v); },
      .effects = kNoEffect,
-     .formatsAfterStore = true,
-     .least = 0.0},
+     .minimum = 0.0,
+     .formatsAfterStore = true},
     {.control = panel::条码截断条选择框,
      .member = "options.eanUpc.hideGuardExtension",
      .kind = BoundControl::Check,

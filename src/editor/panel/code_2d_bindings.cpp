@@ -4,6 +4,7 @@
 
 #include "barcode/symbology_table.h"
 #include "editor/panel/code_panel_lists.h"
+#include "editor/panel/panel_name_groups.h"
 #include "editor/panel/panel_names.h"
 
 namespace qb::editor {
@@ -13,24 +14,21 @@ using document::Code2DSettings;
 
 double on(bool value) { return value ? 1 : 0; }
 
-const std::array kRotations{BoundRadio{panel::二维_条码0单选框, 0}, BoundRadio{panel::二维_条码90单选框, 90},
-                            BoundRadio{panel::二维_条码180单选框, 180},
-                            BoundRadio{panel::二维_条码270单选框, 270}};
-
-// Each symbology that can encode its data as UTF-8 has its own pair.
-const std::array kQrUtf8{BoundRadio{panel::QR编码_ANSI, 0}, BoundRadio{panel::QR编码_UTF8, 1}};
-const std::array kDataMatrixUtf8{BoundRadio{panel::DM编码_ANSI, 0}, BoundRadio{panel::DM编码_UTF8, 1}};
-const std::array kAztecUtf8{BoundRadio{panel::Az编码_ANSI, 0}, BoundRadio{panel::Az编码_UTF8, 1}};
+// Each symbology that can encode its data as UTF-8 has its own pair, ANSI
+// first.
+const std::array kQrUtf8{panel::QR编码_ANSI, panel::QR编码_UTF8};
+const std::array kDataMatrixUtf8{panel::DM编码_ANSI, panel::DM编码_UTF8};
+const std::array kAztecUtf8{panel::Az编码_ANSI, panel::Az编码_UTF8};
 
 // The change's apply redraws, records the step and shows the size.
 const std::array<Code2DBinding, 3> kCode2DPage{{
     {.control = panel::二维_条码0单选框,
      .member = "rotation",
-     .kind = BoundControl::Radios,
-     .read = [](const Code2DSettings& s) { return shownRotation(s.rotation); },
-     .write = [](Code2DChange& ch, double v) { ch.rotation = int(v); },
+     .kind = BoundControl::Radio,
+     .read = [](const Code2DSettings& s) { return rotationPosition(s.rotation); },
+     .write = [](Code2DChange& ch, double v) { ch.rotation = int(v) * 90; },
      .effects = kPositionReadout,
-     .radios = kRotations},
+     .radios = kCode2DRotation},
     {panel::二维_条码颜色器1, "moduleColour", BoundControl::Colour,
      [](const Code2DSettings& s) { return double(s.moduleColour); },
      [](Code2DChange& ch, double v) { ch.moduleColour = int(v); }, kNoEffect},
@@ -80,7 +78,7 @@ const std::array<Code2DBinding, 5> kQrCode{{
      [](Code2DChange& ch, double v) { ch.qrStartMode = int(v); }, kNoEffect},
     {.control = panel::QR编码_ANSI,
      .member = "qr.utf8",
-     .kind = BoundControl::Radios,
+     .kind = BoundControl::Radio,
      .read = [](const Code2DSettings& s) { return on(s.qr.utf8 != 0); },
      .write = [](Code2DChange& ch, double v) { ch.utf8 = int(v); },
      .effects = kNoEffect,
@@ -95,7 +93,7 @@ const std::array<Code2DBinding, 3> kDataMatrix{{
      [](Code2DChange& ch, double v) { ch.versionOrSize = int(v); }, kNoEffect},
     {.control = panel::DM编码_ANSI,
      .member = "dataMatrix.utf8",
-     .kind = BoundControl::Radios,
+     .kind = BoundControl::Radio,
      .read = [](const Code2DSettings& s) { return on(s.dataMatrix.utf8 != 0); },
      .write = [](Code2DChange& ch, double v) { ch.utf8 = int(v); },
      .effects = kNoEffect,
@@ -141,7 +139,7 @@ const std::array<Code2DBinding, 3> kAztecCode{{
      [](Code2DChange& ch, double v) { ch.versionOrSize = int(v); }, kNoEffect},
     {.control = panel::Az编码_ANSI,
      .member = "aztec.utf8",
-     .kind = BoundControl::Radios,
+     .kind = BoundControl::Radio,
      .read = [](const Code2DSettings& s) { return on(s.aztec.utf8 != 0); },
      .write = [](Code2DChange& ch, double v) { ch.utf8 = int(v); },
      .effects = kNoEffect,

@@ -4,11 +4,14 @@
 // from the table alone follow the fill (members into controls) and the
 // store (controls into members). Shared by the object pages and by the
 // tools, which keep what the page shows as the defaults of the next object.
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
 
+#include "document/colours.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_text.h"
 #include "platform/ui/control_names.h"
@@ -21,25 +24,22 @@ enum class BoundControl {
   ComboIndex,  // a combo's current index; a choice stores
   ComboItem,   // a combo shown at the index `read` gives, storing its chosen item's value
   Colour,      // a colour well; a new colour stores
+  // A group of radio buttons (`radios`): the member is the position of the
+  // one that is on (-1 none); a click of one stores.
+  Radio,
+  // A colour well that a check box (`colourSwitch`) turns on: with the well
+  // off the member holds no colour, and a black chosen is kept apart from
+  // it. A click of the switch or a new colour stores.
+  SwitchedColour,
   // A text box showing the member's text: Enter stores, and leaving the box
   // stores a changed text unless the box is locked (not enabled).
   Text,
-  // A group of radio buttons (`radios`, the row's control the first), each
-  // standing for a value: the one of the member's value is checked, and a
-  // click of one stores the value of the one checked.
-  Radios,
   // A combo shown at the first item whose value is the member's (left as it
   // is when no item has it), storing its chosen item's value.
   ComboValue,
   // One checkable button (`button`) of a toolbar: pressed is 1, not 0; a
   // press of it stores.
   ToolbarButton,
-};
-
-// One radio button of a Radios row and the value it stands for.
-struct BoundRadio {
-  platform::ControlName control;
-  int value;
 };
 
 // What shows a stored change besides its undo step.
@@ -79,15 +79,21 @@ struct Binding {
   // An Enter shows a Number formatted before the store, which takes the
   // number as shown (rounded to `decimals`).
   bool formatsBeforeStore = false;
+  // A Number's bounds: a number typed or stepped beyond one is the bound.
+  double minimum = -std::numeric_limits<double>::infinity();
+  double maximum = std::numeric_limits<double>::infinity();
+  // A Number whose box is read as its leading whole number ("2.7" is 2).
+  bool wholeNumber = false;
+  // A Radio row's buttons, by the position the member holds; `control` is
+  // the first of them.
+  std::span<const platform::ControlName> radios = {};
+  // A SwitchedColour row's check box; `control` is its colour well.
+  platform::ControlName colourSwitch = {};
   // An Enter shows a Number formatted after the store.
   bool formatsAfterStore = false;
   // A Number's bound from below: while its box holds a value not above it,
   // an Enter stores nothing and the spinner does not step down.
   std::optional<double> above = std::nullopt;
-  // A Number's least value: one below it is taken as it, and shown so.
-  std::optional<double> least = std::nullopt;
-  // A Radios row's buttons.
-  std::span<const BoundRadio> radios = {};
   // A ToolbarButton row's button, by position from 0.
   int button = 0;
   // What the member's value sets in the page's other controls (what they
@@ -95,10 +101,22 @@ struct Binding {
   void (*follow)(PanelControls&, double value) = nullptr;
 };
 
-// The radio a page checks for a stored rotation: 0, 90 and 180 degrees as
-// they are, any other as 270.
-inline double shownRotation(int degrees) {
-  return degrees == 0 || degrees == 90 || degrees == 180 ? degrees : 270;
+// The position of the radio a page checks for a stored rotation among its
+// 0°, 90°, 180° and 270° radios: any other rotation is shown as 270°.
+inline double rotationPosition(int degrees) {
+  return degrees == 0 ? 0 : degrees == 90 ? 1 : degrees == 180 ? 2 : 3;
+}
+
+// The colour a switched colour well holds for black, which is kept apart
+// from "no colour".
+inline constexpr std::int32_t kSwitchedBlack = 0x01000000;
+
+// Whether `control` is one of the row's controls.
+template <class Record, class Change>
+bool bindsControl(const Binding<Record, Change>& row, platform::ControlName control) {
+  if (row.kind == BoundControl::Radio)
+    return std::find(row.radios.begin(), row.radios.end(), control) != row.radios.end();
+  return control == row.control || (row.kind == BoundControl::SwitchedColour && control == row.colourSwitch);
 }
 
 // The text a Text row's box holds, in the label's encoding.
@@ -107,12 +125,19 @@ std::string boundText(const PanelControls& c, const Binding<Record, Change>& row
   return toGbk(c.text(row.control));
 }
 
+// The number a Number row's box holds as typed, before its bounds.
+template <class Record, class Change>
+double typedNumber(const PanelControls& c, const Binding<Record, Change>& row) {
+  const QString text = c.text(row.control);
+  return row.wholeNumber ? double(wholeNumberOf(text)) : numberOf(text);
+}
+
 // The value the row's control holds (what a store would write).
 template <class Record, class Change>
 double boundValue(const PanelControls& c, const Binding<Record, Change>& row) {
   switch (row.kind) {
     case BoundControl::Number:
-      return numberOf(c.text(row.control));
+      return std::clamp(typedNumber(c, row), row.minimum, row.maximum);
     case BoundControl::Check:
       return c.checked(row.control) ? 1 : 0;
     case BoundControl::ComboIndex:
@@ -121,10 +146,12 @@ double boundValue(const PanelControls& c, const Binding<Record, Change>& row) {
       return selectedItemValue(c, row.control);
     case BoundControl::Colour:
       return c.colour(row.control);
-    case BoundControl::Radios:
-      for (const BoundRadio& radio : row.radios)
-        if (c.checked(radio.control)) return radio.value;
-      break;
+    case BoundControl::Radio:
+      for (size_t i = 0; i < row.radios.size(); ++i)
+        if (c.checked(row.radios[i])) return double(i);
+      return -1;
+    case BoundControl::SwitchedColour:
+      return c.enabled(row.control) ? c.colour(row.control) : document::kNoColour;
     case BoundControl::ComboValue:
       return selectedItemValue(c, row.control);
     case BoundControl::ToolbarButton:
@@ -152,11 +179,17 @@ void showBound(PanelControls& c, const Binding<Record, Change>& row, double valu
     case BoundControl::Colour:
       c.setColour(row.control, std::int32_t(value));
       break;
-    case BoundControl::Radios:
-      for (const BoundRadio& radio : row.radios) c.setChecked(radio.control, false);
-      for (const BoundRadio& radio : row.radios)
-        if (radio.value == int(value)) c.setChecked(radio.control, true);
+    case BoundControl::Radio:
+      for (platform::ControlName radio : row.radios) c.setChecked(radio, false);
+      if (value >= 0 && value < double(row.radios.size())) c.setChecked(row.radios[size_t(value)], true);
       break;
+    case BoundControl::SwitchedColour: {
+      const bool on = std::int32_t(value) != document::kNoColour;
+      c.setChecked(row.colourSwitch, on);
+      c.setEnabled(row.control, on);
+      if (on) c.setColour(row.control, std::int32_t(value));
+      break;
+    }
     case BoundControl::ComboValue:
       selectFirstItemByValue(c, row.control, int(value));
       break;
@@ -187,15 +220,6 @@ void followBound(PanelControls& c, const Binding<Record, Change>& row) {
   if (row.follow) row.follow(c, boundValue(c, row));
 }
 
-// Whether `control` is the row's control (one of its radios for a Radios row).
-template <class Record, class Change>
-bool boundTo(const Binding<Record, Change>& row, platform::ControlName control) {
-  if (row.control == control) return true;
-  for (const BoundRadio& radio : row.radios)
-    if (radio.control == control) return true;
-  return false;
-}
-
 // The row's control into its member of `record` (or of the change).
 template <class Record, class Change>
 void storeMember(const PanelControls& c, const Binding<Record, Change>& row, Change& record) {
@@ -208,8 +232,8 @@ void storeMember(const PanelControls& c, const Binding<Record, Change>& row, Cha
 // A Number row's box stepped by its spinner, up when `direction` is 1.
 template <class Record, class Change>
 void stepBound(PanelControls& c, const Binding<Record, Change>& row, int direction) {
-  c.setText(row.control,
-            fixedText(boundValue(c, row) + (direction == 1 ? row.step : -row.step), row.decimals));
+  const double stepped = typedNumber(c, row) + (direction == 1 ? row.step : -row.step);
+  c.setText(row.control, fixedText(std::clamp(stepped, row.minimum, row.maximum), row.decimals));
 }
 
 // Every row's control shows its member of `record`.
@@ -218,10 +242,11 @@ void fillBindings(PanelControls& c, std::span<const Binding<Record, Change>> row
   for (const Binding<Record, Change>& row : rows) showMember(c, row, record);
 }
 
-// Every row's control into its member of `record`, in the table's order.
-template <class Record>
-void storeBindings(const PanelControls& c, std::span<const Binding<Record>> rows, Record& record) {
-  for (const Binding<Record>& row : rows) storeMember(c, row, record);
+// Every row's control into its member of `record` (or of the change), in
+// the table's order.
+template <class Record, class Change>
+void storeBindings(const PanelControls& c, std::span<const Binding<Record, Change>> rows, Change& record) {
+  for (const Binding<Record, Change>& row : rows) storeMember(c, row, record);
 }
 
 }  // namespace qb::editor

@@ -1,5 +1,6 @@
 #include "editor/properties/page_bindings.h"
 
+#include <algorithm>
 #include <array>
 
 #include "data/serial_style.h"
@@ -20,10 +21,13 @@ using document::TextSettings;
 
 bool storesOn(BoundControl kind, PanelEventKind event) {
   switch (kind) {
+    case BoundControl::Radio:
+      return event == PanelEventKind::Clicked;
+    case BoundControl::SwitchedColour:
+      return event == PanelEventKind::Clicked || event == PanelEventKind::ColourChanged;
     case BoundControl::Number:
       return event == PanelEventKind::EnterKey || event == PanelEventKind::Spinner;
     case BoundControl::Check:
-    case BoundControl::Radios:
       return event == PanelEventKind::Clicked;
     case BoundControl::ComboIndex:
     case BoundControl::ComboItem:
@@ -95,7 +99,11 @@ template <class Record, class Change>
 const Binding<Record, Change>* bindingFor(std::span<const Binding<Record, Change>> rows,
                                           const PanelEvent& event) {
   for (const Binding<Record, Change>& row : rows) {
-    if (!boundTo(row, event.control)) continue;
+    if (!bindsControl(row, event.control)) continue;
+    // A switched colour's switch is clicked, its well changes colour.
+    if (row.kind == BoundControl::SwitchedColour &&
+        (event.kind == PanelEventKind::Clicked) != (event.control == row.colourSwitch))
+      return nullptr;
     // The buttons of a toolbar are rows of their own.
     if (row.kind == BoundControl::ToolbarButton && event.kind == PanelEventKind::ToolbarButton &&
         event.value != row.button)
@@ -103,6 +111,25 @@ const Binding<Record, Change>* bindingFor(std::span<const Binding<Record, Change
     return storesOn(row.kind, event.kind) ? &row : nullptr;
   }
   return nullptr;
+}
+
+template <class Record, class Change>
+void prepareStore(PanelControls& c, const Binding<Record, Change>& row, const PanelEvent& event) {
+  if (event.kind == PanelEventKind::Spinner) stepBound(c, row, event.value);
+  if (event.kind == PanelEventKind::EnterKey && row.kind == BoundControl::Number && row.formatsBeforeStore)
+    showBound(c, row, boundValue(c, row));
+  // The radio clicked is the one on, whoever raised the click.
+  if (row.kind == BoundControl::Radio && event.kind == PanelEventKind::Clicked) {
+    const auto radio = std::find(row.radios.begin(), row.radios.end(), event.control);
+    showBound(c, row, double(radio - row.radios.begin()));
+  }
+  if (row.kind != BoundControl::SwitchedColour) return;
+  bool on = true;  // a colour chosen in the well
+  if (event.control == row.colourSwitch) {
+    on = !c.enabled(row.control);
+    c.setEnabled(row.control, on);
+  }
+  if (on && c.colour(row.control) == 0) c.setColour(row.control, kSwitchedBlack);
 }
 
 // A Text row's store: leaving the box keeps what was typed there; an
@@ -129,7 +156,7 @@ BoundStore storeBinding(PanelControls& c, const Binding<Record>& row, const Pane
   if (row.kind == BoundControl::Text) return storeText(c, row, event, record, refused);
   if (row.quietWhileSuppressed && platform::controlEventsSuppressed()) return BoundStore::Ignored;
   // The box steps with or without a record to store into.
-  if (event.kind == PanelEventKind::Spinner) stepBound(c, row, event.value);
+  prepareStore(c, row, event);
   if (!record) return BoundStore::Ignored;
   const double before = row.read(*record);
   row.write(*record, boundValue(c, row));
@@ -147,18 +174,10 @@ void settleBinding(PanelControls& c, const Binding<Record>& row, const PanelEven
 constexpr double kBoundSlack = 1e-7;
 
 template <class Record, class Change>
-bool prepareNumber(PanelControls& c, const Binding<Record, Change>& row, const PanelEvent& event) {
-  if (row.kind != BoundControl::Number) return true;
-  const bool enter = event.kind == PanelEventKind::EnterKey;
-  const bool spinner = event.kind == PanelEventKind::Spinner;
-  if (row.above && (enter || (spinner && event.value != 1)) && boundValue(c, row) <= *row.above + kBoundSlack)
-    return false;
-  if (spinner) stepBound(c, row, event.value);
-  if (row.least && boundValue(c, row) < *row.least)
-    showBound(c, row, *row.least);
-  else if (enter && row.formatsBeforeStore)
-    showBound(c, row, boundValue(c, row));
-  return true;
+bool refusedByBound(const PanelControls& c, const Binding<Record, Change>& row, const PanelEvent& event) {
+  if (row.kind != BoundControl::Number || !row.above) return false;
+  const bool down = event.kind == PanelEventKind::Spinner && event.value != 1;
+  return (event.kind == PanelEventKind::EnterKey || down) && boundValue(c, row) <= *row.above + kBoundSlack;
 }
 
 template <class Record, class Change>
@@ -174,11 +193,16 @@ template const Code2DBinding* bindingFor(std::span<const Code2DBinding>, const P
 template const Code2DTextBinding* bindingFor(std::span<const Code2DTextBinding>, const PanelEvent&);
 template const LabelPageBinding* bindingFor(std::span<const LabelPageBinding>, const PanelEvent&);
 template const PictureBinding* bindingFor(std::span<const PictureBinding>, const PanelEvent&);
+template void prepareStore(PanelControls&, const LabelPageBinding&, const PanelEvent&);
+template void prepareStore(PanelControls&, const PictureBinding&, const PanelEvent&);
 template BoundStore storeBinding(PanelControls&, const TextBinding&, const PanelEvent&,
                                  document::TextSettings*, std::string*);
-template bool prepareNumber(PanelControls&, const BarcodeBinding&, const PanelEvent&);
+template void prepareStore(PanelControls&, const BarcodeBinding&, const PanelEvent&);
+template void prepareStore(PanelControls&, const EanUpcBinding&, const PanelEvent&);
+template void prepareStore(PanelControls&, const Code2DBinding&, const PanelEvent&);
+template bool refusedByBound(const PanelControls&, const BarcodeBinding&, const PanelEvent&);
+template bool refusedByBound(const PanelControls&, const EanUpcBinding&, const PanelEvent&);
 template void settleNumber(PanelControls&, const BarcodeBinding&, const PanelEvent&);
-template bool prepareNumber(PanelControls&, const EanUpcBinding&, const PanelEvent&);
 template void settleNumber(PanelControls&, const EanUpcBinding&, const PanelEvent&);
 template void settleBinding(PanelControls&, const TextBinding&, const PanelEvent&);
 

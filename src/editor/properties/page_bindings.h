@@ -23,6 +23,13 @@ template <class Record, class Change>
 const Binding<Record, Change>* bindingFor(std::span<const Binding<Record, Change>> rows,
                                           const PanelEvent& event);
 
+// What the row's control does before its event stores: a spinner steps its
+// box, an Enter formats a number that is stored as shown, a radio clicked
+// is the one on, a colour switch turns its well on or off, and a black
+// chosen is kept apart from none.
+template <class Record, class Change>
+void prepareStore(PanelControls& controls, const Binding<Record, Change>& row, const PanelEvent& event);
+
 // What the store of `event` to `row` did.
 enum class BoundStore { Stored, Unchanged, Ignored, Refused };
 
@@ -36,12 +43,11 @@ BoundStore storeBinding(PanelControls& controls, const Binding<Record>& row, con
 template <class Record>
 void settleBinding(PanelControls& controls, const Binding<Record>& row, const PanelEvent& event);
 
-// A Number row's event before a page stores it: the spinner's step, a value
-// below the row's least raised to it, a number formatted as the row asks.
-// False when the row's bound refuses the event: nothing is to be stored and
-// the box keeps its text. Any other row's event is let through as it is.
+// Whether a Number row's bound from below refuses `event`: nothing is to be
+// stored, and the box keeps its text.
 template <class Record, class Change>
-bool prepareNumber(PanelControls& controls, const Binding<Record, Change>& row, const PanelEvent& event);
+bool refusedByBound(const PanelControls& controls, const Binding<Record, Change>& row,
+                    const PanelEvent& event);
 // After a page stored a Number row's Enter: the number formatted, when the row asks.
 template <class Record, class Change>
 void settleNumber(PanelControls& controls, const Binding<Record, Change>& row, const PanelEvent& event);
