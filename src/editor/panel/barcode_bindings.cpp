@@ -32,7 +32,7 @@ const std::array<BarcodeBinding, 19> kBarcodePage{{
      .member = "rotation",
      .kind = BoundControl::Radio,
      .read = [](const BarcodeSettings& b) { return rotationPosition(b.rotation); },
-     .write = [](BarcodeChange& ch, double v) { ch.rotation = int(v) * 90; },
+     .write = [](BarcodeChange& ch, double v) { ch.rotation = rotationAt(v); },
      .effects = kPositionReadout,
      .radios = kBarcodeRotation},
     // A text spread over the barcode's width (any alignment but the three)

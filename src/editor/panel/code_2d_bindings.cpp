@@ -20,13 +20,17 @@ const std::array kQrUtf8{panel::QR编码_ANSI, panel::QR编码_UTF8};
 const std::array kDataMatrixUtf8{panel::DM编码_ANSI, panel::DM编码_UTF8};
 const std::array kAztecUtf8{panel::Az编码_ANSI, panel::Az编码_UTF8};
 
+// The data is encoded as UTF-8 unless ANSI is the radio on: a page not yet
+// shown, with neither on, encodes UTF-8.
+void utf8UnlessAnsi(Code2DChange& ch, double v) { ch.utf8 = v == 0 ? 0 : 1; }
+
 // The change's apply redraws, records the step and shows the size.
 const std::array<Code2DBinding, 3> kCode2DPage{{
     {.control = panel::二维_条码0单选框,
      .member = "rotation",
      .kind = BoundControl::Radio,
      .read = [](const Code2DSettings& s) { return rotationPosition(s.rotation); },
-     .write = [](Code2DChange& ch, double v) { ch.rotation = int(v) * 90; },
+     .write = [](Code2DChange& ch, double v) { ch.rotation = rotationAt(v); },
      .effects = kPositionReadout,
      .radios = kCode2DRotation},
     {panel::二维_条码颜色器1, "moduleColour", BoundControl::Colour,
@@ -80,7 +84,7 @@ const std::array<Code2DBinding, 5> kQrCode{{
      .member = "qr.utf8",
      .kind = BoundControl::Radio,
      .read = [](const Code2DSettings& s) { return on(s.qr.utf8 != 0); },
-     .write = [](Code2DChange& ch, double v) { ch.utf8 = int(v); },
+     .write = utf8UnlessAnsi,
      .effects = kNoEffect,
      .radios = kQrUtf8},
 }};
@@ -95,7 +99,7 @@ const std::array<Code2DBinding, 3> kDataMatrix{{
      .member = "dataMatrix.utf8",
      .kind = BoundControl::Radio,
      .read = [](const Code2DSettings& s) { return on(s.dataMatrix.utf8 != 0); },
-     .write = [](Code2DChange& ch, double v) { ch.utf8 = int(v); },
+     .write = utf8UnlessAnsi,
      .effects = kNoEffect,
      .radios = kDataMatrixUtf8},
     {panel::DataMatrix_字符集, "dataMatrix.charset", BoundControl::ComboIndex,
@@ -141,7 +145,7 @@ const std::array<Code2DBinding, 3> kAztecCode{{
      .member = "aztec.utf8",
      .kind = BoundControl::Radio,
      .read = [](const Code2DSettings& s) { return on(s.aztec.utf8 != 0); },
-     .write = [](Code2DChange& ch, double v) { ch.utf8 = int(v); },
+     .write = utf8UnlessAnsi,
      .effects = kNoEffect,
      .radios = kAztecUtf8},
 }};

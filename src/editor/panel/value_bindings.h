@@ -106,6 +106,9 @@ struct Binding {
 inline double rotationPosition(int degrees) {
   return degrees == 0 ? 0 : degrees == 90 ? 1 : degrees == 180 ? 2 : 3;
 }
+// The rotation a page's radio at `position` stands for: with none of them
+// on (a page not yet shown) it is 270°, as a stored rotation of no radio is.
+inline int rotationAt(double position) { return position >= 0 && position < 3 ? int(position) * 90 : 270; }
 
 // The colour a switched colour well holds for black, which is kept apart
 // from "no colour".
