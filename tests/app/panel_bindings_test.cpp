@@ -475,14 +475,20 @@ TEST_P(CodePageBindingsTest, EveryRowGoesInAndComesBack) {
 INSTANTIATE_TEST_SUITE_P(Types, CodePageBindingsTest, ::testing::ValuesIn(kCodeTypes),
                          [](const ::testing::TestParamInfo<CodeType>& type) { return type.param.name; });
 
-// The code's text styles, offered once the user shows the text.
+// The code's text switched on by its row, which offers the text's styles
+// (and gives the text its default face and size); then the styles.
 TEST_F(PanelBindingsTest, EveryRowOfTheCodeTextGoesInAndComesBack) {
   chooseTool(qb::render::drawTool(ObjectType::Code2D));
   drag(at(500, 500), at(2500, 2500));
   const int code = objects();
   ASSERT_EQ(doc().currentObject, code);
-  qb::apptest::clickNamed(window(), e::panel::二维条码_显示字符选择框);
+  ASSERT_EQ(object(code).code2d->textSettings.show, 0);
+  walk<d::Code2DSettings>(
+      e::code2DShowTextBindings(), code, [](const LabelObject& o) -> const auto& { return *o.code2d; });
   ASSERT_EQ(object(code).code2d->textSettings.show, 1);
+  EXPECT_FALSE(object(code).code2d->textSettings.font.face.empty());
+  EXPECT_GT(object(code).code2d->textSettings.font.size, 0);
+  EXPECT_TRUE(window().control<QWidget>(e::panel::二维码字型工具条)->isEnabled()) << "the styles are offered";
   std::set<std::string> walked;
   walkOffered<d::Code2DSettings, d::Code2DSettings>(
       e::code2DTextBindings(), code, [](const LabelObject& o) -> const auto& { return *o.code2d; }, walked);

@@ -1,7 +1,6 @@
 #include "barcode_ui/code_2d/code_2d_text_switches.h"
 
 #include "barcode_ui/code_2d/code_2d_current.h"
-#include "document/colours.h"
 #include "document/document_views.h"
 #include "document/multi_colour_settings.h"
 #include "editor/canvas/canvas_editor.h"
@@ -15,12 +14,8 @@
 namespace qb::barcode_ui {
 namespace {
 
-constexpr platform::ControlName kShowText = editor::panel::二维条码_显示字符选择框;
 constexpr platform::ControlName kSizeCombo = editor::panel::二维码字号组合框;
 constexpr platform::ControlName kFaceCombo = editor::panel::二维码字体组合框;
-constexpr platform::ControlName kStyleBar = editor::panel::二维码字型工具条;
-constexpr const char* kDefaultFace = "Arial";
-constexpr int kDefaultSize = 12;
 
 void redrawAndRecord(editor::CanvasEditor& editor) {
   editor.documentViews().documentChanged();
@@ -28,29 +23,6 @@ void redrawAndRecord(editor::CanvasEditor& editor) {
 }
 
 }  // namespace
-
-void enableCode2DTextControls(editor::PanelControls& c, bool on) {
-  for (platform::ControlName name : {editor::panel::二维码字体属性按钮, kFaceCombo, kSizeCombo, kStyleBar})
-    c.setEnabled(name, on);
-}
-
-void toggleCode2DText(editor::CanvasEditor& editor) {
-  document::LabelObject* object = currentObject(editor);
-  if (!object) return;
-  editor::PanelControls& c = editor.controls();
-  const bool on = c.checked(kShowText);
-  document::Code2DTextSettings text = object->code2d->textSettings;
-  text.show = on ? 1 : 0;
-  if (on) {
-    if (text.background == 0) text.background = document::kNoColour;
-    if (text.font.face.empty()) text.font.face = kDefaultFace;
-    if (text.font.size == 0) text.font.size = kDefaultSize;
-  }
-  object->code2d->textSettings = text;
-  enableCode2DTextControls(c, on);
-  redrawAndRecord(editor);
-  editor.documentViews().selectionFontChanged();
-}
 
 void storeQrMulticolour(document::Code2DSettings& code, bool on) {
   document::MultiColourSettings& m = code.multiColour;

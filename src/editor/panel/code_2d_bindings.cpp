@@ -3,6 +3,7 @@
 #include <array>
 
 #include "barcode/symbology_table.h"
+#include "document/colours.h"
 #include "editor/panel/code_panel_lists.h"
 #include "editor/panel/panel_name_groups.h"
 #include "editor/panel/panel_names.h"
@@ -182,9 +183,35 @@ const std::array<Code2DTextBinding, 4> kCode2DText{{
      .button = 3},
 }};
 
+// A text switched on gets what it lacks to be drawn: a face, a size and a
+// background other than black.
+constexpr const char* kShownTextFace = "Arial";
+constexpr int kShownTextSize = 12;
+
+void showCode2DText(Code2DSettings& s, double v) {
+  document::Code2DTextSettings& text = s.textSettings;
+  text.show = v != 0 ? 1 : 0;
+  if (text.show == 0) return;
+  if (text.background == 0) text.background = document::kNoColour;
+  if (text.font.face.empty()) text.font.face = kShownTextFace;
+  if (text.font.size == 0) text.font.size = kShownTextSize;
+}
+
+// The text's font controls are offered while the text is shown.
+const std::array<Code2DTextBinding, 1> kCode2DShowText{{
+    {.control = panel::二维条码_显示字符选择框,
+     .member = "textSettings.show",
+     .kind = BoundControl::Check,
+     .read = [](const Code2DSettings& s) { return on(s.textSettings.show != 0); },
+     .write = showCode2DText,
+     .effects = kRedraw | kGlobalFontCombos,
+     .follow = [](PanelControls& c, double v) { enableCode2DTextControls(c, v != 0); }},
+}};
+
 }  // namespace
 
 std::span<const Code2DTextBinding> code2DTextBindings() { return kCode2DText; }
+std::span<const Code2DTextBinding> code2DShowTextBindings() { return kCode2DShowText; }
 std::span<const Code2DBinding> code2DPageBindings() { return kCode2DPage; }
 std::span<const Code2DBinding> pdf417PageBindings() { return kPdf417; }
 std::span<const Code2DBinding> qrCodePageBindings() { return kQrCode; }

@@ -31,5 +31,7 @@ std::span<const Code2DBinding> aztecCodePageBindings();
 using Code2DTextBinding = Binding<document::Code2DSettings>;
 
 std::span<const Code2DTextBinding> code2DTextBindings();
+// The switch that shows the text, filled always.
+std::span<const Code2DTextBinding> code2DShowTextBindings();
 
 }  // namespace qb::editor

@@ -193,11 +193,9 @@ void fillCode2DPage(CanvasEditor& editor, const document::LabelObject& o) {
   c.setChecked(panel::QR_彩码选择框, s.multiColour.enabled != 0);
   c.setEnabled(panel::QR_彩码设置按钮, (s.multiColour.enabled & 1) != 0);
   const document::Code2DTextSettings& t = s.textSettings;
-  c.setChecked(panel::二维条码_显示字符选择框, t.show != 0);
-  bool fontOn = (t.show & 1) != 0;
-  for (platform::ControlName name :
-       {panel::二维码字体属性按钮, panel::二维码字体组合框, panel::二维码字号组合框, panel::二维码字型工具条})
-    c.setEnabled(name, fontOn);
+  fillBindings(c, code2DShowTextBindings(), s);
+  // A file may hold other bits in the switch: the font controls follow its first.
+  enableCode2DTextControls(c, (t.show & 1) != 0);
   selectCodeFace(c, panel::二维码字体组合框, t.font.face);
   selectComboItemByValue(c, panel::二维码字号组合框, t.font.size);
   if (t.show != 0) fillBindings(c, code2DTextBindings(), s);

@@ -292,10 +292,10 @@ void captureCode2D(PanelControls& c, document::Code2DSettings& s, const render::
   s.multiColour.colours.clear();
   s.multiColour.range = document::kDefaultCodePatternStyle;
   s.combinedElements.clear();
+  storeBindings(c, code2DShowTextBindings(), s);
   s.textSettings.font.face = selectedText(c, panel::二维码字体组合框);
   s.textSettings.font.size = 12;
   s.textSettings.background = document::kNoColour;
-  s.textSettings.show = flag(c.checked(panel::二维条码_显示字符选择框));
 }
 
 }  // namespace
