@@ -110,6 +110,7 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
         return was ? 0 : 1;
       }
       case BoundControl::Text:
+      case BoundControl::FontFace:
         ADD_FAILURE() << "a text row is put in by putText";
     }
     return 0;
@@ -127,9 +128,15 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
   }
 
   // A text typed into a text row's box and Enter, as the user ends it; a
-  // file a label shows is chosen in the file dialog of the button beside it.
+  // file a label shows is chosen in the file dialog of the button beside it;
+  // a face combo's next face is picked.
   template <class Record, class Change>
   QString putText(const Binding<Record, Change>& row) {
+    if (auto* faces = qobject_cast<QComboBox*>(window().control<QWidget>(row.control))) {
+      const QString next = faces->itemText((faces->currentIndex() + 1) % faces->count());
+      qb::apptest::pickItem(faces, next);
+      return next;
+    }
     if (qobject_cast<QLabel*>(window().control<QWidget>(row.control))) {
       EXPECT_EQ(row.control, qb::editor::main_window::图片路径) << "a label the test cannot put a file into";
       const QString file = QString::fromStdString(picture("other.png").string());
@@ -168,6 +175,7 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
     if (auto* lines = qobject_cast<QTextEdit*>(control)) return lines->toPlainText();
     if (auto* line = qobject_cast<QLineEdit*>(control)) return line->text();
     if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+    if (auto* faces = qobject_cast<QComboBox*>(control)) return faces->currentText();
     ADD_FAILURE() << "no text box";
     return {};
   }
@@ -201,6 +209,7 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
       case BoundControl::ToolbarButton:
         return buttonOf(row)->isChecked() ? 1 : 0;
       case BoundControl::Text:
+      case BoundControl::FontFace:
         break;  // see shownText
     }
     return 0;
@@ -271,7 +280,7 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
   void walkRow(const Binding<Record, Change>& row, int index, const Record& (*recordOf)(const LabelObject&)) {
     SCOPED_TRACE(row.member);
     const int before = snapshots();
-    if (row.kind == BoundControl::Text) {
+    if (row.kind == BoundControl::Text || row.kind == BoundControl::FontFace) {
       const QString typed = putText(row);
       EXPECT_EQ(row.readText(recordOf(object(index))), qb::editor::toGbk(typed)) << "the member holds it";
       EXPECT_EQ(snapshots(), before + 1) << "one undo step";
@@ -355,7 +364,7 @@ struct BarcodeType {
 const BarcodeType kBarcodeTypes[] = {
     {"drawn", "", {}},
     {"placement", "", {"rotation", "textAlignment", "barHeight"}},
-    {"font", "", {"font.bold", "font.italic", "font.underline", "font.strikeOut"}},
+    {"font", "", {"font.face", "font.bold", "font.italic", "font.underline", "font.strikeOut"}},
     {"code39", "Code 39", {"options.showStartStop", "options.addCheckDigit", "options.checkMethod"}},
     {"gs1_128", "UCC/EAN(GS1)-128 Auto", {"hideAiParentheses", "options.code128SetChoice"}},
     {"centred", "", {"letterSpacing"}, e::panel::条码中间对齐},
@@ -475,8 +484,9 @@ TEST_P(CodePageBindingsTest, EveryRowGoesInAndComesBack) {
 INSTANTIATE_TEST_SUITE_P(Types, CodePageBindingsTest, ::testing::ValuesIn(kCodeTypes),
                          [](const ::testing::TestParamInfo<CodeType>& type) { return type.param.name; });
 
-// The code's text switched on by its row, which offers the text's styles
-// (and gives the text its default face and size); then the styles.
+// The code's text switched on by its row, which offers the text's face and
+// styles (and gives the text its default face and size); then the face and
+// the styles.
 TEST_F(PanelBindingsTest, EveryRowOfTheCodeTextGoesInAndComesBack) {
   chooseTool(qb::render::drawTool(ObjectType::Code2D));
   drag(at(500, 500), at(2500, 2500));
@@ -484,7 +494,8 @@ TEST_F(PanelBindingsTest, EveryRowOfTheCodeTextGoesInAndComesBack) {
   ASSERT_EQ(doc().currentObject, code);
   ASSERT_EQ(object(code).code2d->textSettings.show, 0);
   walk<d::Code2DSettings>(
-      e::code2DShowTextBindings(), code, [](const LabelObject& o) -> const auto& { return *o.code2d; });
+      e::code2DTextSwitchAndFaceBindings(), code,
+      [](const LabelObject& o) -> const auto& { return *o.code2d; });
   ASSERT_EQ(object(code).code2d->textSettings.show, 1);
   EXPECT_FALSE(object(code).code2d->textSettings.font.face.empty());
   EXPECT_GT(object(code).code2d->textSettings.font.size, 0);

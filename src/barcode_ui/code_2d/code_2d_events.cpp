@@ -77,7 +77,7 @@ bool boundEvent(CanvasEditor& editor, const PanelEvent& event) {
 // the row show its value.
 bool boundTextEvent(CanvasEditor& editor, const PanelEvent& event) {
   const editor::Code2DTextBinding* row = editor::bindingFor(editor::code2DTextBindings(), event);
-  if (!row) row = editor::bindingFor(editor::code2DShowTextBindings(), event);
+  if (!row) row = editor::bindingFor(editor::code2DTextSwitchAndFaceBindings(), event);
   if (!row) return false;
   document::LabelObject* object = currentObject(editor);
   if (!object) return true;
@@ -86,6 +86,7 @@ bool boundTextEvent(CanvasEditor& editor, const PanelEvent& event) {
   editor.documentViews().documentChanged();
   editor.documentViews().documentEdited();
   if (row->effects & editor::kGlobalFontCombos) editor.documentViews().selectionFontChanged();
+  editor::showStoredText(editor.controls(), *row);
   return true;
 }
 
@@ -105,7 +106,6 @@ const std::vector<Route>& routes() {
       {Kind::Clicked, editor::panel::QR_彩码选择框, plain(toggleQrMulticolour)},
       {Kind::EnterKey, editor::panel::二维码字号组合框, plain(changeCode2DTextSize)},
       {Kind::ItemSelected, editor::panel::二维码字号组合框, plain(changeCode2DTextSize)},
-      {Kind::ItemSelected, editor::panel::二维码字体组合框, plain(changeCode2DTextFace)},
       {Kind::TextChanged, editor::panel::二维_条码_提示说明文字框, plain(changeCode2DPrompt)},
       {Kind::TextChanged, editor::panel::二维条码码表编辑框, plain(changeCode2DSerialAlphabet)},
       {Kind::TextChanged, editor::panel::二维条码阈值框, plain(changeCode2DThreshold)},

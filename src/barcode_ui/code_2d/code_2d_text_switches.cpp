@@ -15,7 +15,6 @@ namespace qb::barcode_ui {
 namespace {
 
 constexpr platform::ControlName kSizeCombo = editor::panel::二维码字号组合框;
-constexpr platform::ControlName kFaceCombo = editor::panel::二维码字体组合框;
 
 void redrawAndRecord(editor::CanvasEditor& editor) {
   editor.documentViews().documentChanged();
@@ -54,19 +53,6 @@ void changeCode2DTextSize(editor::CanvasEditor& editor) {
   redrawAndRecord(editor);
   if (c.has(editor::main_window::全局字号组合框))
     editor::selectComboItemByValue(c, editor::main_window::全局字号组合框, size);
-}
-
-void changeCode2DTextFace(editor::CanvasEditor& editor) {
-  document::LabelObject* object = currentObject(editor);
-  if (!object) return;
-  editor::PanelControls& c = editor.controls();
-  const int index = c.currentIndex(kFaceCombo);
-  const QString face = index >= 0 ? c.itemText(kFaceCombo, index) : c.text(kFaceCombo);
-  object->code2d->textSettings.font.face = editor::toGbk(face);
-  redrawAndRecord(editor);
-  if (!c.has(editor::main_window::全局字体组合框)) return;
-  const int match = editor::findItemByPrefix(c, editor::main_window::全局字体组合框, face);
-  if (match >= 0) c.setCurrentIndex(editor::main_window::全局字体组合框, match);
 }
 
 }  // namespace qb::barcode_ui

@@ -1,6 +1,6 @@
 #pragma once
 // The code page's switches and font controls that write the current code's
-// record themselves: the text's font face and size, and the QR colour code.
+// record themselves: the text's font size and the QR colour code.
 #include "document/code2d_settings.h"
 
 namespace qb::editor {
@@ -18,7 +18,5 @@ void toggleQrMulticolour(editor::CanvasEditor& editor);
 
 // 二维码字号组合框: Enter in its box or an item chosen.
 void changeCode2DTextSize(editor::CanvasEditor& editor);
-// 二维码字体组合框: the face chosen; the toolbar's font combo follows.
-void changeCode2DTextFace(editor::CanvasEditor& editor);
 
 }  // namespace qb::barcode_ui

@@ -67,13 +67,6 @@ void addOnClicked(editor::CanvasEditor& e) {
   c.setEnabled(editor::panel::条码附加码设置按钮, *ch.addOn == 1);
 }
 
-template <typename T>
-BarcodeChange with(std::optional<T> BarcodeChange::*member, T value) {
-  BarcodeChange ch;
-  ch.*member = value;
-  return ch;
-}
-
 using E = editor::CanvasEditor;
 using V = const editor::PanelEvent&;
 
@@ -92,6 +85,7 @@ bool boundEvent(E& e, V event, std::span<const editor::Binding<document::Barcode
   editor::storeMember(c, *row, ch);
   editor::followBound(c, *row);
   apply(e, ch);
+  editor::showStoredText(c, *row);
   editor::settleNumber(c, *row, event);
   if (row->effects & editor::kGlobalFontCombos) e.documentViews().selectionFontChanged();
   if (row->effects & editor::kPositionReadout) e.showPositionReadout();
@@ -103,15 +97,6 @@ const std::map<std::pair<Kind, platform::ControlName>, Handler>& handlers() {
   static const std::map<std::pair<Kind, platform::ControlName>, Handler> table = {
       {{Kind::ItemSelected, editor::panel::条码类型组合框}, [](E& e, V) { onBarcodeTypeSelected(e); }},
       {{Kind::EnterKey, editor::panel::条码数字编辑框}, [](E& e, V) { commitBarcodeData(e, kEnterKey); }},
-      {{Kind::ItemSelected, editor::panel::条码字体组合框},
-       [](E& e, V) {
-         PanelControls& c = e.controls();
-         const QString face =
-             c.itemText(editor::panel::条码字体组合框, c.currentIndex(editor::panel::条码字体组合框));
-         change(e, with(&BarcodeChange::fontFace, editor::toGbk(face)));
-         if (c.has(editor::main_window::全局字体组合框))
-           editor::selectComboItemByText(c, editor::main_window::全局字体组合框, face);
-       }},
       {{Kind::EnterKey, editor::panel::条码字号组合框}, [](E& e, V) { fontSize(e); }},
       {{Kind::ItemSelected, editor::panel::条码字号组合框}, [](E& e, V) { fontSize(e); }},
       {{Kind::ItemSelected, editor::panel::条码比率组合框}, [](E& e, V) { ratioSelected(e); }},

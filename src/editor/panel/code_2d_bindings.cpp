@@ -5,6 +5,7 @@
 #include "barcode/symbology_table.h"
 #include "document/colours.h"
 #include "editor/panel/code_panel_lists.h"
+#include "editor/panel/main_window_names.h"
 #include "editor/panel/panel_name_groups.h"
 #include "editor/panel/panel_names.h"
 
@@ -197,8 +198,10 @@ void showCode2DText(Code2DSettings& s, double v) {
   if (text.font.size == 0) text.font.size = kShownTextSize;
 }
 
-// The text's font controls are offered while the text is shown.
-const std::array<Code2DTextBinding, 1> kCode2DShowText{{
+// The text's font controls are offered while the text is shown. A face
+// chosen is shown in the toolbar's font combo too, at its first face that
+// begins with it (none: the combo is left as it is).
+const std::array<Code2DTextBinding, 2> kCode2DShowText{{
     {.control = panel::二维条码_显示字符选择框,
      .member = "textSettings.show",
      .kind = BoundControl::Check,
@@ -206,12 +209,23 @@ const std::array<Code2DTextBinding, 1> kCode2DShowText{{
      .write = showCode2DText,
      .effects = kRedraw | kGlobalFontCombos,
      .follow = [](PanelControls& c, double v) { enableCode2DTextControls(c, v != 0); }},
+    {.control = panel::二维码字体组合框,
+     .member = "textSettings.font.face",
+     .kind = BoundControl::FontFace,
+     .readText = [](const Code2DSettings& s) { return s.textSettings.font.face; },
+     .writeText = [](Code2DSettings& s, const std::string& face) { s.textSettings.font.face = face; },
+     .showStored =
+         [](PanelControls& c, const QString& face) {
+           if (!c.has(main_window::全局字体组合框)) return;
+           const int match = findItemByPrefix(c, main_window::全局字体组合框, face);
+           if (match >= 0) c.setCurrentIndex(main_window::全局字体组合框, match);
+         }},
 }};
 
 }  // namespace
 
 std::span<const Code2DTextBinding> code2DTextBindings() { return kCode2DText; }
-std::span<const Code2DTextBinding> code2DShowTextBindings() { return kCode2DShowText; }
+std::span<const Code2DTextBinding> code2DTextSwitchAndFaceBindings() { return kCode2DShowText; }
 std::span<const Code2DBinding> code2DPageBindings() { return kCode2DPage; }
 std::span<const Code2DBinding> pdf417PageBindings() { return kPdf417; }
 std::span<const Code2DBinding> qrCodePageBindings() { return kQrCode; }

@@ -40,6 +40,11 @@ enum class BoundControl {
   // One checkable button (`button`) of a toolbar: pressed is 1, not 0; a
   // press of it stores.
   ToolbarButton,
+  // A combo of font faces showing the first face that begins with the
+  // member's text (letter case ignored), else the first that begins with
+  // "Arial"; a choice stores the chosen face's text. Read and written as a
+  // Text row is.
+  FontFace,
 };
 
 // What shows a stored change besides its undo step.
@@ -99,7 +104,14 @@ struct Binding {
   // What the member's value sets in the page's other controls (what they
   // offer, what they list), once the row's control shows it or stores it.
   void (*follow)(PanelControls&, double value) = nullptr;
+  // What a stored text sets outside the page (the toolbar's font combo),
+  // once the change is applied.
+  void (*showStored)(PanelControls&, const QString& text) = nullptr;
 };
+
+// The face a font face combo falls back to when it lists none beginning
+// with the member's.
+inline constexpr const char* kFallbackFace = "Arial";
 
 // The position of the radio a page checks for a stored rotation among its
 // 0°, 90°, 180° and 270° radios: any other rotation is shown as 270°.
@@ -122,10 +134,27 @@ bool bindsControl(const Binding<Record, Change>& row, platform::ControlName cont
   return control == row.control || (row.kind == BoundControl::SwitchedColour && control == row.colourSwitch);
 }
 
-// The text a Text row's box holds, in the label's encoding.
+// The text of a combo's chosen item; empty with none chosen.
+inline QString chosenItemText(const PanelControls& c, platform::ControlName combo) {
+  const int index = c.currentIndex(combo);
+  return index >= 0 ? c.itemText(combo, index) : QString();
+}
+
+// A text row's member as its control shows it.
+inline bool holdsText(BoundControl kind) {
+  return kind == BoundControl::Text || kind == BoundControl::FontFace;
+}
+
+// The text a Text row's box holds or a FontFace row's combo has chosen.
+template <class Record, class Change>
+QString controlText(const PanelControls& c, const Binding<Record, Change>& row) {
+  return row.kind == BoundControl::FontFace ? chosenItemText(c, row.control) : c.text(row.control);
+}
+
+// The same in the label's encoding.
 template <class Record, class Change>
 std::string boundText(const PanelControls& c, const Binding<Record, Change>& row) {
-  return toGbk(c.text(row.control));
+  return toGbk(controlText(c, row));
 }
 
 // The number a Number row's box holds as typed, before its bounds.
@@ -160,6 +189,7 @@ double boundValue(const PanelControls& c, const Binding<Record, Change>& row) {
     case BoundControl::ToolbarButton:
       return c.buttonChecked(row.control, row.button) ? 1 : 0;
     case BoundControl::Text:
+    case BoundControl::FontFace:
       break;  // a text, not a number: see boundText
   }
   return 0;
@@ -200,6 +230,7 @@ void showBound(PanelControls& c, const Binding<Record, Change>& row, double valu
       c.setButtonChecked(row.control, row.button, value != 0);
       break;
     case BoundControl::Text:
+    case BoundControl::FontFace:
       break;  // shown from its text: see showMember
   }
 }
@@ -210,6 +241,12 @@ template <class Record, class Change>
 void showMember(PanelControls& c, const Binding<Record, Change>& row, const Record& record) {
   if (row.kind == BoundControl::Text) {
     c.setText(row.control, fromGbk(row.readText(record)));
+    return;
+  }
+  if (row.kind == BoundControl::FontFace) {
+    int index = findItemByPrefix(c, row.control, fromGbk(row.readText(record)));
+    if (index < 0) index = findItemByPrefix(c, row.control, QString::fromLatin1(kFallbackFace));
+    c.setCurrentIndex(row.control, index);
     return;
   }
   showBound(c, row, row.read(record));
@@ -226,10 +263,16 @@ void followBound(PanelControls& c, const Binding<Record, Change>& row) {
 // The row's control into its member of `record` (or of the change).
 template <class Record, class Change>
 void storeMember(const PanelControls& c, const Binding<Record, Change>& row, Change& record) {
-  if (row.kind == BoundControl::Text)
+  if (holdsText(row.kind))
     row.writeText(record, boundText(c, row));
   else
     row.write(record, boundValue(c, row));
+}
+
+// After a store has been applied: what the stored text sets outside the page.
+template <class Record, class Change>
+void showStoredText(PanelControls& c, const Binding<Record, Change>& row) {
+  if (row.showStored) row.showStored(c, controlText(c, row));
 }
 
 // A Number row's box stepped by its spinner, up when `direction` is 1.

@@ -32,6 +32,7 @@ bool storesOn(BoundControl kind, PanelEventKind event) {
     case BoundControl::ComboIndex:
     case BoundControl::ComboItem:
     case BoundControl::ComboValue:
+    case BoundControl::FontFace:
       return event == PanelEventKind::ItemSelected;
     case BoundControl::Colour:
       return event == PanelEventKind::ColourChanged;

@@ -35,11 +35,6 @@ bool pressed(const PanelControls& c, platform::ControlName toolbar, int button) 
 
 int flag(bool on) { return on ? 1 : 0; }
 
-std::string selectedText(const PanelControls& c, platform::ControlName combo) {
-  int index = c.currentIndex(combo);
-  return index >= 0 ? toGbk(c.itemText(combo, index)) : std::string();
-}
-
 void captureParagraph(CanvasEditor& editor, document::ParagraphSettings& p) {
   const PanelControls& c = editor.controls();
   p = {};
@@ -47,7 +42,7 @@ void captureParagraph(CanvasEditor& editor, document::ParagraphSettings& p) {
   p.text.clear();
   p.alignment = pressed(c, panel::字对齐工具条, 0) ? 0 : pressed(c, panel::字对齐工具条, 1) ? 1 : 2;
   storeBindings(c, paragraphPageBindings(), p);
-  p.font.face = selectedText(c, panel::段落字体组合框);
+  p.font.face = toGbk(chosenItemText(c, panel::段落字体组合框));
   // A new paragraph always starts at 11 points, whatever the size combo shows.
   p.font.size = 11;
   p.font.escapement = 0;
@@ -170,7 +165,7 @@ void captureBarcode(PanelControls& c, document::BarcodeSettings& b, const render
   storeBindings(c, barcodePageBindings(), shown);
   b.symbology = barcode::symbologyOfCode(selectedItemValue(c, panel::条码类型组合框));
   b.rotation = shown.rotation.value_or(b.rotation);
-  b.font.face = selectedText(c, panel::条码字体组合框);
+  b.font.face = shown.fontFace.value_or(b.font.face);
   b.font.size = 9;
   b.textGap = 0.2f;
   b.letterSpacing = 0.0f;
@@ -292,8 +287,7 @@ void captureCode2D(PanelControls& c, document::Code2DSettings& s, const render::
   s.multiColour.colours.clear();
   s.multiColour.range = document::kDefaultCodePatternStyle;
   s.combinedElements.clear();
-  storeBindings(c, code2DShowTextBindings(), s);
-  s.textSettings.font.face = selectedText(c, panel::二维码字体组合框);
+  storeBindings(c, code2DTextSwitchAndFaceBindings(), s);
   s.textSettings.font.size = 12;
   s.textSettings.background = document::kNoColour;
 }
