@@ -507,6 +507,32 @@ TEST_F(PanelBindingsTest, EveryRowOfTheCodeTextGoesInAndComesBack) {
     EXPECT_TRUE(walked.count(row.member)) << row.member << " is not offered";
 }
 
+// A face chosen on the barcode page or the code page is shown in the
+// toolbar's font combo as well (the code's text shown first, which offers
+// its face).
+TEST_F(PanelBindingsTest, TheToolbarShowsAFaceChosenOnACodePage) {
+  const struct {
+    ObjectType type;
+    qb::platform::ControlName faces;
+    QPoint from, to;
+  } pages[] = {
+      {ObjectType::Barcode, e::panel::条码字体组合框, at(500, 500), at(3000, 1500)},
+      {ObjectType::Code2D, e::panel::二维码字体组合框, at(500, 2000), at(2500, 4000)},
+  };
+  auto* toolbar = window().control<QComboBox>(e::main_window::全局字体组合框);
+  ASSERT_NE(toolbar, nullptr);
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.faces);
+    chooseTool(qb::render::drawTool(page.type));
+    drag(page.from, page.to);
+    if (page.type == ObjectType::Code2D) qb::apptest::clickNamed(window(), e::panel::二维条码_显示字符选择框);
+    auto* faces = window().control<QComboBox>(page.faces);
+    const QString other = faces->itemText((std::max(0, toolbar->currentIndex()) + 1) % faces->count());
+    qb::apptest::pickItem(faces, other);
+    EXPECT_EQ(toolbar->currentText(), other);
+  }
+}
+
 // The label page, shown while no object is chosen, and the label's size in
 // the size boxes: each value goes into the label's page and comes back once
 // an object has been chosen and the page is shown again by a click beside
