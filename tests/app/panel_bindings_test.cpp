@@ -96,7 +96,8 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
         qb::apptest::clickNamed(window(), row.colourSwitch);
         return well == 0 ? qb::editor::kSwitchedBlack : well;
       }
-      case BoundControl::ComboValue: {
+      case BoundControl::ComboValue:
+      case BoundControl::FontSize: {
         auto* combo = static_cast<QComboBox*>(control);
         const int next = (combo->currentIndex() + 1) % combo->count();
         qb::apptest::pickItem(combo, combo->itemText(next));
@@ -202,7 +203,8 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
         return window().control<QCheckBox>(row.colourSwitch)->isChecked()
                    ? static_cast<qb::editor::ColourWell*>(control)->colour()
                    : qb::document::kNoColour;
-      case BoundControl::ComboValue: {
+      case BoundControl::ComboValue:
+      case BoundControl::FontSize: {
         auto* combo = static_cast<QComboBox*>(control);
         return combo->itemData(combo->currentIndex()).toInt();
       }
@@ -364,7 +366,7 @@ struct BarcodeType {
 const BarcodeType kBarcodeTypes[] = {
     {"drawn", "", {}},
     {"placement", "", {"rotation", "textAlignment", "barHeight"}},
-    {"font", "", {"font.face", "font.bold", "font.italic", "font.underline", "font.strikeOut"}},
+    {"font", "", {"font.face", "font.size", "font.bold", "font.italic", "font.underline", "font.strikeOut"}},
     {"code39", "Code 39", {"options.showStartStop", "options.addCheckDigit", "options.checkMethod"}},
     {"gs1_128", "UCC/EAN(GS1)-128 Auto", {"hideAiParentheses", "options.code128SetChoice"}},
     {"centred", "", {"letterSpacing"}, e::panel::条码中间对齐},

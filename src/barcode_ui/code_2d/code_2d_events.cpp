@@ -81,12 +81,13 @@ bool boundTextEvent(CanvasEditor& editor, const PanelEvent& event) {
   if (!row) return false;
   document::LabelObject* object = currentObject(editor);
   if (!object) return true;
+  editor::prepareStore(editor.controls(), *row, event);
   editor::storeMember(editor.controls(), *row, *object->code2d);
   editor::followBound(editor.controls(), *row);
   editor.documentViews().documentChanged();
   editor.documentViews().documentEdited();
   if (row->effects & editor::kGlobalFontCombos) editor.documentViews().selectionFontChanged();
-  editor::showStoredText(editor.controls(), *row);
+  editor::showStoredOutside(editor.controls(), *row);
   return true;
 }
 
@@ -104,8 +105,6 @@ const std::vector<Route>& routes() {
       {Kind::EnterKey, editor::panel::二维条码窄单元值, plain(commitCode2DModuleSize)},
       {Kind::ItemSelected, editor::panel::二维_条码类型组合框, plain(changeCode2DSymbology)},
       {Kind::Clicked, editor::panel::QR_彩码选择框, plain(toggleQrMulticolour)},
-      {Kind::EnterKey, editor::panel::二维码字号组合框, plain(changeCode2DTextSize)},
-      {Kind::ItemSelected, editor::panel::二维码字号组合框, plain(changeCode2DTextSize)},
       {Kind::TextChanged, editor::panel::二维_条码_提示说明文字框, plain(changeCode2DPrompt)},
       {Kind::TextChanged, editor::panel::二维条码码表编辑框, plain(changeCode2DSerialAlphabet)},
       {Kind::TextChanged, editor::panel::二维条码阈值框, plain(changeCode2DThreshold)},

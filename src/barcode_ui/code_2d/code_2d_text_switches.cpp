@@ -14,8 +14,6 @@
 namespace qb::barcode_ui {
 namespace {
 
-constexpr platform::ControlName kSizeCombo = editor::panel::二维码字号组合框;
-
 void redrawAndRecord(editor::CanvasEditor& editor) {
   editor.documentViews().documentChanged();
   editor.documentViews().documentEdited();
@@ -42,17 +40,6 @@ void toggleQrMulticolour(editor::CanvasEditor& editor) {
   if (!object) return;
   storeQrMulticolour(object->code2d, on);
   redrawAndRecord(editor);
-}
-
-void changeCode2DTextSize(editor::CanvasEditor& editor) {
-  document::LabelObject* object = currentObject(editor);
-  if (!object) return;
-  editor::PanelControls& c = editor.controls();
-  const int size = editor::readFontSizeCombo(c, kSizeCombo);
-  object->code2d->textSettings.font.size = size;
-  redrawAndRecord(editor);
-  if (c.has(editor::main_window::全局字号组合框))
-    editor::selectComboItemByValue(c, editor::main_window::全局字号组合框, size);
 }
 
 }  // namespace qb::barcode_ui

@@ -1,6 +1,6 @@
 #pragma once
 // The code page's switches and font controls that write the current code's
-// record themselves: the text's font size and the QR colour code.
+// record itself: the QR colour code.
 #include "document/code2d_settings.h"
 
 namespace qb::editor {
@@ -15,8 +15,5 @@ namespace qb::barcode_ui {
 void storeQrMulticolour(document::Code2DSettings& code, bool on);
 // toggleQrMulticolour: QR_彩码选择框 clicked.
 void toggleQrMulticolour(editor::CanvasEditor& editor);
-
-// 二维码字号组合框: Enter in its box or an item chosen.
-void changeCode2DTextSize(editor::CanvasEditor& editor);
 
 }  // namespace qb::barcode_ui

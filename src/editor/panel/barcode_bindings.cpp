@@ -28,7 +28,7 @@ const std::array kAlignments{panel::条码中间对齐, panel::条码左对齐, 
 
 // The change's apply redraws, records the step and shows the size: a row's
 // effects name only what follows besides.
-const std::array<BarcodeBinding, 20> kBarcodePage{{
+const std::array<BarcodeBinding, 21> kBarcodePage{{
     {.control = panel::条码0单选框,
      .member = "rotation",
      .kind = BoundControl::Radio,
@@ -162,6 +162,9 @@ const std::array<BarcodeBinding, 20> kBarcodePage{{
            if (c.has(main_window::全局字体组合框))
              selectComboItemByText(c, main_window::全局字体组合框, face);
          }},
+    {panel::条码字号组合框, "font.size", BoundControl::FontSize,
+     [](const BarcodeSettings& b) { return double(b.font.size); },
+     [](BarcodeChange& ch, double v) { ch.fontSize = int(v); }, kToolbarFontSize},
 }};
 
 // The magnification the list shows: a standard step only while the module

@@ -201,7 +201,7 @@ void showCode2DText(Code2DSettings& s, double v) {
 // The text's font controls are offered while the text is shown. A face
 // chosen is shown in the toolbar's font combo too, at its first face that
 // begins with it (none: the combo is left as it is).
-const std::array<Code2DTextBinding, 2> kCode2DShowText{{
+const std::array<Code2DTextBinding, 3> kCode2DShowText{{
     {.control = panel::二维条码_显示字符选择框,
      .member = "textSettings.show",
      .kind = BoundControl::Check,
@@ -220,6 +220,9 @@ const std::array<Code2DTextBinding, 2> kCode2DShowText{{
            const int match = findItemByPrefix(c, main_window::全局字体组合框, face);
            if (match >= 0) c.setCurrentIndex(main_window::全局字体组合框, match);
          }},
+    {panel::二维码字号组合框, "textSettings.font.size", BoundControl::FontSize,
+     [](const Code2DSettings& s) { return double(s.textSettings.font.size); },
+     [](Code2DSettings& s, double v) { s.textSettings.font.size = int(v); }, kRedraw | kToolbarFontSize},
 }};
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <string>
 
 #include "document/colours.h"
+#include "editor/panel/font_size_combo.h"
+#include "editor/panel/main_window_names.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_text.h"
 #include "platform/ui/control_names.h"
@@ -45,6 +47,10 @@ enum class BoundControl {
   // "Arial"; a choice stores the chosen face's text. Read and written as a
   // Text row is.
   FontFace,
+  // A font-size combo shown at the last item whose value is the member's
+  // (else the number in its box); Enter or a choice stores the size it
+  // reads (font_size_combo.h), shown as read first.
+  FontSize,
 };
 
 // What shows a stored change besides its undo step.
@@ -54,6 +60,7 @@ enum BindingEffect : unsigned {
   kSizeReadout = 2,       // the size readout of the status bar
   kGlobalFontCombos = 4,  // the global font toolbar's combos
   kPositionReadout = 8,   // the position readout of the status bar
+  kToolbarFontSize = 16,  // the toolbar's size combo shows a stored size
 };
 
 // `Change` is what a store writes into: the record itself, or a partial
@@ -188,6 +195,8 @@ double boundValue(const PanelControls& c, const Binding<Record, Change>& row) {
       return selectedItemValue(c, row.control);
     case BoundControl::ToolbarButton:
       return c.buttonChecked(row.control, row.button) ? 1 : 0;
+    case BoundControl::FontSize:
+      return fontSizeShown(c, row.control);
     case BoundControl::Text:
     case BoundControl::FontFace:
       break;  // a text, not a number: see boundText
@@ -229,6 +238,9 @@ void showBound(PanelControls& c, const Binding<Record, Change>& row, double valu
     case BoundControl::ToolbarButton:
       c.setButtonChecked(row.control, row.button, value != 0);
       break;
+    case BoundControl::FontSize:
+      selectComboItemByValue(c, row.control, int(value));
+      break;
     case BoundControl::Text:
     case BoundControl::FontFace:
       break;  // shown from its text: see showMember
@@ -269,10 +281,12 @@ void storeMember(const PanelControls& c, const Binding<Record, Change>& row, Cha
     row.write(record, boundValue(c, row));
 }
 
-// After a store has been applied: what the stored text sets outside the page.
+// After a store has been applied: what the stored value sets outside the page.
 template <class Record, class Change>
-void showStoredText(PanelControls& c, const Binding<Record, Change>& row) {
+void showStoredOutside(PanelControls& c, const Binding<Record, Change>& row) {
   if (row.showStored) row.showStored(c, controlText(c, row));
+  if ((row.effects & kToolbarFontSize) && c.has(main_window::全局字号组合框))
+    selectComboItemByValue(c, main_window::全局字号组合框, int(boundValue(c, row)));
 }
 
 // A Number row's box stepped by its spinner, up when `direction` is 1.

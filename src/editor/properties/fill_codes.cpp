@@ -113,7 +113,6 @@ void fillBarcodePage(CanvasEditor& editor, const document::LabelObject& o) {
                          : b.data;
   c.setText(panel::条码数字编辑框, fromGbk(data));
   selectFirstItemByValue(c, panel::条码类型组合框, barcode::storedCode(b.symbology));
-  selectComboItemByValue(c, panel::条码字号组合框, b.font.size);
   EditRules rules = c.editRules(panel::条码数字编辑框);
   rules.maxLength = 0;
   c.setEditRules(panel::条码数字编辑框, rules);
@@ -188,7 +187,6 @@ void fillCode2DPage(CanvasEditor& editor, const document::LabelObject& o) {
   fillBindings(c, code2DTextSwitchAndFaceBindings(), s);
   // A file may hold other bits in the switch: the font controls follow its first.
   enableCode2DTextControls(c, (t.show & 1) != 0);
-  selectComboItemByValue(c, panel::二维码字号组合框, t.font.size);
   if (t.show != 0) fillBindings(c, code2DTextBindings(), s);
   bool gs1 = barcode::isGs1TwoDCode(s.symbology);
   c.setText(panel::二维码辅助输入按钮,

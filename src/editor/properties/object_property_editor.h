@@ -51,9 +51,6 @@ class ObjectPropertyEditor {
 };
 
 class PanelControls;
-// readFontSizeCombo: the size in points a font-size combo shows (empty: 11,
-// written back; an item's text: its value; else the number typed).
-int readFontSizeCombo(PanelControls& c, platform::ControlName combo);
 
 // The program's one instance, over the program's canvas editor.
 ObjectPropertyEditor& objectPropertyEditor();
