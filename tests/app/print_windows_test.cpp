@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
 #include "app/frame/services.h"
@@ -344,7 +345,7 @@ TEST_F(PrintWindowsTest, ProgressWindowRunsWithTheFramesJobAndStopsIt) {
       title = modal->windowTitle();
       if (stop) child<QPushButton>(*modal, app::print_progress_window::终止打印按钮)->click();
     });
-    render::DesignContext& design = render::designContext();
+    render::DesignContext& design = app::programDesigner().design();
     EXPECT_EQ(services().print->runPrintOrPreview(design, PrintRequest{}), !stop);
     EXPECT_EQ(title, u("正在进行打印,请稍后......"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -391,7 +392,7 @@ TEST_F(PrintWindowsTest, PrintMenuOpensThePageRangeWindow) {
     });
     PrintRequest request;
     request.askPageRange = true;
-    render::DesignContext& design = render::designContext();
+    render::DesignContext& design = app::programDesigner().design();
     EXPECT_FALSE(services().print->runPrintOrPreview(design, request));
     EXPECT_EQ(title, u("打印页码设置"));
     EXPECT_EQ(static_cast<int>(dialogs.messageTexts().size()), row.messages);

@@ -11,6 +11,7 @@
 #include "app/canvas/design_canvas.h"
 #include "app/editing/editor_commands.h"
 #include "app/editing/object_commands.h"
+#include "app/frame/designer.h"
 #include "app/frame/label_history.h"
 #include "app/frame/main_window_names.h"
 #include "app/frame/room_commands.h"
@@ -54,7 +55,7 @@ CanvasGestures::CanvasGestures(CanvasHost& window, DesignCanvas& canvas)
 
 CanvasGestures::~CanvasGestures() = default;
 
-document::LabelDocument& CanvasGestures::document() { return document::labelDocument(); }
+document::LabelDocument& CanvasGestures::document() { return window_.designer().document(); }
 
 void CanvasGestures::installSelectionCommands() {
   // The Edit menu's entries run on the program's canvas, whichever window shows it.
@@ -70,8 +71,9 @@ void CanvasGestures::installSelectionCommands() {
     if (self) self->selectByKindCommand(kind);
   });
   // Selecting needs objects on the label.
+  Designer& designer = window_.designer();
   room.setActsNow({Command::selectAllCommand, Command::invertSelectionCommand, Command::selectByKind},
-                  [] { return !document::labelDocument().objectList.empty(); });
+                  [&designer] { return !designer.document().objectList.empty(); });
 }
 
 // A selection is no edit of the label: it takes no undo step and leaves the
@@ -108,7 +110,7 @@ void CanvasGestures::selectByKindCommand(int kind) {
 
 editor::ViewTransform CanvasGestures::view() const {
   const render::MmPoint offset = canvas_.view().viewOffset();
-  return {document::labelDocument().zoomFactor, offset.x, offset.y};
+  return {window_.designer().document().zoomFactor, offset.x, offset.y};
 }
 
 void CanvasGestures::redrawCanvas() { canvas_.redrawCanvas(); }
@@ -124,7 +126,7 @@ void CanvasGestures::drawSelectionMarksOf(const std::vector<int>& indexes) {
 }
 
 std::optional<editor::DragBox> CanvasGestures::markedBox() const {
-  if (document::labelDocument().currentObject == 0) return std::nullopt;
+  if (window_.designer().document().currentObject == 0) return std::nullopt;
   const render::CanvasBox& b = canvas_.editor().handleBox();
   return editor::DragBox{b.x1, b.y1, b.x2, b.y2};
 }
@@ -141,26 +143,28 @@ void CanvasGestures::syncGlobalFontCombos() { window_.documentViews().selectionF
 
 // A dropped copy may be a data source: the pickers offer it, through the
 // editor's views as every other refill.
-void CanvasGestures::refillDataSourceCombos() { editor::canvasEditor().views().refillDataSourceCombos(); }
+void CanvasGestures::refillDataSourceCombos() {
+  window_.designer().editor().views().refillDataSourceCombos();
+}
 
-void CanvasGestures::showDrawnSize(int type) { editor::canvasEditor().showDrawnSize(type); }
+void CanvasGestures::showDrawnSize(int type) { window_.designer().editor().showDrawnSize(type); }
 
 // A copy dropped with the right button during a move or resize: the
 // clipboard's duplicate operations make it, at the dropped corners.
 int CanvasGestures::duplicateSelectedObject(const editor::DragBox& box) {
   using platform::truncToInt;
-  return editor::canvasEditor().duplicateSelectedObject(
+  return window_.designer().editor().duplicateSelectedObject(
       std::array{truncToInt(box.x1), truncToInt(box.y1), truncToInt(box.x2), truncToInt(box.y2)});
 }
 
-int CanvasGestures::duplicateSelection() { return editor::canvasEditor().duplicateSelection(); }
+int CanvasGestures::duplicateSelection() { return window_.designer().editor().duplicateSelection(); }
 
 int CanvasGestures::toolCursor() const {
   return editing().chosenTool == render::kPointerTool ? render::kArrowCursor : render::kDrawingCursor;
 }
 
 void CanvasGestures::resetDuplicateOffset() {
-  editor::CanvasEditor& e = editor::canvasEditor();
+  editor::CanvasEditor& e = window_.designer().editor();
   e.duplicateOffsetX = e.duplicateOffsetY = 0;
 }
 
@@ -191,7 +195,7 @@ render::EditingState& CanvasGestures::editing() const { return canvas_.editor().
 // --- the handlers ----------------------------------------------------------
 
 editor::GestureContext CanvasGestures::gesture() {
-  return {context(), editor::canvasEditor(), editor::toolDefaults()};
+  return {context(), window_.designer().editor(), editor::toolDefaults()};
 }
 
 void CanvasGestures::showVisible() {

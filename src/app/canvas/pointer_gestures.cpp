@@ -10,6 +10,7 @@
 #include "app/canvas/gesture_positions.h"
 #include "app/canvas/text_editor_growth.h"
 #include "app/editing/arrange_commands.h"
+#include "app/frame/designer.h"
 #include "app/frame/main_window_names.h"
 #include "app/settings/editor_settings.h"
 #include "editor/canvas/canvas_editor.h"
@@ -89,7 +90,7 @@ void CanvasGestures::handleCanvasLeftPress(int x, int y, int keyState) {
   e.refocusEditorOnRelease = 0;
   if (e.gestureMode == kPointerMode && e.gestureTool != render::kPointerTool && e.hoverHandle == 0)
     e.gestureMode = kDrawingMode;
-  editor::CanvasEditor& canvasEditor = editor::canvasEditor();
+  editor::CanvasEditor& canvasEditor = window_.designer().editor();
   if (e.gestureTool != render::drawTool(document::ObjectType::Paragraph) && e.polygonInProgress != 1 &&
       canvasEditor.attached())
     canvasEditor.finishParagraphEditing();

@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include "app/common/small_dialogs_names.h"
+#include "app/frame/designer.h"
 #include "app/frame/dialog_parent.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
@@ -173,7 +174,7 @@ bool applyLayerAlias(document::LabelDocument& document, const std::string& typed
   if (typed != entry.name) entry.object.alias = typed;
   renameCombinedReferences(document);
   // 图层组合框 shows the object by its new name.
-  if (editor::CanvasEditor& editor = editor::canvasEditor(); editor.attached())
+  if (editor::CanvasEditor& editor = programDesigner().editor(); editor.attached())
     editor.views().objectListChanged();
   takeFrameSnapshot();
   return true;

@@ -15,6 +15,7 @@
 #include "app/data_sources/held_buttons.h"
 #include "app/editing/object_commands.h"
 #include "app/frame/command_registry.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
 #include "app/language/translation.h"
@@ -250,7 +251,7 @@ editor::PanelRoute connectDataSourcePanel(CanvasHost& window) {
 
 void refreshAllConnections() {
   data::repairSourceBindings(labelDocument());
-  editor::canvasEditor().views().redrawCanvas();
+  programDesigner().editor().views().redrawCanvas();
   showMessage("刷新完毕！", platform::MessageIcon::Information);
 }
 

@@ -5,6 +5,7 @@
 #include "app/editing/editor_commands.h"
 #include "app/editing/object_commands.h"
 #include "app/frame/command_registry.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/label_history.h"
@@ -57,7 +58,7 @@ const std::map<int, Operation>& alignOperations() {
 
 bool canvasReady() {
   FrameWindow* w = currentFrameWindow();
-  return w && w->canvasEnabled() && editor::canvasEditor().attached();
+  return w && w->canvasEnabled() && programDesigner().editor().attached();
 }
 
 // The align buttons that do what a menu entry does: the entry's command
@@ -111,16 +112,16 @@ bool alignActsNow(int code) {
     return doc.selection.size() >= it->second && selectionUnlocked();
   // On the page: the selection, or with nothing selected the selected guide line.
   const bool nothingSelected = doc.currentObject == 0 && doc.selection.empty();
-  return selectionUnlocked() || (nothingSelected && editor::canvasEditor().editing().selectedGuide != 0);
+  return selectionUnlocked() || (nothingSelected && programDesigner().editor().editing().selectedGuide != 0);
 }
 
-void setCanvasCursor(int code) { editor::canvasEditor().views().setCanvasCursor(code); }
+void setCanvasCursor(int code) { programDesigner().editor().views().setCanvasCursor(code); }
 
 }  // namespace
 
 void runAlignToolbarCommand(int code) {
   if (!canvasReady()) return;
-  editor::CanvasEditor& editor = editor::canvasEditor();
+  editor::CanvasEditor& editor = programDesigner().editor();
   render::EditingState& editing = editor.editing();
   if (editing.toolMode == render::kAreaCentreMode) editing.toolMode = render::kPointerMode;
   const auto it = alignOperations().find(code);
@@ -131,12 +132,12 @@ void runAlignToolbarCommand(int code) {
 
 void startAreaCentrePick() {
   if (!canvasReady()) return;
-  editor::canvasEditor().editing().toolMode = render::kAreaCentreMode;
+  programDesigner().editor().editing().toolMode = render::kAreaCentreMode;
   setCanvasCursor(render::kDrawingCursor);
 }
 
 void centreInDraggedArea() {
-  editor::CanvasEditor& editor = editor::canvasEditor();
+  editor::CanvasEditor& editor = programDesigner().editor();
   if (!editor.attached()) return;
   const render::EditingState& e = editor.editing();
   editor.centreInDraggedArea(e.pressPoint.x, e.pressPoint.y, e.mousePoint.x, e.mousePoint.y);
@@ -148,7 +149,7 @@ void registerArrangeCommands() {
   room.setActsNowByArgument(Command::runAlignToolbarCommand, alignActsNow);
   room.add(Command::areaCentreMode, startAreaCentrePick);
   services().applyPaletteColour = [](std::optional<std::int32_t> first, std::optional<std::int32_t> second) {
-    if (editor::canvasEditor().attached()) editor::canvasEditor().applyPaletteColour(first, second);
+    if (programDesigner().editor().attached()) programDesigner().editor().applyPaletteColour(first, second);
   };
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/frame/command_registry.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/room_commands.h"
@@ -65,7 +66,8 @@ bool openBarcodeWindow(barcode_ui::BarcodeWindow window) {
 
 void registerBarcodeCommands(const FrameWindowSource& frame) {
   const RoomCommands<Room::editing> room;
-  room.add(Command::checkLabelBarcodes, [] { barcode_ui::verifyBarcodesCommand(editor::canvasEditor()); });
+  room.add(Command::checkLabelBarcodes,
+           [] { barcode_ui::verifyBarcodesCommand(programDesigner().editor()); });
   // The barcode input windows, owned by the main window.
   const PageWindowCommand windows[] = {
       {Command::openBarcodeInputAssistant, barcode_ui::openBarcodeInputWindow},
@@ -76,9 +78,9 @@ void registerBarcodeCommands(const FrameWindowSource& frame) {
       {Command::openAffixWindow, barcode_ui::openAffixWindow},
   };
   for (const auto& [command, open] : windows)
-    room.add(command, [open, frame] { open(editor::canvasEditor(), parentWidgetOf(frame)); });
+    room.add(command, [open, frame] { open(programDesigner().editor(), parentWidgetOf(frame)); });
   room.add(Command::openBarcodeAdvancedSettingsWindow, [frame] {
-    barcode_ui::openAdvancedPlacementWindow(editor::canvasEditor(), parentWidgetOf(frame),
+    barcode_ui::openAdvancedPlacementWindow(programDesigner().editor(), parentWidgetOf(frame),
                                             [] { openHelpTopic("/practical/8.htm"); });
   });
 }

@@ -3,6 +3,7 @@
 #include "app/editing/editor_commands.h"
 #include "app/editing/object_commands.h"
 #include "app/frame/command_registry.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/label_history.h"
@@ -19,7 +20,8 @@ namespace {
 
 bool editingAllowed() {
   FrameWindow* w = currentFrameWindow();
-  return w && w->canvasEnabled() && labelDocument().documentOpen != 0 && editor::canvasEditor().attached();
+  return w && w->canvasEnabled() && labelDocument().documentOpen != 0 &&
+         programDesigner().editor().attached();
 }
 
 // The paste entries follow what the clipboard holds.
@@ -34,25 +36,25 @@ void repairBindingsAndRedraw() {
 }  // namespace
 
 void runCutCommand() {
-  if (!editingAllowed() || editor::canvasEditor().cutSelection() != 1) return;
+  if (!editingAllowed() || programDesigner().editor().cutSelection() != 1) return;
   refillDataSourceChoices();
   repairBindingsAndRedraw();
   takeFrameSnapshot();
   pointerToolAfterCommand();
   showPasteState();
-  editor::canvasEditor().editing().hoverHandle = 0;
+  programDesigner().editor().editing().hoverHandle = 0;
   showLabelPageReadouts();
   showSelectionInPanel();
 }
 
 void runCopyCommand() {
-  if (!editingAllowed() || editor::canvasEditor().copySelection() != 1) return;
+  if (!editingAllowed() || programDesigner().editor().copySelection() != 1) return;
   showPasteState();
   pointerToolAfterCommand();
 }
 
 void runPasteCommand() {
-  if (!editingAllowed() || editor::canvasEditor().pasteClipboard() != 1) return;
+  if (!editingAllowed() || programDesigner().editor().pasteClipboard() != 1) return;
   repairBindingsAndRedraw();
   takeFrameSnapshot();
   showPositionReadout();
@@ -62,7 +64,7 @@ void runPasteCommand() {
 
 void runDuplicateCommand() {
   if (!editingAllowed()) return;
-  editor::CanvasEditor& editor = editor::canvasEditor();
+  editor::CanvasEditor& editor = programDesigner().editor();
   const document::LabelDocument& doc = labelDocument();
   const bool several = doc.currentObject == 0 && !doc.selection.empty();
   const int changed = several ? editor.duplicateSelection() : editor.duplicateSelectedObject();
@@ -77,7 +79,7 @@ void runDuplicateCommand() {
 void copyAndPasteSelection() {
   const document::LabelDocument& doc = labelDocument();
   if (!editingAllowed() || (doc.currentObject == 0 && doc.selection.empty())) return;
-  editor::CanvasEditor& editor = editor::canvasEditor();
+  editor::CanvasEditor& editor = programDesigner().editor();
   // A refused copy must not paste what an earlier copy left.
   if (editor.copySelection() == 1) {
     showPasteState();
@@ -87,7 +89,7 @@ void copyAndPasteSelection() {
 }
 
 void clearClipboardForNewLabel() {
-  editor::canvasEditor().clearClipboard(editorSettings().clearClipboardOnNew);
+  programDesigner().editor().clearClipboard(editorSettings().clearClipboardOnNew);
   showPasteState();
 }
 
@@ -113,7 +115,7 @@ void registerClipboardCommands() {
   room.add(Command::runDuplicateCommand, runDuplicateCommand);
   room.add(Command::clearClipboardCommand, clearClipboardCommand);
   room.setAvailability(Command::runPasteCommand,
-                       [] { return editor::canvasEditor().hasClipboardContent() == 1; });
+                       [] { return programDesigner().editor().hasClipboardContent() == 1; });
   // Cut, copy and delete take nothing that is locked, and nothing when
   // nothing is selected: their entries are grey then (delete also takes a
   // selected guide line).
@@ -123,8 +125,9 @@ void registerClipboardCommands() {
     const document::LabelDocument& doc = labelDocument();
     return doc.currentObject == 0 ? somethingSelected() : selectionUnlocked();
   });
-  room.setActsNow(Command::runDeleteCommand,
-                  [] { return selectionUnlocked() || editor::canvasEditor().editing().selectedGuide != 0; });
+  room.setActsNow(Command::runDeleteCommand, [] {
+    return selectionUnlocked() || programDesigner().editor().editing().selectedGuide != 0;
+  });
 }
 
 }  // namespace qb::app

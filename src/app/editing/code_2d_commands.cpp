@@ -1,6 +1,7 @@
 #include "app/editing/code_2d_commands.h"
 
 #include "app/editing/barcode_commands.h"
+#include "app/frame/designer.h"
 #include "app/frame/room_commands.h"
 #include "barcode_ui/windows/code_2d_assistant_window.h"
 #include "barcode_ui/windows/code_2d_text_window.h"
@@ -22,7 +23,7 @@ void registerCode2DCommands() {
   };
   for (const auto& [command, open] : windows)
     room.add(command, [open] {
-      editor::CanvasEditor& editor = editor::canvasEditor();
+      editor::CanvasEditor& editor = programDesigner().editor();
       if (editor.attached()) open(editor, nullptr);
     });
 }

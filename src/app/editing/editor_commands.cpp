@@ -1,5 +1,6 @@
 #include "app/editing/editor_commands.h"
 
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/frame/room_commands.h"
@@ -42,11 +43,11 @@ bool selectionUnlocked() {
 
 // The snapshot follows only a change.
 void layerOrderCommand(int which) {
-  if (changeLayerOrder(editor::canvasEditor(), which) == 1) takeFrameSnapshot();
+  if (changeLayerOrder(programDesigner().editor(), which) == 1) takeFrameSnapshot();
 }
 
 void pointerToolAfterCommand() {
-  render::EditingState& e = editor::canvasEditor().editing();
+  render::EditingState& e = programDesigner().editor().editing();
   if (e.toolMode == render::kDrawingMode) e.toolMode = render::kPointerMode;
   e.chosenTool = render::kPointerTool;
 }

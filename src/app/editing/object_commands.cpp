@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "app/editing/editor_commands.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/label_history.h"
@@ -21,18 +22,18 @@ void redraw() {
     if (FrameWindow* w = currentFrameWindow()) w->widget().update();
 }
 
-int lock() { return editor::canvasEditor().lockSelection(); }
-int lockWithPassword() { return editor::canvasEditor().lockSelectionWithPassword(); }
-int unlock() { return editor::canvasEditor().unlockSelection(); }
-int hide() { return editor::canvasEditor().hideSelection(); }
-int show() { return editor::canvasEditor().showSelection(); }
+int lock() { return programDesigner().editor().lockSelection(); }
+int lockWithPassword() { return programDesigner().editor().lockSelectionWithPassword(); }
+int unlock() { return programDesigner().editor().unlockSelection(); }
+int hide() { return programDesigner().editor().hideSelection(); }
+int show() { return programDesigner().editor().showSelection(); }
 
 }  // namespace
 
 void showLabelPageReadouts() {
   FrameWindow* w = currentFrameWindow();
   if (!w) return;
-  editor::canvasEditor().fillPropertyPanel(0);
+  programDesigner().editor().fillPropertyPanel(0);
   w->clearPositionReadouts();
 }
 
@@ -41,17 +42,17 @@ void showSelectionInPanel() {
 }
 
 void showPositionReadout() {
-  editor::canvasEditor().showPositionReadout();
+  programDesigner().editor().showPositionReadout();
   if (FrameWindow* w = currentFrameWindow()) w->refreshToolbarStates();
 }
 
 void refillDataSourceChoices() {
-  editor::CanvasEditor& editor = editor::canvasEditor();
+  editor::CanvasEditor& editor = programDesigner().editor();
   if (editor.attached()) editor.views().refillDataSourceCombos();
 }
 
 void runDeleteCommand() {
-  if (editor::canvasEditor().deleteSelection() != 1) return;
+  if (programDesigner().editor().deleteSelection() != 1) return;
   document::LabelDocument& doc = labelDocument();
   // Objects bound to a data source that went with the deletion fall back to fixed content.
   data::repairSourceBindings(doc);
@@ -76,7 +77,7 @@ void registerObjectCommands() {
   room.add(Command::hideSelection, [] { runFlagCommand(hide); });
   room.add(Command::runShowCommand, [] { runFlagCommand(show); });
   room.add(Command::setNonPrinting, [](int on) {
-    if (editor::canvasEditor().setNonPrinting(on) == 1) takeFrameSnapshot();
+    if (programDesigner().editor().setNonPrinting(on) == 1) takeFrameSnapshot();
   });
   // The flags belong to the selected objects: grey without one.
   room.setActsNow({Command::lockSelection, Command::lockSelectionWithPassword, Command::unlockSelection,

@@ -1,6 +1,7 @@
 #include "app/export/export_commands.h"
 
 #include "app/data_sources/added_source_views.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/label_history.h"
@@ -33,9 +34,9 @@ void openPictureTool(FrameWindow* frame, int caller) {
 void registerExportCommands(const FrameWindowSource& frame) {
   const RoomCommands<Room::imageExport> room;
   room.add(Command::exportSelectedBarcodeImage,
-           [] { exporting::exportSelectedBarcodeImage(render::designContext()); });
+           [] { exporting::exportSelectedBarcodeImage(programDesigner().design()); });
   room.add(Command::openBatchBarcodeExportWindow, [frame] {
-    exporting::openBatchExportWindow(render::designContext(), parentWidgetOf(frame),
+    exporting::openBatchExportWindow(programDesigner().design(), parentWidgetOf(frame),
                                      [] { openHelpTopic("/jqcz1/EMF.htm"); });
   });
   room.add(Command::openPictureFileNameTool, [frame](int caller) { openPictureTool(frame(), caller); });

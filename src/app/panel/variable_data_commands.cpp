@@ -2,6 +2,7 @@
 
 #include "app/export/export_commands.h"
 #include "app/frame/command_registry.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/room_commands.h"
@@ -15,7 +16,8 @@ namespace qb::app {
 editor::ContentRouteHooks contentRouteHooks(QWidget* parent) {
   editor::ContentRouteHooks hooks;
   hooks.openCombinedWindow = [parent] {
-    editor::openCombinedDataWindow(editor::canvasEditor(), parent, [] { openHelpTopic("/practical/5.htm"); });
+    editor::openCombinedDataWindow(programDesigner().editor(), parent,
+                                   [] { openHelpTopic("/practical/5.htm"); });
   };
   hooks.runPictureFileNameTool = [] {
     commands().run(Command::openPictureFileNameTool, static_cast<int>(PictureToolCaller::PicturePanel));
@@ -26,7 +28,7 @@ editor::ContentRouteHooks contentRouteHooks(QWidget* parent) {
 void registerVariableDataCommands(const FrameWindowSource& frame) {
   const RoomCommands<Room::panel> room;
   room.add(Command::openInterfaceVariablesWindow, [frame] {
-    editor::openInterfaceVariablesWindow(editor::canvasEditor(), parentWidgetOf(frame),
+    editor::openInterfaceVariablesWindow(programDesigner().editor(), parentWidgetOf(frame),
                                          [] { openHelpTopic("/jqcz/comd.html"); });
   });
 }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/help/about_help.h"
 #include "app/language/translation.h"
@@ -179,7 +180,7 @@ void ImagesWindow::closeWindow() { QDialog::reject(); }
 void ImagesWindow::reject() { controller_.cancel(); }
 
 void openPrintToImageWindow(QWidget* parent) {
-  render::DesignContext& design = render::designContext();
+  render::DesignContext& design = programDesigner().design();
   if (design.document().documentOpen != 1) return;
   print::DocumentImages source(design);
   ImagesWindow window(source, parent);

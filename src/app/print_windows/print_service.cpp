@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/room_commands.h"
@@ -164,12 +165,12 @@ void printCommand(bool askPageRange) {
   if (printRefused()) return;
   PrintRequest request;
   request.askPageRange = askPageRange;
-  services().print->runPrintOrPreview(render::designContext(), request);
+  services().print->runPrintOrPreview(programDesigner().design(), request);
 }
 
 void printButtonCommand() {
   if (printRefused()) return;
-  services().print->runPrintOrPreview(render::designContext(), PrintRequest{});
+  services().print->runPrintOrPreview(programDesigner().design(), PrintRequest{});
   focusCanvasUnlessEditing();
 }
 

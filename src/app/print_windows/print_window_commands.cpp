@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/canvas/design_canvas.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/label_history.h"
@@ -102,7 +103,7 @@ void runFromFrame(bool print) {
   if (!services().print) return;
   PrintRequest request;
   request.print = print;
-  services().print->runPrintOrPreview(render::designContext(), request);
+  services().print->runPrintOrPreview(programDesigner().design(), request);
 }
 
 // The box of the current object, else of the multi-selection; none when
@@ -176,7 +177,7 @@ void openImpositionWindow(FrameWindow* w) {
     showMessage("未选择图形！", platform::MessageIcon::Exclamation);
     return;
   }
-  editor::CanvasEditor& editor = editor::canvasEditor();
+  editor::CanvasEditor& editor = programDesigner().editor();
   const std::optional<print::BlockBox> block = selectedBlock(editor, document);
   ImpositionWindow window(document, block, frameImpositionHooks(*w, editor), &w->widget());
   {
@@ -190,7 +191,7 @@ void openImpositionWindow(FrameWindow* w) {
 
 void openPrintSettingsWindow(const FrameWindowSource& frame) {
   if (printWindowsRefused(frame())) return;
-  render::DesignContext& design = render::designContext();
+  render::DesignContext& design = programDesigner().design();
   document::LabelDocument& document = design.document();
   data::countBoundSourceRecords(document);
   SettingsStep step(document);
@@ -219,7 +220,7 @@ void openPrintSettingsWindow(const FrameWindowSource& frame) {
 }
 
 bool openPrintSettingsFromPreview(QWidget* owner, const FrameWindowSource& frame) {
-  render::DesignContext& design = render::designContext();
+  render::DesignContext& design = programDesigner().design();
   document::LabelDocument& document = design.document();
   PrintSettingsHooks hooks = frameSettingsHooks(frame);
   hooks.fromPreview = true;
@@ -253,7 +254,7 @@ void registerPrintWindowCommands(const FrameWindowSource& frame) {
     if (printWindowsRefused(frame()) || !services().print) return;
     PrintRequest request;
     request.print = false;
-    services().print->runPrintOrPreview(render::designContext(), request);
+    services().print->runPrintOrPreview(programDesigner().design(), request);
   });
   room.add(Command::openPrintToImageWindow, [frame] { openPrintToImageWindow(parentWidgetOf(frame)); });
   room.add(Command::choosePrinterCommand,

@@ -12,6 +12,7 @@
 #include "app/data_sources/data_source_combos.h"
 #include "app/data_sources/data_source_panel.h"
 #include "app/editing/barcode_commands.h"
+#include "app/frame/designer.h"
 #include "app/frame/label_history.h"
 #include "app/frame/main_window_names.h"
 #include "app/frame/services.h"
@@ -82,10 +83,11 @@ class FrameEditorViews : public editor::EditorViews {
     hooks.takeSnapshot = [] { takeFrameSnapshot(); };
     hooks.focusCanvas = [this] { window_.focusCanvas(); };
     hooks.controlEventsSuppressed = platform::controlEventsSuppressed();
-    return render::applyLabelPageChange(labelDocument(), window_.designCanvas().view(), change, hooks);
+    return render::applyLabelPageChange(window_.designer().document(), window_.designCanvas().view(), change,
+                                        hooks);
   }
   void relayoutTextObject(int index, int fromFontSize) override {
-    editor::relayoutTextObject(labelDocument(), index, fromFontSize, displayValueContext());
+    editor::relayoutTextObject(window_.designer().document(), index, fromFontSize, displayValueContext());
   }
   render::DisplayValueContext displayValueContext() const override {
     render::DisplayValueContext context;
@@ -93,10 +95,10 @@ class FrameEditorViews : public editor::EditorViews {
     return context;
   }
   void syncGlobalFontCombos() override { window_.documentViews().selectionFontChanged(); }
-  void showPositionReadout() override { editor::canvasEditor().showPositionReadout(); }
-  void showSizeReadout() override { editor::canvasEditor().showSizeReadout(); }
+  void showPositionReadout() override { window_.designer().editor().showPositionReadout(); }
+  void showSizeReadout() override { window_.designer().editor().showSizeReadout(); }
   bool stepModuleSize(int objectType, int direction) override {
-    editor::CanvasEditor& editing = editor::canvasEditor();
+    editor::CanvasEditor& editing = window_.designer().editor();
     if (objectType == document::typeCode(document::ObjectType::Barcode))
       barcode_ui::stepBarcodeModuleWidth(editing, direction);
     else
@@ -147,15 +149,15 @@ PropertyPanel::PropertyPanel(MainWindow& window) : window_(window) {
   textEditor_ =
       std::make_unique<editor::TextEditorWidget>(window.control<QTextEdit>(main_window::文字编辑框));
   views_ = std::make_unique<FrameEditorViews>(window);
-  editor::CanvasEditor& canvas = editor::canvasEditor();
+  editor::CanvasEditor& canvas = window_.designer().editor();
   canvas.attach(controls_.get(), views_.get(), textEditor_.get());
-  events_ = std::make_unique<editor::PanelEvents>(canvas, editor::objectPropertyEditor());
+  events_ = std::make_unique<editor::PanelEvents>(canvas, window_.designer().properties());
   events_->addRoute(editor::contentModeRoute(canvas, contentRouteHooks(&window)));
   barcode_ui::connectCode2DPanel(*events_, canvas);
   events_->addRoute(connectDataSourcePanel(window));
   events_->addRoute(barcode_ui::barcodeWindowButtonsRoute(canvas, openBarcodeWindow));
   events_->addRoute(barcode_ui::linearPanelRoute(canvas));
-  events_->addRoute(editor::textPageRoute(canvas, editor::objectPropertyEditor(), openTextWindow));
+  events_->addRoute(editor::textPageRoute(canvas, window_.designer().properties(), openTextWindow));
   panelFilters_ = editor::connectPanelEvents(pages, *events_);
   connectFontToolbar(&window, *events_);
   editor::paintLabelOutlinePictures(pages);
@@ -167,7 +169,7 @@ editor::EditorViews& PropertyPanel::views() { return *views_; }
 PropertyPanel::~PropertyPanel() {
   geometryBoxes_.reset();
   panelFilters_.reset();
-  editor::CanvasEditor& canvas = editor::canvasEditor();
+  editor::CanvasEditor& canvas = window_.designer().editor();
   if (canvas.attachedTo(controls_.get())) canvas.attach(nullptr, nullptr, nullptr);
 }
 

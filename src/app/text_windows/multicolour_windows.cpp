@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/language/translation.h"
 #include "app/text_windows/multicolour_windows_names.h"
@@ -305,7 +306,7 @@ void MultiColourWindow::confirm() {
 namespace {
 
 void openMultiColourWindow(MultiColourKind kind) {
-  editor::CanvasEditor& editor = editor::canvasEditor();
+  editor::CanvasEditor& editor = programDesigner().editor();
   if (!editor.attached() || !editor::currentLayerEntry(editor.document())) return;
   // Modal over the whole application, as the other text windows.
   MultiColourWindow window(editor, kind);

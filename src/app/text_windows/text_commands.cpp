@@ -2,6 +2,7 @@
 
 #include "app/canvas/canvas_button_events.h"
 #include "app/frame/command_registry.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/room_commands.h"
@@ -19,13 +20,13 @@ namespace {
 
 // The menus' marks follow the paragraph group's toolbars at once.
 void afterMenuCommand() {
-  if (FrameWindow* window = currentFrameWindow()) syncTextMenuChecks(window->widget());
+  if (FrameWindow* window = currentFrameWindow()) syncTextMenuChecks(*window);
 }
 
 void styleItem(int item) {
-  editor::CanvasEditor& editing = editor::canvasEditor();
+  editor::CanvasEditor& editing = programDesigner().editor();
   if (!editing.attached()) return;
-  editor::toggleFontStyleMenu(editing, editor::objectPropertyEditor(), item);
+  editor::toggleFontStyleMenu(editing, programDesigner().properties(), item);
   afterMenuCommand();
 }
 
@@ -61,9 +62,9 @@ void registerTextCommands() {
   // The italic item of the menu tables has a command of its own.
   room.add(Command::toggleItalicMenu, [] { styleItem(2); });
   room.add(Command::selectAlignmentMenu, [](int item) {
-    editor::CanvasEditor& editing = editor::canvasEditor();
+    editor::CanvasEditor& editing = programDesigner().editor();
     if (!editing.attached()) return;
-    editor::selectAlignmentMenu(editing, editor::objectPropertyEditor(), item);
+    editor::selectAlignmentMenu(editing, programDesigner().properties(), item);
     afterMenuCommand();
   });
 }

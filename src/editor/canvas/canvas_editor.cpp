@@ -14,9 +14,4 @@ void CanvasEditor::attach(PanelControls* controls, EditorViews* views, InPlaceEd
   textEditor_ = textEditor;
 }
 
-CanvasEditor& canvasEditor() {
-  static CanvasEditor editor(render::designContext());
-  return editor;
-}
-
 }  // namespace qb::editor
