@@ -97,7 +97,7 @@ TEST_F(EditToolCommandsTest, ChoosingWhileTheCanvasIsLockedChangesNothing) {
 
 TEST_F(EditToolCommandsTest, ObjectListFollowsADeletion) {
   choose(0);
-  app::runDeleteCommand();
+  app::runDeleteCommand(app::programDesigner());
   EXPECT_EQ(combo()->count(), 13);
   EXPECT_EQ(combo()->itemText(0), u("poly1"));
   EXPECT_EQ(combo()->currentIndex(), combo()->count() - 1);

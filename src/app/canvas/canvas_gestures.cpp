@@ -80,8 +80,8 @@ void CanvasGestures::installSelectionCommands() {
 // label unmodified, as a click selection does, so that closing or opening
 // another label does not ask to save a label nobody changed.
 void CanvasGestures::afterMenuSelection() {
-  pointerToolAfterCommand();
-  app::showPositionReadout();
+  pointerToolAfterCommand(window_.designer());
+  app::showPositionReadout(window_.designer());
   showSelectionInPanel();
 }
 
@@ -100,10 +100,10 @@ void CanvasGestures::invertSelectionCommand() {
 void CanvasGestures::selectByKindCommand(int kind) {
   editor::SelectionContext c = context();
   editor::selectByKind(c, kind);
-  pointerToolAfterCommand();
+  pointerToolAfterCommand(window_.designer());
   // The hidden and the locked objects (kinds beyond the object types) keep
   // the readouts as they were.
-  if (kind >= 1 && kind <= 14) app::showPositionReadout();
+  if (kind >= 1 && kind <= 14) app::showPositionReadout(window_.designer());
 }
 
 // --- the views -------------------------------------------------------------
@@ -136,7 +136,7 @@ void CanvasGestures::setCanvasCursor(int code) {
   if (visible_) app::setCanvasCursor(*visible_, code, editing().draggedGuide.orientation, guideCursor);
 }
 
-void CanvasGestures::showPositionReadout() { app::showPositionReadout(); }
+void CanvasGestures::showPositionReadout() { app::showPositionReadout(window_.designer()); }
 
 // The font the selection shows, as the panel's own editing follows it.
 void CanvasGestures::syncGlobalFontCombos() { window_.documentViews().selectionFontChanged(); }

@@ -251,7 +251,7 @@ void CanvasGestures::handleCanvasLeftRelease(int x, int y, int keyState) {
   editor::GestureContext g = gesture();
   if (e.toolMode == render::kAreaCentreMode) {
     editor::eraseRubberFrames(g);
-    centreInDraggedArea();
+    centreInDraggedArea(window_.designer());
     setCanvasCursor(render::kArrowCursor);
     e.toolMode = kPointerMode;
     e.buttonDown = 0;

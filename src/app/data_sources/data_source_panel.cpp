@@ -221,7 +221,7 @@ void DataSourcePanel::deleteSelectedSource() {
   if (v <= 0 || !entryAt(v)) return;
   doc().selection.clear();
   doc().currentObject = v;
-  runDeleteCommand();
+  runDeleteCommand(window_.designer());
 }
 
 void DataSourcePanel::createSourceWithWizard() {

@@ -64,10 +64,10 @@ bool openBarcodeWindow(barcode_ui::BarcodeWindow window) {
   return command && commands().run(*command);
 }
 
-void registerBarcodeCommands(const FrameWindowSource& frame) {
+void registerBarcodeCommands(Designer& designer, const FrameWindowSource& frame) {
   const RoomCommands<Room::editing> room;
   room.add(Command::checkLabelBarcodes,
-           [] { barcode_ui::verifyBarcodesCommand(programDesigner().editor()); });
+           [&designer] { barcode_ui::verifyBarcodesCommand(designer.editor()); });
   // The barcode input windows, owned by the main window.
   const PageWindowCommand windows[] = {
       {Command::openBarcodeInputAssistant, barcode_ui::openBarcodeInputWindow},
@@ -78,9 +78,9 @@ void registerBarcodeCommands(const FrameWindowSource& frame) {
       {Command::openAffixWindow, barcode_ui::openAffixWindow},
   };
   for (const auto& [command, open] : windows)
-    room.add(command, [open, frame] { open(programDesigner().editor(), parentWidgetOf(frame)); });
-  room.add(Command::openBarcodeAdvancedSettingsWindow, [frame] {
-    barcode_ui::openAdvancedPlacementWindow(programDesigner().editor(), parentWidgetOf(frame),
+    room.add(command, [&designer, open, frame] { open(designer.editor(), parentWidgetOf(frame)); });
+  room.add(Command::openBarcodeAdvancedSettingsWindow, [&designer, frame] {
+    barcode_ui::openAdvancedPlacementWindow(designer.editor(), parentWidgetOf(frame),
                                             [] { openHelpTopic("/practical/8.htm"); });
   });
 }

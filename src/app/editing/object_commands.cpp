@@ -22,18 +22,18 @@ void redraw() {
     if (FrameWindow* w = currentFrameWindow()) w->widget().update();
 }
 
-int lock() { return programDesigner().editor().lockSelection(); }
-int lockWithPassword() { return programDesigner().editor().lockSelectionWithPassword(); }
-int unlock() { return programDesigner().editor().unlockSelection(); }
-int hide() { return programDesigner().editor().hideSelection(); }
-int show() { return programDesigner().editor().showSelection(); }
+int lock(editor::CanvasEditor& editor) { return editor.lockSelection(); }
+int lockWithPassword(editor::CanvasEditor& editor) { return editor.lockSelectionWithPassword(); }
+int unlock(editor::CanvasEditor& editor) { return editor.unlockSelection(); }
+int hide(editor::CanvasEditor& editor) { return editor.hideSelection(); }
+int show(editor::CanvasEditor& editor) { return editor.showSelection(); }
 
 }  // namespace
 
-void showLabelPageReadouts() {
+void showLabelPageReadouts(Designer& designer) {
   FrameWindow* w = currentFrameWindow();
   if (!w) return;
-  programDesigner().editor().fillPropertyPanel(0);
+  designer.editor().fillPropertyPanel(0);
   w->clearPositionReadouts();
 }
 
@@ -41,48 +41,48 @@ void showSelectionInPanel() {
   if (FrameWindow* w = currentFrameWindow()) w->documentViews().selectionChanged();
 }
 
-void showPositionReadout() {
-  programDesigner().editor().showPositionReadout();
+void showPositionReadout(Designer& designer) {
+  designer.editor().showPositionReadout();
   if (FrameWindow* w = currentFrameWindow()) w->refreshToolbarStates();
 }
 
-void refillDataSourceChoices() {
-  editor::CanvasEditor& editor = programDesigner().editor();
+void refillDataSourceChoices(Designer& designer) {
+  editor::CanvasEditor& editor = designer.editor();
   if (editor.attached()) editor.views().refillDataSourceCombos();
 }
 
-void runDeleteCommand() {
-  if (programDesigner().editor().deleteSelection() != 1) return;
-  document::LabelDocument& doc = labelDocument();
+void runDeleteCommand(Designer& designer) {
+  if (designer.editor().deleteSelection() != 1) return;
+  document::LabelDocument& doc = designer.document();
   // Objects bound to a data source that went with the deletion fall back to fixed content.
   data::repairSourceBindings(doc);
-  refillDataSourceChoices();
+  refillDataSourceChoices(designer);
   redraw();
   takeFrameSnapshot();
-  showLabelPageReadouts();
+  showLabelPageReadouts(designer);
   showSelectionInPanel();
 }
 
-void runFlagCommand(int (*operation)()) {
+void runFlagCommand(Designer& designer, int (*operation)(editor::CanvasEditor&)) {
   // The flags are part of the label: a change is undoable and marks the label modified.
-  if (operation() == 1) takeFrameSnapshot();
+  if (operation(designer.editor()) == 1) takeFrameSnapshot();
 }
 
-void registerObjectCommands() {
+void registerObjectCommands(Designer& designer) {
   const RoomCommands<Room::editing> room;
-  room.add(Command::runDeleteCommand, runDeleteCommand);
-  room.add(Command::lockSelection, [] { runFlagCommand(lock); });
-  room.add(Command::lockSelectionWithPassword, [] { runFlagCommand(lockWithPassword); });
-  room.add(Command::unlockSelection, [] { runFlagCommand(unlock); });
-  room.add(Command::hideSelection, [] { runFlagCommand(hide); });
-  room.add(Command::runShowCommand, [] { runFlagCommand(show); });
-  room.add(Command::setNonPrinting, [](int on) {
-    if (programDesigner().editor().setNonPrinting(on) == 1) takeFrameSnapshot();
+  room.add(Command::runDeleteCommand, [&designer] { runDeleteCommand(designer); });
+  room.add(Command::lockSelection, [&designer] { runFlagCommand(designer, lock); });
+  room.add(Command::lockSelectionWithPassword, [&designer] { runFlagCommand(designer, lockWithPassword); });
+  room.add(Command::unlockSelection, [&designer] { runFlagCommand(designer, unlock); });
+  room.add(Command::hideSelection, [&designer] { runFlagCommand(designer, hide); });
+  room.add(Command::runShowCommand, [&designer] { runFlagCommand(designer, show); });
+  room.add(Command::setNonPrinting, [&designer](int on) {
+    if (designer.editor().setNonPrinting(on) == 1) takeFrameSnapshot();
   });
   // The flags belong to the selected objects: grey without one.
   room.setActsNow({Command::lockSelection, Command::lockSelectionWithPassword, Command::unlockSelection,
                    Command::hideSelection, Command::runShowCommand, Command::setNonPrinting},
-                  somethingSelected);
+                  [&designer] { return somethingSelected(designer.document()); });
 }
 
 }  // namespace qb::app

@@ -73,7 +73,7 @@ void showNoLabel(CanvasHost& window) {
   showPlaceholderInObjectCombo(window);
   if (QWidget* size = window.control(main_window::属性_总底)) size->hide();
   // The clipboard goes with the label only while the settings ask for it.
-  clearClipboardForNewLabel();
+  clearClipboardForNewLabel(window.designer());
   views.historyStepsChanged(false, false);
 }
 

@@ -46,7 +46,7 @@ class MainWindowHost final : public newlabel::NewLabelHost {
   void resetHistory() override {
     if (services().resetHistory) services().resetHistory();
   }
-  void clearClipboard() override { clearClipboardForNewLabel(); }
+  void clearClipboard() override { clearClipboardForNewLabel(window_.designer()); }
   bool openLabelFile(std::string& path, document::LabelDocument& into) override {
     return openLabelWithCodecInto(path, into);
   }

@@ -102,7 +102,7 @@ void DocumentViews::selectionFontChanged() {
   if (editing.attached()) editor::syncGlobalFontCombos(editing.controls(), window_.designer().document());
 }
 
-void DocumentViews::positionChanged() { app::showPositionReadout(); }
+void DocumentViews::positionChanged() { app::showPositionReadout(window_.designer()); }
 
 // The refresh ends any gesture in the selecting mode; the chosen tool stays
 // (a reopened label keeps the drawing tool the user had).

@@ -262,17 +262,17 @@ void runToolbarCommand(int code) {
   focusCanvasUnlessEditing();
 }
 
-void registerRoomCommands() {
+void registerRoomCommands(Designer& designer) {
   const FrameWindowSource frame = mainWindowSource();
   installUndoHistory();
   registerHistoryCommands();
   registerFileCommands(frame);
-  registerObjectCommands();
-  registerArrangeCommands();
-  registerEditorCommands();
-  registerBarcodeCommands(frame);
-  registerClipboardCommands();
-  registerCode2DCommands();
+  registerObjectCommands(designer);
+  registerArrangeCommands(designer);
+  registerEditorCommands(designer);
+  registerBarcodeCommands(designer, frame);
+  registerClipboardCommands(designer);
+  registerCode2DCommands(designer);
   registerLayerAliasCommand(frame);
   registerDataSourceCommands();
   registerBatchCommands(frame);

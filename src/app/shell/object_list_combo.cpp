@@ -121,7 +121,7 @@ void selectObjectFromCombo(MainWindow& window, int line) {
     gestures.drawSelectionMarks(doc.currentObject);
   }
   gestures.showSelectionInPanel();
-  showPositionReadout();
+  showPositionReadout(window.designer());
   resetToolToPointer();
   if (labelPage) gestures.showLabelPage();
 }

@@ -284,6 +284,8 @@ struct DesignerRun::Parts {
   platform::Dialogs* answering = nullptr;
   std::optional<platform::EchoDialogs> printModeDialogs;
   platform::SingleInstanceLock instance;
+  // The designer the run's main window and commands work on: the program's.
+  Designer& designer = programDesigner();
   QPointer<MainWindow> window;
   std::optional<int> exitCode;
   std::optional<StartWindow> start;
@@ -292,7 +294,8 @@ struct DesignerRun::Parts {
     // Print mode never shows the designer: its controls are made only if
     // the run asks for them.
     window = new MainWindow(
-        nullptr, action == StartAction::Print ? MainWindow::Contents::OnDemand : MainWindow::Contents::Whole);
+        nullptr, action == StartAction::Print ? MainWindow::Contents::OnDemand : MainWindow::Contents::Whole,
+        designer);
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (start) start->hide();
     exitCode = mainWindowCreated(*window, args);
@@ -343,7 +346,7 @@ std::optional<int> DesignerRun::begin() {
     platform::installDialogs(nullptr);
     return refused;
   }
-  registerRoomCommands();
+  registerRoomCommands(p.designer);
   installPrinting(mainWindowSource());
   installNewLabelCommands(mainWindowSource());
   // Print mode goes to the main window's creation at once; it ends inside.
