@@ -426,12 +426,12 @@ TEST_F(FrameAsFound, PrinterEntriesSpeakWhenOnlyThePdfPrinterIsThere) {
   qb::platform::gdi::PrinterInfo queue;
   queue.name = "labels";
   app::feedLabelCommand({pdf});
-  app::choosePrinterCommand({pdf}, app::mainWindowSource());
+  app::choosePrinterCommand(app::programDesigner().design(), {pdf}, app::mainWindowSource());
   ASSERT_EQ(dialogs.messageTexts().size(), 2u);
   EXPECT_EQ(dialogs.messageTexts()[0], u("没有发现安装打印机，无法打印！"));
   EXPECT_TRUE(dialogs.messageTexts()[1].contains(u("Quilbar PDF")));
   app::feedLabelCommand({pdf, queue});
-  app::choosePrinterCommand({pdf, queue}, app::mainWindowSource());
+  app::choosePrinterCommand(app::programDesigner().design(), {pdf, queue}, app::mainWindowSource());
   EXPECT_EQ(dialogs.messageTexts().size(), 2u);
   EXPECT_TRUE(entry("标签走纸")->isEnabled());
   EXPECT_TRUE(entry("选择打印机(&R)...")->isEnabled());

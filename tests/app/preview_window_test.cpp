@@ -42,7 +42,7 @@ class PreviewWindowTest : public apptest::FrameTest {
  protected:
   void SetUp() override {
     FrameTest::SetUp();
-    installPrinting(mainWindowSource());
+    installPrinting(programDesigner(), mainWindowSource());
     setFramePrinter(platform::gdi::kBuiltInPdfPrinter);
     folder = QString::fromStdString((apptest::freshProgramFolder() / "pdf").string());
     ASSERT_TRUE(platform::settingsFile().writeString("Print", "PdfFolder", folder.toStdString()));
@@ -50,7 +50,7 @@ class PreviewWindowTest : public apptest::FrameTest {
   }
   void TearDown() override {
     setFramePrinter({});
-    installPrintService(nullptr);
+    installPrintService(programDesigner(), nullptr);
     FrameTest::TearDown();
   }
   // Runs the preview; `inWindow` drives it, then it is closed.

@@ -25,10 +25,10 @@ class PrintServiceTest : public qb::apptest::FrameTest {
  protected:
   void SetUp() override {
     FrameTest::SetUp();
-    app::installPrinting(app::mainWindowSource());
+    app::installPrinting(app::programDesigner(), app::mainWindowSource());
   }
   void TearDown() override {
-    app::installPrintService(nullptr);
+    app::installPrintService(app::programDesigner(), nullptr);
     qb::print::printEngine().setMissingPictureSink({});
     FrameTest::TearDown();
   }

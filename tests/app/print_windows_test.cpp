@@ -329,7 +329,7 @@ int pdfPages(const QString& file) {
 // The frame prints to the built-in PDF printer whatever the machine's
 // default printer is.
 TEST_F(PrintWindowsTest, ProgressWindowRunsWithTheFramesJobAndStopsIt) {
-  installPrinting(mainWindowSource());
+  installPrinting(programDesigner(), mainWindowSource());
   setFramePrinter(platform::gdi::kBuiltInPdfPrinter);
   const QString folder = QString::fromStdString((apptest::freshProgramFolder() / "pdf").string());
   ASSERT_TRUE(platform::settingsFile().writeString("Print", "PdfFolder", folder.toStdString()));
@@ -355,13 +355,13 @@ TEST_F(PrintWindowsTest, ProgressWindowRunsWithTheFramesJobAndStopsIt) {
     if (pages < 0) GTEST_SKIP() << "pdfinfo is not installed";
     EXPECT_EQ(pages, stop ? 1 : 10);
   }
-  installPrintService(nullptr);
+  installPrintService(programDesigner(), nullptr);
 }
 
 // The print menu asks for the pages; the window's 取消 prints nothing and
 // an invalid list is refused.
 TEST_F(PrintWindowsTest, PrintMenuOpensThePageRangeWindow) {
-  installPrinting(mainWindowSource());
+  installPrinting(programDesigner(), mainWindowSource());
   document::LabelDocument& doc = labelDocument();
   doc.documentOpen = 1;
   doc.labelPage.width = 60;
@@ -397,7 +397,7 @@ TEST_F(PrintWindowsTest, PrintMenuOpensThePageRangeWindow) {
     EXPECT_EQ(title, u("打印页码设置"));
     EXPECT_EQ(static_cast<int>(dialogs.messageTexts().size()), row.messages);
   }
-  installPrintService(nullptr);
+  installPrintService(programDesigner(), nullptr);
 }
 
 }  // namespace

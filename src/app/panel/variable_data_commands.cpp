@@ -13,11 +13,10 @@
 
 namespace qb::app {
 
-editor::ContentRouteHooks contentRouteHooks(QWidget* parent) {
+editor::ContentRouteHooks contentRouteHooks(Designer& designer, QWidget* parent) {
   editor::ContentRouteHooks hooks;
-  hooks.openCombinedWindow = [parent] {
-    editor::openCombinedDataWindow(programDesigner().editor(), parent,
-                                   [] { openHelpTopic("/practical/5.htm"); });
+  hooks.openCombinedWindow = [&designer, parent] {
+    editor::openCombinedDataWindow(designer.editor(), parent, [] { openHelpTopic("/practical/5.htm"); });
   };
   hooks.runPictureFileNameTool = [] {
     commands().run(Command::openPictureFileNameTool, static_cast<int>(PictureToolCaller::PicturePanel));
@@ -25,10 +24,10 @@ editor::ContentRouteHooks contentRouteHooks(QWidget* parent) {
   return hooks;
 }
 
-void registerVariableDataCommands(const FrameWindowSource& frame) {
+void registerVariableDataCommands(Designer& designer, const FrameWindowSource& frame) {
   const RoomCommands<Room::panel> room;
-  room.add(Command::openInterfaceVariablesWindow, [frame] {
-    editor::openInterfaceVariablesWindow(programDesigner().editor(), parentWidgetOf(frame),
+  room.add(Command::openInterfaceVariablesWindow, [&designer, frame] {
+    editor::openInterfaceVariablesWindow(designer.editor(), parentWidgetOf(frame),
                                          [] { openHelpTopic("/jqcz/comd.html"); });
   });
 }

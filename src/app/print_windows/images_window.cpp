@@ -179,8 +179,7 @@ void ImagesWindow::closeWindow() { QDialog::reject(); }
 // window goes only once the job has returned.
 void ImagesWindow::reject() { controller_.cancel(); }
 
-void openPrintToImageWindow(QWidget* parent) {
-  render::DesignContext& design = programDesigner().design();
+void openPrintToImageWindow(render::DesignContext& design, QWidget* parent) {
   if (design.document().documentOpen != 1) return;
   print::DocumentImages source(design);
   ImagesWindow window(source, parent);

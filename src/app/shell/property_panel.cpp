@@ -152,7 +152,7 @@ PropertyPanel::PropertyPanel(MainWindow& window) : window_(window) {
   editor::CanvasEditor& canvas = window_.designer().editor();
   canvas.attach(controls_.get(), views_.get(), textEditor_.get());
   events_ = std::make_unique<editor::PanelEvents>(canvas, window_.designer().properties());
-  events_->addRoute(editor::contentModeRoute(canvas, contentRouteHooks(&window)));
+  events_->addRoute(editor::contentModeRoute(canvas, contentRouteHooks(window.designer(), &window)));
   barcode_ui::connectCode2DPanel(*events_, canvas);
   events_->addRoute(connectDataSourcePanel(window));
   events_->addRoute(barcode_ui::barcodeWindowButtonsRoute(canvas, openBarcodeWindow));

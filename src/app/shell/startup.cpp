@@ -347,7 +347,7 @@ std::optional<int> DesignerRun::begin() {
     return refused;
   }
   registerRoomCommands(p.designer);
-  installPrinting(mainWindowSource());
+  installPrinting(p.designer, mainWindowSource());
   installNewLabelCommands(mainWindowSource());
   // Print mode goes to the main window's creation at once; it ends inside.
   if (p.action == StartAction::Print) {

@@ -276,8 +276,7 @@ void DataProcessingWindow::confirm() {
   accept();
 }
 
-void openDataProcessingWindow() {
-  editor::CanvasEditor& editor = programDesigner().editor();
+void openDataProcessingWindow(editor::CanvasEditor& editor) {
   if (!editor.attached()) return;
   // Without a parent: the window's control names repeat the panel's, which
   // are looked up by name in the main window.
@@ -285,8 +284,7 @@ void openDataProcessingWindow() {
   window.exec();
 }
 
-bool editElementProcessingRule(document::DataProcessingRule& rule) {
-  editor::CanvasEditor& editor = programDesigner().editor();
+bool editElementProcessingRule(editor::CanvasEditor& editor, document::DataProcessingRule& rule) {
   if (!editor.attached()) return false;
   document::DataProcessingRule edited = rule;
   DataProcessingWindow window(editor, &edited);

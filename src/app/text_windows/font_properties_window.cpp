@@ -164,8 +164,7 @@ editor::FontPropertiesChoice FontPropertiesWindow::choice() {
   return choice;
 }
 
-void openFontPropertiesWindow() {
-  editor::CanvasEditor& editor = programDesigner().editor();
+void openFontPropertiesWindow(editor::CanvasEditor& editor) {
   if (!editor.attached() || !editor::currentLayerEntry(editor.document())) return;
   // Modal over the whole application and without a parent: its control
   // names repeat the panel's, which are looked up by name in the main window.

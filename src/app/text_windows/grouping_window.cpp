@@ -63,8 +63,7 @@ GroupingWindow::GroupingWindow(editor::CanvasEditor& editor, QWidget* parent)
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void openGroupingWindow() {
-  editor::CanvasEditor& editor = programDesigner().editor();
+void openGroupingWindow(editor::CanvasEditor& editor) {
   if (!editor.attached()) return;
   // Modal over the whole application, as the other text windows.
   GroupingWindow window(editor);
