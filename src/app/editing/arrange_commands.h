@@ -2,7 +2,8 @@
 // The align toolbar's commands (align, centre, distribute, same size, the
 // drawing order, lock), the area-centre pick that a drag on the canvas
 // ends, the layer menu's order entries and the palette's colouring of the
-// selection, as the frame runs them on the program's canvas editor.
+// selection, as the frame runs them on the canvas editor of the designer
+// they are given.
 namespace qb::app {
 
 class Designer;

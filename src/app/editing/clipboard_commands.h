@@ -2,8 +2,8 @@
 // The Edit menu's and the standard toolbar's cut, copy, paste and
 // duplicate (剪切, 复制, 粘贴, 再制), the numeric keypad's copy-and-paste,
 // and the clipboard's side of clearing, as the frame runs them on the
-// program's canvas editor. Paste is offered only while the clipboard holds
-// something to paste.
+// canvas editor of the designer they are given. Paste is offered only while
+// the clipboard holds something to paste.
 namespace qb::app {
 
 class Designer;

@@ -1,7 +1,8 @@
 #pragma once
 // The 编辑 and 图层 menus' commands on the selection as a whole, as the
-// frame runs them on the program's canvas editor: what the object and layer
-// entries act on, the layer order, and the gesture state a command leaves.
+// frame runs them on the canvas editor of the designer they are given: what
+// the object and layer entries act on, the layer order, and the gesture
+// state a command leaves.
 namespace qb::document {
 struct LabelDocument;
 }
