@@ -12,13 +12,11 @@
 #include "app/editing/editor_commands.h"
 #include "app/editing/object_commands.h"
 #include "app/frame/designer.h"
-#include "app/frame/label_history.h"
 #include "app/frame/main_window_names.h"
 #include "app/frame/room_commands.h"
 #include "app/settings/editor_settings.h"
 #include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
-#include "editor/canvas/editor_views.h"
 #include "editor/properties/object_property_editor.h"
 #include "editor/selection/nudging.h"
 #include "editor/selection/selection_commands.h"
@@ -57,6 +55,10 @@ CanvasGestures::~CanvasGestures() = default;
 
 document::LabelDocument& CanvasGestures::document() { return window_.designer().document(); }
 
+editor::SelectionContext CanvasGestures::context() {
+  return {document(), editing(), *this, window_.documentViews()};
+}
+
 void CanvasGestures::installSelectionCommands() {
   // The Edit menu's entries run on the program's canvas, whichever window shows it.
   QPointer<CanvasGestures> self(this);
@@ -81,7 +83,7 @@ void CanvasGestures::installSelectionCommands() {
 // another label does not ask to save a label nobody changed.
 void CanvasGestures::afterMenuSelection() {
   pointerToolAfterCommand(window_.designer());
-  app::showPositionReadout(window_.designer());
+  window_.documentViews().positionChanged();
   showSelectionInPanel();
 }
 
@@ -103,7 +105,7 @@ void CanvasGestures::selectByKindCommand(int kind) {
   pointerToolAfterCommand(window_.designer());
   // The hidden and the locked objects (kinds beyond the object types) keep
   // the readouts as they were.
-  if (kind >= 1 && kind <= 14) app::showPositionReadout(window_.designer());
+  if (kind >= 1 && kind <= 14) window_.documentViews().positionChanged();
 }
 
 // --- the views -------------------------------------------------------------
@@ -112,8 +114,6 @@ editor::ViewTransform CanvasGestures::view() const {
   const render::MmPoint offset = canvas_.view().viewOffset();
   return {window_.designer().document().zoomFactor, offset.x, offset.y};
 }
-
-void CanvasGestures::redrawCanvas() { canvas_.redrawCanvas(); }
 
 void CanvasGestures::drawSelectionMarks(int index) {
   canvas_.editor().drawSelectionMarks(index);
@@ -134,17 +134,6 @@ std::optional<editor::DragBox> CanvasGestures::markedBox() const {
 void CanvasGestures::setCanvasCursor(int code) {
   static GuideCursorState guideCursor;
   if (visible_) app::setCanvasCursor(*visible_, code, editing().draggedGuide.orientation, guideCursor);
-}
-
-void CanvasGestures::showPositionReadout() { app::showPositionReadout(window_.designer()); }
-
-// The font the selection shows, as the panel's own editing follows it.
-void CanvasGestures::syncGlobalFontCombos() { window_.documentViews().selectionFontChanged(); }
-
-// A dropped copy may be a data source: the pickers offer it, through the
-// editor's views as every other refill.
-void CanvasGestures::refillDataSourceCombos() {
-  window_.designer().editor().views().refillDataSourceCombos();
 }
 
 void CanvasGestures::showDrawnSize(int type) { window_.designer().editor().showDrawnSize(type); }
@@ -187,8 +176,6 @@ void CanvasGestures::presentWorkCanvas() {
 }
 
 int CanvasGestures::guidePenStyle() const { return editorSettings().guidePen.style; }
-
-void CanvasGestures::takeSnapshot() { takeFrameSnapshot(); }
 
 render::EditingState& CanvasGestures::editing() const { return canvas_.editor().editing(); }
 

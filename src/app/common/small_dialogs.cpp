@@ -23,6 +23,7 @@
 #include "app/frame/room_commands.h"
 #include "app/language/translation.h"
 #include "document/content_modes.h"
+#include "document/document_views.h"
 #include "document/label_document.h"
 #include "document/object_names.h"
 #include "editor/canvas/canvas_editor.h"
@@ -175,7 +176,8 @@ bool applyLayerAlias(Designer& designer, const std::string& typed) {
   if (typed != entry.name) entry.object.alias = typed;
   renameCombinedReferences(document);
   // 图层组合框 shows the object by its new name.
-  if (editor::CanvasEditor& editor = designer.editor(); editor.attached()) editor.views().objectListChanged();
+  if (editor::CanvasEditor& editor = designer.editor(); editor.attached())
+    editor.documentViews().objectListChanged();
   takeFrameSnapshot();
   return true;
 }

@@ -21,6 +21,7 @@
 #include "app/language/translation.h"
 #include "data/sources/source_lists.h"
 #include "data/ui/wizard_flags.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/panel/panel_names.h"
@@ -251,7 +252,7 @@ editor::PanelRoute connectDataSourcePanel(CanvasHost& window) {
 
 void refreshAllConnections() {
   data::repairSourceBindings(labelDocument());
-  programDesigner().editor().views().redrawCanvas();
+  programDesigner().editor().documentViews().documentChanged();
   showMessage("刷新完毕！", platform::MessageIcon::Information);
 }
 

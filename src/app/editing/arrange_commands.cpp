@@ -11,6 +11,7 @@
 #include "app/frame/label_history.h"
 #include "app/frame/room_commands.h"
 #include "app/frame/services.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "render/canvas/cursor_codes.h"
@@ -115,7 +116,9 @@ bool alignActsNow(Designer& designer, int code) {
   return selectionUnlocked(doc) || (nothingSelected && designer.editor().editing().selectedGuide != 0);
 }
 
-void setCanvasCursor(Designer& designer, int code) { designer.editor().views().setCanvasCursor(code); }
+void setCanvasCursor(Designer& designer, int code) {
+  designer.editor().documentViews().pointerShapeChanged(code);
+}
 
 }  // namespace
 

@@ -48,7 +48,7 @@ void showPositionReadout(Designer& designer) {
 
 void refillDataSourceChoices(Designer& designer) {
   editor::CanvasEditor& editor = designer.editor();
-  if (editor.attached()) editor.views().refillDataSourceCombos();
+  if (editor.attached()) editor.documentViews().dataSourcesChanged();
 }
 
 void runDeleteCommand(Designer& designer) {

@@ -4,6 +4,7 @@
 // the corners of an outline dropped with the right button.
 #include <algorithm>
 
+#include "document/document_views.h"
 #include "document/object_shift.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
@@ -87,8 +88,8 @@ int CanvasEditor::duplicateSelectedObject(std::optional<std::array<std::int32_t,
     else
       measureForDroppedBox(*this, appended);
   }
-  views_->objectListChanged();
-  views_->redrawCanvas();
+  documentViews_->objectListChanged();
+  documentViews_->documentChanged();
   return 1;
 }
 
@@ -108,8 +109,8 @@ int CanvasEditor::duplicateSelection() {
   }
   selection = copies;
   document_.currentObject = 0;
-  views_->objectListChanged();
-  views_->redrawCanvas();
+  documentViews_->objectListChanged();
+  documentViews_->documentChanged();
   return 1;
 }
 
