@@ -52,7 +52,4 @@ class ObjectPropertyEditor {
 
 class PanelControls;
 
-// The program's one instance, over the program's canvas editor.
-ObjectPropertyEditor& objectPropertyEditor();
-
 }  // namespace qb::editor
