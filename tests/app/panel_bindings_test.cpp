@@ -138,8 +138,8 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
     ASSERT_EQ(doc().currentObject, 0);
     const LabelObject& o = object(index);
     QPoint on = at((o.points[0].x + o.points[1].x) / 2, (o.points[0].y + o.points[1].y) / 2);
-    if (o.objectType == ObjectType::Curve) {
-      const auto drawn = qb::editor::smoothCurve(o.curve->points, o.curve->roughness);
+    if (o.objectType() == ObjectType::Curve) {
+      const auto drawn = qb::editor::smoothCurve(o.curve().points, o.curve().roughness);
       const auto& a = drawn[drawn.size() / 2 - 1];
       const auto& b = drawn[drawn.size() / 2];
       on = at((a.x + b.x) / 2, (a.y + b.y) / 2);
@@ -255,7 +255,7 @@ TEST_F(PanelBindingsTest, EveryRowOfTheTextPageGoesInAndComesBack) {
   const int text = objects();
   ASSERT_EQ(doc().currentObject, text);
   walk<qb::document::TextSettings>(
-      qb::editor::textPageBindings(), text, [](const LabelObject& o) -> const auto& { return *o.text; });
+      qb::editor::textPageBindings(), text, [](const LabelObject& o) -> const auto& { return o.text(); });
 }
 
 namespace d = qb::document;
@@ -303,7 +303,7 @@ TEST_P(BarcodePageBindingsTest, EveryRowGoesInAndComesBack) {
       rows.push_back(row);
   std::set<std::string> walked;
   walkOffered<d::BarcodeSettings, e::BarcodeChange>(
-      rows, barcode, [](const LabelObject& o) -> const auto& { return *o.barcode; }, walked);
+      rows, barcode, [](const LabelObject& o) -> const auto& { return o.barcode(); }, walked);
   for (const std::string& member : type.rows)
     EXPECT_TRUE(walked.count(member)) << member << " is not offered";
   if (!type.rows.empty()) return;
@@ -332,7 +332,7 @@ TEST_F(PanelBindingsTest, TheBarcodeTextGapIsStoredAsItsBoxShowsIt) {
     qb::apptest::typeKeysInto(window(), e::panel::条码字符间距, QString::fromLatin1(gap.typed));
     QTest::keyClick(window().control<QWidget>(e::panel::条码字符间距), Qt::Key_Return);
     EXPECT_EQ(window().control<QLineEdit>(e::panel::条码字符间距)->text(), QString::fromLatin1(gap.shown));
-    EXPECT_FLOAT_EQ(object(barcode).barcode->textGap, std::stof(gap.shown));
+    EXPECT_FLOAT_EQ(object(barcode).barcode().textGap, std::stof(gap.shown));
   }
 }
 
@@ -367,7 +367,7 @@ TEST_P(CodePageBindingsTest, EveryRowGoesInAndComesBack) {
   for (auto table : GetParam().tables) {
     std::set<std::string> walked;
     walkOffered<d::Code2DSettings, e::Code2DChange>(
-        table(), code, [](const LabelObject& o) -> const auto& { return *o.code2d; }, walked);
+        table(), code, [](const LabelObject& o) -> const auto& { return o.code2d(); }, walked);
     for (const e::Code2DBinding& row : table())
       EXPECT_TRUE(walked.count(row.member)) << row.member << " is not offered";
   }
@@ -418,47 +418,47 @@ const ObjectPage kObjectPages[] = {
     {"line", ObjectType::Line,
      [](PanelBindingsTest& t, int i) {
        t.walk<d::LineStyle>(
-           e::linePageBindings(), i, [](const LabelObject& o) -> const auto& { return *o.line; });
+           e::linePageBindings(), i, [](const LabelObject& o) -> const auto& { return o.line(); });
      }},
     {"ellipse", ObjectType::Circle,
      [](PanelBindingsTest& t, int i) {
        t.walk<d::ShapeStyle>(
-           e::ellipsePageBindings(), i, [](const LabelObject& o) -> const auto& { return *o.circle; });
+           e::ellipsePageBindings(), i, [](const LabelObject& o) -> const auto& { return o.circle(); });
      }},
     {"diamond", ObjectType::Diamond,
      [](PanelBindingsTest& t, int i) {
        t.walk<d::ShapeStyle>(
-           e::diamondPageBindings(), i, [](const LabelObject& o) -> const auto& { return *o.diamond; });
+           e::diamondPageBindings(), i, [](const LabelObject& o) -> const auto& { return o.diamond(); });
      }},
     {"polygon", ObjectType::Polygon,
      [](PanelBindingsTest& t, int i) {
        t.walk<d::PolygonShape>(
-           e::polygonPageBindings(), i, [](const LabelObject& o) -> const auto& { return *o.polygon; });
+           e::polygonPageBindings(), i, [](const LabelObject& o) -> const auto& { return o.polygon(); });
      }},
     {"rectangle", ObjectType::Rectangle,
      [](PanelBindingsTest& t, int i) {
        t.walk<d::RectangleStyle>(
-           e::rectanglePageBindings(), i, [](const LabelObject& o) -> const auto& { return *o.rectangle; });
+           e::rectanglePageBindings(), i, [](const LabelObject& o) -> const auto& { return o.rectangle(); });
      }},
     {"curve", ObjectType::Curve,
      [](PanelBindingsTest& t, int i) {
        t.walk<d::CurveShape>(
-           e::curvePageBindings(), i, [](const LabelObject& o) -> const auto& { return *o.curve; });
+           e::curvePageBindings(), i, [](const LabelObject& o) -> const auto& { return o.curve(); });
      }},
     {"paragraph", ObjectType::Paragraph,
      [](PanelBindingsTest& t, int i) {
        t.walk<d::ParagraphSettings>(
-           e::paragraphPageBindings(), i, [](const LabelObject& o) -> const auto& { return *o.paragraph; });
+           e::paragraphPageBindings(), i, [](const LabelObject& o) -> const auto& { return o.paragraph(); });
      }},
     {"picture", ObjectType::Picture,
      [](PanelBindingsTest& t, int i) {
        t.walk<d::PictureSettings, e::PictureChange>(
-           e::picturePageBindings(), i, [](const LabelObject& o) -> const auto& { return *o.picture; });
+           e::picturePageBindings(), i, [](const LabelObject& o) -> const auto& { return o.picture(); });
      }},
     {"gradient", ObjectType::FilledRectangle,
      [](PanelBindingsTest& t, int i) {
        t.walk<d::GradientFill>(
-           e::gradientPageBindings(), i, [](const LabelObject& o) -> const auto& { return *o.gradient; });
+           e::gradientPageBindings(), i, [](const LabelObject& o) -> const auto& { return o.gradient(); });
      }},
 };
 

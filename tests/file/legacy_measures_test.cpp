@@ -31,7 +31,7 @@ TEST(LegacyMeasures, BarHeightLeavesRoomForTextAndGuards) {
   context.textHeight = [](const std::string&, const FontSpec&) { return 300.0f; };
   LabelObject object;
   object.points = {DocPoint{0, 0}, DocPoint{4000, 1500}};
-  BarcodeSettings& b = object.barcode;
+  BarcodeSettings& b = object.barcode();
   b.symbology = barcode::Symbology::Ean13;
   EXPECT_EQ(legacyBarHeight(context, object), 1500.0f);  // no text shown
   b.showText = 1;

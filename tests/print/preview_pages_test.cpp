@@ -166,8 +166,8 @@ TEST_F(PreviewPageTest, AnInputAtPrintCodeHasARedDottedFrameOnThePreview) {
     SCOPED_TRACE(typedAtPrint);
     prepare(3);
     for (document::LayerEntry& entry : doc.objectList)
-      if (entry.object.objectType == document::ObjectType::Code2D)
-        entry.object.code2d->contentMode = typedAtPrint ? 3 : 0;
+      if (entry.object.objectType() == document::ObjectType::Code2D)
+        entry.object.code2d().contentMode = typedAtPrint ? 3 : 0;
     render::CanvasSurface canvas;
     ASSERT_EQ(printEngine().renderPreviewPage(design, canvas, 1), 1);
     const QImage page = canvas.image();

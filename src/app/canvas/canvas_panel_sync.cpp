@@ -68,8 +68,8 @@ void CanvasGestures::showSelectionInPanel() {
     selectLabelPageItem();
     return;
   }
-  editing().gestureTool = document::typeCode(entry->object.objectType);
-  editor::canvasEditor().fillPropertyPanel(document::typeCode(entry->object.objectType));
+  editing().gestureTool = document::typeCode(entry->object.objectType());
+  editor::canvasEditor().fillPropertyPanel(document::typeCode(entry->object.objectType()));
 }
 
 void CanvasGestures::turnPanelToTool(int tool) {

@@ -123,7 +123,7 @@ void showCurrentObjectAgain() {
   const int n = document.currentObject;
   const bool valid = n >= 1 && n <= int(document.objectList.size());
   editor::canvasEditor().fillPropertyPanel(
-      valid ? document::typeCode(document.objectList[size_t(n - 1)].object.objectType) : 0);
+      valid ? document::typeCode(document.objectList[size_t(n - 1)].object.objectType()) : 0);
 }
 
 }  // namespace

@@ -45,27 +45,27 @@ void fillGradient(PanelControls& c, const document::GradientFill& g) {
 }  // namespace
 
 void fillShapePage(PanelControls& c, const document::LabelObject& o) {
-  switch (o.objectType) {
+  switch (o.objectType()) {
     case ObjectType::Line:
-      fillShape(c, kLineShape, linePageBindings(), *o.line);
+      fillShape(c, kLineShape, linePageBindings(), o.line());
       break;
     case ObjectType::Circle:
-      fillShape(c, kEllipseShape, ellipsePageBindings(), *o.circle);
+      fillShape(c, kEllipseShape, ellipsePageBindings(), o.circle());
       break;
     case ObjectType::Rectangle:
-      fillRectangle(c, *o.rectangle);
+      fillRectangle(c, o.rectangle());
       break;
     case ObjectType::FilledRectangle:
-      fillGradient(c, *o.gradient);
+      fillGradient(c, o.gradient());
       break;
     case ObjectType::Diamond:
-      fillShape(c, kDiamondShape, diamondPageBindings(), *o.diamond);
+      fillShape(c, kDiamondShape, diamondPageBindings(), o.diamond());
       break;
     case ObjectType::Curve:
-      fillShape(c, kCurveShape, curvePageBindings(), *o.curve);
+      fillShape(c, kCurveShape, curvePageBindings(), o.curve());
       break;
     case ObjectType::Polygon:
-      fillShape(c, kPolygonShape, polygonPageBindings(), *o.polygon);
+      fillShape(c, kPolygonShape, polygonPageBindings(), o.polygon());
       break;
     default:
       break;
@@ -97,7 +97,7 @@ void showLabelPageInPanel(PanelControls& c, const document::LabelPage& page) {
 
 void fillPicturePage(CanvasEditor& editor, const document::LabelObject& o) {
   PanelControls& c = editor.controls();
-  const document::PictureSettings& p = o.picture;
+  const document::PictureSettings& p = o.picture();
   if (p.transparentColour == document::kNoColour) {
     c.setEnabled(panel::图片透明色器, false);
     c.setChecked(panel::图片透明色选择框, false);

@@ -82,7 +82,7 @@ void ObjectPropertyEditor::applyPicturePanel(const PictureChange& change) {
   if (!entry) return;
   PanelControls& c = editor_.controls();
   document::LabelObject& o = entry->object;
-  document::PictureSettings p = o.picture;
+  document::PictureSettings p = o.picture();
   ReadPicture read;
   if (change.path) {
     p.path = *change.path;
@@ -142,7 +142,7 @@ void ObjectPropertyEditor::applyPicturePanel(const PictureChange& change) {
   }
   if (change.lockAspect) p.lockAspect = *change.lockAspect ? 1 : 0;
   p.processedPicture.clear();
-  o.picture = p;
+  o.picture() = p;
   if (refill) editor_.fillPropertyPanel(7);
   finishApply();
   editor_.views().showPositionReadout();

@@ -91,7 +91,7 @@ class TextPage {
   }
   document::TextSettings* text() {
     document::LayerEntry* e = entry();
-    return e ? &*e->object.text : nullptr;
+    return e ? &e->object.text() : nullptr;
   }
   EditorViews& views() { return editor_.views(); }
 
@@ -158,8 +158,8 @@ class TextPage {
     const bool on = c_.checked(row.box);
     c_.setEnabled(row.button, on);
     document::LayerEntry* e = entry();
-    if (!e || e->object.objectType != document::ObjectType::Text) return;
-    row.store(e->object.text, on);
+    if (!e || e->object.objectType() != document::ObjectType::Text) return;
+    row.store(e->object.text(), on);
     views().redrawCanvas();
     views().takeSnapshot();
     if (row.sizeReadout) views().showSizeReadout();

@@ -124,11 +124,11 @@ document::LayerEntry outlinedObject(document::ObjectType type, document::DocPoin
   document::LayerEntry e;
   e.name = platform::gbk(name);
   e.locked = locked;
-  e.object.objectType = type;
+  e.object.setKind(type);
   e.object.points = {a, b};
-  e.object.rectangle = {1, 0.3f, 0x000000, document::kNoColour, document::kHatchNone, 0, 0, 0, 0};
-  e.object.circle = {1, 0.3f, 0x800000, document::kNoColour, document::kHatchNone, 0};
-  e.object.line = {1, 0.3f, 0x000080, 0, 0, 0};
+  e.object.rectangle() = {1, 0.3f, 0x000000, document::kNoColour, document::kHatchNone, 0, 0, 0, 0};
+  e.object.circle() = {1, 0.3f, 0x800000, document::kNoColour, document::kHatchNone, 0};
+  e.object.line() = {1, 0.3f, 0x000080, 0, 0, 0};
   return e;
 }
 

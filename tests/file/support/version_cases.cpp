@@ -44,7 +44,7 @@ namespace {
 
 LabelDocument withoutEarlyOnlyMembers(LabelDocument d) {
   for (LayerEntry& entry : d.objectList) {
-    BarcodeSettings& barcode = entry.object.barcode;
+    BarcodeSettings& barcode = entry.object.barcode();
     barcode.legacyEanUpc = {};
     barcode.legacyCodabar = {};
     barcode.legacyCode39 = {};
