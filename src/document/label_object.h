@@ -97,14 +97,24 @@ struct LabelObject {
 
   template <ObjectType Kind>
   const RecordOf<Kind>& record() const {
-    using Box = std::variant_alternative_t<typeCode(Kind), KindRecord>;
-    if (const Box* box = std::get_if<typeCode(Kind)>(&record_)) return **box;
-    return Box::fresh();
+    const RecordOf<Kind>* own = recordIf<Kind>();
+    return own ? *own : std::variant_alternative_t<typeCode(Kind), KindRecord>::fresh();
   }
   template <ObjectType Kind>
   RecordOf<Kind>& record() {
-    if (auto* box = std::get_if<typeCode(Kind)>(&record_)) return **box;
+    if (RecordOf<Kind>* own = recordIf<Kind>()) return *own;
     refuseForeignRecord(type_, Kind);
+  }
+  // The record when the object is of the kind, else nullptr.
+  template <ObjectType Kind>
+  const RecordOf<Kind>* recordIf() const {
+    const auto* box = std::get_if<typeCode(Kind)>(&record_);
+    return box ? &**box : nullptr;
+  }
+  template <ObjectType Kind>
+  RecordOf<Kind>* recordIf() {
+    auto* box = std::get_if<typeCode(Kind)>(&record_);
+    return box ? &**box : nullptr;
   }
 
   const LineStyle& line() const { return record<ObjectType::Line>(); }

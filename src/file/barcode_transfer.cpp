@@ -245,6 +245,7 @@ void transferBarcodeBlock(Archive& ar, LabelObject& object) {
 
 void transfer(Archive& ar, BarcodeSettings& barcode) {
   LabelObject owner;
+  owner.setKind(ObjectType::Barcode);
   owner.barcode() = std::move(barcode);
   transferBarcodeBlock(ar, owner);
   barcode = std::move(owner.barcode());

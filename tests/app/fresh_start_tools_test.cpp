@@ -171,12 +171,13 @@ class FreshStartToolsTest : public StartedProgramTest {
       SCOPED_TRACE(drawing[size_t(i)].type.toStdString() + " tool " +
                    std::to_string(drawing[size_t(i)].tool));
       const document::LabelObject& o = object(i + 1);
-      EXPECT_EQ(o.objectType(), saved[size_t(i)].object.objectType());
-      EXPECT_EQ(o.points, saved[size_t(i)].object.points);
-      EXPECT_EQ(o.barcode(), saved[size_t(i)].object.barcode());
-      EXPECT_EQ(o.code2d().data, saved[size_t(i)].object.code2d().data);
-      EXPECT_EQ(o.code2d().symbology, saved[size_t(i)].object.code2d().symbology);
-      EXPECT_EQ(o.text().text, saved[size_t(i)].object.text().text);
+      const document::LabelObject& s = saved[size_t(i)].object;
+      EXPECT_EQ(o.objectType(), s.objectType());
+      EXPECT_EQ(o.points, s.points);
+      EXPECT_EQ(o.barcode(), s.barcode());
+      EXPECT_EQ(o.code2d().data, s.code2d().data);
+      EXPECT_EQ(o.code2d().symbology, s.code2d().symbology);
+      EXPECT_EQ(o.text().text, s.text().text);
     }
 
     const std::vector<fs::path> pdfs = printFromMenu(*program);

@@ -43,7 +43,7 @@ void expectSameOwnRecord(const document::LayerEntry& a, const document::LayerEnt
   SCOPED_TRACE(a.name);
   ASSERT_EQ(a.object.objectType(), b.object.objectType());
   const document::ObjectType type = a.object.objectType();
-  const std::size_t own = type == document::ObjectType::Table ? 0 : static_cast<std::size_t>(document::typeCode(type));
+  const std::size_t own = static_cast<std::size_t>(document::typeCode(type));
   EXPECT_EQ(a.object.heldRecord().index(), own);
   EXPECT_TRUE(a.object.heldRecord() == b.object.heldRecord());
 }

@@ -154,9 +154,15 @@ document::LabelDocument threeTypedObjects() {
     document::LayerEntry entry;
     auto& object = entry.object;
     object.setKind(i == 1 ? document::ObjectType::Barcode : document::ObjectType::Text);
-    object.text().contentMode = static_cast<int>(document::TextContentMode::InputAtPrint);
-    object.barcode().contentMode = static_cast<int>(document::BarcodeContentMode::InputAtPrint);
-    object.text().inputPrompt = object.barcode().inputPrompt = {platform::gbk(prompts[i]), i == 0 ? 4 : 0, "v"};
+    const document::InputPromptSettings prompt{platform::gbk(prompts[i]), i == 0 ? 4 : 0, "v"};
+    if (auto* text = object.recordIf<document::ObjectType::Text>()) {
+      text->contentMode = static_cast<int>(document::TextContentMode::InputAtPrint);
+      text->inputPrompt = prompt;
+    }
+    if (auto* code = object.recordIf<document::ObjectType::Barcode>()) {
+      code->contentMode = static_cast<int>(document::BarcodeContentMode::InputAtPrint);
+      code->inputPrompt = prompt;
+    }
     doc.objectList.push_back(entry);
   }
   return doc;

@@ -30,8 +30,8 @@ doc::LayerEntry entry(doc::ObjectType type, const char* name, std::int32_t conte
   doc::LayerEntry e;
   e.name = gbk(name);
   e.object.setKind(type);
-  e.object.text().contentMode = contentMode;
-  e.object.barcode().contentMode = contentMode;
+  if (auto* text = e.object.recordIf<doc::ObjectType::Text>()) text->contentMode = contentMode;
+  if (auto* code = e.object.recordIf<doc::ObjectType::Barcode>()) code->contentMode = contentMode;
   return e;
 }
 

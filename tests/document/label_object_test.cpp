@@ -89,7 +89,7 @@ TEST(LabelObjectRecords, ACircleAndADiamondKeepTheirRecordsApart) {
   LabelObject circle;
   circle.setKind(ObjectType::Circle);
   circle.circle().fillColour = 0x00FF00;
-  EXPECT_EQ(circle.diamond(), ShapeStyle{});
+  EXPECT_EQ(std::as_const(circle).diamond(), ShapeStyle{});
   EXPECT_THROW(circle.diamond(), std::logic_error);
   LabelObject diamond;
   diamond.setKind(ObjectType::Diamond);

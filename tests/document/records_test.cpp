@@ -27,6 +27,7 @@ TEST(DocumentRecords, FreshRecordsHoldTheirTemplateValues) {
 
 TEST(DocumentRecords, CopiesAreDeepAndCompareByValue) {
   LayerEntry a;
+  a.object.setKind(ObjectType::Text);
   a.object.text().combinedElements[0].source.conversion.alphabet = "XYZ";
   LayerEntry b = a;
   EXPECT_EQ(a, b);

@@ -155,13 +155,18 @@ LayerEntry colouredEntry(int type) {
   LayerEntry e;
   LabelObject& o = e.object;
   o.setKind(document::objectTypeOf(type));
-  for (std::int32_t* c :
-       {&o.rectangle().fillColour, &o.rectangle().borderColour, &o.circle().fillColour, &o.circle().borderColour,
-        &o.barcode().barColour, &o.barcode().textColour, &o.barcode().backgroundColour, &o.text().textColour,
-        &o.code2d().moduleColour, &o.code2d().backgroundColour, &o.code2d().textSettings.colour,
-        &o.code2d().textSettings.background, &o.line().colour, &o.picture().transparentColour})
-    *c = kOld;
-  o.gradient().colours = {kOld, kOld};
+  std::vector<std::int32_t*> colours;
+  if (auto* r = o.recordIf<document::ObjectType::Rectangle>()) colours = {&r->fillColour, &r->borderColour};
+  if (auto* c = o.recordIf<document::ObjectType::Circle>()) colours = {&c->fillColour, &c->borderColour};
+  if (auto* b = o.recordIf<document::ObjectType::Barcode>())
+    colours = {&b->barColour, &b->textColour, &b->backgroundColour};
+  if (auto* t = o.recordIf<document::ObjectType::Text>()) colours = {&t->textColour};
+  if (auto* q = o.recordIf<document::ObjectType::Code2D>())
+    colours = {&q->moduleColour, &q->backgroundColour, &q->textSettings.colour, &q->textSettings.background};
+  if (auto* l = o.recordIf<document::ObjectType::Line>()) colours = {&l->colour};
+  if (auto* p = o.recordIf<document::ObjectType::Picture>()) colours = {&p->transparentColour};
+  for (std::int32_t* c : colours) *c = kOld;
+  if (auto* g = o.recordIf<document::ObjectType::FilledRectangle>()) g->colours = {kOld, kOld};
   return e;
 }
 

@@ -202,7 +202,6 @@ TEST(LabelFileOpen, ReadingKeepsOnlyWhatTheSwitchesStore) {
   text.object.text().affixOn = 0;
   text.object.text().prefix = "kept in memory only";
   text.object.text().combinedElements = {testing::combinedElement(1, false)};
-  text.object.barcode().data = "another type's record";
   LayerEntry code = testing::objectOf(ObjectType::Code2D, 2);
   code.object.code2d().symbology = barcode::Symbology::QrCode;
   code.object.code2d().qr.startMode = 0;

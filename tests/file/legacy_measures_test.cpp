@@ -30,6 +30,7 @@ TEST(LegacyMeasures, BarHeightLeavesRoomForTextAndGuards) {
   ReadContext context;
   context.textHeight = [](const std::string&, const FontSpec&) { return 300.0f; };
   LabelObject object;
+  object.setKind(ObjectType::Barcode);
   object.points = {DocPoint{0, 0}, DocPoint{4000, 1500}};
   BarcodeSettings& b = object.barcode();
   b.symbology = barcode::Symbology::Ean13;

@@ -58,10 +58,10 @@ LabelDocument opened(const std::string& bytes) {
   return read;
 }
 
-// The record an object holds is its own kind's, or none for a table.
+// The record an object holds is its own kind's, at the index of its type code.
 void expectOwnRecordOnly(const LabelObject& object) {
   const ObjectType type = object.objectType();
-  const std::size_t own = type == ObjectType::Table ? 0 : static_cast<std::size_t>(typeCode(type));
+  const std::size_t own = isKnownObjectType(type) ? static_cast<std::size_t>(typeCode(type)) : 0;
   EXPECT_EQ(object.heldRecord().index(), own) << "type " << typeCode(type);
 }
 
@@ -112,7 +112,7 @@ TEST_P(OwnRecords, CopiesAreDeepAndHoldWhatTheOriginalHolds) {
   const LayerEntry before = original;
   copy.object.setKind(copy.object.objectType());
   EXPECT_EQ(original, before);
-  if (original.object.heldRecord().index() != 0) {
+  if (original.object.objectType() != ObjectType::Table) {
     EXPECT_NE(copy, original) << "the fixture differs from a fresh record";
   }
 }

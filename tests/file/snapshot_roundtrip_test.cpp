@@ -149,30 +149,17 @@ LayerEntry textOf(int mode) {
 
 const std::vector<EntryCase>& entryCases() {
   static const std::vector<EntryCase> cases = {
-      {"memory-only members and other types' records",
+      {"memory-only members",
        [](LayerEntry& e) {
          e = objectOf(ObjectType::Line, 1);
          e.runtimeText = "shown";
          e.object.reserved16 = {1, 2, 3};
          e.object.reserved18 = {4, 5};
-         e.object.polygon().vertices = {{1, 1}, {2, 2}};
-         e.object.barcode().font.size = 20;
-         e.object.text().text = "other";
-         e.object.code2d().data = "other";
-         e.object.dataSource().kind = 3;
-         e.object.picture().pictureData = "other";
        },
        [](LayerEntry& e) {
-         const LabelObject fresh;
          e.runtimeText.clear();
          e.object.reserved16 = {};
          e.object.reserved18 = {};
-         e.object.polygon() = fresh.polygon();
-         e.object.barcode() = fresh.barcode();
-         e.object.text() = fresh.text();
-         e.object.code2d() = fresh.code2d();
-         e.object.dataSource() = fresh.dataSource();
-         e.object.picture() = fresh.picture();
        }},
       {"fixed text drops its content records and switched-off texts",
        [](LayerEntry& e) {

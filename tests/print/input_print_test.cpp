@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "document/content_modes.h"
+#include "document/input_prompt.h"
 #include "platform/ini.h"
 #include "platform/print/printer.h"
 #include "platform/text.h"
@@ -26,8 +27,10 @@ using document::ObjectType;
 document::LayerEntry objectOfType(ObjectType type, int mode) {
   document::LayerEntry entry;
   entry.object.setKind(type);
-  entry.object.text().contentMode = entry.object.barcode().contentMode = entry.object.code2d().contentMode =
-      entry.object.paragraph().contentMode = mode;
+  if (auto* text = entry.object.recordIf<ObjectType::Text>()) text->contentMode = mode;
+  if (auto* code = entry.object.recordIf<ObjectType::Barcode>()) code->contentMode = mode;
+  if (auto* code = entry.object.recordIf<ObjectType::Code2D>()) code->contentMode = mode;
+  if (auto* paragraph = entry.object.recordIf<ObjectType::Paragraph>()) paragraph->contentMode = mode;
   return entry;
 }
 
@@ -53,8 +56,7 @@ TEST(InputPrint, ObjectsTakingInputAtPrintAreCollectedInOrder) {
     EXPECT_EQ(takesInputAtPrint(entry.object), row.takesInput);
     if (row.takesInput) {
       expected.push_back(static_cast<int>(doc.objectList.size()));
-      entry.object.text().inputPrompt = entry.object.barcode().inputPrompt = entry.object.code2d().inputPrompt =
-          entry.object.paragraph().inputPrompt = {"p" + std::to_string(row.line), row.line, ""};
+      *document::inputPromptOf(entry.object) = {"p" + std::to_string(row.line), row.line, ""};
     }
     doc.objectList.push_back(entry);
   }

@@ -107,8 +107,8 @@ TEST(CanvasDisplayValues, ContentModesAndDataSourceDisplay) {
     document::LabelDocument doc;
     LayerEntry e = r.entry;
     if (r.field) {
-      bind(e.object.text().source, r.field);
-      bind(e.object.barcode().source, r.field);
+      if (auto* text = e.object.recordIf<ObjectType::Text>()) bind(text->source, r.field);
+      if (auto* code = e.object.recordIf<ObjectType::Barcode>()) bind(code->source, r.field);
     }
     doc.objectList = {e, sourceEntry()};
     const DisplayValues v = valuesOf(doc, r.dbshow);

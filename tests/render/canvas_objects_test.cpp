@@ -91,8 +91,8 @@ document::LabelDocument oneCode(int type, int rotation) {
   const size_t k = type == document::typeCode(ObjectType::Barcode) ? 7 : 13;
   document::LayerEntry entry = doc.objectList[k];
   entry.object.points = {{{1500, 1500}, {6500, 6500}}};
-  entry.object.barcode().rotation = rotation;
-  entry.object.code2d().rotation = rotation;
+  if (auto* code = entry.object.recordIf<ObjectType::Barcode>()) code->rotation = rotation;
+  if (auto* code = entry.object.recordIf<ObjectType::Code2D>()) code->rotation = rotation;
   doc.objectList = {entry};
   return doc;
 }

@@ -39,10 +39,12 @@ LayerEntry objectOf(ObjectType type, float x1, float y1, float x2, float y2) {
   entry.name = "o";
   entry.object.setKind(type);
   entry.object.points = {document::DocPoint{x1, y1}, document::DocPoint{x2, y2}};
-  entry.object.text().text = "QB 42";
-  entry.object.barcode().symbology = barcode::Symbology::Ean13;
-  entry.object.barcode().data = "690123456789";
-  entry.object.code2d().data = "QB";
+  if (auto* text = entry.object.recordIf<ObjectType::Text>()) text->text = "QB 42";
+  if (auto* code = entry.object.recordIf<ObjectType::Barcode>()) {
+    code->symbology = barcode::Symbology::Ean13;
+    code->data = "690123456789";
+  }
+  if (auto* code = entry.object.recordIf<ObjectType::Code2D>()) code->data = "QB";
   return entry;
 }
 
@@ -116,9 +118,9 @@ const Hostile kHostile[] = {
        for (std::int32_t hatch : {kMinInt, kMinInt + 1, -1, 8, 57, kMaxInt}) {
          for (ObjectType type : {ObjectType::Circle, ObjectType::Rectangle, ObjectType::Diamond}) {
            LayerEntry shape = objectOf(type, 100, y, 900, y + 300);
-           shape.object.circle().hatchStyle = hatch;
-           shape.object.rectangle().hatchStyle = hatch;
-           shape.object.diamond().hatchStyle = hatch;
+           if (auto* s = shape.object.recordIf<ObjectType::Circle>()) s->hatchStyle = hatch;
+           if (auto* s = shape.object.recordIf<ObjectType::Rectangle>()) s->hatchStyle = hatch;
+           if (auto* s = shape.object.recordIf<ObjectType::Diamond>()) s->hatchStyle = hatch;
            objects.push_back(shape);
          }
          y += 400;

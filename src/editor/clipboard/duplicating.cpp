@@ -3,6 +3,7 @@
 // (3.13 mm right and down unless a drop set another) or, for one object, at
 // the corners of an outline dropped with the right button.
 #include <algorithm>
+#include <utility>
 
 #include "document/object_shift.h"
 #include "editor/canvas/canvas_editor.h"
@@ -27,8 +28,8 @@ constexpr int kResizeDrop = 2;
 // as drawing a barcode or a two-dimensional code of that box measures it.
 void measureForDroppedBox(CanvasEditor& editor, LabelObject& o) {
   ToolDefaults defaults;
-  defaults.barcode = o.barcode();
-  defaults.code2d = o.code2d();
+  defaults.barcode = std::as_const(o).barcode();
+  defaults.code2d = std::as_const(o).code2d();
   FactoryStep step{editor, defaults, o};
   if (o.objectType() == ObjectType::Barcode) makeBarcodeObject(step);
   if (o.objectType() == ObjectType::Code2D) makeCode2DObject(step);

@@ -114,7 +114,9 @@ void writeColourB(LabelObject& o, std::int32_t c) {
 bool CanvasEditor::recolour(LabelObject& object, std::optional<std::int32_t> colourA,
                             std::optional<std::int32_t> colourB) {
   if (colourA && *colourA == kTransparent && refusesTransparentA(object)) return false;
-  if (object.gradient().colours.size() < 2) object.gradient().colours.resize(2, 0);
+  // A filled rectangle is coloured at both ends of its gradient.
+  if (object.objectType() == ObjectType::FilledRectangle && object.gradient().colours.size() < 2)
+    object.gradient().colours.resize(2, 0);
   if (colourA) writeColourA(object, *colourA);
   if (colourB) writeColourB(object, *colourB);
   return true;

@@ -44,6 +44,7 @@ namespace {
 
 LabelDocument withoutEarlyOnlyMembers(LabelDocument d) {
   for (LayerEntry& entry : d.objectList) {
+    if (entry.object.objectType() != ObjectType::Barcode) continue;
     BarcodeSettings& barcode = entry.object.barcode();
     barcode.legacyEanUpc = {};
     barcode.legacyCodabar = {};

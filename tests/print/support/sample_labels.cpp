@@ -181,7 +181,6 @@ document::LabelDocument blackBoxSheet(int across, int down, int labels, int star
   doc.labelPage = labelOf(50, 30);
   document::LayerEntry box = rectangleObject(0, 0, 5000, 3000);
   box.object.setKind(ObjectType::FilledRectangle);
-  box.object.rectangle().fillColour = 0;
   doc.objectList = {box};
   auto& s = doc.labelSettings;
   s.autoFit = 0;
