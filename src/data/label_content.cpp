@@ -160,7 +160,8 @@ std::optional<std::string> processObjectText(const document::LabelDocument& doc,
                                              std::string_view value, std::size_t limit) {
   if (i < 1 || i > static_cast<int>(doc.objectList.size())) return std::string(value);
   const LabelObject& o = doc.objectList[i - 1].object;
-  if (isObjectType(o, ObjectType::Paragraph)) return text::processText(value, o.paragraph().processing, limit);
+  if (isObjectType(o, ObjectType::Paragraph))
+    return text::processText(value, o.paragraph().processing, limit);
   if (isObjectType(o, ObjectType::Text)) return text::processText(value, o.text().processing, limit);
   if (isObjectType(o, ObjectType::Barcode)) return text::processText(value, o.barcode().processing, limit);
   if (isObjectType(o, ObjectType::Code2D)) return text::processText(value, o.code2d().processing, limit);

@@ -20,8 +20,9 @@ bool takesFieldContent(const LabelObject& object) {
 std::string* boundSourceName(LabelObject& object) {
   switch (object.objectType()) {
     case ObjectType::Text:
-      return inMode(object.text().contentMode, TextContentMode::SourceField) ? &object.text().source.sourceName
-                                                                            : nullptr;
+      return inMode(object.text().contentMode, TextContentMode::SourceField)
+                 ? &object.text().source.sourceName
+                 : nullptr;
     case ObjectType::Barcode:
       return inMode(object.barcode().contentMode, BarcodeContentMode::SourceField)
                  ? &object.barcode().source.sourceName
@@ -35,8 +36,9 @@ std::string* boundSourceName(LabelObject& object) {
                  ? &object.paragraph().source.sourceName
                  : nullptr;
     case ObjectType::Picture:
-      return inMode(object.picture().sourceKind, PictureSourceKind::SourceField) ? &object.picture().sourceName
-                                                                                : nullptr;
+      return inMode(object.picture().sourceKind, PictureSourceKind::SourceField)
+                 ? &object.picture().sourceName
+                 : nullptr;
     default:
       return nullptr;
   }

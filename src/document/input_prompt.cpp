@@ -17,7 +17,7 @@ auto promptOf(Object& object) -> decltype(&object.text().inputPrompt) {
   switch (object.objectType()) {
     case ObjectType::Text:
       return isMode(object.text().contentMode, TextContentMode::InputAtPrint) ? &object.text().inputPrompt
-                                                                             : nullptr;
+                                                                              : nullptr;
     case ObjectType::Barcode:
       return isMode(object.barcode().contentMode, BarcodeContentMode::InputAtPrint)
                  ? &object.barcode().inputPrompt
@@ -27,8 +27,9 @@ auto promptOf(Object& object) -> decltype(&object.text().inputPrompt) {
                  ? &object.paragraph().inputPrompt
                  : nullptr;
     case ObjectType::Code2D:
-      return isMode(object.code2d().contentMode, Code2DContentMode::InputAtPrint) ? &object.code2d().inputPrompt
-                                                                                 : nullptr;
+      return isMode(object.code2d().contentMode, Code2DContentMode::InputAtPrint)
+                 ? &object.code2d().inputPrompt
+                 : nullptr;
     default:
       return nullptr;
   }

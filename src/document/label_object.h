@@ -55,26 +55,27 @@ inline constexpr bool isKnownObjectType(ObjectType type) { return isObjectTypeCo
 // record is the alternative it is held in, not its type, so that a circle
 // and a diamond, which share ShapeStyle, stay apart. No object, a table and
 // a code no kind has hold none.
-using KindRecord = std::variant<std::monostate,                     // None
-                                RecordBox<LineStyle>,               // Line
-                                RecordBox<ShapeStyle>,              // Circle
-                                RecordBox<RectangleStyle>,          // Rectangle
-                                RecordBox<GradientFill>,            // FilledRectangle
-                                RecordBox<ShapeStyle>,              // Diamond
-                                RecordBox<ParagraphSettings>,       // Paragraph
-                                RecordBox<PictureSettings>,         // Picture
-                                RecordBox<BarcodeSettings>,         // Barcode
-                                RecordBox<DataSourceDef>,           // DataSource
-                                RecordBox<TextSettings>,            // Text
-                                std::monostate,                     // Table
-                                RecordBox<CurveShape>,              // Curve
-                                RecordBox<PolygonShape>,            // Polygon
-                                RecordBox<Code2DSettings>>;         // Code2D
+using KindRecord = std::variant<std::monostate,                // None
+                                RecordBox<LineStyle>,          // Line
+                                RecordBox<ShapeStyle>,         // Circle
+                                RecordBox<RectangleStyle>,     // Rectangle
+                                RecordBox<GradientFill>,       // FilledRectangle
+                                RecordBox<ShapeStyle>,         // Diamond
+                                RecordBox<ParagraphSettings>,  // Paragraph
+                                RecordBox<PictureSettings>,    // Picture
+                                RecordBox<BarcodeSettings>,    // Barcode
+                                RecordBox<DataSourceDef>,      // DataSource
+                                RecordBox<TextSettings>,       // Text
+                                std::monostate,                // Table
+                                RecordBox<CurveShape>,         // Curve
+                                RecordBox<PolygonShape>,       // Polygon
+                                RecordBox<Code2DSettings>>;    // Code2D
 static_assert(std::variant_size_v<KindRecord> == kObjectTypeCount + 1, "one alternative per type code");
 
 // The record type a kind holds.
 template <ObjectType Kind>
-using RecordOf = std::remove_cvref_t<decltype(*std::declval<std::variant_alternative_t<typeCode(Kind), KindRecord>&>())>;
+using RecordOf =
+    std::remove_cvref_t<decltype(*std::declval<std::variant_alternative_t<typeCode(Kind), KindRecord>&>())>;
 
 // A change asked of a record the object's kind does not hold: a fault of the
 // caller, which would otherwise have written a record nothing reads.
@@ -85,7 +86,7 @@ using RecordOf = std::remove_cvref_t<decltype(*std::declval<std::variant_alterna
 // changing it is refused.
 struct LabelObject {
   std::string alias;
-  std::array<DocPoint, 2> points{};  // the two corners, 0.01 mm
+  std::array<DocPoint, 2> points{};          // the two corners, 0.01 mm
   std::array<std::int32_t, 3> reserved16{};  // in-memory only
   std::int32_t interfaceVariable = 0;
   std::array<std::int32_t, 2> reserved18{};  // in-memory only

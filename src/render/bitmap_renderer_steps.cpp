@@ -67,15 +67,15 @@ void drawShapeBitmap(RasterSurface& page, const document::LabelObject& object, c
   switch (object.objectType()) {
     case ObjectType::Circle: {
       const auto& s = object.circle();
-      page.applyDrawStyle(closedStyleOf(s.penStyle, s.borderWidth, s.borderColour, s.fillColour,
-                                        s.hatchStyle, s.hatchColour));
+      page.applyDrawStyle(closedStyleOf(s.penStyle, s.borderWidth, s.borderColour, s.fillColour, s.hatchStyle,
+                                        s.hatchColour));
       page.drawEllipse(x1, y1, x2, y2, true);
       break;
     }
     case ObjectType::Rectangle: {
       const auto& s = object.rectangle();
-      page.applyDrawStyle(closedStyleOf(s.penStyle, s.borderWidth, s.borderColour, s.fillColour,
-                                        s.hatchStyle, s.hatchColour));
+      page.applyDrawStyle(closedStyleOf(s.penStyle, s.borderWidth, s.borderColour, s.fillColour, s.hatchStyle,
+                                        s.hatchColour));
       // The corner size gives the corner ellipse both ways, as on the
       // printer; the record's second corner value is not read.
       if (s.rounded != 0) {
@@ -88,8 +88,8 @@ void drawShapeBitmap(RasterSurface& page, const document::LabelObject& object, c
     }
     case ObjectType::Diamond: {
       const auto& s = object.diamond();
-      page.applyDrawStyle(closedStyleOf(s.penStyle, s.borderWidth, s.borderColour, s.fillColour,
-                                        s.hatchStyle, s.hatchColour));
+      page.applyDrawStyle(closedStyleOf(s.penStyle, s.borderWidth, s.borderColour, s.fillColour, s.hatchStyle,
+                                        s.hatchColour));
       page.drawPolygon(RasterSurface::diamondPoints(box.x1, box.y1, box.x2, box.y2), 4);
       break;
     }
@@ -122,8 +122,8 @@ void drawPointShapeBitmap(RasterSurface& page, const document::LabelObject& obje
     page.drawCurve(curvePointsOf(c.points), c.roughness, xOffset, yOffset);
   } else if (object.objectType() == ObjectType::Polygon) {
     const auto& p = object.polygon();
-    page.applyDrawStyle(closedStyleOf(p.penStyle, p.borderWidth, p.borderColour, p.fillColour,
-                                      p.hatchStyle, p.hatchColour));
+    page.applyDrawStyle(
+        closedStyleOf(p.penStyle, p.borderWidth, p.borderColour, p.fillColour, p.hatchStyle, p.hatchColour));
     const std::vector<int32_t> pixels = page.pointsToPixels(curvePointsOf(p.vertices), xOffset, yOffset);
     if (pixels.size() >= 2) page.drawPolygon(pixels, static_cast<int32_t>(pixels.size() / 2));
   }

@@ -172,8 +172,9 @@ TEST_F(ContentPanelsTest, BarcodeAndCodeRadiosAndSerialBoxes) {
     EXPECT_EQ(snapshots(), 7);
     app::runUndoCommand();
     app::runUndoCommand();
-    EXPECT_EQ(object(p.object).objectType() == doc::ObjectType::Barcode ? object(p.object).barcode().contentMode
-                                                                      : object(p.object).code2d().contentMode,
+    EXPECT_EQ(object(p.object).objectType() == doc::ObjectType::Barcode
+                  ? object(p.object).barcode().contentMode
+                  : object(p.object).code2d().contentMode,
               3)
         << "the field's undo step returns to input at print";
   }

@@ -1,8 +1,6 @@
 // The designer opened on a label with one object of every kind: each object
 // holds its own kind's record alone, and keeps it through the Edit menu's
 // copy and paste, undo, and a save opened again.
-#include "document/label_object.h"
-
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "document/label_document.h"
+#include "document/label_object.h"
 #include "file/label_file_reader.h"
 #include "platform/paths.h"
 #include "support/fixture_objects.h"

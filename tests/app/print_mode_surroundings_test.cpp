@@ -94,7 +94,8 @@ TEST_F(PrintModeSurroundings, ClosedStandardStreamsNeverTakeThePdf) {
   qb::document::LayerEntry picture;
   picture.object.setKind(qb::document::ObjectType::Picture);
   picture.object.points = {qb::document::DocPoint{500, 500}, qb::document::DocPoint{1500, 1500}};
-  picture.object.picture().sourceKind = static_cast<std::int32_t>(qb::document::PictureSourceKind::LinkedFile);
+  picture.object.picture().sourceKind =
+      static_cast<std::int32_t>(qb::document::PictureSourceKind::LinkedFile);
   picture.object.picture().path = qb::platform::fromNativePath(labels.filePath("gone.png").toStdString());
   doc.objectList.push_back(picture);
   const std::string label = labels.filePath("streams.qbx").toStdString();

@@ -65,7 +65,8 @@ struct Shape {
 
 std::vector<Shape> shapesOf(const document::LabelDocument& d) {
   std::vector<Shape> shapes;
-  for (const document::LayerEntry& e : d.objectList) shapes.push_back({e.object.objectType(), e.object.points});
+  for (const document::LayerEntry& e : d.objectList)
+    shapes.push_back({e.object.objectType(), e.object.points});
   return shapes;
 }
 

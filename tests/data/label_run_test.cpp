@@ -19,7 +19,7 @@ TEST(DataLabelRun, RowsTimesCopies) {
   doc.objectList[1].object.text().serial = decimalSerial(1);
   doc.objectList[2].object.code2d().serial = decimalSerial(1);
   doc.objectList[4].object.text().combinedElements = {objectElement(1), fixedElement("/"),
-                                                     serialElement("A", 1, true), sourceElement()};
+                                                      serialElement("A", 1, true), sourceElement()};
   doc.objectList[4].object.text().combinedElements[2].serial.style = 2;  // letters
   doc.objectList[5].object.text().date = {0, 0};
   doc.labelSettings.quantity.internalSerial = 1;

@@ -25,7 +25,7 @@ TEST(DataBindings, CountsEveryKindOfBinding) {
   EXPECT_EQ(hasDataBoundObjects(doc), 0);
   auto barcode = testing::barcodeObject("B", 20, 4);
   barcode.object.barcode().combinedElements = {testing::sourceElement(), testing::fixedElement("x"),
-                                              testing::sourceElement()};
+                                               testing::sourceElement()};
   auto hidden = testing::boundText("Hidden", "nowhere", "", 1);
   hidden.hidden = 1;
   doc.objectList = {barcode, hidden};

@@ -60,7 +60,7 @@ TEST(DataSerialSeeding, InternalSerialMarksOnlyTheNamedObject) {
   doc.objectList = {textObject("T1", 2, "1"), textObject("T2", 2, "1"), textObject("T3", 6)};
   doc.objectList[0].object.alias = "lot";
   doc.objectList[2].object.text().combinedElements = {serialElement("1"), fixedElement("x"),
-                                                     serialElement("5")};
+                                                      serialElement("5")};
   doc.labelSettings.quantity.internalSerial = 1;
   doc.labelSettings.quantity.serialObjectName = "T1";
   seedAllSerialCounters(doc, defaultBarcodeRules());

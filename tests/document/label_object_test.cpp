@@ -29,22 +29,32 @@ bool readsFresh(const LabelObject& o) {
 const std::vector<RecordRow>& recordRows() {
   static const std::vector<RecordRow> rows{
       {ObjectType::Line, [](LabelObject& o) { o.line().width = 3; }, readsFresh<ObjectType::Line>},
-      {ObjectType::Circle, [](LabelObject& o) { o.circle().fillColour = 0x123456; }, readsFresh<ObjectType::Circle>},
+      {ObjectType::Circle, [](LabelObject& o) { o.circle().fillColour = 0x123456; },
+       readsFresh<ObjectType::Circle>},
       {ObjectType::Rectangle, [](LabelObject& o) { o.rectangle().rounded = 1; },
        readsFresh<ObjectType::Rectangle>},
-      {ObjectType::FilledRectangle, [](LabelObject& o) { o.gradient().colours = {1, 2, 3}; },
+      {ObjectType::FilledRectangle,
+       [](LabelObject& o) {
+         o.gradient().colours = {1, 2, 3};
+       },
        readsFresh<ObjectType::FilledRectangle>},
       {ObjectType::Diamond, [](LabelObject& o) { o.diamond().fillColour = 0x654321; },
        readsFresh<ObjectType::Diamond>},
-      {ObjectType::Paragraph, [](LabelObject& o) { o.paragraph().lines = {"a", "b"}; },
+      {ObjectType::Paragraph,
+       [](LabelObject& o) {
+         o.paragraph().lines = {"a", "b"};
+       },
        readsFresh<ObjectType::Paragraph>},
-      {ObjectType::Picture, [](LabelObject& o) { o.picture().path = "p.png"; }, readsFresh<ObjectType::Picture>},
-      {ObjectType::Barcode, [](LabelObject& o) { o.barcode().data = "123"; }, readsFresh<ObjectType::Barcode>},
+      {ObjectType::Picture, [](LabelObject& o) { o.picture().path = "p.png"; },
+       readsFresh<ObjectType::Picture>},
+      {ObjectType::Barcode, [](LabelObject& o) { o.barcode().data = "123"; },
+       readsFresh<ObjectType::Barcode>},
       {ObjectType::DataSource, [](LabelObject& o) { o.dataSource().fieldNames = {"f"}; },
        readsFresh<ObjectType::DataSource>},
       {ObjectType::Text, [](LabelObject& o) { o.text().text = "abc"; }, readsFresh<ObjectType::Text>},
       {ObjectType::Curve, [](LabelObject& o) { o.curve().roughness = 7; }, readsFresh<ObjectType::Curve>},
-      {ObjectType::Polygon, [](LabelObject& o) { o.polygon().vertices.clear(); }, readsFresh<ObjectType::Polygon>},
+      {ObjectType::Polygon, [](LabelObject& o) { o.polygon().vertices.clear(); },
+       readsFresh<ObjectType::Polygon>},
       {ObjectType::Code2D, [](LabelObject& o) { o.code2d().data = "qr"; }, readsFresh<ObjectType::Code2D>},
   };
   return rows;

@@ -144,8 +144,8 @@ TEST_F(GlobalFontTest, StyleToolbarChangesShownFontsOnly) {
     bool changes;
     qb::platform::ControlName ownToolbar;
   } rows[] = {
-      {__LINE__, 10, [](auto& o) { o.text().font.bold = 0; }, [](auto& o) { return o.text().font.bold; }, true,
-       qb::editor::panel::高级字型工具条},
+      {__LINE__, 10, [](auto& o) { o.text().font.bold = 0; }, [](auto& o) { return o.text().font.bold; },
+       true, qb::editor::panel::高级字型工具条},
       {__LINE__,
        8,
        [](auto& o) { o.barcode().showText = 0; },

@@ -147,7 +147,8 @@ TEST_F(ObjectFactoryTest, ShapesOwnTheirStyles) {
   draw(3, 0, 0, 100, 100);
   EXPECT_FLOAT_EQ(doc.objectList[0].object.rectangle().borderWidth, 0.7f);
   EXPECT_FLOAT_EQ(doc.objectList[1].object.rectangle().borderWidth, 2.0f);
-  EXPECT_EQ(std::as_const(doc.objectList[0].object).circle(), document::ShapeStyle{}) << "only its own member";
+  EXPECT_EQ(std::as_const(doc.objectList[0].object).circle(), document::ShapeStyle{})
+      << "only its own member";
 }
 
 TEST_F(ObjectFactoryTest, CurveBoxEnclosesTheSmoothedCurve) {

@@ -215,7 +215,7 @@ class BarcodeExportTest : public barcodeuitest::BarcodeWindowProgramTest {
   double moduleMils(int index) {
     const document::LabelObject& o = object(index);
     return o.objectType() == document::ObjectType::Barcode ? o.barcode().options.moduleWidth
-                                                         : o.code2d().moduleSize;
+                                                           : o.code2d().moduleSize;
   }
   int dumped_ = 0;
   void expectDecodes(const QImage& picture, const char* data) {

@@ -209,7 +209,8 @@ TEST(LabelFileOpen, ReadingKeepsOnlyWhatTheSwitchesStore) {
   LayerEntry barcode = testing::objectOf(ObjectType::Barcode, 3);
   barcode.object.barcode().symbology = barcode::Symbology::Ean13;
   barcode.object.barcode().options.ratio = 0.0f;
-  barcode.object.barcode().options.eanUpc = {.magnification = 0, .quietZoneMarks = 1, .hideGuardExtension = 1};
+  barcode.object.barcode().options.eanUpc = {
+      .magnification = 0, .quietZoneMarks = 1, .hideGuardExtension = 1};
   LayerEntry picture = testing::objectOf(ObjectType::Picture, 4);
   picture.object.picture().sourceKind = 1;
   picture.object.picture().pictureData = "loaded from the path";

@@ -1,14 +1,13 @@
 // Each object holds only its own kind's property record, through a label
 // file's save and open, a copy and an undo snapshot; a record of another
 // kind cannot be given to it.
-#include "document/label_object.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "document/label_object.h"
 #include "document/picture_pool.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
@@ -68,20 +67,47 @@ void expectOwnRecordOnly(const LabelObject& object) {
 // Reaches the object's own record as a change does, leaving it fresh.
 void reachOwnRecord(LabelObject& o) {
   switch (o.objectType()) {
-    case ObjectType::Line: o.line() = {}; return;
-    case ObjectType::Circle: o.circle() = {}; return;
-    case ObjectType::Rectangle: o.rectangle() = {}; return;
-    case ObjectType::FilledRectangle: o.gradient() = {}; return;
-    case ObjectType::Diamond: o.diamond() = {}; return;
-    case ObjectType::Paragraph: o.paragraph() = {}; return;
-    case ObjectType::Picture: o.picture() = {}; return;
-    case ObjectType::Barcode: o.barcode() = {}; return;
-    case ObjectType::DataSource: o.dataSource() = {}; return;
-    case ObjectType::Text: o.text() = {}; return;
-    case ObjectType::Curve: o.curve() = {}; return;
-    case ObjectType::Polygon: o.polygon() = {}; return;
-    case ObjectType::Code2D: o.code2d() = {}; return;
-    default: return;
+    case ObjectType::Line:
+      o.line() = {};
+      return;
+    case ObjectType::Circle:
+      o.circle() = {};
+      return;
+    case ObjectType::Rectangle:
+      o.rectangle() = {};
+      return;
+    case ObjectType::FilledRectangle:
+      o.gradient() = {};
+      return;
+    case ObjectType::Diamond:
+      o.diamond() = {};
+      return;
+    case ObjectType::Paragraph:
+      o.paragraph() = {};
+      return;
+    case ObjectType::Picture:
+      o.picture() = {};
+      return;
+    case ObjectType::Barcode:
+      o.barcode() = {};
+      return;
+    case ObjectType::DataSource:
+      o.dataSource() = {};
+      return;
+    case ObjectType::Text:
+      o.text() = {};
+      return;
+    case ObjectType::Curve:
+      o.curve() = {};
+      return;
+    case ObjectType::Polygon:
+      o.polygon() = {};
+      return;
+    case ObjectType::Code2D:
+      o.code2d() = {};
+      return;
+    default:
+      return;
   }
 }
 

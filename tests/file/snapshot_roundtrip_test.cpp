@@ -247,8 +247,8 @@ const std::vector<EntryCase>& entryCases() {
       {"face bytes of any count come back counted",
        [](LayerEntry& e) { e.object.text().faceDetails.faceName = std::string("ab\0", 3); },
        [](LayerEntry&) {}},
-      {"an empty face buffer stays empty", [](LayerEntry& e) { e.object.text().faceDetails.faceName.clear(); },
-       [](LayerEntry&) {}},
+      {"an empty face buffer stays empty",
+       [](LayerEntry& e) { e.object.text().faceDetails.faceName.clear(); }, [](LayerEntry&) {}},
       {"paragraph in fixed content with grouping off",
        [](LayerEntry& e) {
          e = objectOf(ObjectType::Paragraph, 1);
@@ -396,7 +396,8 @@ void settleColoursOff(LayerEntry& entry) {
   };
   if (object.objectType() == ObjectType::Text) settle(object.text().multiColour, kAllCharactersRange);
   if (object.objectType() == ObjectType::Barcode) settle(object.barcode().multiColour, kAllCharactersRange);
-  if (object.objectType() == ObjectType::Code2D) settle(object.code2d().multiColour, kDefaultCodePatternStyle);
+  if (object.objectType() == ObjectType::Code2D)
+    settle(object.code2d().multiColour, kDefaultCodePatternStyle);
 }
 
 TEST(SnapshotEntries, RestoreCarriedMembersAndFreshOnes) {

@@ -118,9 +118,10 @@ TEST(PrintImposition, MultiSelectionKeepsStackingOrderInEveryCellAndItsOwnOrder)
     ASSERT_EQ(polygon.object.objectType(), document::ObjectType::Polygon);
     EXPECT_EQ(polygon.object.points[1], (DocPoint{float(1000 + dx), float(1000 + dy)}));
     // The vertices go with the corners.
-    EXPECT_EQ(polygon.object.polygon().vertices, (std::vector<DocPoint>{{float(dx), float(dy)},
-                                                                       {float(1000 + dx), float(dy)},
-                                                                       {float(500 + dx), float(1000 + dy)}}));
+    EXPECT_EQ(
+        polygon.object.polygon().vertices,
+        (std::vector<DocPoint>{
+            {float(dx), float(dy)}, {float(1000 + dx), float(dy)}, {float(500 + dx), float(1000 + dy)}}));
   }
   EXPECT_EQ(doc.selection, (std::vector<std::int32_t>{kPolygon, kRectangle}));
   EXPECT_EQ(doc.currentObject, 0);

@@ -81,7 +81,8 @@ MenuPlan planContextMenu(const document::LabelDocument& doc, const render::Editi
   if (current > 0 && current <= int(doc.objectList.size()) && s.onCurrentObject) {
     const document::LayerEntry& entry = doc.objectList[size_t(current - 1)];
     if (entry.hidden != 0) return {"可见", {}, {}, {}, {}};
-    if (entry.object.objectType() == ObjectType::Paragraph) return paragraphMenu(entry, s.clipboardHasObjects);
+    if (entry.object.objectType() == ObjectType::Paragraph)
+      return paragraphMenu(entry, s.clipboardHasObjects);
     return shapeMenu(entry, s.clipboardHasObjects);
   }
   if (!doc.selection.empty()) return selectionMenu(s.clipboardHasObjects);

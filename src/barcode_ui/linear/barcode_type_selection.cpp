@@ -104,8 +104,8 @@ void eanUpcSteps(editor::CanvasEditor& editor, const barcode::SymbologyInfo& inf
   editor::EditRules rules = dataBoxRules(info);
   rules.maxLength = base;
   if (const document::LayerEntry* entry = currentEntry(editor.document())) {
-    const bool rebuilt =
-        entry->object.objectType() == document::ObjectType::Barcode && entry->hidden != 1 && entry->locked != 1;
+    const bool rebuilt = entry->object.objectType() == document::ObjectType::Barcode && entry->hidden != 1 &&
+                         entry->locked != 1;
     const document::EanUpcOptions& e = entry->object.barcode().options.eanUpc;
     if (e.addOnOn != 0 && !(rebuilt && data.empty()))
       rules.maxLength += barcode::eanUpcLength(barcode::addOnSymbology(e.addOnLength));

@@ -29,7 +29,8 @@ std::int32_t objectBindings(const document::LabelObject& object) {
     case ObjectType::Paragraph:
       return object.paragraph().contentMode == 1 ? 1 : 0;
     case ObjectType::Picture:
-      return object.picture().sourceKind == static_cast<std::int32_t>(document::PictureSourceKind::SourceField)
+      return object.picture().sourceKind ==
+                     static_cast<std::int32_t>(document::PictureSourceKind::SourceField)
                  ? 1
                  : 0;
     case ObjectType::Barcode:

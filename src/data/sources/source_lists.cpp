@@ -50,7 +50,9 @@ void repairOne(LabelDocument& document, BoundMembers bound) {
   bound.fieldName->clear();
 }
 
-bool isSource(const document::LayerEntry& entry) { return entry.object.objectType() == ObjectType::DataSource; }
+bool isSource(const document::LayerEntry& entry) {
+  return entry.object.objectType() == ObjectType::DataSource;
+}
 
 std::string tr(const char* utf8) { return text::translated(platform::gbk(utf8)); }
 

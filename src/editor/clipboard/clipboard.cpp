@@ -43,7 +43,8 @@ int CanvasEditor::copySelection() {
 
 int CanvasEditor::hasClipboardContent() const {
   // What paste would paste: the list, else a single object of a kind.
-  return !clipboardObjects.empty() || clipboardObject.object.objectType() != document::ObjectType::None ? 1 : 0;
+  return !clipboardObjects.empty() || clipboardObject.object.objectType() != document::ObjectType::None ? 1
+                                                                                                        : 0;
 }
 
 int CanvasEditor::cutSelection() {
@@ -100,14 +101,16 @@ int CanvasEditor::pasteClipboard() {
     return 1;
   }
   if (clipboardObject.object.objectType() == document::ObjectType::None) return 0;
-  clipboardObject.name = uniqueObjectName(document_, clipboardObject.object.objectType(), clipboardObject.name);
+  clipboardObject.name =
+      uniqueObjectName(document_, clipboardObject.object.objectType(), clipboardObject.name);
   document_.objectList.push_back(clipboardObject);
   document_.currentObject = std::int32_t(document_.objectList.size());
   document_.selection.clear();
   views_->objectListChanged();
   data::rebindCombinedReferences(document_);
   views_->redrawCanvas();
-  if (clipboardObject.object.objectType() == document::ObjectType::DataSource) views_->refillDataSourceCombos();
+  if (clipboardObject.object.objectType() == document::ObjectType::DataSource)
+    views_->refillDataSourceCombos();
   fillPropertyPanel(document::typeCode(clipboardObject.object.objectType()));
   return 1;
 }

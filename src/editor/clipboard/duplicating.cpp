@@ -60,7 +60,7 @@ int CanvasEditor::duplicateSelectedObject(std::optional<std::array<std::int32_t,
   // A resize drop gives a polygon or curve the dragged outline's points.
   std::vector<document::DocPoint>* points = o.objectType() == ObjectType::Curve     ? &o.curve().points
                                             : o.objectType() == ObjectType::Polygon ? &o.polygon().vertices
-                                                                                  : nullptr;
+                                                                                    : nullptr;
   // Without the dragged outline's points a resized copy scales its points
   // from the source's box, as the resize itself would have.
   const bool scaled = points && resized && !droppedPoints;

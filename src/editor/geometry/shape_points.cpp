@@ -118,7 +118,8 @@ void storePolygonPointsFromScreen(document::LabelDocument& doc, PointList& point
                                   const ViewTransform& view) {
   canvasPointsToDocument(points, view);
   if (index == 0) return;
-  if (document::LabelObject* o = objectOfType(doc, index, ObjectType::Polygon)) o->polygon().vertices = points;
+  if (document::LabelObject* o = objectOfType(doc, index, ObjectType::Polygon))
+    o->polygon().vertices = points;
 }
 
 }  // namespace qb::editor

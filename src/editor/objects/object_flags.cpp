@@ -36,7 +36,8 @@ LayerEntry* CanvasEditor::objectAt(int index) {
 }
 
 bool CanvasEditor::editedInPlace(const LayerEntry& entry) const {
-  return entry.object.objectType() == document::ObjectType::Paragraph && textEditor_ && textEditor_->isShown();
+  return entry.object.objectType() == document::ObjectType::Paragraph && textEditor_ &&
+         textEditor_->isShown();
 }
 
 std::vector<LayerEntry*> CanvasEditor::selectedMembers() {

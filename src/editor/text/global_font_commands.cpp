@@ -73,7 +73,8 @@ class FontCommands {
     if (property == FontProperty::Size) {
       if (font->size == size) return false;
       font->size = size;
-      if (entry->object.objectType() == document::ObjectType::Text) entry->object.text().fontSize = float(size);
+      if (entry->object.objectType() == document::ObjectType::Text)
+        entry->object.text().fontSize = float(size);
     } else {
       if (font->face == face) return false;
       font->face = face;

@@ -117,8 +117,8 @@ void drawCode2DOnCanvas(const CanvasStepContext& context, int i, document::Label
                        outer.x2, outer.y2, area, units);
     const auto unzoomed = [&](float v) { return static_cast<float>(v / context.zoom); };
     stored.code2d().outerBox = {{unzoomed(outer.x1), unzoomed(outer.y1)},
-                               {unzoomed(outer.x2), unzoomed(outer.y2)},
-                               {unzoomed(area.width), unzoomed(area.height)}};
+                                {unzoomed(outer.x2), unzoomed(outer.y2)},
+                                {unzoomed(area.width), unzoomed(area.height)}};
   }
   if (s.symbology != barcode::Symbology::MaxiCode)
     drawCode2DObjectCaption(caption, s, s.data, {box.x1, box.y1, box.x2, box.y2}, units);

@@ -250,7 +250,8 @@ std::vector<LayerEntry> shapes() {
   list.push_back(diamond);
   for (int rounded = 0; rounded <= 1; ++rounded) {
     LayerEntry rectangle = objectOf(ObjectType::Rectangle, 6 + rounded);
-    rectangle.object.rectangle() = {1, 0.3f, seq.i(), kNoColour, 1, 0, rounded, rounded * 2.5f, rounded * 2.5f};
+    rectangle.object.rectangle() = {1, 0.3f,    seq.i(),        kNoColour,     1,
+                                    0, rounded, rounded * 2.5f, rounded * 2.5f};
     list.push_back(rectangle);
   }
   LayerEntry gradient = objectOf(ObjectType::FilledRectangle, 8);
@@ -258,12 +259,12 @@ std::vector<LayerEntry> shapes() {
   list.push_back(gradient);
   LayerEntry polygon = objectOf(ObjectType::Polygon, 9);
   polygon.object.polygon() = {.vertices = {{0, 0}, {100, 0}, {50, 80}},
-                            .penStyle = 4,
-                            .borderWidth = 0.2f,
-                            .borderColour = seq.i(),
-                            .fillColour = seq.i(),
-                            .hatchStyle = 2,
-                            .hatchColour = seq.i()};
+                              .penStyle = 4,
+                              .borderWidth = 0.2f,
+                              .borderColour = seq.i(),
+                              .fillColour = seq.i(),
+                              .hatchStyle = 2,
+                              .hatchColour = seq.i()};
   list.push_back(polygon);
   LayerEntry table = objectOf(ObjectType::Table, 10);
   list.push_back(table);

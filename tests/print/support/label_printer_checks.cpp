@@ -85,9 +85,8 @@ void checkLinearWidths(const QImage& label, const document::LabelObject& object,
   const std::vector<int> runs = qb::test::runWidths(label, row, box.left(), box.right() + 1);
   // Drawn in 0.01 mm, the correction is a fraction of a dot more or less
   // on top of the element's width; whole dots (pixel driver) leave it out.
-  const std::vector<bool> corrected = b.symbology == barcode::Symbology::Ean13 && !pixel
-                                          ? eanCorrectedElements(b.data)
-                                          : std::vector<bool>{};
+  const std::vector<bool> corrected =
+      b.symbology == barcode::Symbology::Ean13 && !pixel ? eanCorrectedElements(b.data) : std::vector<bool>{};
   std::ostringstream wrong;
   for (size_t i = 0; i < runs.size(); ++i) {
     const int r = runs[i];
