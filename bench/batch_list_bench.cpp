@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     options.dataType = 24;
     options.count = rows;
     options.prepare = [](int type, const std::string& data) {
-      return qb::barcode::prepareLinearData(type, data, true, 0);
+      return qb::barcode::prepareLinearData(qb::barcode::symbologyOfCode(type), data, true, 0);
     };
     BatchList list = buildBatchList("690200000000", options);
     fillBatchGrid(grid, list.values, {}, words);

@@ -43,7 +43,7 @@ LayerEntry objectAt(int k, float x, float y) {
       break;
     case 3:
       o.setKind(ObjectType::Barcode);
-      o.barcode().symbology = 33;
+      o.barcode().symbology = qb::barcode::Symbology::Code128Auto;
       o.barcode().data = "QB" + std::to_string(10000 + k);
       o.barcode().showText = 1;
       o.barcode().font.face = "Arial";
@@ -54,7 +54,7 @@ LayerEntry objectAt(int k, float x, float y) {
       break;
     default:
       o.setKind(ObjectType::Code2D);
-      o.code2d().symbology = 101;
+      o.code2d().symbology = qb::barcode::Symbology::QrCode;
       o.code2d().data = "https://quilbar.example/" + std::to_string(k);
       o.code2d().moduleSize = 12;
       o.code2d().backgroundColour = 0xFFFFFF;

@@ -30,7 +30,7 @@ std::string format(const char* pattern, int i) {
   return text;
 }
 
-struct Symbology {
+struct Case {
   const char* name;
   int zintCode;
   int zintOption1;  // 0 leaves libzint's default
@@ -40,12 +40,13 @@ struct Symbology {
 
 bool ean13(const std::string& data) {
   ElementString out;
-  return encodeLinearSymbol(prepareLinearData(24, data, false, 0), 24, {}, out);
+  return encodeLinearSymbol(prepareLinearData(Symbology::Ean13, data, false, 0), Symbology::Ean13, {}, out);
 }
 
 bool code128(const std::string& data) {
   ElementString out;
-  return encodeLinearSymbol(prepareLinearData(33, data, false, 0), 33, {}, out);
+  return encodeLinearSymbol(prepareLinearData(Symbology::Code128Auto, data, false, 0), Symbology::Code128Auto,
+                            {}, out);
 }
 
 bool qr(const std::string& data) {
@@ -65,7 +66,7 @@ bool pdf417(const std::string& data) {
 }
 
 // Microseconds per symbol over all inputs; false when one failed.
-bool timeOurs(const Symbology& s, const std::vector<std::string>& inputs, double& micros) {
+bool timeOurs(const Case& s, const std::vector<std::string>& inputs, double& micros) {
   const auto start = std::chrono::steady_clock::now();
   for (const std::string& input : inputs)
     if (!s.ours(input)) return false;
@@ -74,7 +75,7 @@ bool timeOurs(const Symbology& s, const std::vector<std::string>& inputs, double
   return true;
 }
 
-bool timeZint(const Symbology& s, const std::vector<std::string>& inputs, double& micros) {
+bool timeZint(const Case& s, const std::vector<std::string>& inputs, double& micros) {
   zint_symbol* symbol = ZBarcode_Create();
   bool ok = symbol != nullptr;
   const auto start = std::chrono::steady_clock::now();
@@ -95,7 +96,7 @@ bool timeZint(const Symbology& s, const std::vector<std::string>& inputs, double
 
 int main() {
   buildLinearSymbolTables();
-  const std::vector<Symbology> symbologies = {
+  const std::vector<Case> symbologies = {
       {"EAN-13", BARCODE_EANX, 0, "690%06d%03d", ean13},
       {"Code 128", BARCODE_CODE128, 0, "LOT%06d-B%04d/%02d", code128},
       {"QR Code (level M)", BARCODE_QRCODE, 2, "https://quilbar.example/p/%06d?lot=A%04d&n=%02d", qr},
@@ -104,7 +105,7 @@ int main() {
   };
   int failures = 0;
   std::printf("%-20s %12s %12s %8s\n", "symbology", "Quilbar us", "libzint us", "ratio");
-  for (const Symbology& s : symbologies) {
+  for (const Case& s : symbologies) {
     std::vector<std::string> inputs;
     inputs.reserve(kInputs);
     for (int i = 0; i < kInputs; ++i) {

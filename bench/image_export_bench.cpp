@@ -21,7 +21,7 @@ namespace {
 using namespace qb;
 
 constexpr int kDefaultPictures = 10000;
-constexpr int kCode128Auto = 33;
+constexpr qb::barcode::Symbology kCode128Auto = qb::barcode::Symbology::Code128Auto;
 constexpr int kSerialContent = 2;
 
 // A new label holding one serial Code 128 of 60 x 25 mm, current.

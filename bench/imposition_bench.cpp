@@ -41,7 +41,7 @@ LayerEntry qrCodeEntry() {
   auto& o = e.object;
   o.setKind(ObjectType::Code2D);
   o.points = {{{0, 450}, {1200, 1650}}};
-  o.code2d().symbology = 101;
+  o.code2d().symbology = qb::barcode::Symbology::QrCode;
   o.code2d().data = "Quilbar";
   o.code2d().moduleSize = 12;
   o.code2d().backgroundColour = 0xFFFFFF;

@@ -20,7 +20,7 @@ document::LayerEntry object(document::ObjectType type, int mode, const std::stri
   entry.object.text().contentMode = mode;
   entry.object.text().text = content;
   entry.object.text().serial.step = 1;
-  entry.object.barcode().symbology = 24;
+  entry.object.barcode().symbology = qb::barcode::Symbology::Ean13;
   entry.object.barcode().contentMode = mode;
   entry.object.barcode().data = content;
   entry.object.barcode().serial.step = 1;

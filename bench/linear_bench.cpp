@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "barcode/linear/pipeline.h"
+#include "barcode/symbology.h"
 
 namespace {
 
 struct BenchCase {
-  int code;
+  qb::barcode::Symbology code;
   std::string data;
   bool addCheck;
   int method;
@@ -29,29 +30,29 @@ std::string withSerial(const std::string& data, int serial) {
 int main() {
   using namespace qb::barcode;
   const std::vector<BenchCase> cases = {
-      {24, "690123456789", false, 0, ""},
-      {23, "9638507", false, 0, ""},
-      {25, "03600029145", false, 0, ""},
-      {26, "425261", false, 0, ""},
-      {15, "CODE128A-00001", false, 0, ""},
-      {16, "Code128b-00001", false, 0, ""},
-      {17, "12345678901234", false, 0, ""},
-      {33, "ABC12345678xyz<CR>00001", false, 0, ""},
-      {34, "0109501101530003", false, 0, ""},
-      {43,
+      {Symbology::Ean13, "690123456789", false, 0, ""},
+      {Symbology::Ean8, "9638507", false, 0, ""},
+      {Symbology::UpcA, "03600029145", false, 0, ""},
+      {Symbology::UpcE, "425261", false, 0, ""},
+      {Symbology::Code128A, "CODE128A-00001", false, 0, ""},
+      {Symbology::Code128B, "Code128b-00001", false, 0, ""},
+      {Symbology::Code128C, "12345678901234", false, 0, ""},
+      {Symbology::Code128Auto, "ABC12345678xyz<CR>00001", false, 0, ""},
+      {Symbology::Gs1128Auto, "0109501101530003", false, 0, ""},
+      {Symbology::Gs1128Multi,
        "0109501101530003"
        "10BATCH0000117251231",
        false, 0, "2-14,2-10,2-6"},
-      {37, "09501101530000000", true, 0, ""},
-      {13, "CODE39-000001", true, 0, ""},
-      {14, "code39 ext 000001", true, 0, ""},
-      {18, "CODE93-000001", false, 0, ""},
-      {10, "1234567890123", true, 0, ""},
-      {36, "1540014128876", true, 0, ""},
-      {22, "A1234567890B", true, 0, ""},
-      {46, "123-4567890", true, 0, ""},
-      {20, "1234567890", true, 1, ""},
-      {47, "TELEPEN123456", false, 0, ""},
+      {Symbology::Sscc18, "09501101530000000", true, 0, ""},
+      {Symbology::Code39, "CODE39-000001", true, 0, ""},
+      {Symbology::Code39Extended, "code39 ext 000001", true, 0, ""},
+      {Symbology::Code93, "CODE93-000001", false, 0, ""},
+      {Symbology::Interleaved2of5, "1234567890123", true, 0, ""},
+      {Symbology::Itf14, "1540014128876", true, 0, ""},
+      {Symbology::Codabar, "A1234567890B", true, 0, ""},
+      {Symbology::Code11, "123-4567890", true, 0, ""},
+      {Symbology::MsiPlessey, "1234567890", true, 1, ""},
+      {Symbology::Telepen, "TELEPEN123456", false, 0, ""},
   };
   buildLinearSymbolTables();
   constexpr int kSymbols = 100000;
@@ -62,7 +63,7 @@ int main() {
     const BenchCase& c = cases[static_cast<size_t>(i) % cases.size()];
     options.addCheck = c.addCheck;
     options.checkMethod = c.method;
-    std::string data = c.code == 43 ? c.data : withSerial(c.data, i);
+    std::string data = c.code == Symbology::Gs1128Multi ? c.data : withSerial(c.data, i);
     std::string prepared = prepareLinearData(c.code, data, c.addCheck, c.method);
     options.gs1Layout = c.layout;
     ElementString out;

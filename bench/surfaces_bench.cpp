@@ -88,7 +88,7 @@ double microsecondsPerLabel(const std::function<void(gdi::DeviceContext&, int, i
   return best * 1000.0 / (kPages * kAcross * kDown);
 }
 
-std::optional<qb::render::EncodedSymbol> encoded(int symbology, const std::string& data) {
+std::optional<qb::render::EncodedSymbol> encoded(qb::barcode::Symbology symbology, const std::string& data) {
   qb::document::Code2DSettings s;
   s.symbology = symbology;
   s.data = data;
@@ -101,7 +101,7 @@ std::optional<qb::render::EncodedSymbol> encoded(int symbology, const std::strin
   return qb::render::encodeCode2D(s, data);
 }
 
-double symbolsPerLabel(int symbology, const std::string& data) {
+double symbolsPerLabel(qb::barcode::Symbology symbology, const std::string& data) {
   const std::optional<qb::render::EncodedSymbol> symbol = encoded(symbology, data);
   if (!symbol) return 0;
   return microsecondsPerLabel([&](gdi::DeviceContext& dc, int x, int y) {

@@ -56,7 +56,7 @@ barcode::QrCodeOptions qrOptionsOf(const std::string& label) {
   return options;
 }
 
-constexpr int kEan13 = 24;
+constexpr barcode::Symbology kEan13 = barcode::Symbology::Ean13;
 
 }  // namespace
 

@@ -121,7 +121,7 @@ DATA_ROOMS = {
 # what a page carries (imposition, cut lines and crop marks, page numbers and
 # headers, the page plans); output/ where pages go (printers, the built-in
 # PDF printer's files, the surfaces pages are drawn on); run/ the print
-# engine, the one road of a print, its workers, checks and print mode;
+# run and its job, the one road of a print, its workers, checks and print mode;
 # images/ the print-to-images job; windows/ the print windows' logic without
 # their widgets (settings, preview, page range and numbers, progress).
 PRINT_ROOMS = {

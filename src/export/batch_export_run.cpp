@@ -17,7 +17,7 @@
 #include "print/layout/print_count_bounds.h"
 #include "print/run/data_stop.h"
 #include "print/run/print_command.h"
-#include "print/run/print_engine.h"
+#include "print/run/print_run.h"
 
 namespace qb::exporting {
 
@@ -181,8 +181,8 @@ BatchExportReport exportBarcodeImageBatch(render::DesignContext& design, const B
   report.refusal = count.why;
   if (report.end != BatchExportEnd::Finished) return report;
   report.records = count.records;
-  print::PrintEngine& engine = print::printEngine();
-  engine.resetPrintRun(design);
+  print::PrintRun& run = print::printEngine();
+  run.resetPrintRun(design);
   data::SourceCache& cache = data::runSourceCache();
   data::openSourcesForRun(document, cache, data::defaultBarcodeRules());
   LabelObject& live = document.objectList[static_cast<size_t>(index - 1)].object;
@@ -196,7 +196,7 @@ BatchExportReport exportBarcodeImageBatch(render::DesignContext& design, const B
     recordLoop(design, index, settings, progress, report);
   }
   report.dataMessages = print::runDataMessages(cache);
-  engine.resetPrintRun(design);
+  run.resetPrintRun(design);
   document.objectList[static_cast<size_t>(index - 1)].object = backup;
   return report;
 }

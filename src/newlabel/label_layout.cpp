@@ -79,7 +79,7 @@ void showRowAndColumnCounts(NewLabelFields& f, const document::LabelSettings& s)
 }
 
 LayoutOutcome recomputeNewLabelLayout(NewLabelFields& f, document::LabelDocument& document,
-                                      print::PrintEngine& engine) {
+                                      print::PrintRun& run) {
   updatePaperFields(f);
   document.labelSettings = labelSettingsFromFields(f);
   document::LabelPage& page = document.labelPage;
@@ -89,20 +89,20 @@ LayoutOutcome recomputeNewLabelLayout(NewLabelFields& f, document::LabelDocument
     page.shape = f.shape;
     if (f.shape == 2) page.cornerSize = boxLength(text::removeAllSpaces(f.cornerSize));
   }
-  // The page the engine lays out: the paper, or the roll k labels wide.
+  // The page the run lays out: the paper, or the roll k labels wide.
   document::LabelSettings roll = document.labelSettings;
   roll.rollColumns = std::max(1, roll.rollColumns);
   const print::PageLayout layout = print::deriveRunLayout(roll, page, document.labelSettings.labelQuantity);
-  engine.setPageLayout(layout);
+  run.setPageLayout(layout);
   LayoutOutcome outcome;
-  outcome.pages = engine.computePageCount(document.labelSettings);
+  outcome.pages = run.computePageCount(document.labelSettings);
   if (outcome.pages < 0) {
     outcome.warning = translated("打印数量无效！");
   } else if (outcome.pages == 0) {
     outcome.warning = translated("纸张尺寸小于标签尺寸！");
   } else {
-    outcome.across = engine.getLabelsAcross();
-    outcome.down = engine.getLabelsDown();
+    outcome.across = run.getLabelsAcross();
+    outcome.down = run.getLabelsDown();
     outcome.notice =
         print::sheetOverflowText(print::sheetOverflow(layout, outcome.across, outcome.down), outcome.across,
                                  outcome.down, [](std::string_view gbk) { return text::translated(gbk); });

@@ -1,6 +1,6 @@
 #pragma once
 // The layout of the new-label window: its fields become the label's print
-// settings and page size, the print engine fits the columns and rows and
+// settings and page size, the print run fits the columns and rows and
 // counts the pages, and the fitted counts go back into the fields. The
 // handlers of the printer kind, the paper, auto fit and the steppers change
 // the fields the same way, so that the window only shows what they give.
@@ -9,12 +9,12 @@
 
 #include "document/label_document.h"
 #include "newlabel/new_label_fields.h"
-#include "print/run/print_engine.h"
+#include "print/run/print_run.h"
 
 namespace qb::newlabel {
 
 struct LayoutOutcome {
-  int pages = 0;        // the engine's page count, or its refusal (0 or less)
+  int pages = 0;        // the run's page count, or its refusal (0 or less)
   std::string warning;  // GBK, translated; empty while the layout is usable
   // GBK, translated: a usable layout whose labels run past the paper.
   std::string notice;
@@ -36,10 +36,10 @@ void updatePaperFields(NewLabelFields& fields);
 void showRowAndColumnCounts(NewLabelFields& fields, const document::LabelSettings& settings);
 
 // Rebuilds the document's settings from the fields, writes the label's
-// size and shape into its page, lays the page out in `engine` and, when the
+// size and shape into its page, lays the page out in `run` and, when the
 // layout is usable, shows the fitted counts in the fields.
 LayoutOutcome recomputeNewLabelLayout(NewLabelFields& fields, document::LabelDocument& document,
-                                      print::PrintEngine& engine);
+                                      print::PrintRun& run);
 
 // Handlers that change several fields at once.
 void chooseOrdinaryPrinter(NewLabelFields& fields);

@@ -56,9 +56,9 @@ constexpr int kTemplatePage = 0;
 
 }  // namespace
 
-NewLabelWindow::NewLabelWindow(document::LabelDocument& document, NewLabelHost& host,
-                               print::PrintEngine& engine, QWidget* parent)
-    : QDialog(parent), document_(document), host_(host), engine_(engine) {
+NewLabelWindow::NewLabelWindow(document::LabelDocument& document, NewLabelHost& host, print::PrintRun& run,
+                               QWidget* parent)
+    : QDialog(parent), document_(document), host_(host), run_(run) {
   // 取消 puts back what the window's layouts write into the open label.
   if (document_.documentOpen == 1) {
     savedSettings_ = document_.labelSettings;
@@ -175,7 +175,7 @@ void NewLabelWindow::recompute() {
   if (platform::controlEventsSuppressed()) return;
   ++recomputations_;
   NewLabelFields f = fields();
-  const LayoutOutcome outcome = recomputeNewLabelLayout(f, document_, engine_);
+  const LayoutOutcome outcome = recomputeNewLabelLayout(f, document_, run_);
   showFields(f);
   if (!outcome.usable()) {
     warning_->setText(platform::toQString(outcome.warning));

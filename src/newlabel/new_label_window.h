@@ -13,7 +13,7 @@
 #include "newlabel/new_label_fields.h"
 #include "newlabel/new_label_host.h"
 #include "newlabel/template_folders.h"
-#include "print/run/print_engine.h"
+#include "print/run/print_run.h"
 #include "render/canvas/canvas_surface.h"
 
 class QCheckBox;
@@ -35,7 +35,7 @@ class NewLabelWindow : public QDialog {
   Q_OBJECT
 
  public:
-  NewLabelWindow(document::LabelDocument& document, NewLabelHost& host, print::PrintEngine& engine,
+  NewLabelWindow(document::LabelDocument& document, NewLabelHost& host, print::PrintRun& run,
                  QWidget* parent = nullptr);
 
   // What the controls hold, and the controls showing `fields`.
@@ -90,7 +90,7 @@ class NewLabelWindow : public QDialog {
 
   document::LabelDocument& document_;
   NewLabelHost& host_;
-  print::PrintEngine& engine_;
+  print::PrintRun& run_;
   // The open label's settings, page and path as the window found them.
   std::optional<document::LabelSettings> savedSettings_;
   std::optional<document::LabelPage> savedPage_;

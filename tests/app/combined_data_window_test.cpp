@@ -26,7 +26,7 @@
 #include "platform/text.h"
 #include "platform/ui/named_controls.h"
 #include "print/layout/page_layout.h"
-#include "print/run/print_engine.h"
+#include "print/run/print_run.h"
 #include "render/canvas/display_values.h"
 #include "support/app_fixture.h"
 #include "support/data_labels.h"

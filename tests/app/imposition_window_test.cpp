@@ -25,7 +25,7 @@
 #include "editor/panel/panel_names.h"
 #include "platform/ui/named_controls.h"
 #include "print/layout/page_layout.h"
-#include "print/run/print_engine.h"
+#include "print/run/print_run.h"
 #include "render/canvas/editing_state.h"
 #include "support/app_fixture.h"
 #include "support/decode.h"

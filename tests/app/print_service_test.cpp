@@ -11,7 +11,7 @@
 #include "document/label_document.h"
 #include "platform/ini.h"
 #include "platform/text.h"
-#include "print/run/print_engine.h"
+#include "print/run/print_run.h"
 #include "support/app_fixture.h"
 
 namespace app = qb::app;

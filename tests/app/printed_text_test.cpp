@@ -26,7 +26,7 @@
 #include "platform/text.h"
 #include "print/layout/page_layout.h"
 #include "print/run/print_command.h"
-#include "print/run/print_engine.h"
+#include "print/run/print_run.h"
 #include "support/pdf_pages.h"
 #include "support/sample_labels.h"
 #include "support/source_window_script.h"

@@ -1,5 +1,5 @@
 // The new-label window's layout: fields into print settings and page, the
-// engine's fit, the warnings, the counts shown back, the handlers that set
+// run's fit, the warnings, the counts shown back, the handlers that set
 // several fields at once, and how the boxes step and tidy their numbers.
 #include "newlabel/label_layout.h"
 
@@ -55,7 +55,7 @@ TEST(NewLabelLayout, ExamplesOfTheWindow) {
     NewLabelFields fields;
     int across, down;
     const char* warning;
-    float pageWidth, pageHeight;  // what the engine lays out, 0.1 mm
+    float pageWidth, pageHeight;  // what the run lays out, 0.1 mm
     const char* columns;
     const char* rows;
     const char* paperWidth;
@@ -76,13 +76,13 @@ TEST(NewLabelLayout, ExamplesOfTheWindow) {
     SCOPED_TRACE(row.name);
     NewLabelFields f = row.fields;
     document::LabelDocument doc;
-    print::PrintEngine engine;
-    const newlabel::LayoutOutcome outcome = newlabel::recomputeNewLabelLayout(f, doc, engine);
+    print::PrintRun run;
+    const newlabel::LayoutOutcome outcome = newlabel::recomputeNewLabelLayout(f, doc, run);
     EXPECT_EQ(outcome.warning, platform::gbk(row.warning));
     EXPECT_EQ(outcome.across, row.across);
     EXPECT_EQ(outcome.down, row.down);
-    EXPECT_FLOAT_EQ(engine.layout().pageWidth, row.pageWidth);
-    EXPECT_FLOAT_EQ(engine.layout().pageHeight, row.pageHeight);
+    EXPECT_FLOAT_EQ(run.layout().pageWidth, row.pageWidth);
+    EXPECT_FLOAT_EQ(run.layout().pageHeight, row.pageHeight);
     EXPECT_EQ(f.columns, row.columns);
     EXPECT_EQ(f.rows, row.rows);
     EXPECT_EQ(f.paperWidth, row.paperWidth);
@@ -135,8 +135,8 @@ TEST(NewLabelLayout, ShapeAndCornerGoToThePage) {
     document::LabelDocument doc;
     doc.labelPage.shape = 3;
     doc.labelPage.cornerSize = 7.0f;
-    print::PrintEngine engine;
-    newlabel::recomputeNewLabelLayout(f, doc, engine);
+    print::PrintRun run;
+    newlabel::recomputeNewLabelLayout(f, doc, run);
     EXPECT_EQ(doc.labelPage.shape, row.pageShape) << row.shape;
     EXPECT_FLOAT_EQ(doc.labelPage.cornerSize, row.pageCorner) << row.shape;
   }

@@ -56,7 +56,7 @@ class NewLabelWindowTest : public newlabeltest::SettingsTest {
     std::filesystem::remove_all(platform::programFolderPath() / "Template");
   }
   std::unique_ptr<NewLabelWindow> open() {
-    auto window = std::make_unique<NewLabelWindow>(doc, views, engine);
+    auto window = std::make_unique<NewLabelWindow>(doc, views, run);
     window->show();
     return window;
   }
@@ -124,7 +124,7 @@ class NewLabelWindowTest : public newlabeltest::SettingsTest {
 
   document::LabelDocument doc;
   newlabeltest::RecordingViews views;
-  print::PrintEngine engine;
+  print::PrintRun run;
   platform::ScriptedDialogs dialogs;
   platform::DialogsScope scope{dialogs};
 };
@@ -265,7 +265,7 @@ TEST_F(NewLabelWindowTest, PrinterKindAndAutoFit) {
   type(*w, names::打印列数, "3");
   EXPECT_EQ(text(*w, names::纸张宽度编辑框), u("124.00"));
   EXPECT_EQ(text(*w, names::纸张高度编辑框), u("25.00"));
-  EXPECT_FLOAT_EQ(engine.layout().pageWidth, 1240.0f);
+  EXPECT_FLOAT_EQ(run.layout().pageWidth, 1240.0f);
   EXPECT_EQ(doc.labelSettings.rollColumns, 3);
   // Emptying a count box gives one label.
   type(*w, names::打印列数, "");

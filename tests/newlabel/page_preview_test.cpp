@@ -49,8 +49,8 @@ struct Composed {
 Composed compose(NewLabelFields f, int labels = -1) {
   Composed c;
   document::LabelDocument doc;
-  print::PrintEngine engine;
-  c.outcome = newlabel::recomputeNewLabelLayout(f, doc, engine);
+  print::PrintRun run;
+  c.outcome = newlabel::recomputeNewLabelLayout(f, doc, run);
   const newlabel::PreviewChoices choices{f.ordinaryPrinter, f.portrait, f.mirror, !f.columnByColumn};
   const newlabel::PreviewGrid grid{c.outcome.across, c.outcome.down,
                                    labels < 0 ? c.outcome.labelsPerPage() : labels};

@@ -10,6 +10,7 @@
 #include "document/content_modes.h"
 #include "platform/print/printer.h"
 #include "print/run/print_command.h"
+#include "print/run/print_job.h"
 #include "support/counting_output.h"
 #include "support/decode.h"
 #include "support/pdf_pages.h"
@@ -153,13 +154,13 @@ TEST(BarcodeCheckAnswers, NotAgainHoldsForOneRunOnly) {
   });
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
-    PrintEngine engine;
-    engine.setPageLayout(deriveRunLayout(doc.labelSettings, doc.labelPage, 5));
-    ASSERT_GT(engine.computePageCount(doc.labelSettings), 0);
+    PrintRun printRun;
+    printRun.setPageLayout(deriveRunLayout(doc.labelSettings, doc.labelPage, 5));
+    ASSERT_GT(printRun.computePageCount(doc.labelSettings), 0);
     render::DesignContext design{doc};
-    engine.resetPrintRun(design);
+    printRun.resetPrintRun(design);
     test::CountingOutput output;
-    const JobReport report = engine.printLabels(design, output, {}, false, hooks);
+    const JobReport report = PrintJob(printRun, design, output, hooks).print({}, false);
     EXPECT_EQ(report.end, JobEnd::Finished);
     EXPECT_EQ(report.labelsDrawn, 5);
     EXPECT_EQ(asked, run);

@@ -20,7 +20,8 @@
 #include "platform/print/printer.h"
 #include "platform/text.h"
 #include "print/run/print_command.h"
-#include "print/run/print_engine.h"
+#include "print/run/print_run.h"
+#include "print/windows/preview_pages.h"
 #include "render/canvas/canvas_surface.h"
 #include "support/decode.h"
 #include "support/header_labels.h"
@@ -254,7 +255,7 @@ TEST_F(HeaderFilePrint, PreviewShowsTheHeaderAndWritesNothing) {
   options.showPreview = [&](const PagePrinter&) {
     render::CanvasSurface canvas;
     render::DesignContext design{doc};
-    ASSERT_EQ(printEngine().renderPreviewPage(design, canvas, 2), 1);
+    ASSERT_EQ(PreviewPages(printEngine(), design).draw(canvas, 2), 1);
     shown = canvas.image();
     EXPECT_EQ(doc.objectList.size(), before.objectList.size());
   };
@@ -300,7 +301,7 @@ TEST_F(HeaderFilePrint, AnInputAtPrintHeaderTextIsFramedOnThePreviewOnly) {
   options.showPreview = [&](const PagePrinter&) {
     render::CanvasSurface canvas;
     render::DesignContext design{doc};
-    ASSERT_EQ(printEngine().renderPreviewPage(design, canvas, 1), 1);
+    ASSERT_EQ(PreviewPages(printEngine(), design).draw(canvas, 1), 1);
     shown = canvas.image();
   };
   render::DesignContext design{doc};

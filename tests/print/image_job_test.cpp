@@ -8,7 +8,7 @@
 
 #include "platform/paths.h"
 #include "print/images/document_images.h"
-#include "print/run/print_engine.h"
+#include "print/run/print_run.h"
 #include "support/sample_labels.h"
 
 namespace qb::print {

@@ -9,7 +9,7 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
-#include "print/run/print_engine.h"
+#include "print/run/print_run.h"
 #include "support/decode.h"
 #include "support/label_images.h"
 #include "support/pdf_pages.h"

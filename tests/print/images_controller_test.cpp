@@ -18,7 +18,7 @@ using platform::gbk;
 using platform::MessageIcon;
 
 // The window over a label of 8 black boxes, 2 x 2 on a sheet: its run goes
-// through the print engine like the program's.
+// through the print run like the program's.
 class Window : public ImagesWindowHost, public ImagesRunSource {
  public:
   std::vector<std::pair<std::string, MessageIcon>> messages;

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "barcode/linear/check_digits.h"
-#include "print/run/print_engine.h"
+#include "print/run/print_run.h"
 #include "support/decode.h"
 #include "support/label_images.h"
 #include "support/pdf_pages.h"

@@ -14,6 +14,7 @@
 #include "platform/print/printer.h"
 #include "platform/text.h"
 #include "print/run/print_command.h"
+#include "print/run/print_job.h"
 #include "support/counting_output.h"
 #include "support/decode.h"
 #include "support/pdf_pages.h"
@@ -278,16 +279,16 @@ TEST(InputPrint, SerialsCountOnAcrossCycles) {
 }
 
 JobReport runTyped(document::LabelDocument& doc, test::CountingOutput& output, ScriptedInput& input) {
-  PrintEngine engine;
-  engine.setPageLayout(deriveRunLayout(doc.labelSettings, doc.labelPage, 1));
-  EXPECT_GT(engine.computePageCount(doc.labelSettings), 0);
+  PrintRun run;
+  run.setPageLayout(deriveRunLayout(doc.labelSettings, doc.labelPage, 1));
+  EXPECT_GT(run.computePageCount(doc.labelSettings), 0);
   render::DesignContext design{doc};
-  engine.resetPrintRun(design);
+  run.resetPrintRun(design);
   PrintHooks hooks;
   hooks.input = &input;
   int opened = 0;
   hooks.progressOpened = [&] { ++opened; };
-  JobReport report = engine.printLabels(design, output, {}, false, hooks);
+  JobReport report = PrintJob(run, design, output, hooks).print({}, false);
   EXPECT_EQ(opened, 0) << "no progress window while typing in";
   return report;
 }

@@ -6,7 +6,7 @@
 
 #include <QTemporaryDir>
 
-#include "print/run/print_engine.h"
+#include "print/run/print_run.h"
 #include "support/print_to_pdf.h"
 #include "support/sample_labels.h"
 

@@ -16,7 +16,7 @@
 
 #include "platform/text.h"
 #include "print/layout/page_layout.h"
-#include "print/run/print_engine.h"
+#include "print/run/print_run.h"
 #include "support/print_to_pdf.h"
 #include "support/sample_labels.h"
 

@@ -7,7 +7,8 @@
 #include "data/barcode_rules.h"
 #include "data/run/source_cache.h"
 #include "platform/text.h"
-#include "print/run/print_engine.h"
+#include "print/run/print_run.h"
+#include "print/windows/preview_geometry.h"
 #include "render/canvas/canvas_surface.h"
 #include "render/canvas/canvas_units.h"
 #include "support/decode.h"
@@ -89,12 +90,12 @@ class PreviewPageTest : public ::testing::Test {
  protected:
   void prepare(int labels) {
     doc = test::sampleSheetLabel(labels, "QB-PREVIEW");
-    PrintEngine& engine = printEngine();
-    engine.setPageLayout(deriveRunLayout(doc.labelSettings, doc.labelPage, labels));
-    pages = engine.computePageCount(doc);
-    engine.resetPrintRun(design);
+    PrintRun& run = printEngine();
+    run.setPageLayout(deriveRunLayout(doc.labelSettings, doc.labelPage, labels));
+    pages = run.computePageCount(doc);
+    run.resetPrintRun(design);
     data::openSourcesForRun(doc, data::runSourceCache(), data::defaultBarcodeRules());
-    engine.computeCutLines();
+    run.computeCutLines();
   }
   void TearDown() override { printEngine().resetPrintRun(design); }
 
@@ -127,7 +128,7 @@ TEST_F(PreviewPageTest, PageOneShowsItsLabelsAndTheirCodesRead) {
   prepare(45);
   ASSERT_EQ(pages, 3);
   render::CanvasSurface canvas;
-  EXPECT_EQ(printEngine().renderPreviewPage(design, canvas, 1), 1);
+  EXPECT_EQ(PreviewPages(printEngine(), design).draw(canvas, 1), 1);
   const QImage page = canvas.image();
   EXPECT_EQ(page.width(), render::convertCanvasUnits(21000, render::CanvasConversion::LogicalToPixelsX));
   for (const auto& [row, col] : {std::pair{0, 0}, std::pair{3, 1}, std::pair{6, 2}}) {
@@ -140,7 +141,7 @@ TEST_F(PreviewPageTest, PageOneShowsItsLabelsAndTheirCodesRead) {
 TEST_F(PreviewPageTest, TheLastPageHoldsOnlyTheRemainingLabels) {
   prepare(45);
   render::CanvasSurface canvas;
-  printEngine().renderPreviewPage(design, canvas, 3);
+  PreviewPages(printEngine(), design).draw(canvas, 3);
   const QImage page = canvas.image();
   EXPECT_TRUE(qrOfSlot(page, 0, 2).ok);
   EXPECT_FALSE(qrOfSlot(page, 1, 0).ok);
@@ -154,7 +155,7 @@ TEST_F(PreviewPageTest, TheLastPageHoldsOnlyTheRemainingLabels) {
 TEST_F(PreviewPageTest, APageBeyondTheRunIsEmpty) {
   prepare(5);
   render::CanvasSurface canvas;
-  printEngine().renderPreviewPage(design, canvas, 2);
+  PreviewPages(printEngine(), design).draw(canvas, 2);
   EXPECT_TRUE(blank(canvas.image()));
 }
 
@@ -169,7 +170,7 @@ TEST_F(PreviewPageTest, AnInputAtPrintCodeHasARedDottedFrameOnThePreview) {
       if (entry.object.objectType() == document::ObjectType::Code2D)
         entry.object.code2d().contentMode = typedAtPrint ? 3 : 0;
     render::CanvasSurface canvas;
-    ASSERT_EQ(printEngine().renderPreviewPage(design, canvas, 1), 1);
+    ASSERT_EQ(PreviewPages(printEngine(), design).draw(canvas, 1), 1);
     const QImage page = canvas.image();
     const SlotPosition at = previewSlotPosition(printEngine().layout(), 0, 0);
     auto px = [](double mm100) {

@@ -1,6 +1,8 @@
 // The print job's walk over slots and pages, against a page output that
 // counts what it is asked for.
 
+#include "print/run/print_job.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -13,7 +15,7 @@
 #include "platform/gdi/raster/raster_dc.h"
 #include "platform/print/printer.h"
 #include "print/run/print_command.h"
-#include "print/run/print_engine.h"
+#include "print/run/print_run.h"
 #include "support/counting_output.h"
 #include "support/decode.h"
 #include "support/pdf_pages.h"
@@ -43,12 +45,12 @@ document::LabelDocument twoByTwo(int labels) {
 
 JobReport runJob(document::LabelDocument& doc, CountingOutput& output, std::vector<int> pages = {},
                  const PrintHooks& hooks = {}) {
-  PrintEngine engine;
-  engine.setPageLayout(deriveRunLayout(doc.labelSettings, doc.labelPage, doc.labelSettings.labelQuantity));
-  EXPECT_GT(engine.computePageCount(doc.labelSettings), 0);
+  PrintRun run;
+  run.setPageLayout(deriveRunLayout(doc.labelSettings, doc.labelPage, doc.labelSettings.labelQuantity));
+  EXPECT_GT(run.computePageCount(doc.labelSettings), 0);
   render::DesignContext design{doc};
-  engine.resetPrintRun(design);
-  return engine.printLabels(design, output, pages, !pages.empty(), hooks);
+  run.resetPrintRun(design);
+  return PrintJob(run, design, output, hooks).print(pages, !pages.empty());
 }
 
 TEST(PrintJob, PageFilterBeginsSheetsOnlyForListedPages) {
@@ -118,30 +120,30 @@ TEST(PrintJob, QuantityFieldTotalHoldsForTheJob) {
   quantity.sourceName = "Q";
   quantity.fieldNumber = 1;
   quantity.fieldName = "F1";
-  PrintEngine engine;
-  engine.setPageLayout(deriveRunLayout(doc.labelSettings, doc.labelPage, 3));
-  ASSERT_EQ(engine.computePageCount(doc), 7);  // 25 labels, 4 a sheet
+  PrintRun run;
+  run.setPageLayout(deriveRunLayout(doc.labelSettings, doc.labelPage, 3));
+  ASSERT_EQ(run.computePageCount(doc), 7);  // 25 labels, 4 a sheet
   render::DesignContext design{doc};
-  engine.resetPrintRun(design);
+  run.resetPrintRun(design);
   data::openSourcesForRun(doc, data::runSourceCache(), data::defaultBarcodeRules());
   CountingOutput output;
-  JobReport report = engine.printLabels(design, output, {}, false);
+  JobReport report = PrintJob(run, design, output).print({}, false);
   EXPECT_EQ(report.end, JobEnd::Finished);
   EXPECT_EQ(report.labelsDrawn, 25);
   EXPECT_EQ(output.sheets, 7);
-  EXPECT_EQ(engine.pageCount().pages, 7);
-  EXPECT_EQ(engine.pageCount().totalLabels, 25);
-  engine.resetPrintRun(design);
+  EXPECT_EQ(run.pageCount().pages, 7);
+  EXPECT_EQ(run.pageCount().totalLabels, 25);
+  run.resetPrintRun(design);
 
   // A source that fails by the time the job starts prints nothing.
   std::filesystem::remove(csv);
   data::openSourcesForRun(doc, data::runSourceCache(), data::defaultBarcodeRules());
   CountingOutput failed;
-  report = engine.printLabels(design, failed, {}, false);
+  report = PrintJob(run, design, failed).print({}, false);
   EXPECT_EQ(report.end, JobEnd::NotStarted);
   EXPECT_FALSE(failed.started);
-  EXPECT_EQ(engine.pageCount().pages, kNegativeTotal);
-  engine.resetPrintRun(design);
+  EXPECT_EQ(run.pageCount().pages, kNegativeTotal);
+  run.resetPrintRun(design);
 }
 
 TEST(PrintJob, DeclinedPrinterResolutionCancels) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "document/content_modes.h"
+#include "print/run/print_job.h"
 #include "support/counting_output.h"
 #include "support/sample_labels.h"
 
@@ -42,12 +43,12 @@ document::LabelDocument tenLabels() {
 }
 
 JobReport runWith(document::LabelDocument& doc, test::CountingOutput& output, PrintHooks& hooks) {
-  PrintEngine engine;
-  engine.setPageLayout(deriveRunLayout(doc.labelSettings, doc.labelPage, doc.labelSettings.labelQuantity));
-  EXPECT_GT(engine.computePageCount(doc.labelSettings), 0);
+  PrintRun run;
+  run.setPageLayout(deriveRunLayout(doc.labelSettings, doc.labelPage, doc.labelSettings.labelQuantity));
+  EXPECT_GT(run.computePageCount(doc.labelSettings), 0);
   render::DesignContext design{doc};
-  engine.resetPrintRun(design);
-  return engine.printLabels(design, output, {}, false, hooks);
+  run.resetPrintRun(design);
+  return PrintJob(run, design, output, hooks).print({}, false);
 }
 
 TEST(PrintProgress, ShowsEveryPageAndClosesAtTheEnd) {

@@ -1,6 +1,6 @@
 // The drawing style a printer surface starts with: every property not given
 // takes its default, every given one is written (a pen width in the
-// printer units of the driver), and the print engine remembers the preview
+// printer units of the driver), and the print run remembers the preview
 // canvas by its window and control.
 #include "print/run/printer_text_style.h"
 
@@ -8,7 +8,7 @@
 
 #include "platform/gdi/objects/color.h"
 #include "platform/text.h"
-#include "print/run/print_engine.h"
+#include "print/run/print_run.h"
 #include "render/barcode/output_units.h"
 
 namespace qb::print {
@@ -97,11 +97,11 @@ TEST(PrinterTextStyle, PenWidthFollowsTheDriver) {
 }
 
 TEST(PrinterTextStyle, PreviewCanvasIsRemembered) {
-  PrintEngine engine;
-  EXPECT_EQ(engine.previewCanvas(), CanvasTarget{});
-  engine.setPreviewCanvas({platform::gbk("打印预览窗口"), platform::gbk("预览画板")});
-  EXPECT_EQ(engine.previewCanvas().window, platform::gbk("打印预览窗口"));
-  EXPECT_EQ(engine.previewCanvas().control, platform::gbk("预览画板"));
+  PrintRun run;
+  EXPECT_EQ(run.previewCanvas(), CanvasTarget{});
+  run.setPreviewCanvas({platform::gbk("打印预览窗口"), platform::gbk("预览画板")});
+  EXPECT_EQ(run.previewCanvas().window, platform::gbk("打印预览窗口"));
+  EXPECT_EQ(run.previewCanvas().control, platform::gbk("预览画板"));
 }
 
 }  // namespace

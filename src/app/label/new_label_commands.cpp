@@ -21,7 +21,7 @@
 #include "newlabel/new_label_window.h"
 #include "newlabel/startup_label.h"
 #include "platform/text.h"
-#include "print/run/print_engine.h"
+#include "print/run/print_run.h"
 #include "render/picture_collection.h"
 
 namespace qb::app {

@@ -21,7 +21,8 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
-#include "print/run/print_engine.h"
+#include "print/run/print_run.h"
+#include "print/windows/preview_geometry.h"
 #include "print/windows/preview_pages.h"
 #include "print/windows/preview_zoom.h"
 
@@ -52,10 +53,10 @@ int shownPreviewPage() { return openPreviewPage(); }
 PreviewWindow::PreviewWindow(render::DesignContext& design, PreviewHooks hooks, QWidget* parent)
     : QDialog(parent), design_(design), document_(design.document()), hooks_(std::move(hooks)) {
   buildControls();
-  print::PrintEngine& engine = print::printEngine();
-  engine.setPreviewCanvas({platform::fromQString(objectName()), "预览画板组件"});
+  print::PrintRun& run = print::printEngine();
+  run.setPreviewCanvas({platform::fromQString(objectName()), "预览画板组件"});
   updatePreviewStatusBar();
-  pageCount_ = engine.computePageCount(document_);
+  pageCount_ = run.computePageCount(document_);
   previous_->setEnabled(false);
   next_->setEnabled(pageCount_ > 1);
   page_ = 1;
@@ -65,7 +66,7 @@ PreviewWindow::PreviewWindow(render::DesignContext& design, PreviewHooks hooks, 
   // A code that cannot print as asked is put to the user as printing puts it.
   print::PrintHooks pageHooks;
   pageHooks.barcodeCheck = barcodeCheckAskedOver(parent);
-  engine.renderPreviewPage(design_, canvas_, page_, pageHooks);
+  print::PreviewPages(run, design_).draw(canvas_, page_, pageHooks);
   busy_->hide();
   resize(1000, 720);
   setWindowState(windowState() | Qt::WindowMaximized);
@@ -164,7 +165,7 @@ void PreviewWindow::showPage(int page) {
   print::PrintHooks hooks;
   hooks.pumpEvents = [] { QCoreApplication::processEvents(); };
   hooks.barcodeCheck = barcodeCheckAskedOver(this);
-  print::printEngine().renderPreviewPage(design_, canvas_, page_, hooks);
+  print::PreviewPages(print::printEngine(), design_).draw(canvas_, page_, hooks);
   showPreviewZoom();
   previous_->setEnabled(page_ > 1);
   next_->setEnabled(page_ < pageCount_);
@@ -184,8 +185,8 @@ void PreviewWindow::goToPage() {
 }
 
 void PreviewWindow::restartFromFirstPage() {
-  print::PrintEngine& engine = print::printEngine();
-  const int pages = engine.computePageCount(document_);
+  print::PrintRun& run = print::printEngine();
+  const int pages = run.computePageCount(document_);
   if (pages < 1) return;
   close_->setEnabled(false);
   pageCount_ = pages;
@@ -218,11 +219,11 @@ void PreviewWindow::print() {
 }
 
 void PreviewWindow::updatePreviewStatusBar() {
-  const print::PrintEngine& engine = print::printEngine();
+  const print::PrintRun& run = print::printEngine();
   const std::int32_t bound = data::hasDataBoundObjects(document_);
   const QString parts[5] = {
       translateText(u("打印机: ")) + platform::toQString(hooks_.printerName),
-      translateText(u("纸张: ")) + platform::toQString(print::pageSizeText(engine.layout())),
+      translateText(u("纸张: ")) + platform::toQString(print::pageSizeText(run.layout())),
       translateText(u("标签: ")) + platform::toQString(print::labelSizeText(document_.labelPage)),
       bound > 0 ? translateText(u("数据库: ")) + translateText(u("共有")) + QString::number(bound) +
                       translateText(u("处连接！"))

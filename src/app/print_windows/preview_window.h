@@ -1,6 +1,6 @@
 #pragma once
 // The print preview window ("打印预览 - 共1页/ 第1页"): one page of the
-// prepared run at a time, drawn by the print engine on a hidden canvas and
+// prepared run at a time, drawn by the preview pages on a hidden canvas and
 // shown at the chosen zoom; page buttons, a page to go to, the print
 // settings, printing the chosen pages, closing.
 

@@ -19,6 +19,7 @@
 #include "platform/print/printer.h"
 #include "platform/text.h"
 #include "print/run/print_command.h"
+#include "print/run/print_entry.h"
 #include "print/run/print_run.h"
 #include "render/picture_run.h"
 

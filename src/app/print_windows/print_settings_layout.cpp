@@ -1,6 +1,6 @@
 // The print settings window's layout refresh: the paper of the printer
 // kind, the controls copied into the edited settings, the layout handed to
-// the engine, the status line, the start slot's limit, the thumbnail and the
+// the print run, the status line, the start slot's limit, the thumbnail and the
 // fitted counts.
 #include "print/windows/print_settings_layout.h"
 
@@ -22,7 +22,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "print/layout/page_layout.h"
-#include "print/run/print_engine.h"
+#include "print/run/print_run.h"
 #include "print/windows/layout_thumbnail.h"
 
 namespace qb::app {
@@ -37,14 +37,14 @@ float length(const QLineEdit* edit) { return static_cast<float>(print::boxNumber
 }  // namespace
 
 int PrintSettingsWindow::countPages(document::LabelSettings& settings) {
-  print::PrintEngine& engine = print::printEngine();
+  print::PrintRun& run = print::printEngine();
   // The run's own derivation resets a sheet's roll columns; the window
   // keeps what the user typed.
   document::LabelSettings derived = settings;
-  engine.setPageLayout(print::deriveRunLayout(derived, document_.labelPage, settings.labelQuantity));
+  run.setPageLayout(print::deriveRunLayout(derived, document_.labelPage, settings.labelQuantity));
   print::QuantityFromSource fromField;
   if (settings.quantity.quantityFromField == 1) fromField = [this] { return windowQuantity_; };
-  return engine.computePageCount(settings, fromField);
+  return run.computePageCount(settings, fromField);
 }
 
 void PrintSettingsWindow::refreshPrintLayout() {
@@ -159,10 +159,10 @@ void PrintSettingsWindow::applySettingsFromWindow() {
 }
 
 void PrintSettingsWindow::drawLayoutThumbnail() {
-  const print::PrintEngine& engine = print::printEngine();
+  const print::PrintRun& printRun = print::printEngine();
   print::ThumbnailRun run;
-  run.across = engine.getLabelsAcross();
-  run.down = engine.getLabelsDown();
+  run.across = printRun.getLabelsAcross();
+  run.down = printRun.getLabelsDown();
   run.quantity = windowQuantity_;
   // Scaled to the control as the window is designed; the control then
   // takes the picture's size inside its frame, so that a tall sheet is not

@@ -55,7 +55,7 @@ class PrintSettingsWindow : public QDialog {
   QImage thumbnail() const { return thumbnail_.image(); }
 
   // Copies the controls into the edited settings, hands the layout to the
-  // engine and shows what it gives; nothing while control events are
+  // print run and shows what it gives; nothing while control events are
   // suppressed.
   void refreshPrintLayout();
 

@@ -38,7 +38,7 @@
 #include "print/layout/page_layout.h"
 #include "print/run/driver_resolution.h"
 #include "print/run/print_command.h"
-#include "print/run/print_engine.h"
+#include "print/run/print_run.h"
 #include "render/canvas/canvas_units.h"
 
 namespace qb::app {
@@ -237,12 +237,12 @@ bool openPrintSettingsFromPreview(QWidget* owner, const FrameWindowSource& frame
 
 void preparePreviewRun(render::DesignContext& design) {
   document::LabelDocument& document = design.document();
-  print::PrintEngine& engine = print::printEngine();
+  print::PrintRun& run = print::printEngine();
   std::int32_t labels = document.labelSettings.labelQuantity;
   if (data::hasDataBoundObjects(document) != 0) labels = std::max(1, print::countPrintableRecords(document));
-  engine.setPageLayout(print::deriveRunLayout(document.labelSettings, document.labelPage, labels));
-  engine.computePageCount(document);
-  engine.prepareRun(design, frameOpenOptions());
+  run.setPageLayout(print::deriveRunLayout(document.labelSettings, document.labelPage, labels));
+  run.computePageCount(document);
+  run.prepareRun(design, frameOpenOptions());
 }
 
 void registerPrintWindowCommands(const FrameWindowSource& frame) {

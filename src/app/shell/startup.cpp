@@ -59,8 +59,8 @@
 #include "platform/ui/control_events.h"
 #include "platform/ui/echo_dialogs.h"
 #include "print/output/printer_access.h"
+#include "print/run/print_entry.h"
 #include "print/run/print_mode.h"
-#include "print/run/print_run.h"
 #include "render/design_context.h"
 
 namespace qb::app {

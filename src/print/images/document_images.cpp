@@ -3,7 +3,7 @@
 #include "data/run/record_count.h"
 #include "data/run/source_cache.h"
 #include "print/layout/print_count_bounds.h"
-#include "print/run/print_engine.h"
+#include "print/run/print_run.h"
 
 namespace qb::print {
 
@@ -19,14 +19,14 @@ bool DocumentImages::prepareRun(PageLayout& layout, PageCount& count) {
   if (countBeyondBounds(settings, data::hasDataBoundObjects(document_) != 0)) return false;
   const data::CountReport counted = data::countBoundSourceRecords(document_);
   if (!counted.stoppedSources.empty()) return false;
-  PrintEngine& engine = printEngine();
-  engine.setPageLayout(deriveRunLayout(settings, document_.labelPage, settings.labelQuantity));
-  const int pages = engine.computePageCount(document_);
+  PrintRun& run = printEngine();
+  run.setPageLayout(deriveRunLayout(settings, document_.labelPage, settings.labelQuantity));
+  const int pages = run.computePageCount(document_);
   if (pages <= 0) return false;
-  engine.prepareRun(design_);
+  run.prepareRun(design_);
   data::runSourceCache().markUnreachable(counted.unreachableSources);
-  layout = engine.layout();
-  count = engine.pageCount();
+  layout = run.layout();
+  count = run.pageCount();
   return true;
 }
 

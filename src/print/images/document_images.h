@@ -1,7 +1,7 @@
 #pragma once
 // The print-to-images window's run over the open label: its refusals, the
-// run's preparation through the print engine, and the engine's job printing
-// the prepared run to page images.
+// run's preparation (print_run.h), and the print job printing the prepared
+// run to page images.
 
 #include <functional>
 

@@ -5,7 +5,8 @@
 #include "data/run/source_cache.h"
 #include "print/images/image_output.h"
 #include "print/run/data_stop.h"
-#include "print/run/print_engine.h"
+#include "print/run/print_job.h"
+#include "print/run/print_run.h"
 
 namespace qb::print {
 
@@ -44,8 +45,8 @@ ImageJobEnd imageJobEnd(JobEnd end, const ImageOutput& output) {
 ImageJobResult printPagesToImages(render::DesignContext& design, const ImageJobOptions& options,
                                   ImageJobProgress& progress, const std::function<text::Moment()>& now,
                                   std::optional<int> pageWorkers, const render::BarcodeCheck& barcodeCheck) {
-  PrintEngine& engine = printEngine();
-  const PageCount& count = engine.pageCount();
+  PrintRun& run = printEngine();
+  const PageCount& count = run.pageCount();
   if (count.pages <= 0 || count.labelsAcross <= 0 || count.labelsDown <= 0) return {};
   ImageOutput output(options, progress);
   PrintHooks hooks;
@@ -57,7 +58,7 @@ ImageJobResult printPagesToImages(render::DesignContext& design, const ImageJobO
   hooks.now = now;
   hooks.pageWorkers = pageWorkers;
   hooks.barcodeCheck = barcodeCheck;
-  const JobReport report = engine.printLabels(design, output, options.pageList, options.filterPages, hooks);
+  const JobReport report = PrintJob(run, design, output, hooks).print(options.pageList, options.filterPages);
   return {imageJobEnd(report.end, output), output.pagesWritten(), output.failedFiles(),
           output.failureReason(), runDataMessages(data::runSourceCache())};
 }

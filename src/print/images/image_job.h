@@ -58,9 +58,9 @@ struct ImageJobResult {
 // the sheet turned when landscape.
 PageImageRequest pageImageRequest(const PageLayout& layout, const ImageJobOptions& options);
 
-// Prints the run the print engine has prepared for `document` to page
-// images: the engine's job, with a page-image output. The window's cancel
-// is polled before every label; `pageWorkers` as PrintHooks has it.
+// Prints the prepared print run of the design's document to page images:
+// a print job with a page-image output. The window's cancel is polled
+// before every label; `pageWorkers` as PrintHooks has it.
 // `barcodeCheck` is asked as the printer's job asks it (null: unchecked).
 ImageJobResult printPagesToImages(render::DesignContext& design, const ImageJobOptions& options,
                                   ImageJobProgress& progress, const std::function<text::Moment()>& now = {},

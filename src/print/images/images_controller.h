@@ -37,7 +37,7 @@ class ImagesWindowHost {
   virtual void closeWindow() = 0;
 };
 
-// The print engine's side: the label's refusals, the run's preparation
+// The print run's side: the label's refusals, the run's preparation
 // (layout, page count, header file, data sources, cut lines), the job of
 // the prepared run and the run's reset.
 class ImagesRunSource {

@@ -1,5 +1,5 @@
 #pragma once
-// The page-header file of a run as the print engine reads it: when the run
+// The page-header file of a run as the print run reads it: when the run
 // is prepared, or once ahead of a label's first run (a label printed from
 // the command line asks for the header's password as it opens), which that
 // run then takes instead of reading the file again.

@@ -160,11 +160,11 @@ PrintCommandResult runPrintCommand(render::DesignContext& design, const PrintCom
       return refuse(platform::gbk("连接的数据源可打印记录数为0，请检查数据源是否连接正常！"), Warning);
   }
   const document::LabelSettings before = settings;
-  PrintEngine& engine = printEngine();
-  engine.setPageLayout(deriveRunLayout(settings, document.labelPage, labelCount));
-  const int pages = engine.computePageCount(document);
+  PrintRun& run = printEngine();
+  run.setPageLayout(deriveRunLayout(settings, document.labelPage, labelCount));
+  const int pages = run.computePageCount(document);
   if (pages <= 0) return refuse(pageCountRefusal(pages), Error);
-  engine.prepareRun(design, options.headerFile);
+  run.prepareRun(design, options.headerFile);
   data::runSourceCache().markUnreachable(counted.unreachableSources);
 
   PrinterOutputOptions output;
@@ -175,7 +175,7 @@ PrintCommandResult runPrintCommand(render::DesignContext& design, const PrintCom
     // A preview may print more than once: each print is a file of its own.
     if (builtIn && !choosePdfFile(document, options, output)) return;
     PrinterOutput printer(output);
-    result.job = engine.printLabels(design, printer, std::move(pages), filterPages, options.hooks);
+    result.job = PrintJob(run, design, printer, options.hooks).print(std::move(pages), filterPages);
     result.printed = result.job.end == JobEnd::Finished && result.job.labelsDrawn > 0;
     result.pdfFiles = printer.outputFiles();
     result.pdfFile = result.pdfFiles.empty() ? output.pdfFile : result.pdfFiles.front();
@@ -186,13 +186,13 @@ PrintCommandResult runPrintCommand(render::DesignContext& design, const PrintCom
   };
   if (options.showPreview) {
     options.showPreview(printPages);
-    engine.resetPrintRun(design);
+    run.resetPrintRun(design);
     if (settings != before) document.documentModified = 1;
     return result;
   }
   if (countInstalledPrinters() < 1) {
     refuse(platform::gbk("没有发现安装打印机，无法打印！"), Error);
-    engine.resetPrintRun(design);
+    run.resetPrintRun(design);
     return result;
   }
   if (options.choosePages) {
@@ -200,7 +200,7 @@ PrintCommandResult runPrintCommand(render::DesignContext& design, const PrintCom
   } else {
     printPages({}, false);
   }
-  engine.resetPrintRun(design);
+  run.resetPrintRun(design);
   if (settings != before) document.documentModified = 1;
   return result;
 }

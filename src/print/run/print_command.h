@@ -10,7 +10,7 @@
 
 #include "document/label_document.h"
 #include "file/label_file_reader.h"
-#include "print/run/print_engine.h"
+#include "print/run/print_job.h"
 #include "render/design_context.h"
 
 namespace qb::print {

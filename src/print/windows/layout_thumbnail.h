@@ -20,7 +20,7 @@ inline constexpr int kThumbnailWidth = 193;
 inline constexpr int kThumbnailHeight = 247;
 
 struct ThumbnailRun {
-  int across = 0;  // the engine's slots across and down a page
+  int across = 0;  // the run's slots across and down a page
   int down = 0;
   std::int64_t quantity = 0;  // labels of the run
   int controlWidth = kThumbnailWidth;

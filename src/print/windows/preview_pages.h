@@ -1,30 +1,32 @@
 #pragma once
-// The preview's page geometry: the canvas a page is drawn on, the place of
-// a label slot on it, and the size texts of the preview's status bar. The
-// page itself is drawn by PrintEngine::renderPreviewPage.
+// The preview's pages: a page of a prepared run (print/run/print_run.h)
+// drawn on a canvas, settled as a printed page is and drawn from its plan.
 
-#include <cstdint>
-#include <string>
+#include "print/run/print_hooks.h"
+#include "print/run/print_run.h"
+#include "render/design_context.h"
 
-#include "document/label_page.h"
-#include "print/layout/page_layout.h"
+namespace qb::render {
+class CanvasSurface;
+}
 
 namespace qb::print {
 
-// The page as the preview lays it out, in 0.01 mm: a landscape sheet is
-// shown turned, a landscape roll across as on the paper.
-struct PreviewExtent {
-  std::int32_t width = 0;
-  std::int32_t height = 0;
+class PreviewPages {
+ public:
+  // The pages of `run` for the design's document.
+  PreviewPages(PrintRun& run, render::DesignContext& design) : run_(run), design_(design) {}
+
+  // Draws page `page` of the run on `canvas`, sized to the page at the
+  // screen's scale: the labels of that page only (the pages before it are
+  // counted, not drawn, and their records not read), then its number,
+  // header and cut lines. 0 when a label's content stopped the page, or the
+  // hooks' barcode check ended it.
+  int draw(render::CanvasSurface& canvas, int page, const PrintHooks& hooks = {});
+
+ private:
+  PrintRun& run_;
+  render::DesignContext& design_;
 };
-PreviewExtent previewPageExtent(const PageLayout& layout);
-
-// The top-left corner of the slot in `row` and `col` (from 0) on the preview
-// canvas, 0.01 mm. The preview takes the margins as whole millimetres.
-SlotPosition previewSlotPosition(const PageLayout& layout, int row, int col);
-
-// "210.00 mm × 297.00 mm" of the page as stored, and of the label (GBK).
-std::string pageSizeText(const PageLayout& layout);
-std::string labelSizeText(const document::LabelPage& label);
 
 }  // namespace qb::print

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "print/run/print_engine.h"
+#include "print/run/print_hooks.h"
 
 namespace qb::print {
 

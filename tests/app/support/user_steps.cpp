@@ -18,7 +18,7 @@
 #include "platform/ui/named_controls.h"
 #include "print/layout/page_layout.h"
 #include "print/run/print_command.h"
-#include "print/run/print_engine.h"
+#include "print/run/print_run.h"
 #include "support/pdf_pages.h"
 #include "support/program_windows.h"
 #include "support/source_window_script.h"

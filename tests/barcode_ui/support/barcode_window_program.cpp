@@ -12,7 +12,7 @@
 #include "app/print_windows/print_service.h"
 #include "editor/panel/panel_names.h"
 #include "print/layout/page_layout.h"
-#include "print/run/print_engine.h"
+#include "print/run/print_run.h"
 #include "render/canvas/editing_state.h"
 #include "support/app_fixture.h"
 #include "support/pdf_pages.h"
