@@ -82,8 +82,9 @@ using RecordOf =
 [[noreturn]] void refuseForeignRecord(ObjectType held, ObjectType asked);
 
 // An object holds exactly its kind's record: the type and the record are set
-// together (setKind). Reading another kind's record reads a fresh one;
-// changing it is refused.
+// together (setKind). Reading another kind's record through a const object
+// reads a fresh one; reaching it through a non-const one, to change it, is
+// refused, so that code which only reads takes the object as const.
 struct LabelObject {
   std::string alias;
   std::array<DocPoint, 2> points{};          // the two corners, 0.01 mm
@@ -145,7 +146,8 @@ struct LabelObject {
   const CurveShape& curve() const { return record<ObjectType::Curve>(); }
   CurveShape& curve() { return record<ObjectType::Curve>(); }
 
-  // The record held, at the index of its kind's type code (0 for none).
+  // The record held, at the index of its kind's type code; no object and a
+  // code no kind has hold the empty alternative at 0.
   const KindRecord& heldRecord() const { return record_; }
 
   bool operator==(const LabelObject&) const = default;
