@@ -4,10 +4,12 @@
 // page shows the object again.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -27,6 +29,7 @@
 #include "editor/panel/code_2d_bindings.h"
 #include "editor/panel/colour_well.h"
 #include "editor/panel/label_page_bindings.h"
+#include "editor/panel/main_window_names.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/panel/paragraph_bindings.h"
@@ -77,11 +80,20 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
         qb::apptest::pickItem(combo, combo->itemText(next));
         return next;
       }
-      case BoundControl::Colour: {
-        const std::int32_t colour = shownValue(row) == 0x00C0FF ? 0x8000FF : 0x00C0FF;
-        dialogs().answerColour(colour);
-        QTest::mouseClick(control, Qt::LeftButton);
-        return colour;
+      case BoundControl::Colour:
+        return chooseColour(row);
+      case BoundControl::Radio: {
+        const double next = double((int(shownValue(row)) + 1) % int(row.radios.size()));
+        qb::apptest::clickNamed(window(), row.radios[size_t(next)]);
+        return next;
+      }
+      case BoundControl::SwitchedColour: {
+        // A switch that is off is clicked, and the well's colour is on (a
+        // black kept apart from none); with the switch on a colour is chosen.
+        if (window().control<QCheckBox>(row.colourSwitch)->isChecked()) return chooseColour(row);
+        const std::int32_t well = window().control<qb::editor::ColourWell>(row.control)->colour();
+        qb::apptest::clickNamed(window(), row.colourSwitch);
+        return well == 0 ? qb::editor::kSwitchedBlack : well;
       }
       case BoundControl::Text:
         ADD_FAILURE() << "a text row is put in by putText";
@@ -89,13 +101,41 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
     return 0;
   }
 
-  // A text typed into a text row's box and Enter, as the user ends it.
+  // A colour other than the well shows, chosen in the colour dialog the
+  // well opens.
+  template <class Record, class Change>
+  double chooseColour(const Binding<Record, Change>& row) {
+    const std::int32_t colour =
+        window().control<qb::editor::ColourWell>(row.control)->colour() == 0x00C0FF ? 0x8000FF : 0x00C0FF;
+    dialogs().answerColour(colour);
+    QTest::mouseClick(window().control<QWidget>(row.control), Qt::LeftButton);
+    return colour;
+  }
+
+  // A text typed into a text row's box and Enter, as the user ends it; a
+  // file a label shows is chosen in the file dialog of the button beside it.
   template <class Record, class Change>
   QString putText(const Binding<Record, Change>& row) {
+    if (qobject_cast<QLabel*>(window().control<QWidget>(row.control))) {
+      EXPECT_EQ(row.control, qb::editor::main_window::图片路径) << "a label the test cannot put a file into";
+      const QString file = QString::fromStdString(picture("other.png").string());
+      dialogs().answerFile(file);
+      qb::apptest::clickNamed(window(), qb::editor::panel::图片更换按钮);
+      return file;
+    }
     const QString typed = QStringLiteral("价格 12");
     qb::apptest::typeKeysInto(window(), row.control, typed);
     QTest::keyClick(window().control<QWidget>(row.control), Qt::Key_Return);
     return typed;
+  }
+
+  // A picture file of the user's, saved in the program's home folder.
+  std::filesystem::path picture(const char* name) {
+    const std::filesystem::path file = program->home() / name;
+    QImage mark(64, 32, QImage::Format_RGB32);
+    mark.fill(Qt::black);
+    EXPECT_TRUE(mark.save(QString::fromStdString(file.string())));
+    return file;
   }
 
   // What a text row's box shows.
@@ -103,6 +143,7 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
     QWidget* control = window().control<QWidget>(name);
     if (auto* lines = qobject_cast<QTextEdit*>(control)) return lines->toPlainText();
     if (auto* line = qobject_cast<QLineEdit*>(control)) return line->text();
+    if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
     ADD_FAILURE() << "no text box";
     return {};
   }
@@ -121,6 +162,14 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
         return static_cast<QComboBox*>(control)->currentIndex();
       case BoundControl::Colour:
         return static_cast<qb::editor::ColourWell*>(control)->colour();
+      case BoundControl::Radio:
+        for (size_t i = 0; i < row.radios.size(); ++i)
+          if (window().control<QAbstractButton>(row.radios[i])->isChecked()) return double(i);
+        return -1;
+      case BoundControl::SwitchedColour:
+        return window().control<QCheckBox>(row.colourSwitch)->isChecked()
+                   ? static_cast<qb::editor::ColourWell*>(control)->colour()
+                   : qb::document::kNoColour;
       case BoundControl::Text:
         break;  // see shownText
     }
@@ -215,11 +264,7 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
   int draw(ObjectType type) {
     if (type == ObjectType::Picture) {
       // The user's own picture, chosen in the file dialog the tool opens.
-      const std::filesystem::path file = program->home() / "mark.png";
-      QImage mark(64, 32, QImage::Format_RGB32);
-      mark.fill(Qt::black);
-      EXPECT_TRUE(mark.save(QString::fromStdString(file.string())));
-      dialogs().answerFile(QString::fromStdString(file.string()));
+      dialogs().answerFile(QString::fromStdString(picture("mark.png").string()));
     }
     chooseTool(qb::render::drawTool(type));
     const QPoint a = at(500, 500), b = at(3000, 500), c = at(1500, 1500);
@@ -376,10 +421,12 @@ TEST_P(CodePageBindingsTest, EveryRowGoesInAndComesBack) {
 INSTANTIATE_TEST_SUITE_P(Types, CodePageBindingsTest, ::testing::ValuesIn(kCodeTypes),
                          [](const ::testing::TestParamInfo<CodeType>& type) { return type.param.name; });
 
-// The label page, shown while no object is chosen: each colour goes into
-// the label's page and comes back once an object has been chosen and the
-// page is shown again by a click beside it. A texture is chosen first, as
-// the texture's colour is offered only with one.
+// The label page, shown while no object is chosen, and the label's size in
+// the size boxes: each value goes into the label's page and comes back once
+// an object has been chosen and the page is shown again by a click beside
+// it. A texture and the rounded
+// outline are chosen first, as the texture's colour is offered only with a
+// texture and the corner size only for that outline.
 TEST_F(PanelBindingsTest, EveryRowOfTheLabelPageGoesInAndComesBack) {
   chooseTool(qb::render::drawTool(ObjectType::Rectangle));
   drag(at(500, 500), at(3000, 1500));
@@ -391,7 +438,11 @@ TEST_F(PanelBindingsTest, EveryRowOfTheLabelPageGoesInAndComesBack) {
   auto* texture = window().control<QComboBox>(e::panel::底纹组合框);
   ASSERT_NE(texture, nullptr);
   qb::apptest::pickItem(texture, texture->itemText(1));
-  for (const e::LabelPageBinding& row : e::labelPageBindings()) {
+  qb::apptest::clickNamed(window(), e::panel::标签圆角矩形单选框);
+  ASSERT_EQ(doc().labelPage.shape, e::kRoundedOutline);
+  std::vector<e::LabelPageBinding> rows(e::labelPageBindings().begin(), e::labelPageBindings().end());
+  rows.insert(rows.end(), e::labelSizeBindings().begin(), e::labelSizeBindings().end());
+  for (const e::LabelPageBinding& row : rows) {
     SCOPED_TRACE(row.member);
     const int before = snapshots();
     const double value = putValue(row);
@@ -450,10 +501,14 @@ const ObjectPage kObjectPages[] = {
        t.walk<d::ParagraphSettings>(
            e::paragraphPageBindings(), i, [](const LabelObject& o) -> const auto& { return o.paragraph(); });
      }},
+    // The see-through colour is switched on in the walk, then walked again
+    // for a colour chosen in its well.
     {"picture", ObjectType::Picture,
      [](PanelBindingsTest& t, int i) {
-       t.walk<d::PictureSettings, e::PictureChange>(
-           e::picturePageBindings(), i, [](const LabelObject& o) -> const auto& { return o.picture(); });
+       const auto picture = [](const LabelObject& o) -> const d::PictureSettings& { return o.picture(); };
+       t.walk<d::PictureSettings, e::PictureChange>(e::picturePageBindings(), i, picture);
+       for (const e::PictureBinding& row : e::picturePageBindings())
+         if (row.kind == BoundControl::SwitchedColour) t.walkRow(row, i, +picture);
      }},
     {"gradient", ObjectType::FilledRectangle,
      [](PanelBindingsTest& t, int i) {

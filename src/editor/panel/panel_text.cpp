@@ -31,4 +31,6 @@ QString fromGbkLines(const std::string& gbk) {
 
 double numberOf(const QString& text) { return platform::leadingNumber(toGbk(text)); }
 
+int wholeNumberOf(const QString& text) { return platform::leadingInteger(toGbk(text)); }
+
 }  // namespace qb::editor

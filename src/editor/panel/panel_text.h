@@ -21,5 +21,7 @@ std::string toGbkLines(QString text);
 QString fromGbkLines(const std::string& gbk);
 // The run time's text-to-number conversion: the leading number, 0 when none.
 double numberOf(const QString& text);
+// A box's leading whole number: "2.7" is 2, no number 0.
+int wholeNumberOf(const QString& text);
 
 }  // namespace qb::editor

@@ -15,6 +15,8 @@ struct PictureChange {
   bool naturalSize = false;
   std::optional<bool> lockAspect;
   std::optional<int> colourEffect;
+  std::optional<int> threshold;   // with the black-and-white effect
+  std::optional<int> sourceKind;  // a PictureSourceKind
 };
 
 }  // namespace qb::editor

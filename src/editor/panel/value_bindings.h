@@ -4,11 +4,14 @@
 // from the table alone follow the fill (members into controls) and the
 // store (controls into members). Shared by the object pages and by the
 // tools, which keep what the page shows as the defaults of the next object.
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
 
+#include "document/colours.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_text.h"
 #include "platform/ui/control_names.h"
@@ -21,6 +24,13 @@ enum class BoundControl {
   ComboIndex,  // a combo's current index; a choice stores
   ComboItem,   // a combo shown at the index `read` gives, storing its chosen item's value
   Colour,      // a colour well; a new colour stores
+  // A group of radio buttons (`radios`): the member is the position of the
+  // one that is on (-1 none); a click of one stores.
+  Radio,
+  // A colour well that a check box (`colourSwitch`) turns on: with the well
+  // off the member holds no colour, and a black chosen is kept apart from
+  // it. A click of the switch or a new colour stores.
+  SwitchedColour,
   // A text box showing the member's text: Enter stores, and leaving the box
   // stores a changed text unless the box is locked (not enabled).
   Text,
@@ -62,7 +72,29 @@ struct Binding {
   // An Enter shows a Number formatted before the store, which takes the
   // number as shown (rounded to `decimals`).
   bool formatsBeforeStore = false;
+  // A Number's bounds: a number typed or stepped beyond one is the bound.
+  double minimum = -std::numeric_limits<double>::infinity();
+  double maximum = std::numeric_limits<double>::infinity();
+  // A Number whose box is read as its leading whole number ("2.7" is 2).
+  bool wholeNumber = false;
+  // A Radio row's buttons, by the position the member holds; `control` is
+  // the first of them.
+  std::span<const platform::ControlName> radios = {};
+  // A SwitchedColour row's check box; `control` is its colour well.
+  platform::ControlName colourSwitch = {};
 };
+
+// The colour a switched colour well holds for black, which is kept apart
+// from "no colour".
+inline constexpr std::int32_t kSwitchedBlack = 0x01000000;
+
+// Whether `control` is one of the row's controls.
+template <class Record, class Change>
+bool bindsControl(const Binding<Record, Change>& row, platform::ControlName control) {
+  if (row.kind == BoundControl::Radio)
+    return std::find(row.radios.begin(), row.radios.end(), control) != row.radios.end();
+  return control == row.control || (row.kind == BoundControl::SwitchedColour && control == row.colourSwitch);
+}
 
 // The text a Text row's box holds, in the label's encoding.
 template <class Record, class Change>
@@ -70,12 +102,19 @@ std::string boundText(const PanelControls& c, const Binding<Record, Change>& row
   return toGbk(c.text(row.control));
 }
 
+// The number a Number row's box holds as typed, before its bounds.
+template <class Record, class Change>
+double typedNumber(const PanelControls& c, const Binding<Record, Change>& row) {
+  const QString text = c.text(row.control);
+  return row.wholeNumber ? double(wholeNumberOf(text)) : numberOf(text);
+}
+
 // The value the row's control holds (what a store would write).
 template <class Record, class Change>
 double boundValue(const PanelControls& c, const Binding<Record, Change>& row) {
   switch (row.kind) {
     case BoundControl::Number:
-      return numberOf(c.text(row.control));
+      return std::clamp(typedNumber(c, row), row.minimum, row.maximum);
     case BoundControl::Check:
       return c.checked(row.control) ? 1 : 0;
     case BoundControl::ComboIndex:
@@ -84,6 +123,12 @@ double boundValue(const PanelControls& c, const Binding<Record, Change>& row) {
       return selectedItemValue(c, row.control);
     case BoundControl::Colour:
       return c.colour(row.control);
+    case BoundControl::Radio:
+      for (size_t i = 0; i < row.radios.size(); ++i)
+        if (c.checked(row.radios[i])) return double(i);
+      return -1;
+    case BoundControl::SwitchedColour:
+      return c.enabled(row.control) ? c.colour(row.control) : document::kNoColour;
     case BoundControl::Text:
       break;  // a text, not a number: see boundText
   }
@@ -107,6 +152,17 @@ void showBound(PanelControls& c, const Binding<Record, Change>& row, double valu
     case BoundControl::Colour:
       c.setColour(row.control, std::int32_t(value));
       break;
+    case BoundControl::Radio:
+      for (platform::ControlName radio : row.radios) c.setChecked(radio, false);
+      if (value >= 0 && value < double(row.radios.size())) c.setChecked(row.radios[size_t(value)], true);
+      break;
+    case BoundControl::SwitchedColour: {
+      const bool on = std::int32_t(value) != document::kNoColour;
+      c.setChecked(row.colourSwitch, on);
+      c.setEnabled(row.control, on);
+      if (on) c.setColour(row.control, std::int32_t(value));
+      break;
+    }
     case BoundControl::Text:
       break;  // shown from its text: see showMember
   }
@@ -133,8 +189,8 @@ void storeMember(const PanelControls& c, const Binding<Record, Change>& row, Cha
 // A Number row's box stepped by its spinner, up when `direction` is 1.
 template <class Record, class Change>
 void stepBound(PanelControls& c, const Binding<Record, Change>& row, int direction) {
-  c.setText(row.control,
-            fixedText(boundValue(c, row) + (direction == 1 ? row.step : -row.step), row.decimals));
+  const double stepped = typedNumber(c, row) + (direction == 1 ? row.step : -row.step);
+  c.setText(row.control, fixedText(std::clamp(stepped, row.minimum, row.maximum), row.decimals));
 }
 
 // Every row's control shows its member of `record`.
@@ -143,10 +199,11 @@ void fillBindings(PanelControls& c, std::span<const Binding<Record, Change>> row
   for (const Binding<Record, Change>& row : rows) showMember(c, row, record);
 }
 
-// Every row's control into its member of `record`, in the table's order.
-template <class Record>
-void storeBindings(const PanelControls& c, std::span<const Binding<Record>> rows, Record& record) {
-  for (const Binding<Record>& row : rows) storeMember(c, row, record);
+// Every row's control into its member of `record` (or of the change), in
+// the table's order.
+template <class Record, class Change>
+void storeBindings(const PanelControls& c, std::span<const Binding<Record, Change>> rows, Change& record) {
+  for (const Binding<Record, Change>& row : rows) storeMember(c, row, record);
 }
 
 }  // namespace qb::editor

@@ -74,15 +74,8 @@ void fillShapePage(PanelControls& c, const document::LabelObject& o) {
 
 void fillLabelPageColours(PanelControls& c, const document::LabelPage& page) {
   fillBindings(c, labelPageBindings(), page);
-  // The hatch combo shows the stored brush code by its item value.
-  c.setCurrentIndex(panel::底纹组合框, hatchStyleToComboIndex(page.texture));
-  c.setEnabled(panel::底纹颜色选择器, page.texture != document::kHatchNone);
-  c.setEnabled(panel::标签圆角角度, page.shape == 2);
-  c.setText(panel::标签圆角角度, fixedText(page.cornerSize, 1));
-  // The outline's radio by the stored shape: 0 rectangle, 1 ellipse, 2 rounded, 3 diamond.
-  platform::ControlName shapes[] = {panel::标签矩形单选框, panel::标签圆形单选框, panel::标签圆角矩形单选框,
-                                    panel::标签菱形单选框};
-  for (int shape = 0; shape < 4; ++shape) c.setChecked(shapes[shape], page.shape == shape);
+  c.setEnabled(labelTextureColourBinding().control, page.texture != document::kHatchNone);
+  c.setEnabled(labelCornerBinding().control, page.shape == kRoundedOutline);
 }
 
 void showLabelPageInPanel(PanelControls& c, const document::LabelPage& page) {
@@ -90,61 +83,28 @@ void showLabelPageInPanel(PanelControls& c, const document::LabelPage& page) {
   c.setVisible(main_window::属性_总底, true);
   c.setEnabled(main_window::属性_总宽框, true);
   c.setEnabled(main_window::属性_总高框, true);
-  c.setText(main_window::属性_总宽框, fixedText(page.width, 2));
-  c.setText(main_window::属性_总高框, fixedText(page.height, 2));
+  fillBindings(c, labelSizeBindings(), page);
   fillLabelPageColours(c, page);
 }
 
+// The source's controls follow the source: a field is chosen in the
+// source combos, which only it offers.
 void fillPicturePage(CanvasEditor& editor, const document::LabelObject& o) {
   PanelControls& c = editor.controls();
   const document::PictureSettings& p = o.picture();
-  if (p.transparentColour == document::kNoColour) {
-    c.setEnabled(panel::图片透明色器, false);
-    c.setChecked(panel::图片透明色选择框, false);
-  } else {
-    c.setChecked(panel::图片透明色选择框, true);
-    c.setEnabled(panel::图片透明色器, true);
-    c.setColour(panel::图片透明色器, p.transparentColour);
-  }
-  c.setEnabled(panel::图片更换按钮, true);
-  for (platform::ControlName radio : {panel::图片链接单选框, panel::图片嵌入单选框, panel::图片数据库单选框})
-    c.setChecked(radio, false);
-  c.setEnabled(panel::图片_数据源组合框, false);
-  c.setEnabled(panel::图片_字段组合框, false);
+  const bool field = document::PictureSourceKind(p.sourceKind) == document::PictureSourceKind::SourceField;
+  c.setEnabled(panel::图片更换按钮, !field);
+  c.setEnabled(panel::图片_数据源组合框, field);
+  c.setEnabled(panel::图片_字段组合框, field);
   c.setCurrentIndex(panel::图片_数据源组合框, 0);
   c.setCurrentIndex(panel::图片_字段组合框, -1);
-  switch (p.sourceKind) {
-    case 1:
-      c.setText(main_window::图片路径, fromGbk(p.path));
-      c.setChecked(panel::图片链接单选框, true);
-      c.setEnabled(panel::数据源向导按钮_图片, false);
-      break;
-    case 2:
-      c.setText(main_window::图片路径, QString());
-      c.setChecked(panel::图片嵌入单选框, true);
-      c.setEnabled(panel::数据源向导按钮_图片, false);
-      break;
-    case 3:
-      c.setEnabled(panel::图片_数据源组合框, true);
-      c.setEnabled(panel::图片_字段组合框, true);
-      c.setText(main_window::图片路径, QString());
-      c.setEnabled(panel::图片更换按钮, false);
-      c.setChecked(panel::图片数据库单选框, true);
-      fillSourceCombos(editor, panel::图片_数据源组合框, panel::图片_字段组合框, p.sourceName, p.fieldName);
-      c.setEnabled(panel::数据源向导按钮_图片, true);
-      break;
-    default:
-      break;
-  }
-  fillBindings(c, picturePageBindings(), p);
-  for (platform::ControlName radio : {panel::颜色效果单选框1, panel::颜色效果单选框2, panel::颜色效果单选框3})
-    c.setChecked(radio, false);
-  if (p.colourEffect == 0) c.setChecked(panel::颜色效果单选框1, true);
-  if (p.colourEffect == 1) c.setChecked(panel::颜色效果单选框2, true);
-  if (p.colourEffect == 2) {
-    c.setChecked(panel::颜色效果单选框3, true);
-    c.setText(panel::二值化编辑框, intText(p.threshold));
-  }
+  if (field)
+    fillSourceCombos(editor, panel::图片_数据源组合框, panel::图片_字段组合框, p.sourceName, p.fieldName);
+  // A source kind the file does not know leaves the wizard as it was.
+  if (pictureSourceBinding().read(p) >= 0) c.setEnabled(panel::数据源向导按钮_图片, field);
+  std::span<const PictureBinding> rows = picturePageBindings();
+  const bool blackAndWhite = p.colourEffect == int(document::PictureColourEffect::BlackAndWhite);
+  fillBindings(c, blackAndWhite ? rows : rows.first(rows.size() - 1), p);
 }
 
 }  // namespace qb::editor

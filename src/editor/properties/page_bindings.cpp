@@ -1,5 +1,6 @@
 #include "editor/properties/page_bindings.h"
 
+#include <algorithm>
 #include <array>
 
 #include "data/serial_style.h"
@@ -20,6 +21,10 @@ using document::TextSettings;
 
 bool storesOn(BoundControl kind, PanelEventKind event) {
   switch (kind) {
+    case BoundControl::Radio:
+      return event == PanelEventKind::Clicked;
+    case BoundControl::SwitchedColour:
+      return event == PanelEventKind::Clicked || event == PanelEventKind::ColourChanged;
     case BoundControl::Number:
       return event == PanelEventKind::EnterKey || event == PanelEventKind::Spinner;
     case BoundControl::Check:
@@ -90,9 +95,34 @@ const TextBinding& textContentBinding() { return kTextPage.front(); }
 template <class Record, class Change>
 const Binding<Record, Change>* bindingFor(std::span<const Binding<Record, Change>> rows,
                                           const PanelEvent& event) {
-  for (const Binding<Record, Change>& row : rows)
-    if (row.control == event.control) return storesOn(row.kind, event.kind) ? &row : nullptr;
+  for (const Binding<Record, Change>& row : rows) {
+    if (!bindsControl(row, event.control)) continue;
+    // A switched colour's switch is clicked, its well changes colour.
+    if (row.kind == BoundControl::SwitchedColour &&
+        (event.kind == PanelEventKind::Clicked) != (event.control == row.colourSwitch))
+      return nullptr;
+    return storesOn(row.kind, event.kind) ? &row : nullptr;
+  }
   return nullptr;
+}
+
+template <class Record, class Change>
+void prepareStore(PanelControls& c, const Binding<Record, Change>& row, const PanelEvent& event) {
+  if (event.kind == PanelEventKind::Spinner) stepBound(c, row, event.value);
+  if (event.kind == PanelEventKind::EnterKey && row.kind == BoundControl::Number && row.formatsBeforeStore)
+    showBound(c, row, boundValue(c, row));
+  // The radio clicked is the one on, whoever raised the click.
+  if (row.kind == BoundControl::Radio && event.kind == PanelEventKind::Clicked) {
+    const auto radio = std::find(row.radios.begin(), row.radios.end(), event.control);
+    showBound(c, row, double(radio - row.radios.begin()));
+  }
+  if (row.kind != BoundControl::SwitchedColour) return;
+  bool on = true;  // a colour chosen in the well
+  if (event.control == row.colourSwitch) {
+    on = !c.enabled(row.control);
+    c.setEnabled(row.control, on);
+  }
+  if (on && c.colour(row.control) == 0) c.setColour(row.control, kSwitchedBlack);
 }
 
 // A Text row's store: leaving the box keeps what was typed there; an
@@ -119,7 +149,7 @@ BoundStore storeBinding(PanelControls& c, const Binding<Record>& row, const Pane
   if (row.kind == BoundControl::Text) return storeText(c, row, event, record, refused);
   if (row.quietWhileSuppressed && platform::controlEventsSuppressed()) return BoundStore::Ignored;
   // The box steps with or without a record to store into.
-  if (event.kind == PanelEventKind::Spinner) stepBound(c, row, event.value);
+  prepareStore(c, row, event);
   if (!record) return BoundStore::Ignored;
   const double before = row.read(*record);
   row.write(*record, boundValue(c, row));
@@ -138,6 +168,8 @@ template const BarcodeBinding* bindingFor(std::span<const BarcodeBinding>, const
 template const Code2DBinding* bindingFor(std::span<const Code2DBinding>, const PanelEvent&);
 template const LabelPageBinding* bindingFor(std::span<const LabelPageBinding>, const PanelEvent&);
 template const PictureBinding* bindingFor(std::span<const PictureBinding>, const PanelEvent&);
+template void prepareStore(PanelControls&, const LabelPageBinding&, const PanelEvent&);
+template void prepareStore(PanelControls&, const PictureBinding&, const PanelEvent&);
 template BoundStore storeBinding(PanelControls&, const TextBinding&, const PanelEvent&,
                                  document::TextSettings*, std::string*);
 template void settleBinding(PanelControls&, const TextBinding&, const PanelEvent&);

@@ -23,6 +23,13 @@ template <class Record, class Change>
 const Binding<Record, Change>* bindingFor(std::span<const Binding<Record, Change>> rows,
                                           const PanelEvent& event);
 
+// What the row's control does before its event stores: a spinner steps its
+// box, an Enter formats a number that is stored as shown, a radio clicked
+// is the one on, a colour switch turns its well on or off, and a black
+// chosen is kept apart from none.
+template <class Record, class Change>
+void prepareStore(PanelControls& controls, const Binding<Record, Change>& row, const PanelEvent& event);
+
 // What the store of `event` to `row` did.
 enum class BoundStore { Stored, Unchanged, Ignored, Refused };
 

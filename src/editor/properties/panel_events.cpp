@@ -1,39 +1,22 @@
 #include "editor/properties/panel_events.h"
 
-#include <algorithm>
-
 #include "document/colours.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
-#include "editor/panel/label_page_bindings.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_name_groups.h"
 #include "editor/panel/panel_text.h"
 #include "editor/panel/picture_bindings.h"
 #include "editor/properties/object_property_editor.h"
 #include "editor/properties/page_bindings.h"
-#include "platform/numbers.h"
 #include "platform/programming_errors.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/dialogs.h"
-#include "render/canvas/label_page_change.h"
 
 namespace qb::editor {
 namespace {
 
 constexpr double kTolerance = 1e-7;
-
-PictureChange colourEffect(int effect) {
-  PictureChange change;
-  change.colourEffect = effect;
-  return change;
-}
-
-PictureChange transparentColour(int colour) {
-  PictureChange change;
-  change.transparentColour = colour;
-  return change;
-}
 
 // The picture file dialog 图片对话框: its filter as the user reads it, each
 // description with the patterns it stands for.
@@ -115,26 +98,21 @@ void PanelEvents::itemSelected(platform::ControlName control) {
     c.setEnabled(panel::渐变矩形颜色2, selectedItemValue(c, control) != 0);
     properties_.applyGradientRectanglePanel();
   } else {
-    labelPageEvent(PanelEventKind::ItemSelected, control);
+    labelPageEvent(PanelEvent{PanelEventKind::ItemSelected, control, 0});
   }
 }
 
-// The label page's background controls: only the values of the control
-// that changed are given.
-bool PanelEvents::labelPageEvent(PanelEventKind kind, platform::ControlName control) {
+// A control of the picture page's binding table; false for any other. The
+// source radios reach the picture through the content route, which also
+// offers the data sources.
+bool PanelEvents::pictureEvent(const PanelEvent& event) {
+  const PictureBinding* row = bindingFor(picturePageBindings(), event);
+  if (!row) return false;
   PanelControls& c = editor_.controls();
-  render::LabelPageChange change;
-  if (const LabelPageBinding* row = bindingFor(labelPageBindings(), PanelEvent{kind, control, 0})) {
-    storeMember(c, *row, change);
-    editor_.views().applyLabelPageChange(change);
-  } else if (kind == PanelEventKind::ItemSelected && control == panel::底纹组合框) {
-    change.texture = selectedItemValue(c, control);
-    change.textureColour = c.colour(panel::底纹颜色选择器);
-    editor_.views().applyLabelPageChange(change);
-    c.setEnabled(panel::底纹颜色选择器, c.currentIndex(control) != 0);
-  } else {
-    return false;
-  }
+  prepareStore(c, *row, event);
+  PictureChange change;
+  storeMember(c, *row, change);
+  properties_.applyPicturePanel(change);
   return true;
 }
 
@@ -153,11 +131,8 @@ void PanelEvents::spinner(platform::ControlName control, int direction) {
     else
       c.setText(control, value - 1 > 1 + kTolerance ? plainNumber(value - 1) : QStringLiteral("1"));
     properties_.applyCurvePanel();
-  } else if (labelOutlineEvent(control, direction, true)) {
-  } else if (control == panel::二值化编辑框) {
-    int threshold = platform::leadingInteger(toGbk(c.text(control))) + direction;
-    c.setText(control, intText(std::clamp(threshold, 0, 6)));
-    properties_.applyPicturePanel(colourEffect(2));
+  } else if (!labelPageEvent(PanelEvent{PanelEventKind::Spinner, control, direction})) {
+    pictureEvent(PanelEvent{PanelEventKind::Spinner, control, direction});
   }
 }
 
@@ -172,11 +147,8 @@ void PanelEvents::enterKey(platform::ControlName control) {
   } else if (control == panel::曲线粗糙值) {
     if (value <= 1 + kTolerance) c.setText(control, QStringLiteral("1"));
     properties_.applyCurvePanel();
-  } else if (labelOutlineEvent(control, 0, false)) {
-  } else if (control == panel::二值化编辑框) {
-    int threshold = platform::leadingInteger(toGbk(c.text(control)));
-    c.setText(control, intText(std::clamp(threshold, 0, 6)));
-    properties_.applyPicturePanel(colourEffect(2));
+  } else if (!labelPageEvent(PanelEvent{PanelEventKind::EnterKey, control, 0})) {
+    pictureEvent(PanelEvent{PanelEventKind::EnterKey, control, 0});
   }
 }
 
@@ -188,34 +160,15 @@ void PanelEvents::clicked(platform::ControlName control) {
   } else if (control == panel::矩形圆角选择框) {
     c.setEnabled(panel::矩形圆角角度, !c.enabled(panel::矩形圆角角度));
     properties_.applyRectanglePanel();
-  } else if (const PictureBinding* row =
-                 bindingFor(picturePageBindings(), PanelEvent{PanelEventKind::Clicked, control, 0})) {
-    PictureChange change;
-    storeMember(c, *row, change);
-    properties_.applyPicturePanel(change);
+  } else if (pictureEvent(PanelEvent{PanelEventKind::Clicked, control, 0})) {
   } else if (control == panel::图片恢复实际尺寸按钮) {
     PictureChange change;
     change.naturalSize = true;
     properties_.applyPicturePanel(change);
-  } else if (control == panel::图片透明色选择框) {
-    bool nowEnabled = !c.enabled(panel::图片透明色器);
-    c.setEnabled(panel::图片透明色器, nowEnabled);
-    if (!nowEnabled) {
-      properties_.applyPicturePanel(transparentColour(document::kNoColour));
-      return;
-    }
-    // Black is kept apart from "no colour".
-    if (c.colour(panel::图片透明色器) == 0) c.setColour(panel::图片透明色器, 0x01000000);
-    properties_.applyPicturePanel(transparentColour(c.colour(panel::图片透明色器)));
-  } else if (control == panel::颜色效果单选框1) {
-    properties_.applyPicturePanel(colourEffect(0));
-  } else if (control == panel::颜色效果单选框2 || control == panel::颜色效果单选框3) {
-    if (editor_.document().currentObject != 0)
-      properties_.applyPicturePanel(colourEffect(control == panel::颜色效果单选框2 ? 1 : 2));
   } else if (control == panel::图片更换按钮) {
     replacePicture();
   } else {
-    labelOutlineEvent(control, 0, false);
+    labelPageEvent(PanelEvent{PanelEventKind::Clicked, control, 0});
   }
 }
 
@@ -225,12 +178,8 @@ void PanelEvents::colourChanged(platform::ControlName control) {
     applyPage(*shape);
   } else if (control == panel::渐变矩形颜色1 || control == panel::渐变矩形颜色2) {
     properties_.applyGradientRectanglePanel();
-  } else if (control == panel::图片透明色器) {
-    PanelControls& c = editor_.controls();
-    if (c.colour(control) == 0) c.setColour(control, 0x01000000);
-    properties_.applyPicturePanel(transparentColour(c.colour(control)));
-  } else {
-    labelPageEvent(PanelEventKind::ColourChanged, control);
+  } else if (!pictureEvent(PanelEvent{PanelEventKind::ColourChanged, control, 0})) {
+    labelPageEvent(PanelEvent{PanelEventKind::ColourChanged, control, 0});
   }
 }
 
@@ -266,8 +215,9 @@ void PanelEvents::replacePicture() {
     editor_.views().focusCanvas();
     return;
   }
+  // The file chosen goes in by the file's row; the apply shows it.
   PictureChange change;
-  change.path = toGbk(*path);
+  pictureFileBinding().writeText(change, toGbk(*path));
   properties_.applyPicturePanel(change);
 }
 

@@ -86,11 +86,11 @@ class PanelEvents {
   void applyPage(const ShapeNames& shape);
   void penRule(const ShapeNames& shape);
   void hatchRule(const ShapeNames& shape);
-  bool labelPageEvent(PanelEventKind kind, platform::ControlName control);
+  // A control of the label page's binding table; false for any other.
+  bool labelPageEvent(const PanelEvent& event);
+  bool pictureEvent(const PanelEvent& event);
   void replacePicture();
   void applySizeBox(platform::ControlName box);
-  bool labelOutlineEvent(platform::ControlName control, int direction, bool spun);
-  void applyLabelShape(int shape);
 
   bool routed(PanelEventKind kind, platform::ControlName control, int value = 0) const;
 

@@ -5,6 +5,7 @@
 #include "data/sources/source_lists.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
+#include "editor/panel/label_page_bindings.h"
 #include "editor/panel/main_window_names.h"
 #include "editor/panel/page_tables.h"
 #include "editor/panel/panel_controls.h"
@@ -121,8 +122,7 @@ void CanvasEditor::fillPropertyPanel(int type) {
   if (n < 1 || n > int(document_.objectList.size())) {
     c.setEnabled(main_window::属性_总宽框, true);
     c.setEnabled(main_window::属性_总高框, true);
-    c.setText(main_window::属性_总宽框, fixedText(document_.labelPage.width, 2));
-    c.setText(main_window::属性_总高框, fixedText(document_.labelPage.height, 2));
+    fillBindings(c, labelSizeBindings(), document_.labelPage);
     if (c.currentIndex(main_window::选择夹2) == kLabelPage) fillLabelPageColours(c, document_.labelPage);
     return;
   }

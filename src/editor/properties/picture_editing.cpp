@@ -8,6 +8,7 @@
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
+#include "editor/panel/picture_bindings.h"
 #include "editor/properties/object_property_editor.h"
 #include "editor/properties/picture_sizes.h"
 #include "platform/numbers.h"
@@ -19,6 +20,9 @@ namespace qb::editor {
 namespace {
 
 enum class Form { Embedded, Linked };
+
+constexpr int kLinked = int(document::PictureSourceKind::LinkedFile);
+constexpr int kEmbedded = int(document::PictureSourceKind::Embedded);
 
 struct ReadPicture {
   std::string bytes;
@@ -77,47 +81,41 @@ bool computePictureBytesSize(const std::string& bytes, int dpi, int& width, int&
   return true;
 }
 
-void ObjectPropertyEditor::applyPicturePanel(const PictureChange& change) {
+void ObjectPropertyEditor::applyPicturePanel(const PictureChange& asked) {
   document::LayerEntry* entry = editableEntry();
   if (!entry) return;
   PanelControls& c = editor_.controls();
+  // Every change keeps the source its radios show, and black and white
+  // comes with its threshold.
+  PictureChange change = asked;
+  storeMember(c, pictureSourceBinding(), change);
+  if (change.colourEffect == int(document::PictureColourEffect::BlackAndWhite) && !change.threshold)
+    storeMember(c, pictureThresholdBinding(), change);
   document::LabelObject& o = entry->object;
   document::PictureSettings p = o.picture();
+  const std::optional<int> kind = change.sourceKind;
   ReadPicture read;
   if (change.path) {
     p.path = *change.path;
-    if (c.checked(panel::图片嵌入单选框)) {
-      p.sourceKind = 2;
-      read = readPicture(p.path, Form::Embedded);
-      placeAtNaturalSize(o, p.path, read);
-      c.setText(main_window::图片路径, QString());
-    } else if (c.checked(panel::图片链接单选框)) {
-      p.sourceKind = 1;
-      c.setText(main_window::图片路径, fromGbk(p.path));
-      read = readPicture(p.path, Form::Linked);
+    if (kind == kEmbedded || kind == kLinked) {
+      p.sourceKind = *kind;
+      showMember(c, pictureFileBinding(), p);
+      read = readPicture(p.path, kind == kEmbedded ? Form::Embedded : Form::Linked);
       placeAtNaturalSize(o, p.path, read);
     }
-  } else if (c.checked(panel::图片嵌入单选框) && p.sourceKind != 2) {
-    p.sourceKind = 2;
-    read = readPicture(p.path, Form::Embedded);
-    c.setText(main_window::图片路径, QString());
-  } else if (c.checked(panel::图片链接单选框) && p.sourceKind != 1) {
-    p.sourceKind = 1;
-    c.setText(main_window::图片路径, fromGbk(p.path));
-    read = readPicture(p.path, Form::Linked);
-  } else if (c.checked(panel::图片数据库单选框) && p.sourceKind != 3) {
-    p.sourceKind = 3;
-    c.setText(main_window::图片路径, QString());
+  } else if (kind && *kind != p.sourceKind) {
+    p.sourceKind = *kind;
+    if (kind == kEmbedded) read = readPicture(p.path, Form::Embedded);
+    if (kind == kLinked) read = readPicture(p.path, Form::Linked);
+    showMember(c, pictureFileBinding(), p);
   }
   if (read.read) {
     p.pictureData = read.bytes;
     document::picturePool().append(read.bytes);
     p.dpi = read.dpi;
   }
-  if (change.colourEffect) {
-    p.colourEffect = *change.colourEffect;
-    if (*change.colourEffect == 2) p.threshold = platform::leadingInteger(toGbk(c.text(panel::二值化编辑框)));
-  }
+  if (change.colourEffect) p.colourEffect = *change.colourEffect;
+  if (change.threshold) p.threshold = *change.threshold;
   if (change.mirror == 1) p.mirrorHorizontal = p.mirrorHorizontal == 0 ? 1 : 0;
   if (change.mirror == 2) p.mirrorVertical = p.mirrorVertical == 0 ? 1 : 0;
   if (change.rotate) {

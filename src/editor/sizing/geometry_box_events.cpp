@@ -5,6 +5,7 @@
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/canvas/in_place_editor.h"
+#include "editor/panel/label_page_bindings.h"
 #include "editor/panel/main_window_names.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_text.h"
@@ -35,16 +36,14 @@ void PanelEvents::applySizeBox(platform::ControlName box) {
     return;
   }
   PanelControls& c = editor_.controls();
-  const double value = numberOf(c.text(box));
-  const bool width = isWidthBox(box);
+  const LabelPageBinding& row = labelSizeBindings()[isWidthBox(box) ? 0 : 1];
   // A label has a size: zero or less is refused and the box shows the label's again.
-  if (value <= kTolerance) {
-    if (doc.documentOpen != 0 && !platform::controlEventsSuppressed())
-      c.setText(box, fixedText(width ? doc.labelPage.width : doc.labelPage.height, 2));
+  if (boundValue(c, row) <= kTolerance) {
+    if (doc.documentOpen != 0 && !platform::controlEventsSuppressed()) showMember(c, row, doc.labelPage);
     return;
   }
   render::LabelPageChange change;
-  (width ? change.width : change.height) = float(value);
+  storeMember(c, row, change);
   editor_.views().applyLabelPageChange(change);
 }
 

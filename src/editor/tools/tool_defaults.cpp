@@ -7,6 +7,7 @@
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
+#include "editor/panel/picture_bindings.h"
 #include "editor/panel/shape_bindings.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
@@ -50,21 +51,22 @@ CanvasDrawStyleChange shapeFeedback(const S& s, double zoom) {
 
 void capturePicture(PanelControls& c, document::PictureSettings& p) {
   p = {};
-  p.path = toGbk(c.text(main_window::图片路径));
+  // The file and the source the page shows; with no source radio on, a field.
+  PictureChange shown;
+  storeMember(c, pictureFileBinding(), shown);
+  storeMember(c, pictureSourceBinding(), shown);
+  p.path = shown.path.value_or(std::string());
   p.transparentColour = document::kNoColour;
   render::LoadedPicture loaded = render::readPictureFile(platform::toNativePath(p.path).string());
   p.pictureData = loaded.bytes;
   p.dpi = loaded.dpi;
   p.mirrorHorizontal = 0;
   p.rotation = 0;
-  if (c.checked(panel::图片嵌入单选框)) {
-    // The path stays in the record; only the box is emptied.
+  if (shown.sourceKind == int(document::PictureSourceKind::Embedded)) {
     p.sourceKind = int(document::PictureSourceKind::Embedded);
-    c.setText(main_window::图片路径, QString());
-  } else if (c.checked(panel::图片链接单选框)) {
+  } else if (shown.sourceKind == int(document::PictureSourceKind::LinkedFile)) {
     p.sourceKind = int(document::PictureSourceKind::LinkedFile);
   } else {
-    c.setText(main_window::图片路径, QString());
     p.sourceKind = int(document::PictureSourceKind::SourceField);
     int source = c.currentIndex(panel::图片_数据源组合框);
     int field = c.currentIndex(panel::图片_字段组合框);
@@ -73,6 +75,8 @@ void capturePicture(PanelControls& c, document::PictureSettings& p) {
       p.fieldName = toGbk(c.itemText(panel::图片_字段组合框, field));
     }
   }
+  // The path stays in the record; the page shows it only for a linked file.
+  showMember(c, pictureFileBinding(), p);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "document/multi_colour_settings.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/in_place_editor.h"
+#include "editor/panel/barcode_bindings.h"
+#include "editor/panel/code_2d_bindings.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
@@ -156,14 +158,26 @@ void captureBarcodeData(const PanelControls& c, document::BarcodeSettings& b) {
   }
 }
 
+// The values the page's table shows that a drawn barcode takes: the
+// colours, the text's switches, the start and stop characters and the Code
+// 128 set (where the page offers one); the text's gap and spacing start anew.
+void takeShownBarcode(const PanelControls& c, document::BarcodeSettings& b) {
+  BarcodeChange shown;
+  storeBindings(c, barcodePageBindings(), shown);
+  b.barColour = shown.barColour.value_or(b.barColour);
+  b.backgroundColour = shown.backgroundColour.value_or(b.backgroundColour);
+  b.textColour = shown.textColour.value_or(b.textColour);
+  b.showText = shown.showText.value_or(b.showText);
+  b.options.showStartStop = shown.showStartStop.value_or(b.options.showStartStop);
+  b.options.textAbove = shown.textAbove.value_or(b.options.textAbove);
+  if (c.visible(panel::AutoAB外形框))
+    b.options.code128SetChoice = std::max(0, shown.code128SetChoice.value_or(0));
+}
+
 void captureBarcode(PanelControls& c, document::BarcodeSettings& b, const render::OutputResolution& units) {
   b = {};
   b.symbology = barcode::symbologyOfCode(selectedItemValue(c, panel::条码类型组合框));
   b.rotation = rotationOf(c, panel::条码0单选框, panel::条码90单选框, panel::条码180单选框);
-  b.barColour = c.colour(panel::条码前景颜色器);
-  b.backgroundColour = c.colour(panel::条码背景颜色器);
-  b.textColour = c.colour(panel::条码字符颜色器);
-  b.showText = flag(c.checked(panel::条码显示字符选择框));
   b.font.face = selectedText(c, panel::条码字体组合框);
   b.font.size = 9;
   b.textGap = 0.2f;
@@ -188,11 +202,8 @@ void captureBarcode(PanelControls& c, document::BarcodeSettings& b, const render
     platform::SuppressControlEvents suppressed;
     c.setCurrentIndex(panel::条码比率组合框, wide ? items - 1 : 0);
   }
-  b.options.showStartStop = flag(c.checked(panel::条码显示起终符选择框));
   b.options.moduleWidth = float(numberOf(c.text(panel::条码窄单元值)));
-  b.options.textAbove = flag(c.checked(panel::条码字符位于上方));
-  b.options.code128SetChoice =
-      c.visible(panel::AutoAB外形框) ? std::max(0, c.currentIndex(panel::AUTOab组合框)) : 0;
+  takeShownBarcode(c, b);
   b.contentMode = 0;
   b.textAlignment = barcode::isEanUpc(code) ? 3 : 0;
   captureBarcodeData(c, b);
@@ -201,26 +212,35 @@ void captureBarcode(PanelControls& c, document::BarcodeSettings& b, const render
   b.combinedElements.clear();
 }
 
+// The values a table of the page shows, as a change of the code.
+Code2DChange shownBy(const PanelControls& c, std::span<const Code2DBinding> rows) {
+  Code2DChange shown;
+  storeBindings(c, rows, shown);
+  return shown;
+}
+
+// The symbology's options a drawn code takes from the page: those of its
+// table, then those of the controls the table does not hold.
 void captureSymbolOptions(const PanelControls& c, document::Code2DSettings& s) {
   switch (s.symbology) {
     case barcode::Symbology::Pdf417: {
       document::Pdf417Options& o = s.pdf417;
-      o.errorLevel = c.currentIndex(panel::PDF_纠错组合框) - 1;
-      int rows = c.currentIndex(panel::PDF_行组合框);
-      o.rows = rows <= 0 ? -1 : rows + 2;
-      int columns = c.currentIndex(panel::PDF_列组合框);
-      o.columns = columns <= 0 ? -1 : columns;
-      o.aspect = c.currentIndex(panel::PDF_高宽比组合框) + 1;
-      o.truncated = flag(c.checked(panel::PDF_截短选择框));
+      const Code2DChange shown = shownBy(c, pdf417PageBindings());
+      o.errorLevel = shown.errorLevel.value_or(o.errorLevel);
+      o.rows = shown.rows.value_or(o.rows);
+      o.columns = shown.columns.value_or(o.columns);
+      o.aspect = shown.aspect.value_or(o.aspect);
+      o.truncated = shown.truncated.value_or(o.truncated);
       break;
     }
     case barcode::Symbology::QrCode:
     case barcode::Symbology::Gs1QrCode: {
       document::QrCodeOptions& o = s.qr;
-      o.errorLevel = c.currentIndex(panel::QR_纠错组合框);
-      o.version = c.currentIndex(panel::QR_型号组合框);
+      const Code2DChange shown = shownBy(c, qrCodePageBindings());
+      o.errorLevel = shown.errorLevel.value_or(o.errorLevel);
+      o.version = shown.versionOrSize.value_or(o.version);
+      o.mask = shown.qrMask.value_or(o.mask);
       o.startMode = selectedItemValue(c, panel::QR_开始模式组合框);
-      o.mask = c.currentIndex(panel::QR_掩码组合框) - 1;
       o.utf8 = flag(!c.checked(panel::QR编码_ANSI));
       if (s.symbology == barcode::Symbology::Gs1QrCode) s.gs1Layout = kGs1Layout;
       break;
@@ -235,23 +255,24 @@ void captureSymbolOptions(const PanelControls& c, document::Code2DSettings& s) {
       break;
     }
     case barcode::Symbology::MaxiCode:
-      s.maxiCode.fixedSize = flag(c.checked(panel::Maxicode固定尺寸选择框));
+      s.maxiCode.fixedSize =
+          shownBy(c, maxiCodePageBindings()).maxiCodeFixedSize.value_or(s.maxiCode.fixedSize);
       document::parseMaxiCodeMessage(s.data, s.maxiCode);
       break;
     case barcode::Symbology::MicroPdf417: {
       document::MicroPdf417Options& o = s.microPdf417;
+      o.aspect = shownBy(c, microPdf417PageBindings()).aspect.value_or(o.aspect);
       o.request.columns = std::max(0, c.currentIndex(panel::mPDF_列组合框));
       int rows = c.currentIndex(panel::mPDF_行组合框);
       o.request.rows =
           rows <= 0 ? 0 : platform::leadingInteger(toGbk(c.itemText(panel::mPDF_行组合框, rows)));
-      o.aspect = c.currentIndex(panel::mPDF_高宽比组合框) + 1;
       break;
     }
     case barcode::Symbology::Aztec: {
       document::AztecOptions& o = s.aztec;
       o.gs1 = 0;
+      o.errorLevel = shownBy(c, aztecCodePageBindings()).errorLevel.value_or(o.errorLevel);
       o.size = selectedItemValue(c, panel::Aztex_大小);
-      o.errorLevel = selectedItemValue(c, panel::Aztex_纠错);
       o.utf8 = flag(!c.checked(panel::Az编码_ANSI));
       break;
     }
@@ -265,8 +286,9 @@ void captureCode2D(PanelControls& c, document::Code2DSettings& s, const render::
   s.symbology = barcode::symbologyOfCode(selectedItemValue(c, panel::二维_条码类型组合框));
   s.data = toGbkLines(c.text(panel::二维_条码数字编辑框));
   s.rotation = rotationOf(c, panel::二维_条码0单选框, panel::二维_条码90单选框, panel::二维_条码180单选框);
-  s.moduleColour = c.colour(panel::二维_条码颜色器1);
-  s.backgroundColour = c.colour(panel::二维_条码颜色器2);
+  const Code2DChange shown = shownBy(c, code2DPageBindings());
+  s.moduleColour = shown.moduleColour.value_or(s.moduleColour);
+  s.backgroundColour = shown.backgroundColour.value_or(s.backgroundColour);
   rewriteSnapped(c, panel::二维条码窄单元值, units);
   s.moduleSize = float(numberOf(c.text(panel::二维条码窄单元值)));
   captureSymbolOptions(c, s);
