@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolBar>
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -95,6 +96,19 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
         qb::apptest::clickNamed(window(), row.colourSwitch);
         return well == 0 ? qb::editor::kSwitchedBlack : well;
       }
+      case BoundControl::ComboValue: {
+        auto* combo = static_cast<QComboBox*>(control);
+        const int next = (combo->currentIndex() + 1) % combo->count();
+        qb::apptest::pickItem(combo, combo->itemText(next));
+        return combo->itemData(next).toInt();
+      }
+      case BoundControl::ToolbarButton: {
+        QAction* action = buttonOf(row);
+        const bool was = action->isChecked();
+        auto* bar = static_cast<QToolBar*>(control);
+        QTest::mouseClick(bar->widgetForAction(action), Qt::LeftButton);
+        return was ? 0 : 1;
+      }
       case BoundControl::Text:
         ADD_FAILURE() << "a text row is put in by putText";
     }
@@ -127,6 +141,16 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
     qb::apptest::typeKeysInto(window(), row.control, typed);
     QTest::keyClick(window().control<QWidget>(row.control), Qt::Key_Return);
     return typed;
+  }
+
+  // A toolbar row's button: its toolbar's checkable actions counted from 0,
+  // separators left out.
+  template <class Record, class Change>
+  QAction* buttonOf(const Binding<Record, Change>& row) {
+    QList<QAction*> buttons;
+    for (QAction* action : window().control<QToolBar>(row.control)->actions())
+      if (!action->isSeparator()) buttons.push_back(action);
+    return buttons.at(row.button);
   }
 
   // A picture file of the user's, saved in the program's home folder.
@@ -170,6 +194,12 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
         return window().control<QCheckBox>(row.colourSwitch)->isChecked()
                    ? static_cast<qb::editor::ColourWell*>(control)->colour()
                    : qb::document::kNoColour;
+      case BoundControl::ComboValue: {
+        auto* combo = static_cast<QComboBox*>(control);
+        return combo->itemData(combo->currentIndex()).toInt();
+      }
+      case BoundControl::ToolbarButton:
+        return buttonOf(row)->isChecked() ? 1 : 0;
       case BoundControl::Text:
         break;  // see shownText
     }
@@ -307,13 +337,14 @@ namespace d = qb::document;
 namespace e = qb::editor;
 
 // The barcode page offers some controls only for some symbologies (the
-// start and stop characters for Code 39, the AI parentheses and the Code
-// 128 set for GS1-128), chosen as the user chooses them in the type combo,
+// start and stop characters, the check digit and its method for Code 39,
+// the AI parentheses and the Code 128 set for GS1-128), chosen as the user chooses them in the type combo,
 // and the letter spacing only to a text not spread over the barcode's
 // width, which a click of an alignment ends.
-// Under the drawn barcode's own symbology every row the page offers is
-// walked; under the others the rows they are there for. Each starts the
-// program anew, so that every row's step is seen in the undo list.
+// Under the drawn barcode's own symbology every row the page offers that no
+// other case is there for is walked; under the others the rows they are
+// there for. Each starts the program anew, so that every row's step is seen
+// in the undo list, which holds only so many.
 struct BarcodeType {
   const char* name;
   const char* type;               // the type combo's item; empty for the drawn symbology
@@ -323,7 +354,9 @@ struct BarcodeType {
 
 const BarcodeType kBarcodeTypes[] = {
     {"drawn", "", {}},
-    {"code39", "Code 39", {"options.showStartStop"}},
+    {"placement", "", {"rotation", "textAlignment", "barHeight"}},
+    {"font", "", {"font.bold", "font.italic", "font.underline", "font.strikeOut"}},
+    {"code39", "Code 39", {"options.showStartStop", "options.addCheckDigit", "options.checkMethod"}},
     {"gs1_128", "UCC/EAN(GS1)-128 Auto", {"hideAiParentheses", "options.code128SetChoice"}},
     {"centred", "", {"letterSpacing"}, e::panel::条码中间对齐},
 };
@@ -342,9 +375,12 @@ TEST_P(BarcodePageBindingsTest, EveryRowGoesInAndComesBack) {
     ASSERT_EQ(doc().currentObject, barcode);
   }
   if (type.click) qb::apptest::clickNamed(window(), *type.click);
+  std::set<std::string> elsewhere;
+  for (const BarcodeType& other : kBarcodeTypes) elsewhere.insert(other.rows.begin(), other.rows.end());
   std::vector<e::BarcodeBinding> rows;
   for (const e::BarcodeBinding& row : e::barcodePageBindings())
-    if (type.rows.empty() || std::find(type.rows.begin(), type.rows.end(), row.member) != type.rows.end())
+    if (type.rows.empty() ? !elsewhere.count(row.member)
+                          : std::find(type.rows.begin(), type.rows.end(), row.member) != type.rows.end())
       rows.push_back(row);
   std::set<std::string> walked;
   walkOffered<d::BarcodeSettings, e::BarcodeChange>(
@@ -352,14 +388,31 @@ TEST_P(BarcodePageBindingsTest, EveryRowGoesInAndComesBack) {
   for (const std::string& member : type.rows)
     EXPECT_TRUE(walked.count(member)) << member << " is not offered";
   if (!type.rows.empty()) return;
-  // Every row is walked here or under a symbology that offers it.
-  for (const BarcodeType& other : kBarcodeTypes) walked.insert(other.rows.begin(), other.rows.end());
+  // Every row is walked here or under a case that is there for it.
+  walked.insert(elsewhere.begin(), elsewhere.end());
   for (const e::BarcodeBinding& row : e::barcodePageBindings())
     EXPECT_TRUE(walked.count(row.member)) << row.member << " is walked under no symbology";
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, BarcodePageBindingsTest, ::testing::ValuesIn(kBarcodeTypes),
                          [](const ::testing::TestParamInfo<BarcodeType>& type) { return type.param.name; });
+
+// The EAN/UPC group, offered once the user chooses an EAN-13 in the type
+// combo: every row goes in and comes back.
+TEST_F(PanelBindingsTest, EveryRowOfTheEanUpcGroupGoesInAndComesBack) {
+  chooseTool(qb::render::drawTool(ObjectType::Barcode));
+  drag(at(500, 500), at(3000, 1500));
+  const int barcode = objects();
+  ASSERT_EQ(doc().currentObject, barcode);
+  qb::apptest::pickItem(window(), e::panel::条码类型组合框, QStringLiteral("EAN-13/JAN-13"));
+  ASSERT_EQ(doc().currentObject, barcode);
+  std::set<std::string> walked;
+  walkOffered<d::BarcodeSettings, e::EanUpcChange>(
+      e::eanUpcPageBindings(), barcode, [](const LabelObject& o) -> const auto& { return o.barcode(); },
+      walked);
+  for (const e::EanUpcBinding& row : e::eanUpcPageBindings())
+    EXPECT_TRUE(walked.count(row.member)) << row.member << " is not offered";
+}
 
 // The barcode's text gap is shown with two decimals once Enter is pressed,
 // and what is stored is the number as the box shows it.
@@ -393,6 +446,7 @@ struct CodeType {
 const CodeType kCodeTypes[] = {
     {"qr_code", "", {e::code2DPageBindings, e::qrCodePageBindings}},
     {"pdf417", "PDF 417", {e::pdf417PageBindings}},
+    {"data_matrix", "Data Matrix", {e::dataMatrixPageBindings}},
     {"micro_pdf417", "MicroPDF 417", {e::microPdf417PageBindings}},
     {"maxicode", "MaxiCode", {e::maxiCodePageBindings}},
     {"aztec", "Aztec Code", {e::aztecCodePageBindings}},
@@ -420,6 +474,21 @@ TEST_P(CodePageBindingsTest, EveryRowGoesInAndComesBack) {
 
 INSTANTIATE_TEST_SUITE_P(Types, CodePageBindingsTest, ::testing::ValuesIn(kCodeTypes),
                          [](const ::testing::TestParamInfo<CodeType>& type) { return type.param.name; });
+
+// The code's text styles, offered once the user shows the text.
+TEST_F(PanelBindingsTest, EveryRowOfTheCodeTextGoesInAndComesBack) {
+  chooseTool(qb::render::drawTool(ObjectType::Code2D));
+  drag(at(500, 500), at(2500, 2500));
+  const int code = objects();
+  ASSERT_EQ(doc().currentObject, code);
+  qb::apptest::clickNamed(window(), e::panel::二维条码_显示字符选择框);
+  ASSERT_EQ(object(code).code2d().textSettings.show, 1);
+  std::set<std::string> walked;
+  walkOffered<d::Code2DSettings, d::Code2DSettings>(
+      e::code2DTextBindings(), code, [](const LabelObject& o) -> const auto& { return o.code2d(); }, walked);
+  for (const e::Code2DTextBinding& row : e::code2DTextBindings())
+    EXPECT_TRUE(walked.count(row.member)) << row.member << " is not offered";
+}
 
 // The label page, shown while no object is chosen, and the label's size in
 // the size boxes: each value goes into the label's page and comes back once

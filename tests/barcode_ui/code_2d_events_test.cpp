@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 
 #include "editor/panel/code_panel_lists.h"
+#include "editor/panel/panel_name_groups.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
+#include "editor/properties/panel_fill.h"
 #include "platform/ui/control_events.h"
 #include "support/panel_test_base.h"
 
@@ -18,6 +21,12 @@ namespace {
 
 using document::Code2DSettings;
 using Kind = editor::PanelEventKind;
+
+// The ANSI and UTF-8 radios of each symbology that offers both.
+constexpr qb::platform::ControlName kQrUtf8[] = {editor::panel::QR编码_ANSI, editor::panel::QR编码_UTF8};
+constexpr qb::platform::ControlName kDataMatrixUtf8[] = {editor::panel::DM编码_ANSI,
+                                                         editor::panel::DM编码_UTF8};
+constexpr qb::platform::ControlName kAztecUtf8[] = {editor::panel::Az编码_ANSI, editor::panel::Az编码_UTF8};
 
 class Code2DEventsTest : public editortest::PanelLogicTest {
  protected:
@@ -48,6 +57,11 @@ class Code2DEventsTest : public editortest::PanelLogicTest {
   void click(qb::platform::ControlName control, bool checked) {
     panel.setChecked(control, checked);
     events.clicked(control);
+  }
+  // A radio clicked as its group answers a click: it alone of them checked.
+  void clickRadio(std::span<const qb::platform::ControlName> group, qb::platform::ControlName radio) {
+    for (qb::platform::ControlName other : group) panel.setChecked(other, other == radio);
+    events.clicked(radio);
   }
 
  protected:
@@ -107,25 +121,27 @@ TEST_F(Code2DEventsTest, ControlValuesAsTheRecordStoresThem) {
       {barcode::Symbology::QrCode, "PDF_截短选择框",
        [](T& t) { t.click(qb::editor::panel::PDF_截短选择框, true); },
        [](auto& s) { return s.pdf417.truncated; }, 1},
-      {barcode::Symbology::QrCode, "QR编码_UTF8", [](T& t) { t.click(qb::editor::panel::QR编码_UTF8, true); },
-       [](auto& s) { return s.qr.utf8; }, 1},
-      {barcode::Symbology::DataMatrix, "QR编码_UTF8 on a Data Matrix",
-       [](T& t) { t.click(qb::editor::panel::QR编码_UTF8, true); }, [](auto& s) { return s.dataMatrix.utf8; },
+      {barcode::Symbology::QrCode, "QR编码_UTF8",
+       [](T& t) { t.clickRadio(kQrUtf8, qb::editor::panel::QR编码_UTF8); }, [](auto& s) { return s.qr.utf8; },
        1},
-      {barcode::Symbology::Aztec, "Az编码_ANSI", [](T& t) { t.click(qb::editor::panel::Az编码_ANSI, false); },
+      {barcode::Symbology::DataMatrix, "QR编码_UTF8 on a Data Matrix",
+       [](T& t) { t.clickRadio(kQrUtf8, qb::editor::panel::QR编码_UTF8); },
+       [](auto& s) { return s.dataMatrix.utf8; }, 1},
+      {barcode::Symbology::Aztec, "Az编码_UTF8",
+       [](T& t) { t.clickRadio(kAztecUtf8, qb::editor::panel::Az编码_UTF8); },
        [](auto& s) { return s.aztec.utf8; }, 1},
       {barcode::Symbology::DataMatrix, "DM编码_UTF8",
-       [](T& t) { t.click(qb::editor::panel::DM编码_UTF8, true); }, [](auto& s) { return s.dataMatrix.utf8; },
-       1},
+       [](T& t) { t.clickRadio(kDataMatrixUtf8, qb::editor::panel::DM编码_UTF8); },
+       [](auto& s) { return s.dataMatrix.utf8; }, 1},
       {barcode::Symbology::Aztec, "Aztex_纠错 36%",
        [](T& t) { t.chooseItem(qb::editor::panel::Aztex_纠错, 3); },
        [](auto& s) { return s.aztec.errorLevel; }, 3},
       {barcode::Symbology::QrCode, "二维_条码180单选框",
-       [](T& t) { t.click(qb::editor::panel::二维_条码180单选框, true); }, [](auto& s) { return s.rotation; },
-       180},
+       [](T& t) { t.clickRadio(qb::editor::kCode2DRotation, qb::editor::panel::二维_条码180单选框); },
+       [](auto& s) { return s.rotation; }, 180},
       {barcode::Symbology::QrCode, "二维_条码270单选框",
-       [](T& t) { t.click(qb::editor::panel::二维_条码270单选框, true); }, [](auto& s) { return s.rotation; },
-       270},
+       [](T& t) { t.clickRadio(qb::editor::kCode2DRotation, qb::editor::panel::二维_条码270单选框); },
+       [](auto& s) { return s.rotation; }, 270},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << row.symbology << " " << row.control);
@@ -160,6 +176,9 @@ TEST_F(Code2DEventsTest, DataEnterOnlyWhenChanged) {
 TEST_F(Code2DEventsTest, MicroPdfColumnsRefillTheRows) {
   asCode(104);
   code().microPdf417.request.rows = 20;
+  // The page shows the stored rows: a new column count starts the rows anew.
+  editor::fillCode2DPage(editor, doc.objectList[size_t(index - 1)].object);
+  ASSERT_EQ(editor::selectedItemValue(panel, qb::editor::panel::mPDF_行组合框), 20);
   chooseItem(qb::editor::panel::mPDF_列组合框, 3);
   EXPECT_EQ(code().microPdf417.request.columns, 3);
   EXPECT_EQ(code().microPdf417.request.rows, 0);

@@ -3,7 +3,10 @@
 // themselves.
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "document/multi_colour_settings.h"
+#include "editor/panel/panel_name_groups.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/ui/scripted_dialogs.h"
@@ -17,6 +20,11 @@ class LinearPanelEventsTest : public LinearPanelTest {
   void SetUp() override {
     LinearPanelTest::SetUp();
     barcode().options.eanUpc.addOnOn = 0;
+  }
+  // A radio clicked as its group answers a click: it alone of them checked.
+  void clickRadio(std::span<const platform::ControlName> group, platform::ControlName radio) {
+    for (platform::ControlName other : group) panel.setChecked(other, other == radio);
+    events.clicked(radio);
   }
   platform::ScriptedDialogs dialogs;
   platform::DialogsScope scope{dialogs};
@@ -131,15 +139,17 @@ TEST_F(LinearPanelEventsTest, CheckDigitBoxEnablesTheMethods) {
 }
 
 TEST_F(LinearPanelEventsTest, AlignmentAndRotationRadios) {
-  panel.setChecked(qb::editor::panel::条码等宽对齐, true);
-  events.clicked(qb::editor::panel::条码等宽对齐);
+  namespace names = qb::editor::panel;
+  const qb::platform::ControlName alignments[] = {names::条码中间对齐, names::条码左对齐, names::条码右对齐,
+                                                  names::条码等宽对齐};
+  clickRadio(alignments, names::条码等宽对齐);
   EXPECT_EQ(barcode().textAlignment, 3);
-  EXPECT_EQ(text(qb::editor::panel::条码字字间距), "0.0");
-  EXPECT_FALSE(panel.enabled(qb::editor::panel::条码字字间距));
-  events.clicked(qb::editor::panel::条码左对齐);
+  EXPECT_EQ(text(names::条码字字间距), "0.0");
+  EXPECT_FALSE(panel.enabled(names::条码字字间距));
+  clickRadio(alignments, names::条码左对齐);
   EXPECT_EQ(barcode().textAlignment, 1);
-  EXPECT_TRUE(panel.enabled(qb::editor::panel::条码字字间距));
-  events.clicked(qb::editor::panel::条码180单选框);
+  EXPECT_TRUE(panel.enabled(names::条码字字间距));
+  clickRadio(qb::editor::kBarcodeRotation, names::条码180单选框);
   EXPECT_EQ(barcode().rotation, 180) << "degrees, not tenths";
 }
 

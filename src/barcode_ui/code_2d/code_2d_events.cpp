@@ -1,6 +1,5 @@
 #include "barcode_ui/code_2d/code_2d_events.h"
 
-#include <cstring>
 #include <functional>
 
 #include "barcode_ui/code_2d/code_2d_apply.h"
@@ -10,8 +9,8 @@
 #include "barcode_ui/code_2d/code_2d_switch.h"
 #include "barcode_ui/code_2d/code_2d_text_switches.h"
 #include "editor/canvas/canvas_editor.h"
+#include "editor/canvas/editor_views.h"
 #include "editor/panel/code_2d_bindings.h"
-#include "editor/panel/code_panel_lists.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
@@ -28,8 +27,6 @@ using Kind = editor::PanelEventKind;
 
 constexpr platform::ControlName kDataBox = editor::panel::二维_条码数字编辑框;
 
-bool hasCurrentObject(CanvasEditor& editor) { return currentObject(editor) != nullptr; }
-
 void apply(CanvasEditor& editor, const Code2DChange& change) {
   applyCode2DChange(editor, editor.document().currentObject, change);
 }
@@ -42,19 +39,6 @@ void applyValue(CanvasEditor& editor, std::optional<T> Code2DChange::*member, T 
   apply(editor, change);
 }
 
-void rotate(CanvasEditor& editor, int degrees) {
-  applyValue(editor, &Code2DChange::rotation, degrees);
-  editor.showPositionReadout();
-}
-
-int checkedFlag(const PanelControls& c, platform::ControlName name) { return c.checked(name) ? 1 : 0; }
-
-// 0 for the row combo's first item ("Auto"), else the number its item shows.
-int microPdfRowsChosen(const PanelControls& c) {
-  const int index = c.currentIndex(editor::panel::mPDF_行组合框);
-  return index <= 0 ? 0 : int(editor::numberOf(c.itemText(editor::panel::mPDF_行组合框, index)));
-}
-
 using Handler = std::function<void(CanvasEditor&, const PanelEvent&)>;
 
 struct Route {
@@ -63,46 +47,43 @@ struct Route {
   Handler handler;
 };
 
-// A list choice handed over as the item's value, its index, or its index plus a shift.
-Handler byItemValue(std::optional<int> Code2DChange::*member) {
-  return [member](CanvasEditor& e, const PanelEvent& ev) {
-    applyValue(e, member, editor::selectedItemValue(e.controls(), ev.control));
-  };
-}
-Handler byIndex(std::optional<int> Code2DChange::*member, int shift = 0) {
-  return [member, shift](CanvasEditor& e, const PanelEvent& ev) {
-    applyValue(e, member, e.controls().currentIndex(ev.control) + shift);
-  };
-}
-// A check box's or radio's state; `whenChecked` is the value it stands for when checked.
-Handler byState(std::optional<int> Code2DChange::*member, int whenChecked = 1) {
-  return [member, whenChecked](CanvasEditor& e, const PanelEvent& ev) {
-    const int on = checkedFlag(e.controls(), ev.control);
-    applyValue(e, member, on ? whenChecked : 1 - whenChecked);
-  };
-}
-Handler onlyWithObject(Handler handler) {
-  return [handler](CanvasEditor& e, const PanelEvent& ev) {
-    if (hasCurrentObject(e)) handler(e, ev);
-  };
-}
 Handler plain(void (*f)(CanvasEditor&)) {
   return [f](CanvasEditor& e, const PanelEvent&) { f(e); };
 }
 
 // A value control of one of the page's binding tables: the control's value
-// into a change, which the page's rules apply.
+// into a change; what follows it is shown (the MicroPDF417 rows listed
+// anew for a column count, which the change's rules then read), and the
+// page's rules apply the change.
 bool boundEvent(CanvasEditor& editor, const PanelEvent& event) {
-  for (auto rows :
-       {editor::code2DPageBindings(), editor::pdf417PageBindings(), editor::qrCodePageBindings(),
-        editor::microPdf417PageBindings(), editor::maxiCodePageBindings(), editor::aztecCodePageBindings()})
+  for (auto rows : {editor::code2DPageBindings(), editor::pdf417PageBindings(), editor::qrCodePageBindings(),
+                    editor::dataMatrixPageBindings(), editor::microPdf417PageBindings(),
+                    editor::maxiCodePageBindings(), editor::aztecCodePageBindings()})
     if (const editor::Code2DBinding* row = editor::bindingFor(rows, event)) {
+      PanelControls& c = editor.controls();
+      editor::prepareStore(c, *row, event);
       Code2DChange change;
-      editor::storeMember(editor.controls(), *row, change);
+      editor::storeMember(c, *row, change);
+      editor::followBound(c, *row);
       apply(editor, change);
+      if (row->effects & editor::kPositionReadout) editor.showPositionReadout();
       return true;
     }
   return false;
+}
+
+// A row of the code's text: stored into the current code itself, which is
+// drawn again and recorded.
+bool boundTextEvent(CanvasEditor& editor, const PanelEvent& event) {
+  const editor::Code2DTextBinding* row = editor::bindingFor(editor::code2DTextBindings(), event);
+  if (!row) return false;
+  document::LabelObject* object = currentObject(editor);
+  if (!object) return true;
+  editor::storeMember(editor.controls(), *row, object->code2d());
+  editor.views().redrawCanvas();
+  editor.views().takeSnapshot();
+  if (row->effects & editor::kGlobalFontCombos) editor.views().syncGlobalFontCombos();
+  return true;
 }
 
 const std::vector<Route>& routes() {
@@ -114,43 +95,14 @@ const std::vector<Route>& routes() {
       {Kind::EnterKey, kDataBox, commitData},
       // Leaving the box keeps what was typed; the same data again changes nothing.
       {Kind::FocusLost, kDataBox, commitData},
-      {Kind::Clicked, editor::panel::二维_条码0单选框,
-       [](CanvasEditor& e, const PanelEvent&) { rotate(e, 0); }},
-      {Kind::Clicked, editor::panel::二维_条码90单选框,
-       [](CanvasEditor& e, const PanelEvent&) { rotate(e, 90); }},
-      {Kind::Clicked, editor::panel::二维_条码180单选框,
-       [](CanvasEditor& e, const PanelEvent&) { rotate(e, 180); }},
-      {Kind::Clicked, editor::panel::二维_条码270单选框,
-       [](CanvasEditor& e, const PanelEvent&) { rotate(e, 270); }},
       {Kind::Spinner, editor::panel::二维条码窄单元值,
        [](CanvasEditor& e, const PanelEvent& ev) { stepCode2DModuleSize(e, ev.value); }},
       {Kind::EnterKey, editor::panel::二维条码窄单元值, plain(commitCode2DModuleSize)},
-      {Kind::ItemSelected, editor::panel::mPDF_行组合框,
-       onlyWithObject([](CanvasEditor& e, const PanelEvent&) {
-         applyValue(e, &C::rows, microPdfRowsChosen(e.controls()));
-       })},
-      {Kind::ItemSelected, editor::panel::mPDF_列组合框,
-       onlyWithObject([](CanvasEditor& e, const PanelEvent& ev) {
-         editor::fillMicroPdfRowCombo(e.controls());
-         byIndex (&C::columns)(e, ev);
-       })},
-      {Kind::ItemSelected, editor::panel::DataMatrix_大小, byItemValue(&C::versionOrSize)},
-      {Kind::ItemSelected, editor::panel::Aztex_大小, byItemValue(&C::versionOrSize)},
-      {Kind::ItemSelected, editor::panel::QR_开始模式组合框, byItemValue(&C::qrStartMode)},
-      {Kind::ItemSelected, editor::panel::DataMatrix_字符集, byIndex(&C::dataMatrixCharset)},
-      {Kind::Clicked, editor::panel::QR编码_ANSI, byState(&C::utf8, 0)},
-      {Kind::Clicked, editor::panel::QR编码_UTF8, byState(&C::utf8)},
-      {Kind::Clicked, editor::panel::DM编码_ANSI, byState(&C::utf8, 0)},
-      {Kind::Clicked, editor::panel::DM编码_UTF8, byState(&C::utf8)},
-      {Kind::Clicked, editor::panel::Az编码_ANSI, byState(&C::utf8, 0)},
-      {Kind::Clicked, editor::panel::Az编码_UTF8, byState(&C::utf8)},
       {Kind::ItemSelected, editor::panel::二维_条码类型组合框, plain(changeCode2DSymbology)},
       {Kind::Clicked, editor::panel::二维条码_显示字符选择框, plain(toggleCode2DText)},
       {Kind::Clicked, editor::panel::QR_彩码选择框, plain(toggleQrMulticolour)},
       {Kind::EnterKey, editor::panel::二维码字号组合框, plain(changeCode2DTextSize)},
       {Kind::ItemSelected, editor::panel::二维码字号组合框, plain(changeCode2DTextSize)},
-      {Kind::ToolbarButton, editor::panel::二维码字型工具条,
-       [](CanvasEditor& e, const PanelEvent& ev) { changeCode2DTextStyle(e, ev.value); }},
       {Kind::ItemSelected, editor::panel::二维码字体组合框, plain(changeCode2DTextFace)},
       {Kind::TextChanged, editor::panel::二维_条码_提示说明文字框, plain(changeCode2DPrompt)},
       {Kind::TextChanged, editor::panel::二维条码码表编辑框, plain(changeCode2DSerialAlphabet)},
@@ -165,7 +117,7 @@ const std::vector<Route>& routes() {
 
 bool routeCode2DEvent(CanvasEditor& editor, const PanelEvent& event) {
   if (!editor.attached()) return false;
-  if (boundEvent(editor, event)) return true;
+  if (boundEvent(editor, event) || boundTextEvent(editor, event)) return true;
   for (const Route& route : routes())
     if (route.kind == event.kind && event.control == route.control) {
       route.handler(editor, event);

@@ -83,29 +83,6 @@ void changeCode2DTextSize(editor::CanvasEditor& editor) {
     editor::selectComboItemByValue(c, editor::main_window::全局字号组合框, size);
 }
 
-void changeCode2DTextStyle(editor::CanvasEditor& editor, int button) {
-  document::LabelObject* object = currentObject(editor);
-  if (!object) return;
-  document::FontSpec& font = object->code2d().textSettings.font;
-  const int on = editor.controls().buttonChecked(kStyleBar, button) ? 1 : 0;
-  switch (button) {
-    case 0:
-      font.bold = on;
-      break;
-    case 1:
-      font.italic = on;
-      break;
-    case 2:
-      font.underline = on;
-      break;
-    default:
-      font.strikeOut = on;
-      break;
-  }
-  redrawAndRecord(editor);
-  editor.views().syncGlobalFontCombos();
-}
-
 void changeCode2DTextFace(editor::CanvasEditor& editor) {
   document::LabelObject* object = currentObject(editor);
   if (!object) return;

@@ -28,8 +28,6 @@ void toggleQrMulticolour(editor::CanvasEditor& editor);
 
 // 二维码字号组合框: Enter in its box or an item chosen.
 void changeCode2DTextSize(editor::CanvasEditor& editor);
-// 二维码字型工具条: button 0 bold, 1 italic, 2 underline, any other strike-out.
-void changeCode2DTextStyle(editor::CanvasEditor& editor, int button);
 // 二维码字体组合框: the face chosen; the toolbar's font combo follows.
 void changeCode2DTextFace(editor::CanvasEditor& editor);
 

@@ -3,7 +3,7 @@
 // the symbol's whole geometry at once; the module width, the guard-bar
 // height and the quiet-zone, truncation and add-on switches change one
 // option. The barcode is then encoded again, redrawn and recorded for undo.
-#include <optional>
+#include "editor/panel/ean_upc_change_record.h"
 
 namespace qb::editor {
 class CanvasEditor;
@@ -12,17 +12,8 @@ class PanelControls;
 
 namespace qb::barcode_ui {
 
-struct EanUpcChange {
-  std::optional<int> magnification;  // 0 custom, 1..14 the standard steps
-  std::optional<int> quietZoneMarks;
-  std::optional<int> truncated;
-  std::optional<int> addOn;  // the data is then taken from the data box
-  std::optional<int> addOnLength;
-  std::optional<int> addOnStyle;
-  std::optional<int> addOnGap;       // modules
-  std::optional<float> moduleWidth;  // mils
-  std::optional<float> guardHeight;  // mm
-};
+// The record lives beside the group's binding table, whose rows store into it.
+using editor::EanUpcChange;
 
 void applyEanUpcChange(editor::CanvasEditor& editor, const EanUpcChange& change);
 

@@ -1,9 +1,15 @@
 #include "editor/panel/barcode_bindings.h"
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 
+#include "barcode/linear/magnification.h"
 #include "barcode/symbology_table.h"
+#include "editor/panel/code_panel_lists.h"
+#include "editor/panel/panel_name_groups.h"
 #include "editor/panel/panel_names.h"
+#include "render/barcode/barcode_painter.h"
 
 namespace qb::editor {
 namespace {
@@ -12,9 +18,60 @@ using document::BarcodeSettings;
 
 double on(bool value) { return value ? 1 : 0; }
 
+constexpr int kJustified = 3;
+constexpr std::int32_t kCaptionColour = 0x000000;
+constexpr std::int32_t kGreyedCaptionColour = 0x808080;
+
+// The alignment radios in the order of the alignments they stand for.
+const std::array kAlignments{panel::条码中间对齐, panel::条码左对齐, panel::条码右对齐, panel::条码等宽对齐};
+
 // The change's apply redraws, records the step and shows the size: a row's
 // effects name only what follows besides.
-const std::array<BarcodeBinding, 10> kBarcodePage{{
+const std::array<BarcodeBinding, 19> kBarcodePage{{
+    {.control = panel::条码0单选框,
+     .member = "rotation",
+     .kind = BoundControl::Radio,
+     .read = [](const BarcodeSettings& b) { return rotationPosition(b.rotation); },
+     .write = [](BarcodeChange& ch, double v) { ch.rotation = int(v) * 90; },
+     .effects = kPositionReadout,
+     .radios = kBarcodeRotation},
+    // A text spread over the barcode's width (any alignment but the three)
+    // takes no letter spacing: its box shows none and is locked. In a fill
+    // the letter spacing's own row, after this one, shows its member.
+    {.control = panel::条码中间对齐,
+     .member = "textAlignment",
+     .kind = BoundControl::Radio,
+     .read =
+         [](const BarcodeSettings& b) {
+           return b.textAlignment >= 0 && b.textAlignment < kJustified ? double(b.textAlignment) : kJustified;
+         },
+     .write = [](BarcodeChange& ch, double v) { ch.alignment = int(v); },
+     .effects = kNoEffect,
+     .radios = kAlignments,
+     .follow =
+         [](PanelControls& c, double v) {
+           if (int(v) == kJustified) c.setText(panel::条码字字间距, QStringLiteral("0.0"));
+           c.setEnabled(panel::条码字字间距, int(v) != kJustified);
+         }},
+    // The check method is chosen only for a check digit added; its caption
+    // is greyed without one.
+    {.control = panel::条码自校验选择框,
+     .member = "options.addCheckDigit",
+     .kind = BoundControl::Check,
+     .read = [](const BarcodeSettings& b) { return on(b.options.addCheckDigit != 0); },
+     .write = [](BarcodeChange& ch, double v) { ch.addCheckDigit = v != 0 ? 1 : 0; },
+     .effects = kNoEffect,
+     .follow =
+         [](PanelControls& c, double v) {
+           c.setEnabled(panel::MOD组合框, v != 0);
+           c.setTextColour(panel::MOD标签, v != 0 ? kCaptionColour : kGreyedCaptionColour);
+         }},
+    // The list shows its first method while no check digit is added.
+    {panel::MOD组合框, "options.checkMethod", BoundControl::ComboIndex,
+     [](const BarcodeSettings& b) {
+       return b.options.addCheckDigit != 0 ? double(b.options.checkMethod) : 0.0;
+     },
+     [](BarcodeChange& ch, double v) { ch.checkMethod = int(v); }, kNoEffect},
     {panel::条码前景颜色器, "barColour", BoundControl::Colour,
      [](const BarcodeSettings& b) { return double(b.barColour); },
      [](BarcodeChange& ch, double v) { ch.barColour = int(v); }, kNoEffect},
@@ -32,6 +89,35 @@ const std::array<BarcodeBinding, 10> kBarcodePage{{
      .write = [](BarcodeChange& ch, double v) { ch.textGap = float(v); },
      .effects = kNoEffect,
      .formatsBeforeStore = true},
+    // The styles belong to the text: a hidden text does not take them.
+    {.control = panel::条码字型工具条,
+     .member = "font.bold",
+     .kind = BoundControl::ToolbarButton,
+     .read = [](const BarcodeSettings& b) { return on(b.font.bold == 1); },
+     .write = [](BarcodeChange& ch, double v) { ch.bold = v != 0 ? 1 : 0; },
+     .effects = kGlobalFontCombos,
+     .button = 0},
+    {.control = panel::条码字型工具条,
+     .member = "font.italic",
+     .kind = BoundControl::ToolbarButton,
+     .read = [](const BarcodeSettings& b) { return on(b.font.italic == 1); },
+     .write = [](BarcodeChange& ch, double v) { ch.italic = v != 0 ? 1 : 0; },
+     .effects = kGlobalFontCombos,
+     .button = 1},
+    {.control = panel::条码字型工具条,
+     .member = "font.underline",
+     .kind = BoundControl::ToolbarButton,
+     .read = [](const BarcodeSettings& b) { return on(b.font.underline == 1); },
+     .write = [](BarcodeChange& ch, double v) { ch.underline = v != 0 ? 1 : 0; },
+     .effects = kGlobalFontCombos,
+     .button = 2},
+    {.control = panel::条码字型工具条,
+     .member = "font.strikeOut",
+     .kind = BoundControl::ToolbarButton,
+     .read = [](const BarcodeSettings& b) { return on(b.font.strikeOut == 1); },
+     .write = [](BarcodeChange& ch, double v) { ch.strikeOut = v != 0 ? 1 : 0; },
+     .effects = kGlobalFontCombos,
+     .button = 3},
     {panel::条码显示字符选择框, "showText", BoundControl::Check,
      [](const BarcodeSettings& b) { return on(b.showText == 1); },
      [](BarcodeChange& ch, double v) { ch.showText = v != 0 ? 1 : 0; }, kGlobalFontCombos},
@@ -50,13 +136,72 @@ const std::array<BarcodeBinding, 10> kBarcodePage{{
        return barcode::choosesCode128Set(b.symbology) ? double(b.options.code128SetChoice) : 0.0;
      },
      [](BarcodeChange& ch, double v) { ch.code128SetChoice = int(v); }, kNoEffect},
+    // The bars' height, held in 0.01 mm, shown and changed in mm; a bar
+    // needs some height.
+    {.control = panel::条码条净高值,
+     .member = "barHeight",
+     .kind = BoundControl::Number,
+     .read = [](const BarcodeSettings& b) { return b.barHeight / 100.0; },
+     .write = [](BarcodeChange& ch, double v) { ch.barHeight = float(v); },
+     .effects = kNoEffect,
+     .formatsAfterStore = true,
+     .above = 0.1},
     {panel::条码字字间距, "letterSpacing", BoundControl::Number,
      [](const BarcodeSettings& b) { return double(b.letterSpacing); },
      [](BarcodeChange& ch, double v) { ch.letterSpacing = float(v); }, kNoEffect, 2, 0.1},
 }};
 
+// The magnification the list shows: a standard step only while the module
+// width, the bar height, the text gap and the guard bars are all the step's
+// own; else "Auto", the stored magnification left as it is.
+double shownMagnification(const BarcodeSettings& b) {
+  const int step = magnificationIndexOfModuleWidth(b.options.moduleWidth);
+  if (step <= 0) return step;
+  const document::EanUpcOptions& e = b.options.eanUpc;
+  const bool standard =
+      std::fabs(b.barHeight - float(barcode::eanBarHeightForMagnification(step, b.symbology))) <= 1e-7f &&
+      b.textGap == barcode::eanTextSpacingForMagnification(step, b.symbology) &&
+      e.guardExtension == render::barcodePainter().halfTextHeight(b.data, b.font);
+  return standard ? step : 0;
+}
+
+// Truncated bars have no guard bars reaching below the others and no quiet
+// zone marks.
+void followTruncated(PanelControls& c, double v) {
+  for (platform::ControlName box : {panel::符号条值, panel::警戒拦高度, panel::条码静区标记选择框})
+    c.setEnabled(box, v == 0);
+  if (v != 0) c.setChecked(panel::条码静区标记选择框, false);
+}
+
+// The change's apply encodes, redraws, records the step and shows the size.
+const std::array<EanUpcBinding, 4> kEanUpc{{
+    {panel::条码缩放组合框, "options.eanUpc.magnification", BoundControl::ComboIndex, shownMagnification,
+     [](EanUpcChange& ch, double v) { ch.magnification = int(v); }, kNoEffect},
+    {panel::条码静区标记选择框, "options.eanUpc.quietZoneMarks", BoundControl::Check,
+     [](const BarcodeSettings& b) { return on(b.options.eanUpc.quietZoneMarks == 1); },
+     [](EanUpcChange& ch, double v) { ch.quietZoneMarks = v != 0 ? 1 : 0; }, kNoEffect},
+    // The guard bars' reach below the others, held in 0.01 mm and shown in
+    // mm: never above them.
+    {.control = panel::警戒拦高度,
+     .member = "options.eanUpc.guardExtension",
+     .kind = BoundControl::Number,
+     .read = [](const BarcodeSettings& b) { return b.options.eanUpc.guardExtension / 100.0; },
+     .write = [](EanUpcChange& ch, double v) { ch.guardHeight = float(v); },
+     .effects = kNoEffect,
+     .minimum = 0.0,
+     .formatsAfterStore = true},
+    {.control = panel::条码截断条选择框,
+     .member = "options.eanUpc.hideGuardExtension",
+     .kind = BoundControl::Check,
+     .read = [](const BarcodeSettings& b) { return on(b.options.eanUpc.hideGuardExtension != 0); },
+     .write = [](EanUpcChange& ch, double v) { ch.truncated = v != 0 ? 1 : 0; },
+     .effects = kNoEffect,
+     .follow = followTruncated},
+}};
+
 }  // namespace
 
 std::span<const BarcodeBinding> barcodePageBindings() { return kBarcodePage; }
+std::span<const EanUpcBinding> eanUpcPageBindings() { return kEanUpc; }
 
 }  // namespace qb::editor

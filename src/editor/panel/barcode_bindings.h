@@ -8,6 +8,7 @@
 
 #include "document/barcode_settings.h"
 #include "editor/panel/barcode_change_record.h"
+#include "editor/panel/ean_upc_change_record.h"
 #include "editor/panel/value_bindings.h"
 
 namespace qb::editor {
@@ -15,5 +16,11 @@ namespace qb::editor {
 using BarcodeBinding = Binding<document::BarcodeSettings, BarcodeChange>;
 
 std::span<const BarcodeBinding> barcodePageBindings();
+
+// The EAN/UPC group's table, filled and answered only for an EAN or UPC
+// barcode: a row stores into a change of the group.
+using EanUpcBinding = Binding<document::BarcodeSettings, EanUpcChange>;
+
+std::span<const EanUpcBinding> eanUpcPageBindings();
 
 }  // namespace qb::editor

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "barcode/symbology_table.h"
+#include "editor/panel/code_panel_lists.h"
+#include "editor/panel/panel_name_groups.h"
 #include "editor/panel/panel_names.h"
 
 namespace qb::editor {
@@ -9,8 +12,23 @@ namespace {
 
 using document::Code2DSettings;
 
+double on(bool value) { return value ? 1 : 0; }
+
+// Each symbology that can encode its data as UTF-8 has its own pair, ANSI
+// first.
+const std::array kQrUtf8{panel::QR编码_ANSI, panel::QR编码_UTF8};
+const std::array kDataMatrixUtf8{panel::DM编码_ANSI, panel::DM编码_UTF8};
+const std::array kAztecUtf8{panel::Az编码_ANSI, panel::Az编码_UTF8};
+
 // The change's apply redraws, records the step and shows the size.
-const std::array<Code2DBinding, 2> kCode2DPage{{
+const std::array<Code2DBinding, 3> kCode2DPage{{
+    {.control = panel::二维_条码0单选框,
+     .member = "rotation",
+     .kind = BoundControl::Radio,
+     .read = [](const Code2DSettings& s) { return rotationPosition(s.rotation); },
+     .write = [](Code2DChange& ch, double v) { ch.rotation = int(v) * 90; },
+     .effects = kPositionReadout,
+     .radios = kCode2DRotation},
     {panel::二维_条码颜色器1, "moduleColour", BoundControl::Colour,
      [](const Code2DSettings& s) { return double(s.moduleColour); },
      [](Code2DChange& ch, double v) { ch.moduleColour = int(v); }, kNoEffect},
@@ -40,8 +58,9 @@ const std::array<Code2DBinding, 5> kPdf417{{
      [](Code2DChange& ch, double v) { ch.truncated = v != 0 ? 1 : 0; }, kNoEffect},
 }};
 
-// The mask combo starts with "Auto" (-1).
-const std::array<Code2DBinding, 3> kQrCode{{
+// The mask combo starts with "Auto" (-1); the start modes are listed from
+// 9 on, and GS1 QR Code shows the GS1 item the page adds for it.
+const std::array<Code2DBinding, 5> kQrCode{{
     {panel::QR_纠错组合框, "qr.errorLevel", BoundControl::ComboIndex,
      [](const Code2DSettings& s) { return double(s.qr.errorLevel); },
      [](Code2DChange& ch, double v) { ch.errorLevel = int(v); }, kNoEffect},
@@ -51,10 +70,53 @@ const std::array<Code2DBinding, 3> kQrCode{{
     {panel::QR_掩码组合框, "qr.mask", BoundControl::ComboIndex,
      [](const Code2DSettings& s) { return double(s.qr.mask + 1); },
      [](Code2DChange& ch, double v) { ch.qrMask = int(v) - 1; }, kNoEffect},
+    {panel::QR_开始模式组合框, "qr.startMode", BoundControl::ComboItem,
+     [](const Code2DSettings& s) {
+       return s.symbology == barcode::Symbology::Gs1QrCode ? double(kQrGs1StartModeItem)
+                                                           : double(s.qr.startMode - 9);
+     },
+     [](Code2DChange& ch, double v) { ch.qrStartMode = int(v); }, kNoEffect},
+    {.control = panel::QR编码_ANSI,
+     .member = "qr.utf8",
+     .kind = BoundControl::Radio,
+     .read = [](const Code2DSettings& s) { return on(s.qr.utf8 != 0); },
+     .write = [](Code2DChange& ch, double v) { ch.utf8 = int(v); },
+     .effects = kNoEffect,
+     .radios = kQrUtf8},
 }};
 
-// The aspect combo lists the ratios from 1 on.
-const std::array<Code2DBinding, 1> kMicroPdf417{{
+// The size combo lists its sizes by value (the page fills it for the
+// symbology); the character sets by index.
+const std::array<Code2DBinding, 3> kDataMatrix{{
+    {panel::DataMatrix_大小, "dataMatrix.size", BoundControl::ComboValue,
+     [](const Code2DSettings& s) { return double(s.dataMatrix.size); },
+     [](Code2DChange& ch, double v) { ch.versionOrSize = int(v); }, kNoEffect},
+    {.control = panel::DM编码_ANSI,
+     .member = "dataMatrix.utf8",
+     .kind = BoundControl::Radio,
+     .read = [](const Code2DSettings& s) { return on(s.dataMatrix.utf8 != 0); },
+     .write = [](Code2DChange& ch, double v) { ch.utf8 = int(v); },
+     .effects = kNoEffect,
+     .radios = kDataMatrixUtf8},
+    {panel::DataMatrix_字符集, "dataMatrix.charset", BoundControl::ComboIndex,
+     [](const Code2DSettings& s) { return double(s.dataMatrix.charset); },
+     [](Code2DChange& ch, double v) { ch.dataMatrixCharset = int(v); }, kNoEffect},
+}};
+
+// The column combo starts with "Auto" (0) and lists the counts from 1 on;
+// the row combo lists the row counts the chosen columns allow, by value,
+// after "Auto" (0). The aspect combo lists the ratios from 1 on.
+const std::array<Code2DBinding, 3> kMicroPdf417{{
+    {.control = panel::mPDF_列组合框,
+     .member = "microPdf417.request.columns",
+     .kind = BoundControl::ComboIndex,
+     .read = [](const Code2DSettings& s) { return double(s.microPdf417.request.columns); },
+     .write = [](Code2DChange& ch, double v) { ch.columns = int(v); },
+     .effects = kNoEffect,
+     .follow = [](PanelControls& c, double) { fillMicroPdfRowCombo(c); }},
+    {panel::mPDF_行组合框, "microPdf417.request.rows", BoundControl::ComboValue,
+     [](const Code2DSettings& s) { return double(s.microPdf417.request.rows); },
+     [](Code2DChange& ch, double v) { ch.rows = int(v); }, kNoEffect},
     {panel::mPDF_高宽比组合框, "microPdf417.aspect", BoundControl::ComboIndex,
      [](const Code2DSettings& s) { return double(s.microPdf417.aspect - 1); },
      [](Code2DChange& ch, double v) { ch.aspect = int(v) + 1; }, kNoEffect},
@@ -66,18 +128,63 @@ const std::array<Code2DBinding, 1> kMaxiCode{{
      [](Code2DChange& ch, double v) { ch.maxiCodeFixedSize = v != 0 ? 1 : 0; }, kNoEffect},
 }};
 
-// The error levels are listed in their order, each item's value its level.
-const std::array<Code2DBinding, 1> kAztecCode{{
+// The error levels are listed in their order, each item's value its level;
+// the sizes by value (the page fills the combo).
+const std::array<Code2DBinding, 3> kAztecCode{{
     {panel::Aztex_纠错, "aztec.errorLevel", BoundControl::ComboItem,
      [](const Code2DSettings& s) { return double(s.aztec.errorLevel); },
      [](Code2DChange& ch, double v) { ch.errorLevel = int(v); }, kNoEffect},
+    {panel::Aztex_大小, "aztec.size", BoundControl::ComboValue,
+     [](const Code2DSettings& s) { return double(s.aztec.size); },
+     [](Code2DChange& ch, double v) { ch.versionOrSize = int(v); }, kNoEffect},
+    {.control = panel::Az编码_ANSI,
+     .member = "aztec.utf8",
+     .kind = BoundControl::Radio,
+     .read = [](const Code2DSettings& s) { return on(s.aztec.utf8 != 0); },
+     .write = [](Code2DChange& ch, double v) { ch.utf8 = int(v); },
+     .effects = kNoEffect,
+     .radios = kAztecUtf8},
+}};
+
+// The text's styles, one toolbar button each.
+const std::array<Code2DTextBinding, 4> kCode2DText{{
+    {.control = panel::二维码字型工具条,
+     .member = "textSettings.font.bold",
+     .kind = BoundControl::ToolbarButton,
+     .read = [](const Code2DSettings& s) { return on(s.textSettings.font.bold == 1); },
+     .write = [](Code2DSettings& s, double v) { s.textSettings.font.bold = v != 0 ? 1 : 0; },
+     .effects = kRedraw | kGlobalFontCombos,
+     .button = 0},
+    {.control = panel::二维码字型工具条,
+     .member = "textSettings.font.italic",
+     .kind = BoundControl::ToolbarButton,
+     .read = [](const Code2DSettings& s) { return on(s.textSettings.font.italic == 1); },
+     .write = [](Code2DSettings& s, double v) { s.textSettings.font.italic = v != 0 ? 1 : 0; },
+     .effects = kRedraw | kGlobalFontCombos,
+     .button = 1},
+    {.control = panel::二维码字型工具条,
+     .member = "textSettings.font.underline",
+     .kind = BoundControl::ToolbarButton,
+     .read = [](const Code2DSettings& s) { return on(s.textSettings.font.underline == 1); },
+     .write = [](Code2DSettings& s, double v) { s.textSettings.font.underline = v != 0 ? 1 : 0; },
+     .effects = kRedraw | kGlobalFontCombos,
+     .button = 2},
+    {.control = panel::二维码字型工具条,
+     .member = "textSettings.font.strikeOut",
+     .kind = BoundControl::ToolbarButton,
+     .read = [](const Code2DSettings& s) { return on(s.textSettings.font.strikeOut == 1); },
+     .write = [](Code2DSettings& s, double v) { s.textSettings.font.strikeOut = v != 0 ? 1 : 0; },
+     .effects = kRedraw | kGlobalFontCombos,
+     .button = 3},
 }};
 
 }  // namespace
 
+std::span<const Code2DTextBinding> code2DTextBindings() { return kCode2DText; }
 std::span<const Code2DBinding> code2DPageBindings() { return kCode2DPage; }
 std::span<const Code2DBinding> pdf417PageBindings() { return kPdf417; }
 std::span<const Code2DBinding> qrCodePageBindings() { return kQrCode; }
+std::span<const Code2DBinding> dataMatrixPageBindings() { return kDataMatrix; }
 std::span<const Code2DBinding> microPdf417PageBindings() { return kMicroPdf417; }
 std::span<const Code2DBinding> maxiCodePageBindings() { return kMaxiCode; }
 std::span<const Code2DBinding> aztecCodePageBindings() { return kAztecCode; }

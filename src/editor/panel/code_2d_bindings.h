@@ -1,9 +1,9 @@
 #pragma once
 // The binding tables of the two-dimensional code page's value controls: the
-// two colours every code has, and the options of PDF417, QR Code,
-// MicroPDF417, MaxiCode and Aztec Code, filled only while the page shows
-// that symbology. A row shows its member
-// of the code and stores into a change of it, whose own rules apply it.
+// rotation and the two colours every code has, and the options of PDF417,
+// QR Code, Data Matrix, MicroPDF417, MaxiCode and Aztec Code, filled only
+// while the page shows that symbology. A row shows its member of the code
+// and stores into a change of it, whose own rules apply it.
 #include <span>
 
 #include "document/code2d_settings.h"
@@ -14,11 +14,22 @@ namespace qb::editor {
 
 using Code2DBinding = Binding<document::Code2DSettings, Code2DChange>;
 
+// The start mode combo's item the page adds for GS1 QR Code, after the five
+// it always lists.
+inline constexpr int kQrGs1StartModeItem = 5;
+
 std::span<const Code2DBinding> code2DPageBindings();
 std::span<const Code2DBinding> pdf417PageBindings();
 std::span<const Code2DBinding> qrCodePageBindings();
+std::span<const Code2DBinding> dataMatrixPageBindings();
 std::span<const Code2DBinding> microPdf417PageBindings();
 std::span<const Code2DBinding> maxiCodePageBindings();
 std::span<const Code2DBinding> aztecCodePageBindings();
+
+// The table of the code's text, filled only while the text is shown: a row
+// stores into the code itself, which the page then draws and records.
+using Code2DTextBinding = Binding<document::Code2DSettings>;
+
+std::span<const Code2DTextBinding> code2DTextBindings();
 
 }  // namespace qb::editor

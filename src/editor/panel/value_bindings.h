@@ -34,6 +34,12 @@ enum class BoundControl {
   // A text box showing the member's text: Enter stores, and leaving the box
   // stores a changed text unless the box is locked (not enabled).
   Text,
+  // A combo shown at the first item whose value is the member's (left as it
+  // is when no item has it), storing its chosen item's value.
+  ComboValue,
+  // One checkable button (`button`) of a toolbar: pressed is 1, not 0; a
+  // press of it stores.
+  ToolbarButton,
 };
 
 // What shows a stored change besides its undo step.
@@ -42,6 +48,7 @@ enum BindingEffect : unsigned {
   kRedraw = 1,            // the canvas drawn again
   kSizeReadout = 2,       // the size readout of the status bar
   kGlobalFontCombos = 4,  // the global font toolbar's combos
+  kPositionReadout = 8,   // the position readout of the status bar
 };
 
 // `Change` is what a store writes into: the record itself, or a partial
@@ -82,7 +89,23 @@ struct Binding {
   std::span<const platform::ControlName> radios = {};
   // A SwitchedColour row's check box; `control` is its colour well.
   platform::ControlName colourSwitch = {};
+  // An Enter shows a Number formatted after the store.
+  bool formatsAfterStore = false;
+  // A Number's bound from below: while its box holds a value not above it,
+  // an Enter stores nothing and the spinner does not step down.
+  std::optional<double> above = std::nullopt;
+  // A ToolbarButton row's button, by position from 0.
+  int button = 0;
+  // What the member's value sets in the page's other controls (what they
+  // offer, what they list), once the row's control shows it or stores it.
+  void (*follow)(PanelControls&, double value) = nullptr;
 };
+
+// The position of the radio a page checks for a stored rotation among its
+// 0°, 90°, 180° and 270° radios: any other rotation is shown as 270°.
+inline double rotationPosition(int degrees) {
+  return degrees == 0 ? 0 : degrees == 90 ? 1 : degrees == 180 ? 2 : 3;
+}
 
 // The colour a switched colour well holds for black, which is kept apart
 // from "no colour".
@@ -129,6 +152,10 @@ double boundValue(const PanelControls& c, const Binding<Record, Change>& row) {
       return -1;
     case BoundControl::SwitchedColour:
       return c.enabled(row.control) ? c.colour(row.control) : document::kNoColour;
+    case BoundControl::ComboValue:
+      return selectedItemValue(c, row.control);
+    case BoundControl::ToolbarButton:
+      return c.buttonChecked(row.control, row.button) ? 1 : 0;
     case BoundControl::Text:
       break;  // a text, not a number: see boundText
   }
@@ -163,18 +190,34 @@ void showBound(PanelControls& c, const Binding<Record, Change>& row, double valu
       if (on) c.setColour(row.control, std::int32_t(value));
       break;
     }
+    case BoundControl::ComboValue:
+      selectFirstItemByValue(c, row.control, int(value));
+      break;
+    case BoundControl::ToolbarButton:
+      c.setButtonChecked(row.control, row.button, value != 0);
+      break;
     case BoundControl::Text:
       break;  // shown from its text: see showMember
   }
 }
 
-// The row's control shows its member of `record`.
+// The row's control shows its member of `record`, and the controls that
+// follow it what the member's value sets in them.
 template <class Record, class Change>
 void showMember(PanelControls& c, const Binding<Record, Change>& row, const Record& record) {
-  if (row.kind == BoundControl::Text)
+  if (row.kind == BoundControl::Text) {
     c.setText(row.control, fromGbk(row.readText(record)));
-  else
-    showBound(c, row, row.read(record));
+    return;
+  }
+  showBound(c, row, row.read(record));
+  if (row.follow) row.follow(c, row.read(record));
+}
+
+// A store's value shown in the controls that follow the row, before the
+// change is applied (whose rules may read them).
+template <class Record, class Change>
+void followBound(PanelControls& c, const Binding<Record, Change>& row) {
+  if (row.follow) row.follow(c, boundValue(c, row));
 }
 
 // The row's control into its member of `record` (or of the change).

@@ -31,9 +31,12 @@ bool storesOn(BoundControl kind, PanelEventKind event) {
       return event == PanelEventKind::Clicked;
     case BoundControl::ComboIndex:
     case BoundControl::ComboItem:
+    case BoundControl::ComboValue:
       return event == PanelEventKind::ItemSelected;
     case BoundControl::Colour:
       return event == PanelEventKind::ColourChanged;
+    case BoundControl::ToolbarButton:
+      return event == PanelEventKind::ToolbarButton;
     case BoundControl::Text:
       return event == PanelEventKind::EnterKey || event == PanelEventKind::FocusLost;
   }
@@ -101,6 +104,10 @@ const Binding<Record, Change>* bindingFor(std::span<const Binding<Record, Change
     if (row.kind == BoundControl::SwitchedColour &&
         (event.kind == PanelEventKind::Clicked) != (event.control == row.colourSwitch))
       return nullptr;
+    // The buttons of a toolbar are rows of their own.
+    if (row.kind == BoundControl::ToolbarButton && event.kind == PanelEventKind::ToolbarButton &&
+        event.value != row.button)
+      continue;
     return storesOn(row.kind, event.kind) ? &row : nullptr;
   }
   return nullptr;
@@ -163,15 +170,40 @@ void settleBinding(PanelControls& c, const Binding<Record>& row, const PanelEven
     showBound(c, row, boundValue(c, row));
 }
 
+// A number typed as it is shown is not above a bound it equals.
+constexpr double kBoundSlack = 1e-7;
+
+template <class Record, class Change>
+bool refusedByBound(const PanelControls& c, const Binding<Record, Change>& row, const PanelEvent& event) {
+  if (row.kind != BoundControl::Number || !row.above) return false;
+  const bool down = event.kind == PanelEventKind::Spinner && event.value != 1;
+  return (event.kind == PanelEventKind::EnterKey || down) && boundValue(c, row) <= *row.above + kBoundSlack;
+}
+
+template <class Record, class Change>
+void settleNumber(PanelControls& c, const Binding<Record, Change>& row, const PanelEvent& event) {
+  if (row.kind == BoundControl::Number && event.kind == PanelEventKind::EnterKey && row.formatsAfterStore)
+    showBound(c, row, boundValue(c, row));
+}
+
 template const TextBinding* bindingFor(std::span<const TextBinding>, const PanelEvent&);
 template const BarcodeBinding* bindingFor(std::span<const BarcodeBinding>, const PanelEvent&);
+template const EanUpcBinding* bindingFor(std::span<const EanUpcBinding>, const PanelEvent&);
 template const Code2DBinding* bindingFor(std::span<const Code2DBinding>, const PanelEvent&);
+template const Code2DTextBinding* bindingFor(std::span<const Code2DTextBinding>, const PanelEvent&);
 template const LabelPageBinding* bindingFor(std::span<const LabelPageBinding>, const PanelEvent&);
 template const PictureBinding* bindingFor(std::span<const PictureBinding>, const PanelEvent&);
 template void prepareStore(PanelControls&, const LabelPageBinding&, const PanelEvent&);
 template void prepareStore(PanelControls&, const PictureBinding&, const PanelEvent&);
 template BoundStore storeBinding(PanelControls&, const TextBinding&, const PanelEvent&,
                                  document::TextSettings*, std::string*);
+template void prepareStore(PanelControls&, const BarcodeBinding&, const PanelEvent&);
+template void prepareStore(PanelControls&, const EanUpcBinding&, const PanelEvent&);
+template void prepareStore(PanelControls&, const Code2DBinding&, const PanelEvent&);
+template bool refusedByBound(const PanelControls&, const BarcodeBinding&, const PanelEvent&);
+template bool refusedByBound(const PanelControls&, const EanUpcBinding&, const PanelEvent&);
+template void settleNumber(PanelControls&, const BarcodeBinding&, const PanelEvent&);
+template void settleNumber(PanelControls&, const EanUpcBinding&, const PanelEvent&);
 template void settleBinding(PanelControls&, const TextBinding&, const PanelEvent&);
 
 using ParagraphBinding = Binding<document::ParagraphSettings>;

@@ -43,4 +43,13 @@ BoundStore storeBinding(PanelControls& controls, const Binding<Record>& row, con
 template <class Record>
 void settleBinding(PanelControls& controls, const Binding<Record>& row, const PanelEvent& event);
 
+// Whether a Number row's bound from below refuses `event`: nothing is to be
+// stored, and the box keeps its text.
+template <class Record, class Change>
+bool refusedByBound(const PanelControls& controls, const Binding<Record, Change>& row,
+                    const PanelEvent& event);
+// After a page stored a Number row's Enter: the number formatted, when the row asks.
+template <class Record, class Change>
+void settleNumber(PanelControls& controls, const Binding<Record, Change>& row, const PanelEvent& event);
+
 }  // namespace qb::editor
