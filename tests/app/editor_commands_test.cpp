@@ -4,17 +4,22 @@
 // tool back on the pointer and the readouts follow it; a layer order takes
 // one undo step after a change only; the entries are the start-up's and
 // act only on what they can act on; 清空剪贴板 empties the clipboard
-// whatever the setting says and keeps the label's modified flag.
+// whatever the setting says and keeps the label's modified flag. The
+// readouts and the canvas's pointer are the same whichever road moved the
+// object or chose the tool.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QString>
+#include <QTest>
+#include <QToolBar>
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "app/frame/command_registry.h"
+#include "app/frame/main_window_names.h"
 #include "app/settings/editor_settings.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/panel/main_window_names.h"
@@ -115,6 +120,64 @@ TEST_F(EditorCommandsTest, SelectionsTakeNoSnapshotLayerOrderOnlyAfterAChange) {
   runMenu(window(), "上移一层");  // already on top
   EXPECT_EQ(layerOf(1000), 2);
   EXPECT_EQ(snapshots(), drawn + 1);
+}
+
+// The readouts show the current object's place after each road that moves
+// it: a drag by the mouse, an arrow key, and a copy dropped with the right
+// button during a drag (the copy is current then, at the drop).
+TEST_F(EditorCommandsTest, ReadoutsFollowTheCurrentObjectWhateverMovedIt) {
+  const int upper = layerOf(4000);
+  clickToSelect(upper);
+  const float x = object(upper).points[0].x;
+  drag(at(4500, 3500), at(5000, 3800));
+  ASSERT_GT(object(upper).points[0].x, x) << "the drag moved the rectangle";
+  EXPECT_EQ(readouts(), shownFor(upper)) << "after the drag";
+  const float dragged = object(upper).points[0].x;
+  QTest::keyClick(canvas(), Qt::Key_Right);
+  ASSERT_GT(object(upper).points[0].x, dragged) << "the arrow key moved it";
+  EXPECT_EQ(readouts(), shownFor(upper)) << "after the arrow key";
+  const int before = objects();
+  const QPoint grip = at(object(upper).points[0].x + 500, object(upper).points[0].y + 500);
+  const QPoint to = grip + QPoint(0, 100);
+  moveTo(grip);
+  press(grip);
+  moveTo(grip + QPoint(0, 50), {}, Qt::LeftButton);
+  moveTo(to, {}, Qt::LeftButton);
+  QTest::mousePress(canvas(), Qt::RightButton, {}, to);
+  QTest::mouseRelease(canvas(), Qt::RightButton, {}, to);
+  release(to);
+  ASSERT_EQ(objects(), before + 1) << "the right press dropped a copy";
+  ASSERT_EQ(doc().currentObject, objects());
+  EXPECT_EQ(readouts(), shownFor(objects())) << "after the dropped copy";
+}
+
+// The canvas shows the drawing tools' own pointer (a picture, not the
+// system's cross) whichever road asks for it: a deletion right after
+// drawing (the drawing gesture's tool stays), a drawing tool chosen on the
+// strip, or the area-centre button.
+TEST_F(EditorCommandsTest, EveryRoadToTheDrawingPointerShowsTheSamePicture) {
+  const auto expectDrawingPointer = [this](const char* road) {
+    const QCursor pointer = canvas()->cursor();
+    EXPECT_EQ(pointer.shape(), Qt::BitmapCursor) << road;
+    EXPECT_EQ(pointer.pixmap().size(), QSize(24, 24)) << road;
+    EXPECT_EQ(pointer.hotSpot(), QPoint(12, 12)) << road;
+  };
+  ASSERT_EQ(state().gestureTool, kRectangleTool);
+  runMenu(window(), "删除...");
+  ASSERT_EQ(objects(), 1);
+  expectDrawingPointer("a deletion right after drawing");
+  chooseTextTool();
+  expectDrawingPointer("the text tool");
+  chooseTool(render::kPointerTool);
+  ASSERT_EQ(canvas()->cursor().shape(), Qt::ArrowCursor);
+  clickToSelect(layerOf(1000));
+  auto* bar = platform::findControl<QToolBar>(window(), app::main_window::对齐工具条组件);
+  QAction* areaCentre =
+      bar ? platform::findControl<QAction>(*bar, app::main_window::工具条_区域居中对齐) : nullptr;
+  ASSERT_TRUE(areaCentre);
+  QTest::mouseClick(bar->widgetForAction(areaCentre), Qt::LeftButton);
+  ASSERT_EQ(state().toolMode, render::kAreaCentreMode);
+  expectDrawingPointer("the area-centre button");
 }
 
 // 分类选择 by an object type selects those objects and shows their

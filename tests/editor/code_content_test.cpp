@@ -43,7 +43,7 @@ class CodeContentTest : public PanelLogicTest {
     editor.fillPropertyPanel(p.type);
     n = p.names;
     views = RecordingViews{};
-    editor.attach(&panel, &views, &textEditor);
+    editor.attach(&panel, &views, &views, &textEditor);
   }
   struct Members {
     std::int32_t* mode;

@@ -16,6 +16,7 @@
 #include "editor/gestures/move_feedback.h"
 #include "editor/gestures/resize_feedback.h"
 #include "platform/gdi/objects/brush.h"
+#include "support/quiet_document_views.h"
 #include "support/quiet_selection_views.h"
 
 namespace qb::editor {
@@ -24,10 +25,10 @@ namespace {
 using document::ObjectType;
 using Corners = std::array<FloatPoint, 2>;
 
-class CanvasViews : public editortest::QuietSelectionViews {
+class CanvasViews : public editortest::QuietSelectionViews, public viewstest::QuietDocumentViews {
  public:
   ViewTransform view() const override { return transform; }
-  void redrawCanvas() override { ++redraws; }
+  void documentChanged() override { ++redraws; }
   render::CanvasSurface* visibleCanvas() override { return &visible; }
   render::CanvasSurface* workCanvas() override { return &work; }
   render::CanvasSurface* backingCanvas() override { return &backing; }
@@ -79,7 +80,7 @@ class GestureFeedbackTest : public ::testing::Test {
   render::DesignContext design{doc};
   CanvasEditor editor{design};
   ToolDefaults defaults;
-  GestureContext context{SelectionContext{doc, editing, views}, editor, defaults};
+  GestureContext context{SelectionContext{doc, editing, views, views}, editor, defaults};
 };
 
 struct BoxCase {

@@ -13,6 +13,7 @@
 #include "editor/selection/nudging.h"
 #include "editor/selection/selection_commands.h"
 #include "render/canvas/canvas_units.h"
+#include "support/quiet_document_views.h"
 #include "support/quiet_selection_views.h"
 
 namespace qb::editor {
@@ -21,10 +22,11 @@ namespace {
 using document::ObjectType;
 using render::CanvasConversion;
 
-class RecordingViews : public editortest::QuietSelectionViews {
+// The canvas's views and the document's, counting the redraws and readouts.
+class RecordingViews : public editortest::QuietSelectionViews, public viewstest::QuietDocumentViews {
  public:
   ViewTransform view() const override { return transform; }
-  void redrawCanvas() override { ++redraws; }
+  void documentChanged() override { ++redraws; }
   void drawSelectionMarks(int index) override { marked.push_back(index); }
   bool textEditorVisible() const override { return editorShown; }
   void hideTextEditor() override { editorShown = false; }
@@ -35,7 +37,7 @@ class RecordingViews : public editortest::QuietSelectionViews {
   render::CanvasSurface* visibleCanvas() override { return &visible; }
   render::CanvasSurface* workCanvas() override { return &work; }
   render::CanvasSurface* backingCanvas() override { return &backing; }
-  void showPositionReadout() override { ++readouts; }
+  void positionChanged() override { ++readouts; }
 
   ViewTransform transform{1.0f, 0, 0};
   int redraws = 0, readouts = 0;
@@ -80,7 +82,7 @@ class SelectionTest : public ::testing::Test {
   document::LabelDocument doc;
   render::EditingState editing;
   RecordingViews views;
-  SelectionContext context{doc, editing, views};
+  SelectionContext context{doc, editing, views, views};
 };
 
 TEST_F(SelectionTest, ClickSelectsTheTopmostAndShiftBuildsAnOrderedList) {

@@ -23,8 +23,8 @@ class SnapshotViews : public RecordingViews {
  public:
   explicit SnapshotViews(document::LabelDocument& doc) : doc_(&doc) {}
   std::vector<document::LabelObject> taken;
-  void takeSnapshot() override {
-    RecordingViews::takeSnapshot();
+  void documentEdited() override {
+    RecordingViews::documentEdited();
     taken.push_back(doc_->objectList[size_t(doc_->currentObject - 1)].object);
   }
   void reset() { *this = SnapshotViews(*doc_); }
@@ -44,7 +44,7 @@ class TextContentTest : public PanelLogicTest {
  protected:
   void SetUp() override {
     PanelLogicTest::SetUp();
-    editor.attach(&panel, &snapshots, &textEditor);
+    editor.attach(&panel, &snapshots, &snapshots, &textEditor);
     events.addRoute(editor::contentModeRoute(editor));
     index = select(10);
     snapshots.reset();

@@ -9,6 +9,7 @@
 #include "render/canvas/canvas_units.h"
 #include "render/canvas/label_page_change.h"
 #include "support/canvas_rig.h"
+#include "support/quiet_document_views.h"
 
 namespace qb::render {
 namespace {
@@ -176,6 +177,14 @@ TEST(CanvasView, NormaliseRectangle) {
 namespace qb::render {
 namespace {
 
+// Counts what a page change tells the document's views.
+class PageChangeViews : public viewstest::QuietDocumentViews {
+ public:
+  int redraws = 0, snapshots = 0;
+  void documentChanged() override { ++redraws; }
+  void documentEdited() override { ++snapshots; }
+};
+
 TEST(CanvasLabelPage, ChangesApplyOnlyWhatDiffers) {
   struct Row {
     const char* what;
@@ -215,22 +224,23 @@ TEST(CanvasLabelPage, ChangesApplyOnlyWhatDiffers) {
     doc.labelPage.shape = r.change.shape == 2 ? 2 : 0;
     doc.labelPage.texture = 1;
     test::CanvasRig rig(doc);
-    int redraws = 0, snapshots = 0;
-    const bool applied = applyLabelPageChange(rig.document(), *rig.view, r.change,
-                                              {[&] { ++redraws; }, [&] { ++snapshots; }, nullptr, false});
+    PageChangeViews views;
+    const bool applied = applyLabelPageChange(rig.document(), *rig.view, r.change, views, false);
     EXPECT_EQ(applied, r.applied);
-    EXPECT_EQ(redraws, r.applied ? 1 : 0);
-    EXPECT_EQ(snapshots, r.applied ? 1 : 0);
+    EXPECT_EQ(views.redraws, r.applied ? 1 : 0);
+    EXPECT_EQ(views.snapshots, r.applied ? 1 : 0);
     EXPECT_FLOAT_EQ(rig.document().labelPage.width, r.width);
     EXPECT_EQ(rig.document().labelPage.shape, r.shape);
     EXPECT_FLOAT_EQ(rig.document().labelPage.cornerSize, r.corner);
   }
   // While the panel is filled, or without a label, nothing changes.
   test::CanvasRig rig(labelOf(100, 50));
-  EXPECT_FALSE(applyLabelPageChange(rig.document(), *rig.view, wider, {nullptr, nullptr, nullptr, true}));
+  PageChangeViews views;
+  EXPECT_FALSE(applyLabelPageChange(rig.document(), *rig.view, wider, views, true));
   rig.document().documentOpen = 0;
-  EXPECT_FALSE(applyLabelPageChange(rig.document(), *rig.view, wider, {}));
+  EXPECT_FALSE(applyLabelPageChange(rig.document(), *rig.view, wider, views, false));
   EXPECT_FLOAT_EQ(rig.document().labelPage.width, 100.0f);
+  EXPECT_EQ(views.redraws + views.snapshots, 0);
 }
 
 }  // namespace

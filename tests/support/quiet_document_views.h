@@ -12,15 +12,19 @@ class QuietDocumentViews : public document::DocumentViews {
   void labelPlaced() override {}
   void viewRecentred() override {}
   void documentChanged() override {}
+  void documentEdited() override {}
   void dataSourcesChanged() override {}
   void dataSourcesRead() override {}
   void objectListReplaced(const std::vector<document::LayerEntry>&) override {}
+  void objectListChanged() override {}
   void currentObjectChanged(const document::LayerEntry*) override {}
   void labelPageChanged() override {}
   void selectionChanged() override {}
   void selectionFontChanged() override {}
   void positionChanged() override {}
+  void sizeChanged() override {}
   void gestureEnded() override {}
+  void pointerShapeChanged(int) override {}
   void focusCanvas() override {}
   void captionChanged(const std::string&) override {}
   void refreshing(bool) override {}

@@ -11,13 +11,11 @@
 #include "app/canvas/design_canvas.h"
 #include "app/editing/editor_commands.h"
 #include "app/editing/object_commands.h"
-#include "app/frame/label_history.h"
 #include "app/frame/main_window_names.h"
 #include "app/frame/room_commands.h"
 #include "app/settings/editor_settings.h"
 #include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
-#include "editor/canvas/editor_views.h"
 #include "editor/properties/object_property_editor.h"
 #include "editor/selection/nudging.h"
 #include "editor/selection/selection_commands.h"
@@ -56,6 +54,10 @@ CanvasGestures::~CanvasGestures() = default;
 
 document::LabelDocument& CanvasGestures::document() { return document::labelDocument(); }
 
+editor::SelectionContext CanvasGestures::context() {
+  return {document(), editing(), *this, window_.documentViews()};
+}
+
 void CanvasGestures::installSelectionCommands() {
   // The Edit menu's entries run on the program's canvas, whichever window shows it.
   QPointer<CanvasGestures> self(this);
@@ -79,7 +81,7 @@ void CanvasGestures::installSelectionCommands() {
 // another label does not ask to save a label nobody changed.
 void CanvasGestures::afterMenuSelection() {
   pointerToolAfterCommand();
-  app::showPositionReadout();
+  window_.documentViews().positionChanged();
   showSelectionInPanel();
 }
 
@@ -101,7 +103,7 @@ void CanvasGestures::selectByKindCommand(int kind) {
   pointerToolAfterCommand();
   // The hidden and the locked objects (kinds beyond the object types) keep
   // the readouts as they were.
-  if (kind >= 1 && kind <= 14) app::showPositionReadout();
+  if (kind >= 1 && kind <= 14) window_.documentViews().positionChanged();
 }
 
 // --- the views -------------------------------------------------------------
@@ -110,8 +112,6 @@ editor::ViewTransform CanvasGestures::view() const {
   const render::MmPoint offset = canvas_.view().viewOffset();
   return {document::labelDocument().zoomFactor, offset.x, offset.y};
 }
-
-void CanvasGestures::redrawCanvas() { canvas_.redrawCanvas(); }
 
 void CanvasGestures::drawSelectionMarks(int index) {
   canvas_.editor().drawSelectionMarks(index);
@@ -133,15 +133,6 @@ void CanvasGestures::setCanvasCursor(int code) {
   static GuideCursorState guideCursor;
   if (visible_) app::setCanvasCursor(*visible_, code, editing().draggedGuide.orientation, guideCursor);
 }
-
-void CanvasGestures::showPositionReadout() { app::showPositionReadout(); }
-
-// The font the selection shows, as the panel's own editing follows it.
-void CanvasGestures::syncGlobalFontCombos() { window_.documentViews().selectionFontChanged(); }
-
-// A dropped copy may be a data source: the pickers offer it, through the
-// editor's views as every other refill.
-void CanvasGestures::refillDataSourceCombos() { editor::canvasEditor().views().refillDataSourceCombos(); }
 
 void CanvasGestures::showDrawnSize(int type) { editor::canvasEditor().showDrawnSize(type); }
 
@@ -183,8 +174,6 @@ void CanvasGestures::presentWorkCanvas() {
 }
 
 int CanvasGestures::guidePenStyle() const { return editorSettings().guidePen.style; }
-
-void CanvasGestures::takeSnapshot() { takeFrameSnapshot(); }
 
 render::EditingState& CanvasGestures::editing() const { return canvas_.editor().editing(); }
 

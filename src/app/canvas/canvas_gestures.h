@@ -26,7 +26,9 @@ class CanvasGestures : public QObject, public editor::SelectionViews {
   CanvasGestures(CanvasHost& window, DesignCanvas& canvas);
   ~CanvasGestures() override;
 
-  editor::SelectionContext context() { return {document(), editing(), *this}; }
+  // The selection's context: the document, the gesture state, these views
+  // and the window's document views.
+  editor::SelectionContext context();
   // The feedback's context: the selection's, the canvas editor, the tool defaults.
   editor::GestureContext gesture();
   render::EditingState& editing() const;
@@ -55,10 +57,12 @@ class CanvasGestures : public QObject, public editor::SelectionViews {
   void selectAllCommand();
   void invertSelectionCommand();
   void selectByKindCommand(int kind);
+  // The canvas takes the cursor of `code` (render/canvas/cursor_codes.h):
+  // what the document's views show as the pointer's shape.
+  void setCanvasCursor(int code);
 
   // SelectionViews
   editor::ViewTransform view() const override;
-  void redrawCanvas() override;
   void drawSelectionMarks(int index) override;
   void drawSelectionMarksOf(const std::vector<int>& indexes) override;
   std::optional<editor::DragBox> markedBox() const override;
@@ -68,14 +72,9 @@ class CanvasGestures : public QObject, public editor::SelectionViews {
   void selectLabelPageItem() override;
   bool labelPageShown() const override;
   void showLabelPage() override;
-  void setCanvasCursor(int code) override;
-  void showPositionReadout() override;
-  void syncGlobalFontCombos() override;
-  void refillDataSourceCombos() override;
   void showDrawnSize(int type) override;
   int duplicateSelectedObject(const editor::DragBox& box) override;
   int duplicateSelection() override;
-  void takeSnapshot() override;
   render::CanvasSurface* visibleCanvas() override;
   render::CanvasSurface* workCanvas() override;
   render::CanvasSurface* backingCanvas() override;

@@ -6,11 +6,13 @@
 #include <tuple>
 
 #include "app/canvas/canvas_gestures.h"
+#include "app/canvas/canvas_host.h"
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/draw_tool_choice.h"
 #include "app/canvas/draw_tools.h"
 #include "app/canvas/gesture_positions.h"
 #include "app/frame/main_window_names.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/gestures/drawing_feedback.h"
@@ -76,8 +78,8 @@ void CanvasGestures::handleCanvasRightRelease(int x, int y, int keyState) {
   if (e.curveInProgress == 1 && e.drawingActive == 1) {
     editor::finishCurveByRightRelease(g, x, y, keyState);
     // The curve's end is always a step of its own.
-    takeSnapshot();
-    showPositionReadout();
+    window_.documentViews().documentEdited();
+    window_.documentViews().positionChanged();
   } else if (e.drawingActive != 0 && e.gestureTool == render::drawTool(document::ObjectType::Polygon)) {
     if (editor::finishPolygon(g, keyState)) applySnapshotRule();
   }
@@ -88,7 +90,7 @@ void CanvasGestures::applySnapshotRule() {
   render::EditingState& e = editing();
   if (e.openingLabelFile == 1) return;
   if (!textEditorVisible() || e.editorTextCommitted == 1) {
-    if (e.skipNextSnapshot != 1) takeSnapshot();
+    if (e.skipNextSnapshot != 1) window_.documentViews().documentEdited();
     e.skipNextSnapshot = 0;
     e.editorTextCommitted = 0;
   }
@@ -121,7 +123,7 @@ void CanvasGestures::drawingPress(int x, int y, int keyState) {
   }
   if (e.selectedGuide != 0) {
     e.selectedGuide = 0;
-    redrawCanvas();
+    window_.documentViews().documentChanged();
   }
   if (!canvasEditor.attached()) return;
   if ((keyState & render::kCtrlHeld) == 0) editor::resetToolPanel(canvasEditor, e.gestureTool);
@@ -160,7 +162,7 @@ void CanvasGestures::drawingMove(int x, int y, int keyState) {
   editor::GestureContext g = gesture();
   if (e.gestureTool == kGuideTool) {
     if (e.guideDragStarting == 1) {
-      redrawCanvas();
+      window_.documentViews().documentChanged();
       e.guideDragStarting = 0;
       setCanvasCursor(render::kGuideCursor);
     }
@@ -240,7 +242,7 @@ void CanvasGestures::makeDrawnObject(int x, int y, int keyState) {
         editor::createGuideFromDragBox(c, guideBox_);
         doc.currentObject = 0;
         doc.selection.clear();
-        redrawCanvas();
+        window_.documentViews().documentChanged();
       }
       break;
     case render::drawTool(document::ObjectType::Polygon):

@@ -12,6 +12,7 @@
 #include "app/editing/arrange_commands.h"
 #include "app/frame/main_window_names.h"
 #include "app/settings/editor_settings.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/geometry/handle_finding.h"
 #include "editor/gestures/drawing_feedback.h"
@@ -128,7 +129,7 @@ void CanvasGestures::pointerPress(int x, int y, int keyState) {
       return;
     }
     setCanvasCursor(render::kArrowCursor);
-    if (doc.currentObject == 0 && doc.selection.empty()) redrawCanvas();
+    if (doc.currentObject == 0 && doc.selection.empty()) window_.documentViews().documentChanged();
   }
   e.buttonDown = 1;
   if (render::isResizeHandle(e.hoverHandle) && !doc.objectList.empty()) {
@@ -254,7 +255,7 @@ void CanvasGestures::handleCanvasLeftRelease(int x, int y, int keyState) {
     setCanvasCursor(render::kArrowCursor);
     e.toolMode = kPointerMode;
     e.buttonDown = 0;
-    showPositionReadout();
+    window_.documentViews().positionChanged();
     showVisible();
     return;
   }
@@ -297,11 +298,11 @@ void CanvasGestures::handleCanvasLeftRelease(int x, int y, int keyState) {
       differs(e.pressPoint.x, float(x)) && differs(e.pressPoint.y, float(y)) && !refusedDrag && !drawing;
   if (e.openingLabelFile == 0 &&
       (e.editorTextCommitted == 1 || (!textEditorVisible() && (changed || both)))) {
-    if (e.skipNextSnapshot != 1) takeSnapshot();
+    if (e.skipNextSnapshot != 1) window_.documentViews().documentEdited();
     e.skipNextSnapshot = 0;
     e.editorTextCommitted = 0;
   }
-  showPositionReadout();
+  window_.documentViews().positionChanged();
   showVisible();
 }
 
@@ -357,13 +358,13 @@ bool CanvasGestures::handleArrowKey(int key, int keyState) {
   editor::SelectionContext c = context();
   switch (editor::nudgeSelection(c, key, keyState, editorSettings().nudgeStep)) {
     case editor::NudgeResult::MovedObjects:
-      takeSnapshot();
-      showPositionReadout();
+      window_.documentViews().documentEdited();
+      window_.documentViews().positionChanged();
       return true;
     case editor::NudgeResult::MovedGuide:
       // A guide belongs to the label like an object: the move is a change.
       document().documentModified = 1;
-      takeSnapshot();
+      window_.documentViews().documentEdited();
       return true;
     case editor::NudgeResult::GuideIgnored:
       return true;

@@ -22,6 +22,7 @@
 #include "app/frame/room_commands.h"
 #include "app/language/translation.h"
 #include "document/content_modes.h"
+#include "document/document_views.h"
 #include "document/label_document.h"
 #include "document/object_names.h"
 #include "editor/canvas/canvas_editor.h"
@@ -174,7 +175,7 @@ bool applyLayerAlias(document::LabelDocument& document, const std::string& typed
   renameCombinedReferences(document);
   // 图层组合框 shows the object by its new name.
   if (editor::CanvasEditor& editor = editor::canvasEditor(); editor.attached())
-    editor.views().objectListChanged();
+    editor.documentViews().objectListChanged();
   takeFrameSnapshot();
   return true;
 }

@@ -9,6 +9,7 @@
 #include "app/frame/main_window_names.h"
 #include "data/sources/source_lists.h"
 #include "data/ui/wizard_flags.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/panel/panel_controls.h"
@@ -90,7 +91,7 @@ void refreshDataSourceTree(CanvasHost& window) {
 void refillDataSourceCombos(CanvasHost& window, bool skipRedraw) {
   editor::CanvasEditor& editor = editor::canvasEditor();
   if (editor.attached()) refillSourcePickers(editor.controls(), editor.document());
-  if (!skipRedraw) editor.views().redrawCanvas();
+  if (!skipRedraw) editor.documentViews().documentChanged();
   refreshDataSourceTree(window);
 }
 

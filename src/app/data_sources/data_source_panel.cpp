@@ -20,6 +20,7 @@
 #include "app/language/translation.h"
 #include "data/sources/source_lists.h"
 #include "data/ui/wizard_flags.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/panel/panel_names.h"
@@ -250,7 +251,7 @@ editor::PanelRoute connectDataSourcePanel(CanvasHost& window) {
 
 void refreshAllConnections() {
   data::repairSourceBindings(labelDocument());
-  editor::canvasEditor().views().redrawCanvas();
+  editor::canvasEditor().documentViews().documentChanged();
   showMessage("刷新完毕！", platform::MessageIcon::Information);
 }
 

@@ -10,6 +10,7 @@
 #include "app/frame/label_history.h"
 #include "app/frame/room_commands.h"
 #include "app/frame/services.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "render/canvas/cursor_codes.h"
@@ -114,7 +115,7 @@ bool alignActsNow(int code) {
   return selectionUnlocked() || (nothingSelected && editor::canvasEditor().editing().selectedGuide != 0);
 }
 
-void setCanvasCursor(int code) { editor::canvasEditor().views().setCanvasCursor(code); }
+void setCanvasCursor(int code) { editor::canvasEditor().documentViews().pointerShapeChanged(code); }
 
 }  // namespace
 

@@ -47,7 +47,7 @@ void showPositionReadout() {
 
 void refillDataSourceChoices() {
   editor::CanvasEditor& editor = editor::canvasEditor();
-  if (editor.attached()) editor.views().refillDataSourceCombos();
+  if (editor.attached()) editor.documentViews().dataSourcesChanged();
 }
 
 void runDeleteCommand() {

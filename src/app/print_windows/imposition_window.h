@@ -29,8 +29,8 @@ namespace qb::app {
 struct ImpositionHooks {
   std::function<void()> redrawCanvas;
   std::function<void()> takeSnapshot;
-  // After a kept change: the object combo, the property panel and the
-  // data-source lists (which redraw the canvas).
+  // After a kept change: the object combo, the property panel, the
+  // data-source lists and the canvas.
   std::function<void()> refreshViews;
   // The status boxes 状左边框 and 状顶边框 get these texts.
   std::function<void(const QString& left, const QString& top)> showPosition;

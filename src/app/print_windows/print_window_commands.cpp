@@ -120,12 +120,15 @@ ImpositionHooks frameImpositionHooks(FrameWindow& w, editor::CanvasEditor& edito
   ImpositionHooks hooks;
   hooks.redrawCanvas = [] { redrawDesignCanvas(); };
   hooks.takeSnapshot = takeFrameSnapshot;
-  // The copies join the object list, the panel and the data-source choices.
+  // The copies join the object list, the panel and the data-source
+  // choices, and the label is drawn with them.
   hooks.refreshViews = [&w, &editor] {
     if (!editor.attached()) return;
-    editor.views().objectListChanged();
-    w.documentViews().selectionChanged();
-    editor.views().refillDataSourceCombos();
+    document::DocumentViews& views = w.documentViews();
+    views.objectListChanged();
+    views.selectionChanged();
+    views.dataSourcesChanged();
+    views.documentChanged();
   };
   hooks.showPosition = [&editor](const QString& left, const QString& top) {
     if (!editor.attached()) return;

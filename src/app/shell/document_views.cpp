@@ -57,7 +57,10 @@ void DocumentViews::viewRecentred() { window_.designCanvas().view().scrollToBars
 
 void DocumentViews::documentChanged() { window_.designCanvas().redrawCanvas(); }
 
-// The refresh redraws the canvas itself afterwards.
+void DocumentViews::documentEdited() { takeFrameSnapshot(); }
+
+// Whoever changed the sources draws the label afterwards (the refresh, a
+// paste, a dropped copy, a deletion), once.
 void DocumentViews::dataSourcesChanged() { app::refillDataSourceCombos(true); }
 
 void DocumentViews::dataSourcesRead() {
@@ -75,6 +78,8 @@ void DocumentViews::objectListReplaced(const std::vector<document::LayerEntry>& 
   for (const document::LayerEntry& entry : objects)
     combo->insertItem(0, platform::toQString(document::objectDisplayName(entry)));
 }
+
+void DocumentViews::objectListChanged() { refillObjectCombo(window_); }
 
 void DocumentViews::currentObjectChanged(const document::LayerEntry* current) {
   if (!current) {
@@ -101,11 +106,19 @@ void DocumentViews::selectionFontChanged() {
   if (editing.attached()) editor::syncGlobalFontCombos(editing.controls(), labelDocument());
 }
 
+// The toolbar buttons that act on a selection follow it with the readouts.
 void DocumentViews::positionChanged() { app::showPositionReadout(); }
+
+void DocumentViews::sizeChanged() { editor::canvasEditor().showSizeReadout(); }
 
 // The refresh ends any gesture in the selecting mode; the chosen tool stays
 // (a reopened label keeps the drawing tool the user had).
 void DocumentViews::gestureEnded() { editor::canvasEditor().editing().gestureMode = render::kPointerMode; }
+
+// The canvas's own setter, which keeps the guide cursor's state.
+void DocumentViews::pointerShapeChanged(int cursorCode) {
+  window_.designCanvas().gestures().setCanvasCursor(cursorCode);
+}
 
 void DocumentViews::focusCanvas() { window_.focusCanvas(); }
 

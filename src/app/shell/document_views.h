@@ -1,8 +1,8 @@
 #pragma once
 // The main window's views of the document: what the undo history, the
-// refresh after a label is read, the new label and the commands tell the
-// views, shown on the window's canvas, object combo 图层组合框, property
-// panel, caption, readouts and toolbar.
+// refresh after a label is read, the new label, the editing operations, the
+// canvas's gestures and the commands tell the views, shown on the window's canvas, object combo 图层组合框,
+// property panel, caption, readouts and toolbar.
 #include <optional>
 
 #include "app/frame/frame.h"
@@ -22,15 +22,19 @@ class DocumentViews final : public document::DocumentViews {
   void labelPlaced() override;
   void viewRecentred() override;
   void documentChanged() override;
+  void documentEdited() override;
   void dataSourcesChanged() override;
   void dataSourcesRead() override;
   void objectListReplaced(const std::vector<document::LayerEntry>& objects) override;
+  void objectListChanged() override;
   void currentObjectChanged(const document::LayerEntry* current) override;
   void labelPageChanged() override;
   void selectionChanged() override;
   void selectionFontChanged() override;
   void positionChanged() override;
+  void sizeChanged() override;
   void gestureEnded() override;
+  void pointerShapeChanged(int cursorCode) override;
   void focusCanvas() override;
   void captionChanged(const std::string& caption) override;
   void refreshing(bool on) override;

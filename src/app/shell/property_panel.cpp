@@ -9,12 +9,9 @@
 
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
-#include "app/data_sources/data_source_combos.h"
 #include "app/data_sources/data_source_panel.h"
 #include "app/editing/barcode_commands.h"
-#include "app/frame/label_history.h"
 #include "app/frame/main_window_names.h"
-#include "app/frame/services.h"
 #include "app/panel/variable_data_commands.h"
 #include "app/settings/editor_settings.h"
 #include "app/shell/document_views.h"
@@ -22,7 +19,6 @@
 #include "app/shell/font_toolbar.h"
 #include "app/shell/geometry_boxes.h"
 #include "app/shell/main_window.h"
-#include "app/shell/object_list_combo.h"
 #include "app/shell/picture_library_panel.h"
 #include "app/templates/template_panel.h"
 #include "app/text_windows/text_commands.h"
@@ -42,7 +38,6 @@
 #include "editor/text/text_layout.h"
 #include "editor/text/text_page_events.h"
 #include "platform/ui/control_events.h"
-#include "render/canvas/cursor_codes.h"
 #include "render/canvas/label_page_change.h"
 
 namespace qb::app {
@@ -69,20 +64,9 @@ class FrameEditorViews : public editor::EditorViews {
  public:
   explicit FrameEditorViews(MainWindow& window) : window_(window) {}
 
-  // One road for every redraw the editing asks for: the canvas view's master
-  // redraw once it is installed, the frame's repaint until then.
-  void redrawCanvas() override {
-    if (!redrawDesignCanvas()) window_.documentViews().documentChanged();
-  }
-  void takeSnapshot() override { takeFrameSnapshot(); }
-  void focusCanvas() override { window_.focusCanvas(); }
   bool applyLabelPageChange(const render::LabelPageChange& change) override {
-    render::LabelPageHooks hooks;
-    hooks.redrawCanvas = [this] { redrawCanvas(); };
-    hooks.takeSnapshot = [] { takeFrameSnapshot(); };
-    hooks.focusCanvas = [this] { window_.focusCanvas(); };
-    hooks.controlEventsSuppressed = platform::controlEventsSuppressed();
-    return render::applyLabelPageChange(labelDocument(), window_.designCanvas().view(), change, hooks);
+    return render::applyLabelPageChange(labelDocument(), window_.designCanvas().view(), change,
+                                        window_.documentViews(), platform::controlEventsSuppressed());
   }
   void relayoutTextObject(int index, int fromFontSize) override {
     editor::relayoutTextObject(labelDocument(), index, fromFontSize, displayValueContext());
@@ -92,9 +76,6 @@ class FrameEditorViews : public editor::EditorViews {
     context.dataSourceDisplay = editorSettings().boundFieldDisplay;
     return context;
   }
-  void syncGlobalFontCombos() override { window_.documentViews().selectionFontChanged(); }
-  void showPositionReadout() override { editor::canvasEditor().showPositionReadout(); }
-  void showSizeReadout() override { editor::canvasEditor().showSizeReadout(); }
   bool stepModuleSize(int objectType, int direction) override {
     editor::CanvasEditor& editing = editor::canvasEditor();
     if (objectType == document::typeCode(document::ObjectType::Barcode))
@@ -103,14 +84,7 @@ class FrameEditorViews : public editor::EditorViews {
       barcode_ui::stepCode2DModuleSize(editing, direction);
     return true;
   }
-  void objectListChanged() override { refillObjectCombo(window_); }
   bool openingTemplate() const override { return templateOpening(); }
-  void refillDataSourceCombos() override { app::refillDataSourceCombos(false); }
-  // The drawing cross or the arrow.
-  void setCanvasCursor(int code) override {
-    if (QWidget* canvas = window_.control(main_window::主画板组件))
-      canvas->setCursor(code == render::kDrawingCursor ? Qt::CrossCursor : Qt::ArrowCursor);
-  }
   bool editAfterDrawing() const override { return editorSettings().editAfterDrawing; }
   void resetToolToPointer() override { app::resetToolToPointer(); }
   // The design canvas's view: the label's place in the design area plus the scroll offset.
@@ -148,7 +122,7 @@ PropertyPanel::PropertyPanel(MainWindow& window) : window_(window) {
       std::make_unique<editor::TextEditorWidget>(window.control<QTextEdit>(main_window::文字编辑框));
   views_ = std::make_unique<FrameEditorViews>(window);
   editor::CanvasEditor& canvas = editor::canvasEditor();
-  canvas.attach(controls_.get(), views_.get(), textEditor_.get());
+  canvas.attach(controls_.get(), views_.get(), &window.documentViews(), textEditor_.get());
   events_ = std::make_unique<editor::PanelEvents>(canvas, editor::objectPropertyEditor());
   events_->addRoute(editor::contentModeRoute(canvas, contentRouteHooks(&window)));
   barcode_ui::connectCode2DPanel(*events_, canvas);
@@ -168,7 +142,7 @@ PropertyPanel::~PropertyPanel() {
   geometryBoxes_.reset();
   panelFilters_.reset();
   editor::CanvasEditor& canvas = editor::canvasEditor();
-  if (canvas.attachedTo(controls_.get())) canvas.attach(nullptr, nullptr, nullptr);
+  if (canvas.attachedTo(controls_.get())) canvas.attach(nullptr, nullptr, nullptr, nullptr);
 }
 
 }  // namespace qb::app

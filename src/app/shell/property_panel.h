@@ -25,7 +25,7 @@ class PropertyPanel {
   PropertyPanel& operator=(const PropertyPanel&) = delete;
 
   editor::WidgetControls& controls() { return *controls_; }
-  // The frame's side of the editing operations (redraw, undo, label page).
+  // The frame's side of the editing operations (label page, text layout, tools).
   editor::EditorViews& views();
   editor::PanelEvents& events() { return *events_; }
 

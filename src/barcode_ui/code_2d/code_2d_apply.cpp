@@ -5,6 +5,7 @@
 
 #include "barcode/twod/two_d_symbologies.h"
 #include "barcode_ui/code_2d/code_2d_geometry.h"
+#include "document/document_views.h"
 #include "document/maxicode_message.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
@@ -252,9 +253,9 @@ void applyCode2DChange(editor::CanvasEditor& editor, int index, const Code2DChan
   }
   const document::LabelObject before = doc.objectList[size_t(index - 1)].object;
   doc.objectList[size_t(index - 1)].object = work.object;
-  editor.views().redrawCanvas();
-  editor.views().takeSnapshot();
-  editor.views().showSizeReadout();
+  editor.documentViews().documentChanged();
+  editor.documentViews().documentEdited();
+  editor.documentViews().sizeChanged();
   sayWhenUnencodable(before, work.object, committed);
 }
 

@@ -1,6 +1,7 @@
 #include "barcode_ui/code_2d/code_2d_dialog_commit.h"
 
 #include "barcode_ui/code_2d/code_2d_current.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/panel/panel_controls.h"
@@ -20,9 +21,9 @@ bool commitCode2DEdit(editor::CanvasEditor& editor, const document::Code2DSettin
     platform::SuppressControlEvents guard;
     editor.controls().setText(editor::panel::二维_条码数字编辑框, editor::fromGbk(edited.data));
   }
-  editor.views().redrawCanvas();
-  editor.views().takeSnapshot();
-  editor.views().showSizeReadout();
+  editor.documentViews().documentChanged();
+  editor.documentViews().documentEdited();
+  editor.documentViews().sizeChanged();
   return true;
 }
 

@@ -8,8 +8,8 @@
 #include "barcode_ui/code_2d/code_2d_record_edits.h"
 #include "barcode_ui/code_2d/code_2d_switch.h"
 #include "barcode_ui/code_2d/code_2d_text_switches.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
-#include "editor/canvas/editor_views.h"
 #include "editor/panel/code_2d_bindings.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
@@ -80,9 +80,9 @@ bool boundTextEvent(CanvasEditor& editor, const PanelEvent& event) {
   document::LabelObject* object = currentObject(editor);
   if (!object) return true;
   editor::storeMember(editor.controls(), *row, object->code2d());
-  editor.views().redrawCanvas();
-  editor.views().takeSnapshot();
-  if (row->effects & editor::kGlobalFontCombos) editor.views().syncGlobalFontCombos();
+  editor.documentViews().documentChanged();
+  editor.documentViews().documentEdited();
+  if (row->effects & editor::kGlobalFontCombos) editor.documentViews().selectionFontChanged();
   return true;
 }
 

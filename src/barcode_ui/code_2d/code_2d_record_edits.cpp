@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "barcode_ui/code_2d/code_2d_current.h"
+#include "document/document_views.h"
 #include "document/serial_settings.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
@@ -35,7 +36,7 @@ void changeCode2DPrompt(editor::CanvasEditor& editor) {
   if (!object) return;
   object->code2d().inputPrompt.prompt =
       editor::toGbk(editor.controls().text(editor::panel::二维_条码_提示说明文字框));
-  editor.views().takeSnapshot();
+  editor.documentViews().documentEdited();
 }
 
 void changeCode2DSerialAlphabet(editor::CanvasEditor& editor) {
@@ -50,7 +51,7 @@ void changeCode2DSerialAlphabet(editor::CanvasEditor& editor) {
   if (!object) return;
   object->code2d().serial.style = int(document::SerialStyle::Custom);
   object->code2d().serial.alphabet = editor::toGbk(text);
-  editor.views().takeSnapshot();
+  editor.documentViews().documentEdited();
 }
 
 void changeCode2DThreshold(editor::CanvasEditor& editor) {
@@ -58,7 +59,7 @@ void changeCode2DThreshold(editor::CanvasEditor& editor) {
   document::LabelObject* object = currentObject(editor);
   if (!object) return;
   object->code2d().serial.threshold = thresholdOf(editor.controls().text(kThresholdBox));
-  editor.views().takeSnapshot();
+  editor.documentViews().documentEdited();
 }
 
 void toggleCode2DThreshold(editor::CanvasEditor& editor) {
@@ -70,7 +71,7 @@ void toggleCode2DThreshold(editor::CanvasEditor& editor) {
   if (!object) return;
   object->code2d().serial.thresholdOn = on ? 1 : 0;
   object->code2d().serial.threshold = thresholdOf(c.text(kThresholdBox));
-  editor.views().takeSnapshot();
+  editor.documentViews().documentEdited();
 }
 
 void toggleCode2DAffixes(editor::CanvasEditor& editor) {
@@ -83,10 +84,10 @@ void toggleCode2DAffixes(editor::CanvasEditor& editor) {
   object->code2d().affixOn = on ? 1 : 0;
   // The next redraw encodes the code again, with or without its affixes.
   object->code2d().lastData.clear();
-  editor.views().redrawCanvas();
-  editor.views().showSizeReadout();
+  editor.documentViews().documentChanged();
+  editor.documentViews().sizeChanged();
   // A change the user can take back like any other.
-  editor.views().takeSnapshot();
+  editor.documentViews().documentEdited();
 }
 
 }  // namespace qb::barcode_ui

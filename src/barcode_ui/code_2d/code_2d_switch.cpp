@@ -4,6 +4,7 @@
 #include "barcode/twod/two_d_symbologies.h"
 #include "barcode_ui/code_2d/code_2d_current.h"
 #include "barcode_ui/code_2d/code_2d_text_switches.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/panel/code_panel_lists.h"
@@ -169,14 +170,14 @@ void changeCode2DSymbology(editor::CanvasEditor& editor) {
     document::DocPoint& to = object->points[1];
     editor::sizeMaxiCodeBox(editor, object->code2d(), from.x, from.y, to.x, to.y);
   }
-  editor.views().redrawCanvas();
+  editor.documentViews().documentChanged();
   {
     platform::SuppressControlEvents suppressed;
     resetContentControls(c);
   }
-  editor.views().takeSnapshot();
-  editor.views().focusCanvas();
-  editor.views().showSizeReadout();
+  editor.documentViews().documentEdited();
+  editor.documentViews().focusCanvas();
+  editor.documentViews().sizeChanged();
 }
 
 }  // namespace qb::barcode_ui

@@ -2,6 +2,7 @@
 
 #include "barcode_ui/code_2d/code_2d_current.h"
 #include "document/colours.h"
+#include "document/document_views.h"
 #include "document/multi_colour_settings.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
@@ -22,8 +23,8 @@ constexpr const char* kDefaultFace = "Arial";
 constexpr int kDefaultSize = 12;
 
 void redrawAndRecord(editor::CanvasEditor& editor) {
-  editor.views().redrawCanvas();
-  editor.views().takeSnapshot();
+  editor.documentViews().documentChanged();
+  editor.documentViews().documentEdited();
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ void toggleCode2DText(editor::CanvasEditor& editor) {
   object->code2d().textSettings = text;
   enableCode2DTextControls(c, on);
   redrawAndRecord(editor);
-  editor.views().syncGlobalFontCombos();
+  editor.documentViews().selectionFontChanged();
 }
 
 void storeQrMulticolour(document::Code2DSettings& code, bool on) {

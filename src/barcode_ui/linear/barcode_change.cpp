@@ -4,6 +4,7 @@
 
 #include "barcode/symbology_table.h"
 #include "barcode_ui/linear/current_barcode.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/panel/panel_controls.h"
@@ -145,10 +146,10 @@ void applyBarcodeChange(editor::CanvasEditor& editor, const BarcodeChange& chang
   if (linear && !applySymbolProperties(editor, work.barcode(), change)) return;
   entry->object = work;
   if (linear) render::barcodePainter().encodeObject(doc, doc.currentObject);
-  editor::EditorViews& views = editor.views();
-  views.redrawCanvas();
-  views.takeSnapshot();
-  views.showSizeReadout();
+  document::DocumentViews& views = editor.documentViews();
+  views.documentChanged();
+  views.documentEdited();
+  views.sizeChanged();
 }
 
 }  // namespace qb::barcode_ui

@@ -5,6 +5,7 @@
 #include "barcode/symbology_table.h"
 #include "barcode_ui/linear/current_barcode.h"
 #include "barcode_ui/linear/linear_entry_checks.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/dialogs/editor_messages.h"
@@ -72,8 +73,8 @@ void verifyBarcodesCommand(editor::CanvasEditor& editor) {
   // No ends the walk; the corrections accepted before it are still shown
   // and recorded, so that they can be undone.
   if (corrected > 0) {
-    editor.views().redrawCanvas();
-    editor.views().takeSnapshot();
+    editor.documentViews().documentChanged();
+    editor.documentViews().documentEdited();
   } else if (!declined) {
     editor::showComposedMessage(messagePiece("没有发现错误！"), platform::MessageIcon::Information);
   }

@@ -6,6 +6,7 @@
 #include "barcode/symbology_table.h"
 #include "barcode_ui/linear/current_barcode.h"
 #include "barcode_ui/linear/ean_upc_change.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/panel/code_panel_lists.h"
@@ -209,10 +210,10 @@ void rebuildBarcodeForType(editor::CanvasEditor& editor, const std::string& data
     keepOnLabel(work, doc.labelPage);
   }
   entry->object = work;
-  editor::EditorViews& views = editor.views();
-  views.redrawCanvas();
-  views.takeSnapshot();
-  views.showSizeReadout();
+  document::DocumentViews& views = editor.documentViews();
+  views.documentChanged();
+  views.documentEdited();
+  views.sizeChanged();
 }
 
 }  // namespace qb::barcode_ui

@@ -4,6 +4,7 @@
 #include "barcode_ui/linear/barcode_type_change.h"
 #include "barcode_ui/linear/current_barcode.h"
 #include "barcode_ui/linear/linear_entry_checks.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/panel/code_panel_lists.h"
@@ -182,7 +183,7 @@ void onBarcodeTypeSelected(editor::CanvasEditor& editor) {
     if (document::LayerEntry* entry = currentBarcode(editor.document())) {
       entry->object.barcode().inputPrompt.maxLength =
           platform::truncToInt(editor::numberOf(c.text(editor::panel::条码_限制长度文字框)));
-      editor.views().takeSnapshot();
+      editor.documentViews().documentEdited();
     }
   }
   c.setFocus(editor::panel::条码类型组合框);

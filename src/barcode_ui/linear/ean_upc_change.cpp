@@ -4,6 +4,7 @@
 
 #include "barcode/linear/magnification.h"
 #include "barcode_ui/linear/current_barcode.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/panel/code_panel_lists.h"
@@ -120,13 +121,13 @@ void applyEanUpcChange(editor::CanvasEditor& editor, const EanUpcChange& change)
   if (change.magnification && !custom) applyStep(editor, work, *change.magnification);
   if (!applySwitches(editor, work, change)) return;
   entry->object = work;
-  editor::EditorViews& views = editor.views();
+  document::DocumentViews& views = editor.documentViews();
   if (!custom) {
     render::barcodePainter().encodeObject(doc, doc.currentObject);
-    views.redrawCanvas();
+    views.documentChanged();
   }
-  views.takeSnapshot();
-  views.showSizeReadout();
+  views.documentEdited();
+  views.sizeChanged();
 }
 
 }  // namespace qb::barcode_ui

@@ -6,6 +6,7 @@
 #include "barcode/linear/data_check.h"
 #include "barcode/symbology_table.h"
 #include "barcode_ui/linear/current_barcode.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/dialogs/editor_messages.h"
@@ -132,10 +133,10 @@ void commitBarcodeData(editor::CanvasEditor& editor, int key) {
   render::barcodePainter().encodeObject(doc, doc.currentObject);
   sayDroppedData(entry->object.barcode(), full);
   if (!offerCheckDigitFix(editor, doc.currentObject)) {
-    editor.views().redrawCanvas();
-    editor.views().takeSnapshot();
+    editor.documentViews().documentChanged();
+    editor.documentViews().documentEdited();
   }
-  editor.views().showSizeReadout();
+  editor.documentViews().sizeChanged();
 }
 
 bool offerCheckDigitFix(editor::CanvasEditor& editor, int objectIndex) {
@@ -165,8 +166,8 @@ bool offerCheckDigitFix(editor::CanvasEditor& editor, int objectIndex) {
     platform::SuppressControlEvents quiet;
     editor.controls().setText(editor::panel::条码数字编辑框, editor::fromGbk(b.data));
   }
-  editor.views().redrawCanvas();
-  editor.views().takeSnapshot();
+  editor.documentViews().documentChanged();
+  editor.documentViews().documentEdited();
   return true;
 }
 

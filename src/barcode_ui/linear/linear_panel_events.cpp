@@ -11,6 +11,7 @@
 #include "barcode_ui/linear/linear_entry_checks.h"
 #include "barcode_ui/linear/linear_panel_switches.h"
 #include "barcode_ui/linear/module_width_steps.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/panel/barcode_bindings.h"
@@ -92,7 +93,7 @@ bool boundEvent(E& e, V event, std::span<const editor::Binding<document::Barcode
   editor::followBound(c, *row);
   apply(e, ch);
   editor::settleNumber(c, *row, event);
-  if (row->effects & editor::kGlobalFontCombos) e.views().syncGlobalFontCombos();
+  if (row->effects & editor::kGlobalFontCombos) e.documentViews().selectionFontChanged();
   if (row->effects & editor::kPositionReadout) e.showPositionReadout();
   return true;
 }

@@ -8,6 +8,7 @@
 #include "barcode_ui/linear/linear_entry_checks.h"
 #include "data/serial_style.h"
 #include "document/colours.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/dialogs/editor_messages.h"
@@ -103,8 +104,8 @@ void affixesClicked(editor::CanvasEditor& editor) {
   entry->object.barcode().affixOn = editor.controls().checked(editor::panel::条码_是否附加字符选择框) ? 1 : 0;
   if (entry->object.barcode().affixOn == 1) {
     // The affixes are still empty: nothing to encode or record yet.
-    editor.views().redrawCanvas();
-    editor.views().showSizeReadout();
+    editor.documentViews().documentChanged();
+    editor.documentViews().sizeChanged();
     return;
   }
   BarcodeChange refresh;
@@ -118,9 +119,9 @@ void groupingClicked(editor::CanvasEditor& editor) {
   if (!entry) return;
   entry->object.barcode().groupingOn =
       editor.controls().checked(editor::panel::条码_是否分段效果选择框) ? 1 : 0;
-  editor.views().redrawCanvas();
+  editor.documentViews().documentChanged();
   // The switch changes what prints: it is recorded like every other change.
-  editor.views().takeSnapshot();
+  editor.documentViews().documentEdited();
 }
 
 void multiColourClicked(editor::CanvasEditor& editor) {
@@ -134,8 +135,8 @@ void multiColourClicked(editor::CanvasEditor& editor) {
     m.order = 0;
     m.range = document::kAllCharactersRange;
   }
-  editor.views().redrawCanvas();
-  editor.views().takeSnapshot();
+  editor.documentViews().documentChanged();
+  editor.documentViews().documentEdited();
 }
 
 void bearerBarsClicked(editor::CanvasEditor& editor) {
@@ -158,9 +159,9 @@ void bearerBarsClicked(editor::CanvasEditor& editor) {
   painter.encodeObject(doc, doc.currentObject);
   entry->object.barcode().barHeight = painter.computeBarHeight(entry->object);
   c.setText(editor::panel::条码条净高值, editor::fixedText(entry->object.barcode().barHeight / 100.0, 2));
-  editor.views().redrawCanvas();
-  editor.views().takeSnapshot();
-  editor.views().showSizeReadout();
+  editor.documentViews().documentChanged();
+  editor.documentViews().documentEdited();
+  editor.documentViews().sizeChanged();
 }
 
 void serialAlphabetChanged(editor::CanvasEditor& editor) {
@@ -183,7 +184,7 @@ void serialAlphabetChanged(editor::CanvasEditor& editor) {
   }
   b.serial.style = data::kCustomSerialStyle;
   b.serial.alphabet = text;
-  editor.views().takeSnapshot();
+  editor.documentViews().documentEdited();
 }
 
 void thresholdClicked(editor::CanvasEditor& editor) {
@@ -195,7 +196,7 @@ void thresholdClicked(editor::CanvasEditor& editor) {
   document::SerialSettings& s = entry->object.barcode().serial;
   s.thresholdOn = on ? 1 : 0;
   s.threshold = platform::truncToInt(editor::numberOf(c.text(editor::panel::条码阈值框)));
-  editor.views().takeSnapshot();
+  editor.documentViews().documentEdited();
 }
 
 void thresholdChanged(editor::CanvasEditor& editor) {
@@ -204,7 +205,7 @@ void thresholdChanged(editor::CanvasEditor& editor) {
   if (!entry) return;
   entry->object.barcode().serial.threshold =
       platform::truncToInt(editor::numberOf(editor.controls().text(editor::panel::条码阈值框)));
-  editor.views().takeSnapshot();
+  editor.documentViews().documentEdited();
 }
 
 }  // namespace qb::barcode_ui

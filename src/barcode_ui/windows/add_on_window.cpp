@@ -11,6 +11,7 @@
 #include "barcode_ui/windows/add_on_window_names.h"
 #include "barcode_ui/windows/dialog_parts.h"
 #include "barcode_ui/windows/dialog_pictures.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/canvas/one_undo_step.h"
@@ -86,8 +87,8 @@ void AddOnWindow::confirm() {
       }
       b.data = editor::toGbk(editor_.controls().text(editor::panel::条码数字编辑框));
       render::barcodePainter().encodeObject(doc, doc.currentObject);
-      editor_.views().redrawCanvas();
-      editor_.views().showSizeReadout();
+      editor_.documentViews().documentChanged();
+      editor_.documentViews().sizeChanged();
     }
   }
   accept();

@@ -14,6 +14,7 @@
 #include "barcode_ui/windows/advanced_placement_window_names.h"
 #include "barcode_ui/windows/dialog_parts.h"
 #include "barcode_ui/windows/dialog_pictures.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/canvas/one_undo_step.h"
@@ -193,7 +194,7 @@ void AdvancedPlacementWindow::confirm() {
       if (area_->text() == shownArea_ && std::fabs(stored) <= kNoArea && p.widthLock == 0 && p.alignment == 0)
         p.areaWidth = stored;
       storePlacement(entry->object.barcode(), p);
-      editor_.views().redrawCanvas();
+      editor_.documentViews().documentChanged();
     }
   }
   accept();

@@ -9,6 +9,7 @@
 #include "barcode_ui/windows/affix_settings.h"
 #include "barcode_ui/windows/affix_window_names.h"
 #include "barcode_ui/windows/dialog_parts.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/canvas/one_undo_step.h"
@@ -77,8 +78,8 @@ void AffixWindow::confirm() {
       refresh.refresh = true;
       applyBarcodeChange(editor_, refresh);
     }
-    editor_.views().redrawCanvas();
-    editor_.views().showSizeReadout();
+    editor_.documentViews().documentChanged();
+    editor_.documentViews().sizeChanged();
   }
   accept();
 }

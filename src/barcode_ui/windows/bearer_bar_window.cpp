@@ -10,6 +10,7 @@
 #include "barcode_ui/windows/bearer_bar_window_names.h"
 #include "barcode_ui/windows/dialog_parts.h"
 #include "barcode_ui/windows/dialog_pictures.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/canvas/one_undo_step.h"
@@ -97,8 +98,8 @@ void BearerBarWindow::confirm() {
       document::BarcodeSettings& b = entry->object.barcode();
       b.barHeight = painter.computeBarHeight(entry->object);
       editor_.controls().setText(editor::panel::条码条净高值, editor::fixedText(b.barHeight / 100.0, 2));
-      editor_.views().redrawCanvas();
-      editor_.views().showSizeReadout();
+      editor_.documentViews().documentChanged();
+      editor_.documentViews().sizeChanged();
     }
   }
   accept();

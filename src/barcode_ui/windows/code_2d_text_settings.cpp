@@ -5,6 +5,7 @@
 #include "barcode/twod/two_d_symbologies.h"
 #include "barcode_ui/code_2d/code_2d_current.h"
 #include "barcode_ui/windows/code_2d_text_window_names.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/panel/panel_controls.h"
@@ -93,7 +94,7 @@ document::Code2DTextSettings* Code2DTextEditing::record() {
   return code ? &code->code2d().textSettings : nullptr;
 }
 
-void Code2DTextEditing::redraw() { editor_.views().redrawCanvas(); }
+void Code2DTextEditing::redraw() { editor_.documentViews().documentChanged(); }
 
 void Code2DTextEditing::fill() {
   const document::LabelObject* code = currentCode(editor_);
@@ -203,7 +204,7 @@ void Code2DTextEditing::confirm() {
   const document::Code2DTextSettings* r = record();
   if (!r) return;
   editor_.fillPropertyPanel(int(document::ObjectType::Code2D));
-  if (!(*r == saved_)) editor_.views().takeSnapshot();
+  if (!(*r == saved_)) editor_.documentViews().documentEdited();
 }
 
 void Code2DTextEditing::restore() {

@@ -11,6 +11,7 @@
 #include "barcode_ui/windows/control_symbol_insert.h"
 #include "barcode_ui/windows/dialog_parts.h"
 #include "barcode_ui/windows/linear_control_symbol_window_names.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/one_undo_step.h"
 #include "editor/panel/panel_controls.h"
@@ -107,7 +108,7 @@ void LinearControlSymbolWindow::confirm() {
     }
     commitBarcodeData(editor_, kEnterKey);
     // A refused commit draws nothing; the flag still shows.
-    if (flagChanged) editor_.views().redrawCanvas();
+    if (flagChanged) editor_.documentViews().documentChanged();
   }
   accept();
 }

@@ -4,6 +4,7 @@
 // locked object anywhere refuses the whole command before anything moves.
 #include <cmath>
 
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/geometry/align_geometry.h"
@@ -107,7 +108,7 @@ int CanvasEditor::alignToReference(int operation) {
                          : targetOf(ref, operation) - edgeOf(o, own, operation);
     moveObjectBy(document_, index, axis, d);
   }
-  views_->redrawCanvas();
+  documentViews_->documentChanged();
   return 1;
 }
 
@@ -133,7 +134,7 @@ int CanvasEditor::alignToPage(int operation) {
                           : operation == kPageLeft || operation == kPageTop              ? 0.0
                                                                                          : extent;
     line.position = float(target);
-    views_->redrawCanvas();
+    documentViews_->documentChanged();
     return 1;
   }
   std::vector<int> moved;
@@ -167,7 +168,7 @@ int CanvasEditor::alignToPage(int operation) {
       break;
   }
   for (int index : moved) moveObjectBy(document_, index, axis, d);
-  views_->redrawCanvas();
+  documentViews_->documentChanged();
   return 1;
 }
 
@@ -207,8 +208,8 @@ int CanvasEditor::centreInDraggedArea(float px1, float py1, float px2, float py2
   const float sx = float((ax1 - extent->left) + ((ax2 - ax1) - (extent->right - extent->left)) / 2);
   const float sy = float((ay1 - extent->top) + ((ay2 - ay1) - (extent->bottom - extent->top)) / 2);
   for (int index : moved) moveObjectBy(document_, index, sx, sy);
-  views_->redrawCanvas();
-  views_->takeSnapshot();
+  documentViews_->documentChanged();
+  documentViews_->documentEdited();
   return 1;
 }
 

@@ -4,6 +4,7 @@
 // linear barcodes fit their module width or bar height to it.
 #include <cmath>
 
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/geometry/align_geometry.h"
@@ -75,7 +76,7 @@ int CanvasEditor::distribute(bool vertical) {
       for (size_t k = 0; k < 2; ++k)
         (vertical ? o.code2d().outerBox[k].y : o.code2d().outerBox[k].x) += float(d);
   }
-  views_->redrawCanvas();
+  documentViews_->documentChanged();
   return 1;
 }
 
@@ -122,7 +123,7 @@ int CanvasEditor::makeSame(bool width, bool height) {
   if (width) dragX1 = reference.points[0].x, dragX2 = reference.points[1].x;
   if (height) dragY1 = reference.points[0].y, dragY2 = reference.points[1].y;
   for (size_t k = 0; k + 1 < selection.size(); ++k) resizeToReference(selection[k], width, height, reference);
-  views_->redrawCanvas();
+  documentViews_->documentChanged();
   return 1;
 }
 

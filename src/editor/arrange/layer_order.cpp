@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "data/combined_data.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/geometry/align_geometry.h"
@@ -39,8 +40,8 @@ int followed(int original, const std::vector<std::pair<int, int>>& moves) {
 
 void CanvasEditor::afterOrderChange() {
   data::rebindCombinedReferences(document_);
-  views_->redrawCanvas();
-  views_->objectListChanged();
+  documentViews_->documentChanged();
+  documentViews_->objectListChanged();
 }
 
 int CanvasEditor::moveOneStep(bool forward) {

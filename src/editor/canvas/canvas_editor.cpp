@@ -8,9 +8,11 @@ CanvasEditor::CanvasEditor(render::DesignContext& design) : design_(design), doc
 
 CanvasEditor::~CanvasEditor() = default;
 
-void CanvasEditor::attach(PanelControls* controls, EditorViews* views, InPlaceEditor* textEditor) {
+void CanvasEditor::attach(PanelControls* controls, EditorViews* views, document::DocumentViews* documentViews,
+                          InPlaceEditor* textEditor) {
   controls_ = controls;
   views_ = views;
+  documentViews_ = documentViews;
   textEditor_ = textEditor;
 }
 

@@ -17,6 +17,10 @@
 #include "render/canvas/canvas_redraw.h"
 #include "render/design_context.h"
 
+namespace qb::document {
+class DocumentViews;
+}
+
 namespace qb::editor {
 
 class EditorViews;
@@ -30,12 +34,15 @@ class CanvasEditor {
   CanvasEditor(const CanvasEditor&) = default;
   ~CanvasEditor();
 
-  // The windows the operations write to; not owned.
-  void attach(PanelControls* controls, EditorViews* views, InPlaceEditor* textEditor);
+  // The windows the operations write to: the panel's controls, the editor's
+  // own views, the document's views and the in-place editor; not owned.
+  void attach(PanelControls* controls, EditorViews* views, document::DocumentViews* documentViews,
+              InPlaceEditor* textEditor);
   document::LabelDocument& document() { return document_; }
   render::DesignContext& design() { return design_; }
   PanelControls& controls() { return *controls_; }
   EditorViews& views() { return *views_; }
+  document::DocumentViews& documentViews() { return *documentViews_; }
   InPlaceEditor* textEditor() { return textEditor_; }
   bool attached() const { return controls_ != nullptr; }
   bool attachedTo(const PanelControls* controls) const { return controls_ == controls; }
@@ -207,6 +214,7 @@ class CanvasEditor {
   document::LabelDocument& document_;
   PanelControls* controls_ = nullptr;
   EditorViews* views_ = nullptr;
+  document::DocumentViews* documentViews_ = nullptr;
   InPlaceEditor* textEditor_ = nullptr;
   render::EditingState ownEditing_;
   render::EditingState* editing_ = nullptr;

@@ -1,9 +1,12 @@
 #pragma once
-// What the editing operations ask of the windows around them: the master
-// redraw, the undo history, the focus and the readouts. The main window
-// installs its own; tests install a recording one. There are no defaults,
-// so that a view which forgets one does not build instead of staying
-// silently out of step.
+// What the editing operations ask of the windows around them beyond what
+// they tell the document's views (document/document_views.h: the redraw,
+// the undo step, the readouts, the focus, the object, font and source
+// lists): the label page's change through the canvas view, the text layout
+// and its measuring, the bound objects' display, the draw tools, the
+// barcode panels' module steps and the canvas origin. The main window installs its own;
+// tests install a recording one. There are no defaults, so that a view
+// which forgets one does not build instead of staying silently out of step.
 #include <string>
 
 #include "document/font_records.h"
@@ -18,14 +21,6 @@ namespace qb::editor {
 class EditorViews {
  public:
   virtual ~EditorViews() = default;
-  virtual void redrawCanvas() = 0;
-  virtual void takeSnapshot() = 0;
-  virtual void focusCanvas() = 0;
-  virtual void showPositionReadout() = 0;
-  virtual void showSizeReadout() = 0;
-  virtual void syncGlobalFontCombos() = 0;
-  // The panel's data-source choices from the object list, without a redraw.
-  virtual void refillDataSourceCombos() = 0;
   // The label page's group: the canvas view's change of the page; true when
   // the page changed.
   virtual bool applyLabelPageChange(const render::LabelPageChange&) = 0;
@@ -36,11 +31,6 @@ class EditorViews {
   // How the canvas shows bound objects (their field's name or the preview
   // row's value), so that the panel shows what the canvas does.
   virtual render::DisplayValueContext displayValueContext() const = 0;
-  // The canvas cursor by its code (1 the arrow, 15 the drawing cross).
-  virtual void setCanvasCursor(int /*code*/) = 0;
-  // Objects joined or left the list: 图层组合框 is filled again and shows
-  // the current object, or the label page.
-  virtual void objectListChanged() = 0;
   // [Edit] Always: after drawing, the tool goes back to the pointer.
   virtual bool editAfterDrawing() const = 0;
   // The draw-tool strip back on its pointer button (tool mode 2, tool 0).

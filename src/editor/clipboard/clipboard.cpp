@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "data/combined_data.h"
+#include "document/document_views.h"
 #include "document/object_names.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
@@ -75,9 +76,9 @@ int CanvasEditor::cutSelection() {
     document_.objectList.erase(document_.objectList.begin() + (*it - 1));
   document_.currentObject = 0;
   document_.selection.clear();
-  views_->objectListChanged();
+  documentViews_->objectListChanged();
   data::rebindCombinedReferences(document_);
-  views_->redrawCanvas();
+  documentViews_->documentChanged();
   return 1;
 }
 
@@ -94,10 +95,10 @@ int CanvasEditor::pasteClipboard() {
     // would be moved twice by the next drag.
     document_.selection = pasted;
     document_.currentObject = 0;
-    views_->objectListChanged();
+    documentViews_->objectListChanged();
     data::rebindCombinedReferences(document_);
-    views_->refillDataSourceCombos();
-    views_->redrawCanvas();
+    documentViews_->dataSourcesChanged();
+    documentViews_->documentChanged();
     return 1;
   }
   if (clipboardObject.object.objectType() == document::ObjectType::None) return 0;
@@ -106,11 +107,11 @@ int CanvasEditor::pasteClipboard() {
   document_.objectList.push_back(clipboardObject);
   document_.currentObject = std::int32_t(document_.objectList.size());
   document_.selection.clear();
-  views_->objectListChanged();
+  documentViews_->objectListChanged();
   data::rebindCombinedReferences(document_);
-  views_->redrawCanvas();
+  documentViews_->documentChanged();
   if (clipboardObject.object.objectType() == document::ObjectType::DataSource)
-    views_->refillDataSourceCombos();
+    documentViews_->dataSourcesChanged();
   fillPropertyPanel(document::typeCode(clipboardObject.object.objectType()));
   return 1;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "document/document_views.h"
 #include "document/object_shift.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
@@ -88,8 +89,8 @@ int CanvasEditor::duplicateSelectedObject(std::optional<std::array<std::int32_t,
     else
       measureForDroppedBox(*this, appended);
   }
-  views_->objectListChanged();
-  views_->redrawCanvas();
+  documentViews_->objectListChanged();
+  documentViews_->documentChanged();
   return 1;
 }
 
@@ -109,8 +110,8 @@ int CanvasEditor::duplicateSelection() {
   }
   selection = copies;
   document_.currentObject = 0;
-  views_->objectListChanged();
-  views_->redrawCanvas();
+  documentViews_->objectListChanged();
+  documentViews_->documentChanged();
   return 1;
 }
 

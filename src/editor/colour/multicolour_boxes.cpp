@@ -1,6 +1,7 @@
 #include "editor/colour/multicolour_boxes.h"
 
 #include "document/colours.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/panel/panel_text.h"
@@ -54,8 +55,8 @@ void storeTextMultiColour(CanvasEditor& editor, const ColourBoxes& boxes, int co
       m->range = range;
       m->order = order;
     }
-  editor.views().redrawCanvas();
-  editor.views().takeSnapshot();
+  editor.documentViews().documentChanged();
+  editor.documentViews().documentEdited();
 }
 
 int codePatternStyle(const document::MultiColourSettings& settings) {
@@ -73,8 +74,8 @@ void storeCodeMultiColour(CanvasEditor& editor, const ColourBoxes& boxes, int co
   m.order = order;
   // An OK that changes nothing leaves no undo step.
   if (m == before) return;
-  editor.views().redrawCanvas();
-  editor.views().takeSnapshot();
+  editor.documentViews().documentChanged();
+  editor.documentViews().documentEdited();
 }
 
 }  // namespace qb::editor

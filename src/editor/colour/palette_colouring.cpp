@@ -1,6 +1,7 @@
 // The status-bar palette's colours applied to the current object or the
 // selection: colour A is a fill or foreground colour, colour B a line,
 // border or background colour; each kind takes them into its own fields.
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/geometry/align_geometry.h"
@@ -139,8 +140,8 @@ void CanvasEditor::applyPaletteColour(std::optional<std::int32_t> colourA,
     }
     for (std::int32_t index : document_.selection) recolour(objectAt(index)->object, colourA, colourB);
   }
-  views_->redrawCanvas();
-  views_->takeSnapshot();
+  documentViews_->documentChanged();
+  documentViews_->documentEdited();
 }
 
 }  // namespace qb::editor

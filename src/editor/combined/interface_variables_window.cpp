@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "document/document_views.h"
 #include "document/object_names.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
@@ -114,7 +115,7 @@ void InterfaceVariablesWindow::confirm() {
     if (index < 1 || index > int(objects.size())) continue;
     objects[size_t(index - 1)].object.interfaceVariable = item->checkState() == Qt::Checked ? 1 : 0;
   }
-  editor_.views().takeSnapshot();
+  editor_.documentViews().documentEdited();
   accept();
 }
 

@@ -4,6 +4,7 @@
 
 #include "barcode/symbology_table.h"
 #include "data/field_choice.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/content/content_support.h"
@@ -175,7 +176,7 @@ bool CodeContentEvents::textChanged(platform::ControlName control) {
 }
 
 void CodeContentEvents::snapshotIf(bool changed) {
-  if (changed) editor_.views().takeSnapshot();
+  if (changed) editor_.documentViews().documentEdited();
 }
 
 void CodeContentEvents::unbindCombos() {
@@ -299,7 +300,7 @@ void CodeContentEvents::combinedRadio() {
   bool changed = *m.mode != kFixed;
   *m.mode = kFixed;
   changed |= emptyCombinedList(*m.list);
-  editor_.views().redrawCanvas();
+  editor_.documentViews().documentChanged();
   snapshotIf(changed);
 }
 
@@ -312,10 +313,10 @@ void CodeContentEvents::sourceChosen() {
     *m.mode = kFixed;
     m.source->sourceName.clear();
     m.source->fieldName.clear();
-    if (changed) editor_.views().redrawCanvas();
+    if (changed) editor_.documentViews().documentChanged();
   }
   snapshotIf(changed);
-  editor_.views().showSizeReadout();
+  editor_.documentViews().sizeChanged();
 }
 
 void CodeContentEvents::fieldChosen() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/panel/panel_controls.h"
@@ -46,7 +47,7 @@ document::CombinedElementList madeCombinedElements(const document::CombinedEleme
 }
 
 void ensureSourceChoices(CanvasEditor& editor, platform::ControlName sourceCombo) {
-  if (editor.controls().count(sourceCombo) == 0) editor.views().refillDataSourceCombos();
+  if (editor.controls().count(sourceCombo) == 0) editor.documentViews().dataSourcesChanged();
 }
 
 bool showFieldsOfChosenSource(CanvasEditor& editor, platform::ControlName sourceCombo,
@@ -71,10 +72,10 @@ std::optional<FieldChoice> chosenField(const PanelControls& c, platform::Control
 }
 
 void refreshAfterChange(CanvasEditor& editor) {
-  EditorViews& views = editor.views();
-  views.redrawCanvas();
-  views.takeSnapshot();
-  views.showSizeReadout();
+  document::DocumentViews& views = editor.documentViews();
+  views.documentChanged();
+  views.documentEdited();
+  views.sizeChanged();
 }
 
 }  // namespace qb::editor

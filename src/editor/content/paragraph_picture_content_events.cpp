@@ -2,6 +2,7 @@
 
 #include "data/field_choice.h"
 #include "data/sources/source_lists.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/canvas/in_place_editor.h"
@@ -136,14 +137,14 @@ void ParagraphContentEvents::sourceChosen() {
     p->contentMode = int(ParagraphMode::Fixed);
     p->source.sourceName.clear();
     p->source.fieldName.clear();
-    if (changed) editor_.views().redrawCanvas();
+    if (changed) editor_.documentViews().documentChanged();
   }
   if (commitOpenEditor()) {
-    editor_.views().redrawCanvas();
+    editor_.documentViews().documentChanged();
     changed = true;
   }
-  if (changed) editor_.views().takeSnapshot();
-  editor_.views().showSizeReadout();
+  if (changed) editor_.documentViews().documentEdited();
+  editor_.documentViews().sizeChanged();
 }
 
 void ParagraphContentEvents::fieldChosen() {
@@ -154,8 +155,8 @@ void ParagraphContentEvents::fieldChosen() {
   p->source.sourceName = field->sourceName;
   p->source.fieldName = field->fieldName;
   p->source.fieldNumber = data::fieldNumberForChoice(editor_.document(), field->sourceName, field->position);
-  editor_.views().redrawCanvas();
-  editor_.views().takeSnapshot();
+  editor_.documentViews().documentChanged();
+  editor_.documentViews().documentEdited();
 }
 
 bool ParagraphContentEvents::textChanged(platform::ControlName control) {
@@ -174,7 +175,7 @@ bool ParagraphContentEvents::textChanged(platform::ControlName control) {
     changed = length != p->inputPrompt.maxLength;
     p->inputPrompt.maxLength = length;
   }
-  if (changed) editor_.views().takeSnapshot();
+  if (changed) editor_.documentViews().documentEdited();
   return true;
 }
 
@@ -240,8 +241,8 @@ void PictureContentEvents::sourceChosen() {
   // The source kind and the field number stay.
   p->sourceName.clear();
   p->fieldName.clear();
-  editor_.views().redrawCanvas();
-  editor_.views().takeSnapshot();
+  editor_.documentViews().documentChanged();
+  editor_.documentViews().documentEdited();
 }
 
 void PictureContentEvents::fieldChosen() {

@@ -2,6 +2,7 @@
 
 #include "data/field_choice.h"
 #include "data/sources/source_lists.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/content/content_support.h"
@@ -237,9 +238,9 @@ void TextContentEvents::dateOrTimeRadio(bool date) {
     }
     changed |= emptyCombinedList(t->combinedElements);
     if (changed) {
-      editor_.views().redrawCanvas();
-      editor_.views().takeSnapshot();
-      editor_.views().showSizeReadout();
+      editor_.documentViews().documentChanged();
+      editor_.documentViews().documentEdited();
+      editor_.documentViews().sizeChanged();
     }
     editor_.showContentPreview();
   }
@@ -290,8 +291,8 @@ void TextContentEvents::combinedRadio() {
   bool changed = t->contentMode != modeOf(Mode::Fixed);
   t->contentMode = modeOf(Mode::Fixed);
   changed |= emptyCombinedList(t->combinedElements);
-  editor_.views().redrawCanvas();
-  if (changed) editor_.views().takeSnapshot();
+  editor_.documentViews().documentChanged();
+  if (changed) editor_.documentViews().documentEdited();
 }
 
 void TextContentEvents::styleChosen() {
@@ -334,11 +335,11 @@ void TextContentEvents::sourceChosen() {
     t.source.sourceName.clear();
     t.source.fieldName.clear();
     t.source.fieldNumber = 0;
-    editor_.views().redrawCanvas();
+    editor_.documentViews().documentChanged();
     changed = true;
   }
-  if (changed) editor_.views().takeSnapshot();
-  editor_.views().showSizeReadout();
+  if (changed) editor_.documentViews().documentEdited();
+  editor_.documentViews().sizeChanged();
 }
 
 void TextContentEvents::fieldChosen() {

@@ -1,5 +1,6 @@
 #include "editor/content/text_variable_settings.h"
 
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 
@@ -38,10 +39,10 @@ bool applyTextVariableSettings(CanvasEditor& editor, const TextVariableChange& v
   changed |= shown;
   if (!changed) return false;
   if (redraw) {
-    editor.views().redrawCanvas();
+    editor.documentViews().documentChanged();
     editor.showContentPreview();
   }
-  editor.views().takeSnapshot();
+  editor.documentViews().documentEdited();
   return true;
 }
 

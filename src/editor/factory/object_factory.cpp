@@ -4,6 +4,7 @@
 // kind, appends it on top of the drawing order and shows it.
 #include <algorithm>
 
+#include "document/document_views.h"
 #include "document/object_names.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
@@ -90,8 +91,8 @@ void CanvasEditor::createObjectFromTool(int keyState, const document::DocPoint& 
     state.draggedGuide.position = state.draggedGuide.orientation != 0 ? dragX2 : dragY2;
     document_.guideLines.push_back(state.draggedGuide);
     state.selectedGuide = int(document_.guideLines.size());
-    if (tookOver) views_->objectListChanged();
-    views_->redrawCanvas();
+    if (tookOver) documentViews_->objectListChanged();
+    documentViews_->documentChanged();
     return;
   }
 
@@ -103,7 +104,7 @@ void CanvasEditor::createObjectFromTool(int keyState, const document::DocPoint& 
   document_.objectList.push_back(entry);
   document_.currentObject = int(document_.objectList.size());
   document_.selection.clear();
-  views_->objectListChanged();
+  documentViews_->objectListChanged();
   // A new text is laid out to fill the width of its box.
   if (tool == render::drawTool(document::ObjectType::Text))
     views_->relayoutTextObject(document_.currentObject);
@@ -113,7 +114,7 @@ void CanvasEditor::createObjectFromTool(int keyState, const document::DocPoint& 
                                true);
     paragraphs.openEmptyTextEditor();
   }
-  views_->redrawCanvas();
+  documentViews_->documentChanged();
 
   if (views_->editAfterDrawing() && (keyState & 1) == 0) {
     views_->resetToolToPointer();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/panel/main_window_names.h"
@@ -132,7 +133,7 @@ void CanvasEditor::showDrawnSize(int type) {
   const QString width = fixedText(std::fabs(dragX2 - dragX1) / 100.0 / zoom, 2);
   const QString height = fixedText(std::fabs(dragY2 - dragY1) / 100.0 / zoom, 2);
   if (!controls_ || (width == QStringLiteral("0.00") && height == QStringLiteral("0.00"))) {
-    views_->focusCanvas();
+    documentViews_->focusCanvas();
     return;
   }
   PanelControls& c = *controls_;
@@ -151,7 +152,7 @@ void CanvasEditor::showDrawnSize(int type) {
                        : main_window::属性_总宽框,
                    false);
   }
-  views_->focusCanvas();
+  documentViews_->focusCanvas();
 }
 
 void CanvasEditor::setReferenceRectangle(float x1, float y1, float x2, float y2) {

@@ -17,6 +17,7 @@ struct GestureContext {
   document::LabelDocument& document() { return selection.document; }
   render::EditingState& editing() { return selection.editing; }
   SelectionViews& views() { return selection.views; }
+  document::DocumentViews& documentViews() { return selection.documentViews; }
 };
 
 // The drag box of the editor as one value, and back.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "barcode/symbology_table.h"
+#include "document/document_views.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/factory/object_factory_steps.h"
 #include "editor/geometry/curve_bounds.h"
@@ -128,9 +129,9 @@ void applySingle(GestureContext& c) {
     const DragBox whole{float(platform::truncToInt(box.x1)), float(platform::truncToInt(box.y1)),
                         float(platform::truncToInt(box.x2)), float(platform::truncToInt(box.y2))};
     if (c.views().duplicateSelectedObject(whole) != 0) {
-      c.views().refillDataSourceCombos();
-      c.views().takeSnapshot();
-      c.views().showPositionReadout();
+      c.documentViews().dataSourcesChanged();
+      c.documentViews().documentEdited();
+      c.documentViews().positionChanged();
     }
     return;
   }
@@ -167,8 +168,8 @@ void applySelection(GestureContext& c) {
     }
   }
   if (copying && c.views().duplicateSelection() != 0) {
-    c.views().refillDataSourceCombos();
-    c.views().takeSnapshot();
+    c.documentViews().dataSourcesChanged();
+    c.documentViews().documentEdited();
   }
 }
 
@@ -212,7 +213,7 @@ void applyMoveOrResize(GestureContext& c) {
     applySelection(c);
   editor.startList.clear();
   editor.feedbackShapes.clear();
-  c.views().redrawCanvas();
+  c.documentViews().documentChanged();
 }
 
 void applyResize(GestureContext& c) { applyMoveOrResize(c); }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "data/combined_data.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/canvas/in_place_editor.h"
@@ -52,7 +53,7 @@ int CanvasEditor::finishParagraphEditing() {
   document_.objectList.pop_back();
   if (document_.currentObject > int(document_.objectList.size())) document_.currentObject = 0;
   std::erase_if(document_.selection, [this](std::int32_t i) { return i > int(document_.objectList.size()); });
-  views_->objectListChanged();
+  documentViews_->objectListChanged();
   dropSelection();
   return 1;
 }
@@ -60,16 +61,16 @@ int CanvasEditor::finishParagraphEditing() {
 void CanvasEditor::dropSelection() {
   document_.currentObject = 0;
   document_.selection.clear();
-  views_->redrawCanvas();
+  documentViews_->documentChanged();
 }
 
 void CanvasEditor::showToolStateAfterDelete() {
   render::EditingState& state = editing();
   if (state.gestureTool == render::kPointerTool) {
-    views_->setCanvasCursor(render::kArrowCursor);
+    documentViews_->pointerShapeChanged(render::kArrowCursor);
     if (controls_) controls_->setCurrentIndex(main_window::选择夹2, kLabelPage);
   } else {
-    views_->setCanvasCursor(render::kDrawingCursor);
+    documentViews_->pointerShapeChanged(render::kDrawingCursor);
     state.gestureMode = render::kDrawingMode;
   }
   if (controls_) controls_->setVisible(main_window::属性_总底, true);
@@ -81,8 +82,8 @@ int CanvasEditor::deleteSelection() {
     if (guide >= 1 && guide <= int(document_.guideLines.size()))
       document_.guideLines.erase(document_.guideLines.begin() + (guide - 1));
     guide = 0;
-    views_->redrawCanvas();
-    views_->setCanvasCursor(render::kArrowCursor);
+    documentViews_->documentChanged();
+    documentViews_->pointerShapeChanged(render::kArrowCursor);
     return 0;
   }
   if (document_.currentObject != 0) {
@@ -110,7 +111,7 @@ int CanvasEditor::deleteSelection() {
   } else {
     return 0;
   }
-  views_->objectListChanged();
+  documentViews_->objectListChanged();
   showToolStateAfterDelete();
   data::rebindCombinedReferences(document_);
   if (textEditor_ && textEditor_->isShown()) textEditor_->hideEditor();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/canvas/in_place_editor.h"
@@ -67,7 +68,7 @@ int CanvasEditor::changeFlags(const std::function<bool(const LayerEntry&)>& refu
       if (refusedMember(*e)) return 0;
     for (LayerEntry* e : members) change(*e);
   }
-  views_->redrawCanvas();
+  documentViews_->documentChanged();
   return 1;
 }
 
@@ -93,7 +94,7 @@ int CanvasEditor::lockSelectionWithPassword() {
       controls_->setVisible(main_window::属性_总底, false);
       controls_->setCurrentIndex(main_window::选择夹2, kLockedPage);
     }
-    views_->redrawCanvas();
+    documentViews_->documentChanged();
     return 1;
   }
   std::vector<LayerEntry*> members = selectedMembers();
@@ -105,7 +106,7 @@ int CanvasEditor::lockSelectionWithPassword() {
     e->locked = 1;
     e->lockPassword = *password;
   }
-  views_->redrawCanvas();
+  documentViews_->documentChanged();
   return 1;
 }
 
@@ -128,7 +129,7 @@ int CanvasEditor::unlockSelection() {
       }
     }
     e->locked = 0;
-    views_->redrawCanvas();
+    documentViews_->documentChanged();
     return 1;
   }
   // A password-locked member has to be unlocked alone, with its password.

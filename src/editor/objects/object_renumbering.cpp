@@ -1,4 +1,5 @@
 // Naming every object afresh by its place among the objects of its type.
+#include "document/document_views.h"
 #include "document/object_names.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
@@ -9,7 +10,7 @@ namespace qb::editor {
 void CanvasEditor::renumberObjectNames() {
   document::renumberObjectNames(document_.objectList,
                                 [](const std::string& gbk) { return text::translated(gbk); });
-  if (views_) views_->objectListChanged();
+  if (views_) documentViews_->objectListChanged();
 }
 
 }  // namespace qb::editor

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/geometry/curve_bounds.h"
@@ -30,9 +31,9 @@ document::LayerEntry* ObjectPropertyEditor::editableEntry() {
 }
 
 void ObjectPropertyEditor::finishApply() {
-  EditorViews& views = editor_.views();
-  views.redrawCanvas();
-  views.takeSnapshot();
+  document::DocumentViews& views = editor_.documentViews();
+  views.documentChanged();
+  views.documentEdited();
   views.focusCanvas();
 }
 

@@ -1,6 +1,7 @@
 #include "editor/properties/panel_events.h"
 
 #include "document/colours.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/panel/panel_controls.h"
@@ -212,7 +213,7 @@ void PanelEvents::replacePicture() {
   request.filter = QString::fromUtf8(kPictureFilter);
   std::optional<QString> path = platform::dialogs().chooseFile(request);
   if (!path) {
-    editor_.views().focusCanvas();
+    editor_.documentViews().focusCanvas();
     return;
   }
   // The file chosen goes in by the file's row; the apply shows it.

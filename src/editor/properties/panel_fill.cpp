@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/sources/source_lists.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/panel/label_page_bindings.h"
@@ -115,7 +116,7 @@ void CanvasEditor::fillPage(int type, const document::LayerEntry& shown) {
 
 void CanvasEditor::fillPropertyPanel(int type) {
   if (!controls_) return;
-  views_->syncGlobalFontCombos();
+  documentViews_->selectionFontChanged();
   platform::SuppressControlEvents suppressed;
   PanelControls& c = *controls_;
   int n = document_.currentObject;

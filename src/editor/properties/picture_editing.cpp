@@ -1,6 +1,7 @@
 // The picture group of the panel applied to the current object.
 #include <QImage>
 
+#include "document/document_views.h"
 #include "document/picture_pool.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
@@ -143,8 +144,8 @@ void ObjectPropertyEditor::applyPicturePanel(const PictureChange& asked) {
   o.picture() = p;
   if (refill) editor_.fillPropertyPanel(7);
   finishApply();
-  editor_.views().showPositionReadout();
-  editor_.views().showSizeReadout();
+  editor_.documentViews().positionChanged();
+  editor_.documentViews().sizeChanged();
 }
 
 }  // namespace qb::editor

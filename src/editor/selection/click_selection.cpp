@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/document_views.h"
 #include "document/object_names.h"
 #include "editor/geometry/hit_tests.h"
 #include "editor/selection/selection_commands.h"
@@ -16,7 +17,7 @@ int pressOnMember(SelectionContext& c, int hit, bool shift) {
   document::LabelDocument& doc = c.document;
   if (shift) {
     doc.selection.erase(std::find(doc.selection.begin(), doc.selection.end(), hit));
-    c.views.redrawCanvas();
+    c.documentViews.documentChanged();
   }
   c.editing.selectionMemberPressed = 1;
   collapseSingleSelection(c);
@@ -53,7 +54,7 @@ int selectAtPoint(SelectionContext& c, std::int32_t x, std::int32_t y, int keySt
       clearSelection(c);
       if (!c.views.labelPageShown()) {
         c.views.showLabelPage();
-        c.views.setCanvasCursor(render::kArrowCursor);
+        c.documentViews.pointerShapeChanged(render::kArrowCursor);
       }
       c.views.selectLabelPageItem();
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/document_views.h"
 #include "platform/numbers.h"
 #include "render/renderer_shapes.h"
 
@@ -41,7 +42,7 @@ bool applyGuideMove(SelectionContext& c, std::int32_t x, std::int32_t y) {
   const FloatPoint p = pixelToDocument(c.views.view(), x, y);
   document::GuideLine& g = c.document.guideLines[size_t(index - 1)];
   g.position = g.orientation == 0 ? p.y : p.x;
-  c.views.redrawCanvas();
+  c.documentViews.documentChanged();
   return true;
 }
 

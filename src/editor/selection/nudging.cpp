@@ -1,5 +1,6 @@
 #include "editor/selection/nudging.h"
 
+#include "document/document_views.h"
 #include "editor/geometry/shape_points.h"
 #include "platform/numbers.h"
 
@@ -37,8 +38,8 @@ NudgeResult nudgeGuide(SelectionContext& c, int key, int step) {
   const int along = g.orientation == 1 ? d.dx : d.dy;
   if (along == 0) return NudgeResult::GuideIgnored;
   g.position += float(along * step);
-  c.views.redrawCanvas();
-  c.views.showPositionReadout();
+  c.documentViews.documentChanged();
+  c.documentViews.positionChanged();
   return NudgeResult::MovedGuide;
 }
 
@@ -62,7 +63,7 @@ NudgeResult nudgeSelection(SelectionContext& c, int key, int keyState, float nud
       return NudgeResult::Refused;
     if (entry->locked == 1) return NudgeResult::Refused;
     moveObject(doc, doc.currentObject, directionOf(key), step);
-    c.views.redrawCanvas();
+    c.documentViews.documentChanged();
     return NudgeResult::MovedObjects;
   }
   if (doc.selection.empty()) return NudgeResult::Refused;
@@ -71,7 +72,7 @@ NudgeResult nudgeSelection(SelectionContext& c, int key, int keyState, float nud
     if (!entry || entry->locked == 1) return NudgeResult::Refused;
   }
   for (int index : doc.selection) moveObject(doc, index, directionOf(key), step);
-  c.views.redrawCanvas();
+  c.documentViews.documentChanged();
   return NudgeResult::MovedObjects;
 }
 

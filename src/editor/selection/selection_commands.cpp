@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/document_views.h"
 #include "document/object_names.h"
 
 namespace qb::editor {
@@ -25,7 +26,7 @@ bool matchesKind(const document::LayerEntry& entry, int kind) {
 void clearSelection(SelectionContext& c) {
   c.document.currentObject = 0;
   c.document.selection.clear();
-  c.views.redrawCanvas();
+  c.documentViews.documentChanged();
 }
 
 void collapseSingleSelection(SelectionContext& c) {
@@ -88,7 +89,7 @@ int selectByKind(SelectionContext& c, int kind) {
   for (int i = 1; i <= int(doc.objectList.size()); ++i)
     if (matchesKind(doc.objectList[size_t(i - 1)], kind)) found.push_back(i);
   if (found.empty()) {
-    c.views.syncGlobalFontCombos();
+    c.documentViews.selectionFontChanged();
     return 0;
   }
   if (found.size() == 1) {
@@ -98,7 +99,7 @@ int selectByKind(SelectionContext& c, int kind) {
   }
   c.views.drawSelectionMarksOf(found);
   // The font controls follow the new selection.
-  c.views.syncGlobalFontCombos();
+  c.documentViews.selectionFontChanged();
   return 1;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // What the selection operations ask of the windows around the design
-// canvas: the view's transform, the master redraw and the marks, the
-// in-place editor, the object combo 图层组合框 and the property panel's
-// label page, and the canvases the band and the guide feedback draw on.
+// canvas beyond what they tell the document's views (the redraw, the undo
+// step, the readouts, the pointer, the font and source lists): the view's
+// transform and the marks, the in-place editor, the object combo 图层组合框
+// and the property panel's label page, the copies a right press drops, and
+// the canvases the band and the guide feedback draw on.
 // The main window installs its own; tests install a recording one. There
 // are no defaults, so that a view which forgets one does not build instead
 // of staying silently out of step.
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "document/document_views.h"
 #include "document/label_document.h"
 #include "editor/geometry/canvas_coordinates.h"
 #include "render/canvas/canvas_surface.h"
@@ -21,7 +24,6 @@ class SelectionViews {
  public:
   virtual ~SelectionViews() = default;
   virtual ViewTransform view() const = 0;
-  virtual void redrawCanvas() = 0;
   // Marks object `index` on the visible canvas, over what is there.
   virtual void drawSelectionMarks(int /*index*/) = 0;
   // Marks the objects in their order, as one user action: shown once.
@@ -37,9 +39,6 @@ class SelectionViews {
   virtual bool labelPageShown() const = 0;
   // Switches 选择夹2 to the label page and fills it, the size area shown.
   virtual void showLabelPage() = 0;
-  virtual void setCanvasCursor(int /*code*/) = 0;
-  virtual void syncGlobalFontCombos() = 0;
-  virtual void showPositionReadout() = 0;
   // The drag box's width and height in the panel's size boxes, for an object of `type`.
   virtual void showDrawnSize(int /*type*/) = 0;
   // The canvases: visible 主画板组件, work 临时画板组件1, backing 临时画板组件2.
@@ -54,17 +53,17 @@ class SelectionViews {
   // 0 when no copy was made.
   virtual int duplicateSelectedObject(const DragBox& /*box*/) = 0;
   virtual int duplicateSelection() = 0;
-  virtual void refillDataSourceCombos() = 0;
-  virtual void takeSnapshot() = 0;
   // The pen style of the guide lines ([f_xx] Default).
   virtual int guidePenStyle() const = 0;
 };
 
-// The document, the gesture state and the windows one operation works on.
+// The document, the gesture state and the windows one operation works on:
+// the canvas's own and the document's views.
 struct SelectionContext {
   document::LabelDocument& document;
   render::EditingState& editing;
   SelectionViews& views;
+  document::DocumentViews& documentViews;
 };
 
 // Object `index` (from 1) or null.

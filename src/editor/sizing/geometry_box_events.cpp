@@ -2,6 +2,7 @@
 // current object (or, with nothing selected, the label) on Enter, on losing
 // the focus and by their spinners; Enter in the X/Y status boxes moves the
 // selection to the typed position.
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/canvas/in_place_editor.h"
@@ -84,11 +85,11 @@ void PanelEvents::positionBoxEnter(platform::ControlName xBox, platform::Control
   document::LabelDocument& doc = editor_.document();
   const int n = doc.currentObject;
   if (n >= 1 && n <= int(doc.objectList.size()) && doc.objectList[size_t(n - 1)].locked != 0) return;
-  EditorViews& views = editor_.views();
+  document::DocumentViews& views = editor_.documentViews();
   if (InPlaceEditor* text = editor_.textEditor(); text && text->isShown() && !text->text().isEmpty()) {
     properties_.commitTextEditor();
     text->hideEditor();
-    views.takeSnapshot();
+    views.documentEdited();
   }
   PanelControls& c = editor_.controls();
   QString x = c.text(xBox), y = c.text(yBox);

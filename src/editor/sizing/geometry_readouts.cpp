@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/geometry/shape_points.h"
@@ -124,8 +125,8 @@ bool CanvasEditor::moveSelectionToTypedPosition(QString& xText, QString& yText) 
     guide.position = vertical ? x : y;
     xText = vertical ? millimetreText(x) : emptyPosition();
     yText = vertical ? emptyPosition() : millimetreText(y);
-    views_->redrawCanvas();
-    views_->takeSnapshot();
+    documentViews_->documentChanged();
+    documentViews_->documentEdited();
     return true;
   }
   if (document_.documentOpen == 0 || document_.currentObject > count) return false;
@@ -143,8 +144,8 @@ bool CanvasEditor::moveSelectionToTypedPosition(QString& xText, QString& yText) 
     for (int index : document_.selection)
       if (index >= 1 && index <= count) shiftObject(document_, index, x - left, y - top);
   }
-  views_->redrawCanvas();
-  views_->takeSnapshot();
+  documentViews_->documentChanged();
+  documentViews_->documentEdited();
   return true;
 }
 

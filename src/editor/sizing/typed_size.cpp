@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "barcode/linear/data_check.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/geometry/shape_points.h"
@@ -154,8 +155,8 @@ int CanvasEditor::applyTypedSize(platform::ControlName widthBox, platform::Contr
     properties.commitTextEditor();
   }
   showSizeReadout();
-  views_->takeSnapshot();
-  views_->redrawCanvas();
+  documentViews_->documentEdited();
+  documentViews_->documentChanged();
   return 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/serial_style.h"
 #include "document/content_modes.h"
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/dialogs/editor_messages.h"
@@ -63,12 +64,12 @@ bool applyFontProperties(CanvasEditor& editor, const FontPropertiesChoice& choic
   }
   choice.styles.applyTo(t.font);
   entry->object.text() = t;
-  EditorViews& views = editor.views();
-  if (changed) views.relayoutTextObject(editor.document().currentObject, sizeChanged ? 1 : 0);
-  views.redrawCanvas();
-  views.takeSnapshot();
+  document::DocumentViews& views = editor.documentViews();
+  if (changed) editor.views().relayoutTextObject(editor.document().currentObject, sizeChanged ? 1 : 0);
+  views.documentChanged();
+  views.documentEdited();
   editor.fillPropertyPanel(10);
-  views.showSizeReadout();
+  views.sizeChanged();
   return true;
 }
 

@@ -4,6 +4,7 @@
 // refitted after the change; a locked object keeps its font.
 #include <string>
 
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/panel/main_window_names.h"
@@ -56,6 +57,7 @@ class FontCommands {
  private:
   document::LabelDocument& doc() { return editor_.document(); }
   EditorViews& views() { return editor_.views(); }
+  document::DocumentViews& documentViews() { return editor_.documentViews(); }
 
   // The entry at the 1-based index when its font may change.
   document::LayerEntry* unlocked(int index) {
@@ -108,17 +110,17 @@ class FontCommands {
     const int current = doc().currentObject;
     if (current != 0) {
       if (!change(current, property, size, face)) return;
-      views().redrawCanvas();
-      views().takeSnapshot();
+      documentViews().documentChanged();
+      documentViews().documentEdited();
       document::LabelObject& o = doc().objectList[size_t(current - 1)].object;
-      if (o.objectType() == document::ObjectType::Text) views().showSizeReadout();
+      if (o.objectType() == document::ObjectType::Text) documentViews().sizeChanged();
       showOnPage(o, property);
       return;
     }
     if (doc().selection.empty()) return;
     for (int index : doc().selection) change(index, property, size, face);
-    views().redrawCanvas();
-    views().takeSnapshot();
+    documentViews().documentChanged();
+    documentViews().documentEdited();
   }
 
   void globalSize() { apply(FontProperty::Size, readFontSizeCombo(c_, main_window::全局字号组合框), {}); }
@@ -139,9 +141,9 @@ class FontCommands {
     if (face == t.font.face) return;
     t.font.face = face;
     views().relayoutTextObject(doc().currentObject, 0);
-    views().redrawCanvas();
-    views().takeSnapshot();
-    views().showSizeReadout();
+    documentViews().documentChanged();
+    documentViews().documentEdited();
+    documentViews().sizeChanged();
     if (c_.has(main_window::全局字体组合框))
       selectComboItemByText(c_, main_window::全局字体组合框, fromGbk(face));
     const int size = doc().objectList[size_t(doc().currentObject - 1)].object.text().font.size;
@@ -159,9 +161,9 @@ class FontCommands {
     t.fontSize = float(size);
     t.font.size = size;
     views().relayoutTextObject(doc().currentObject, 1);
-    views().redrawCanvas();
-    views().takeSnapshot();
-    views().showSizeReadout();
+    documentViews().documentChanged();
+    documentViews().documentEdited();
+    documentViews().sizeChanged();
     showSize(main_window::全局字号组合框, readFontSizeCombo(c_, kTextSize));
   }
 
@@ -180,16 +182,16 @@ class FontCommands {
     const int current = doc().currentObject;
     if (current != 0) {
       if (!style(current, styles)) return;
-      views().redrawCanvas();
-      views().takeSnapshot();
+      documentViews().documentChanged();
+      documentViews().documentEdited();
       const document::LabelObject& o = doc().objectList[size_t(current - 1)].object;
       if (const FontCombos* own = fontCombosOf(o.objectType())) styles.showOn(c_, own->styleToolbar);
       return;
     }
     if (doc().selection.empty()) return;
     for (int index : doc().selection) style(index, styles);
-    views().redrawCanvas();
-    views().takeSnapshot();
+    documentViews().documentChanged();
+    documentViews().documentEdited();
   }
 
   CanvasEditor& editor_;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/canvas/in_place_editor.h"
@@ -171,7 +172,7 @@ void ObjectPropertyEditor::applyParagraphPanel() {
   } else {
     finishApply();
   }
-  editor_.views().syncGlobalFontCombos();
+  editor_.documentViews().selectionFontChanged();
 }
 
 int readFontSizeCombo(PanelControls& c, platform::ControlName combo) {

@@ -2,6 +2,7 @@
 // hand the whole group to the property editor, and the style and alignment
 // items of the paragraph's pop-up menus, which work through the group's
 // toolbars.
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/canvas/in_place_editor.h"
@@ -71,7 +72,7 @@ class ParagraphGroup {
   }
 
  private:
-  EditorViews& views() { return editor_.views(); }
+  document::DocumentViews& documentViews() { return editor_.documentViews(); }
   document::LayerEntry* paragraph() {
     if (editor_.document().currentObject == 0) return nullptr;
     document::LayerEntry* e = properties_.editableEntry();
@@ -101,8 +102,8 @@ class ParagraphGroup {
       document::LayerEntry* e = properties_.editableEntry();
       if (storeBinding(c_, *row, PanelEvent{K::Clicked, n, 0}, e ? &e->object.paragraph() : nullptr) ==
           BoundStore::Stored) {
-        views().redrawCanvas();
-        views().takeSnapshot();
+        documentViews().documentChanged();
+        documentViews().documentEdited();
       }
     } else if (n == panel::段落_是否分段效果选择框) {
       groupingClicked(c_.checked(n));
@@ -125,9 +126,9 @@ class ParagraphGroup {
       properties_.commitTextEditor();
       box->hideEditor();
     } else {
-      views().redrawCanvas();
+      documentViews().documentChanged();
     }
-    views().takeSnapshot();
+    documentViews().documentEdited();
   }
 
   void promptTyped() {
@@ -135,7 +136,7 @@ class ParagraphGroup {
     document::LayerEntry* e = paragraph();
     if (!e) return;
     e->object.paragraph().inputPrompt.prompt = toGbk(c_.text(panel::段落_提示说明文字框));
-    views().takeSnapshot();
+    documentViews().documentEdited();
   }
 
   CanvasEditor& editor_;

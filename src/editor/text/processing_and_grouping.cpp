@@ -1,5 +1,6 @@
 #include "editor/text/processing_and_grouping.h"
 
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 
@@ -44,8 +45,8 @@ document::LayerEntry* currentLayerEntry(document::LabelDocument& document) {
 void storeProcessingRule(CanvasEditor& editor, const document::DataProcessingRule& rule) {
   if (document::LayerEntry* entry = currentLayerEntry(editor.document()))
     if (document::DataProcessingRule* own = processingRuleOf(entry->object)) *own = rule;
-  editor.views().redrawCanvas();
-  editor.views().takeSnapshot();
+  editor.documentViews().documentChanged();
+  editor.documentViews().documentEdited();
 }
 
 void storeGrouping(CanvasEditor& editor, const std::string& separator, const std::string& rule) {
@@ -54,8 +55,8 @@ void storeGrouping(CanvasEditor& editor, const std::string& separator, const std
       *fields.separator = separator;
       *fields.rule = rule;
     }
-  editor.views().redrawCanvas();
-  editor.views().takeSnapshot();
+  editor.documentViews().documentChanged();
+  editor.documentViews().documentEdited();
 }
 
 }  // namespace qb::editor

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "document/document_views.h"
 #include "document/multi_colour_settings.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
@@ -93,7 +94,7 @@ class TextPage {
     document::LayerEntry* e = entry();
     return e ? &e->object.text() : nullptr;
   }
-  EditorViews& views() { return editor_.views(); }
+  document::DocumentViews& documentViews() { return editor_.documentViews(); }
 
   // A value control of the page's binding table: its store, then what shows it.
   void bound(const TextBinding& row, const PanelEvent& e) {
@@ -102,9 +103,9 @@ class TextPage {
     if (store == BoundStore::Refused)
       showEditorMessage(fromGbk(refused).toUtf8().constData(), platform::MessageIcon::Exclamation);
     if (store != BoundStore::Stored) return;
-    if (row.effects & kRedraw) views().redrawCanvas();
-    if (row.effects & kSizeReadout) views().showSizeReadout();
-    views().takeSnapshot();
+    if (row.effects & kRedraw) documentViews().documentChanged();
+    if (row.effects & kSizeReadout) documentViews().sizeChanged();
+    documentViews().documentEdited();
     settleBinding(c_, row, e);
   }
 
@@ -120,9 +121,9 @@ class TextPage {
       t->font.underline = on;
     else
       t->font.strikeOut = on;
-    views().redrawCanvas();
-    views().takeSnapshot();
-    views().syncGlobalFontCombos();
+    documentViews().documentChanged();
+    documentViews().documentEdited();
+    documentViews().selectionFontChanged();
   }
 
   void printAlignment(int button) {
@@ -132,7 +133,7 @@ class TextPage {
     if (!t) return;
     t->printAlignment = button;
     // Only the output changes: the canvas stays as it is.
-    views().takeSnapshot();
+    documentViews().documentEdited();
   }
 
   bool clicked(platform::ControlName n) {
@@ -160,9 +161,9 @@ class TextPage {
     document::LayerEntry* e = entry();
     if (!e || e->object.objectType() != document::ObjectType::Text) return;
     row.store(e->object.text(), on);
-    views().redrawCanvas();
-    views().takeSnapshot();
-    if (row.sizeReadout) views().showSizeReadout();
+    documentViews().documentChanged();
+    documentViews().documentEdited();
+    if (row.sizeReadout) documentViews().sizeChanged();
   }
 
   CanvasEditor& editor_;

@@ -1,6 +1,7 @@
 // The text page's four rotation buttons: a text that turns between lying
 // (0, 180) and standing (90, 270) swaps its box's width and height about the
 // box's centre, so that the same lettering fits the turned box.
+#include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/panel/panel_controls.h"
@@ -26,10 +27,10 @@ void applyTextRotation(CanvasEditor& editor, ObjectPropertyEditor& properties) {
                                              copy.points[1].y);
   copy.text().rotation = at0 ? 0 : at90 ? 90 : at180 ? 180 : 270;
   entry->object = copy;
-  EditorViews& views = editor.views();
-  views.redrawCanvas();
-  views.showSizeReadout();
-  views.takeSnapshot();
+  document::DocumentViews& views = editor.documentViews();
+  views.documentChanged();
+  views.sizeChanged();
+  views.documentEdited();
 }
 
 }  // namespace qb::editor

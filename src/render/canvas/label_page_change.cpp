@@ -3,8 +3,8 @@
 namespace qb::render {
 
 bool applyLabelPageChange(document::LabelDocument& document, CanvasView& view, const LabelPageChange& change,
-                          const LabelPageHooks& hooks) {
-  if (document.documentOpen == 0 || hooks.controlEventsSuppressed) return false;
+                          document::DocumentViews& views, bool controlEventsSuppressed) {
+  if (document.documentOpen == 0 || controlEventsSuppressed) return false;
   document::LabelPage& page = document.labelPage;
   bool resized = false;
   if (change.width) {
@@ -42,9 +42,9 @@ bool applyLabelPageChange(document::LabelDocument& document, CanvasView& view, c
     if (*change.textureColour == page.textureColour && !change.texture) return false;
     page.textureColour = *change.textureColour;
   }
-  if (hooks.redrawCanvas) hooks.redrawCanvas();
-  if (hooks.takeSnapshot) hooks.takeSnapshot();
-  if (hooks.focusCanvas) hooks.focusCanvas();
+  views.documentChanged();
+  views.documentEdited();
+  views.focusCanvas();
   return true;
 }
 

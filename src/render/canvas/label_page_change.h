@@ -1,12 +1,13 @@
 #pragma once
 // A change of the label page from its property group: size, shape (with the
 // rounded corner's size), background colour, texture and texture colour.
-// Each given value that differs is stored; the page is then redrawn and an
-// undo step taken.
+// Each given value that differs is stored; the document's views are then
+// told that the label changed and that the edit is complete, and the
+// keyboard goes back to the canvas.
 
-#include <functional>
 #include <optional>
 
+#include "document/document_views.h"
 #include "document/label_document.h"
 #include "render/canvas/canvas_view.h"
 
@@ -19,19 +20,12 @@ struct LabelPageChange {
   std::optional<int> backgroundColour, texture, textureColour;
 };
 
-struct LabelPageHooks {
-  std::function<void()> redrawCanvas;
-  std::function<void()> takeSnapshot;
-  std::function<void()> focusCanvas;
-  bool controlEventsSuppressed = false;
-};
-
 // True when the page changed. Nothing happens without an open label or
-// while the panel is being filled; a given value equal to the current one
+// while the panel is being filled (`controlEventsSuppressed`); a given value equal to the current one
 // ends the change there (the rounded shape is always applied, so that a new
 // corner size takes effect; a texture colour counts as changed when the
 // texture was given with it).
 bool applyLabelPageChange(document::LabelDocument& document, CanvasView& view, const LabelPageChange& change,
-                          const LabelPageHooks& hooks);
+                          document::DocumentViews& views, bool controlEventsSuppressed);
 
 }  // namespace qb::render

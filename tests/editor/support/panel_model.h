@@ -12,6 +12,7 @@
 #include "editor/canvas/in_place_editor.h"
 #include "editor/panel/panel_controls.h"
 #include "render/canvas/label_page_change.h"
+#include "support/quiet_document_views.h"
 
 namespace qb::editortest {
 
@@ -82,7 +83,8 @@ class PanelModel : public editor::PanelControls {
   std::map<std::string, ControlState, std::less<>> controls_;
 };
 
-class RecordingViews : public editor::EditorViews {
+// The editor's views and the document's, in one record of the calls.
+class RecordingViews : public editor::EditorViews, public viewstest::QuietDocumentViews {
  public:
   int redraws = 0;
   int snapshots = 0;
@@ -90,12 +92,12 @@ class RecordingViews : public editor::EditorViews {
   std::vector<std::string> calls;
   // Runs at every redraw, to look at the state an operation redraws in.
   std::function<void()> onRedraw;
-  void redrawCanvas() override {
+  void documentChanged() override {
     ++redraws;
     calls.push_back("redraw");
     if (onRedraw) onRedraw();
   }
-  void takeSnapshot() override {
+  void documentEdited() override {
     ++snapshots;
     calls.push_back("snapshot");
   }
@@ -114,7 +116,7 @@ class RecordingViews : public editor::EditorViews {
     if (onRelayout) onRelayout();
   }
   int sizeReadouts = 0;
-  void showSizeReadout() override { ++sizeReadouts; }
+  void sizeChanged() override { ++sizeReadouts; }
   bool editAfter = true;
   int toolResets = 0;
   bool editAfterDrawing() const override { return editAfter; }
@@ -125,12 +127,7 @@ class RecordingViews : public editor::EditorViews {
   }
   // The rest as a bare panel without the designer around it: nothing to show,
   // no template being opened, the canvas origin at 0.
-  void showPositionReadout() override {}
-  void syncGlobalFontCombos() override {}
-  void refillDataSourceCombos() override {}
   render::DisplayValueContext displayValueContext() const override { return {}; }
-  void setCanvasCursor(int) override {}
-  void objectListChanged() override {}
   bool stepModuleSize(int, int) override { return false; }
   bool openingTemplate() const override { return false; }
   double originX() const override { return 0; }

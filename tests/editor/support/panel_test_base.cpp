@@ -13,7 +13,7 @@ void PanelLogicTest::SetUpTestSuite() {
 }
 
 void PanelLogicTest::SetUp() {
-  editor.attach(&panel, &views, &textEditor);
+  editor.attach(&panel, &views, &views, &textEditor);
   events.addRoute(editor::textPageRoute(editor, properties, [this](editor::TextWindow window) {
     windowsOpened.push_back(window);
     return true;

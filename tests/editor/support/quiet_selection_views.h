@@ -9,7 +9,6 @@ namespace qb::editortest {
 class QuietSelectionViews : public editor::SelectionViews {
  public:
   editor::ViewTransform view() const override { return {}; }
-  void redrawCanvas() override {}
   void drawSelectionMarks(int) override {}
   // One mark after the other, as the designer's canvas shows them.
   void drawSelectionMarksOf(const std::vector<int>& indexes) override {
@@ -22,9 +21,6 @@ class QuietSelectionViews : public editor::SelectionViews {
   void selectLabelPageItem() override {}
   bool labelPageShown() const override { return true; }
   void showLabelPage() override {}
-  void setCanvasCursor(int) override {}
-  void syncGlobalFontCombos() override {}
-  void showPositionReadout() override {}
   void showDrawnSize(int) override {}
   render::CanvasSurface* visibleCanvas() override { return nullptr; }
   render::CanvasSurface* workCanvas() override { return nullptr; }
@@ -32,8 +28,6 @@ class QuietSelectionViews : public editor::SelectionViews {
   void presentWorkCanvas() override {}
   int duplicateSelectedObject(const editor::DragBox&) override { return 0; }
   int duplicateSelection() override { return 0; }
-  void refillDataSourceCombos() override {}
-  void takeSnapshot() override {}
   // The guide lines' pen when the settings name none (dotted).
   int guidePenStyle() const override { return 3; }
 };
