@@ -10,9 +10,10 @@
 # path from src/ in quotes ("document/label_object.h"): a relative include
 # ("../x.h", "x.h" beside the file) or one in angle brackets hides which
 # library and room it reaches, so that the checks above would not see it.
-# It also fails when a file below the designer's top (app/) reaches for the
-# program's one document or the designer's design context by their
-# accessors instead of working on the one it is given.
+# It also fails when a file below the designer's top (app/), or a room of
+# app/ that is handed them, reaches for the program's one document or the
+# designer (its design context and canvas editor) by their accessors
+# instead of working on the one it is given.
 # The libraries' order is the build's: a library may use those below it,
 # never one above. The rooms' tables list what each room may include today;
 # a new edge between rooms is a decision, made here, not by accident.
@@ -201,25 +202,28 @@ def widget_includes(lib, text, qt_widget_names):
             yield m.start(), f"platform/{part}/"
 
 
-# The program's document (labelDocument()) and the designer's design context
-# (designContext(): the document, its driver resolution, the zoom) are
-# handed down from the designer's top; every library below it is given the
-# one it works on. Only app/ reaches them by name, besides the accessors'
-# own files and the builder of the program's one canvas editor.
-GLOBAL_ACCESSOR = re.compile(r'\b(labelDocument|designContext)\s*\(\s*\)')
-ACCESSOR_LIBRARIES = {"app"}
-ACCESSOR_FILES = {
-    "document/label_document.h", "document/label_document.cpp",
-    "render/design_context.h", "render/design_context.cpp",
-    "editor/canvas/canvas_editor.cpp",
-}
+# The program's document (labelDocument()) and the designer over it
+# (programDesigner(): the design context with its driver resolution and
+# zoom, the canvas editor and the property editor) are made at the
+# designer's top and handed down; every library below app/ is given the one
+# it works on, and so is every room of app/ but those listed here: the shell,
+# which makes the designer and hands it out; the frame, which declares the
+# accessors and whose undo history follows the program's document; and the
+# rooms not yet handed them by their callers, which leave the list as they
+# are. A room that is not listed (a new one too) is refused the accessors.
+# designContext(), canvasEditor() and objectPropertyEditor() were the
+# libraries' own instances before the shell made them, and stay refused.
+GLOBAL_ACCESSOR = re.compile(
+    r'\b(labelDocument|programDesigner|designContext|canvasEditor|objectPropertyEditor)\s*\(\s*\)')
+ACCESSOR_APP_ROOMS = {"shell", "frame", "data_sources", "label", "settings"}
+ACCESSOR_FILES = {"document/label_document.h", "document/label_document.cpp"}
 LINE_COMMENT = re.compile(r'//[^\n]*')
 
 
 def global_accessor_uses(lib, rel, text):
-    """(offset, accessor) of each reach for the program's document or design
-    context in a file that is to be given them."""
-    if lib in ACCESSOR_LIBRARIES or "/".join(rel) in ACCESSOR_FILES:
+    """(offset, accessor) of each reach for the program's document or
+    designer in a file that is to be given them."""
+    if "/".join(rel) in ACCESSOR_FILES or (lib == "app" and len(rel) > 2 and rel[1] in ACCESSOR_APP_ROOMS):
         return
     code = LINE_COMMENT.sub(lambda m: " " * len(m.group(0)), text)
     for m in GLOBAL_ACCESSOR.finditer(code):
@@ -306,8 +310,9 @@ def problems(src):
             for start, accessor in global_accessor_uses(lib, rel, text):
                 line = text.count("\n", 0, start) + 1
                 where = f"{os.path.relpath(path, os.path.dirname(src))}:{line}"
-                found.append(f"{where}: {lib} reaches the program's {accessor}(); "
-                             "it is given the document or design context it works on")
+                reaching = f"app/{rel[1]}" if lib == "app" else lib
+                found.append(f"{where}: {reaching} reaches the program's {accessor}(); "
+                             "it is given the document or designer it works on")
             for start, shown, why in hidden_project_includes(src, root, text):
                 line = text.count("\n", 0, start) + 1
                 where = f"{os.path.relpath(path, os.path.dirname(src))}:{line}"
@@ -368,7 +373,8 @@ def main():
         return 1
     print("check-includes: every include follows the libraries' order and the rooms' list, "
           "names its header by its path from src/, no library without windows includes a widget header, "
-          "and none below the designer's top reaches for the program's document or design context")
+          "and none below the designer's top, nor a room of it handed them, reaches for the program's "
+          "document or designer")
     return 0
 
 

@@ -1,7 +1,6 @@
 #include "newlabel/label_creation.h"
 
 #include "document/colours.h"
-#include "editor/canvas/canvas_editor.h"
 #include "newlabel/field_texts.h"
 #include "newlabel/label_header.h"
 #include "newlabel/label_layout.h"
@@ -27,7 +26,7 @@ print::PageCount fittedCount(const NewLabelFields& fields, const document::Label
   return print::computePageCount(layout, settings);
 }
 
-void emptyDocument(document::LabelDocument& document) {
+void emptyDocument(document::LabelDocument& document, NewLabelHost& host) {
   // The view's zoom stays; a document that never had one is shown at 100 %.
   const float zoom = document.zoomFactor > 0.0f ? document.zoomFactor : 1.0f;
   const document::DesignHeader header = document.designHeader;
@@ -37,7 +36,7 @@ void emptyDocument(document::LabelDocument& document) {
   document.designHeader.fileTag = header.fileTag;
   document.designHeader.formatVersion = header.formatVersion;
   document.designHeader.trailerMark = header.trailerMark;
-  editor::canvasEditor().editing().selectedGuide = 0;
+  host.releaseSelectedGuide();
 }
 
 }  // namespace
@@ -69,7 +68,7 @@ document::LabelPage labelPageFromFields(const NewLabelFields& f) {
 
 void makeLabelFromFields(document::LabelDocument& document, const NewLabelFields& fields,
                          NewLabelHost& host) {
-  emptyDocument(document);
+  emptyDocument(document, host);
   host.clearClipboard();
   document.labelSettings = labelSettingsFromFields(fields);
   host.applyLabelDriver(document);
@@ -100,7 +99,7 @@ bool makeLabelFromTemplate(document::LabelDocument& document, const std::string&
   if (!host.openLabelFile(opened, read)) return false;
   host.clearClipboard();
   document = std::move(read);
-  editor::canvasEditor().editing().selectedGuide = 0;
+  host.releaseSelectedGuide();
   document.documentOpen = 1;
   // A template is the start of a new label, not the label itself: it opens
   // untitled, so 保存 asks for a name and the library's file stays as it is,

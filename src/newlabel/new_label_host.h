@@ -1,8 +1,8 @@
 #pragma once
 // What making a new label asks of the frame around it, beside what it tells
 // the document's views: the window's repainting, the label's driver, the
-// drawing tool's panel, the undo history, the clipboard, opening a template
-// and help. The main window implements it; tests record the calls. Texts
+// drawing tool's panel, the canvas's selected guide, the undo history, the
+// clipboard, opening a template and help. The main window implements it; tests record the calls. Texts
 // are GBK.
 
 #include <optional>
@@ -28,6 +28,8 @@ class NewLabelHost {
   virtual void applyLabelDriver(document::LabelDocument& document) = 0;
   // The tool panel of the last drawing gesture's tool back to its start.
   virtual void resetGestureToolPanel() = 0;
+  // The canvas's selected guide let go: the new label's guides are its own.
+  virtual void releaseSelectedGuide() = 0;
   // The undo history restarted on the document.
   virtual void resetHistory() = 0;
   // Empties the internal clipboard when the settings ask for it.

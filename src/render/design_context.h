@@ -33,9 +33,4 @@ class DesignContext {
   int designDpi_ = 0;
 };
 
-// The designer's context over the program's one document. Only the
-// designer's top (app/) and the builder of the canvas editor reach it; the
-// include check refuses it elsewhere.
-DesignContext& designContext();
-
 }  // namespace qb::render

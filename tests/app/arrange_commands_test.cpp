@@ -11,6 +11,7 @@
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
 #include "app/frame/command_registry.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/frame/main_window_names.h"
@@ -202,7 +203,7 @@ TEST_F(ArrangeCommandsTest, BracketKeysMoveTheLayerOrder) {
 }
 
 TEST_F(ArrangeCommandsTest, CopyAndPasteKeysWithThePasteEntryFollowingTheClipboard) {
-  qb::editor::canvasEditor().clearClipboard(true);
+  qb::app::programDesigner().editor().clearClipboard(true);
   app::commands().availabilityChanged();
   EXPECT_FALSE(entry("粘贴(&V)")->isEnabled()) << "nothing to paste yet";
   d().currentObject = 2;

@@ -18,6 +18,7 @@
 #include "app/canvas/design_canvas.h"
 #include "app/canvas/draw_tool_choice.h"
 #include "app/frame/command_registry.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/frame/services.h"
@@ -65,7 +66,7 @@ class CanvasGesturesTest : public qb::apptest::CanvasWindowTest {
     openLabel(sampleLabel(), "gestures.qbx");
     qb::editor::toolDefaults() = {};
     // A QR Code with the options the fresh code page leaves unchosen.
-    qb::editor::PanelControls& c = qb::editor::canvasEditor().controls();
+    qb::editor::PanelControls& c = qb::app::programDesigner().editor().controls();
     qb::editor::selectFirstItemByValue(c, qb::editor::panel::二维_条码类型组合框, 101);
     for (qb::platform::ControlName combo :
          {qb::editor::panel::QR_纠错组合框, qb::editor::panel::QR_型号组合框,
@@ -85,7 +86,7 @@ class CanvasGesturesTest : public qb::apptest::CanvasWindowTest {
     EXPECT_EQ(state().moveActive, 0);
     EXPECT_EQ(state().resizeActive, 0);
     EXPECT_EQ(state().buttonDown, 0);
-    EXPECT_TRUE(qb::editor::canvasEditor().feedbackShapes.empty()) << "no outline left listed";
+    EXPECT_TRUE(qb::app::programDesigner().editor().feedbackShapes.empty()) << "no outline left listed";
   }
 };
 
@@ -152,7 +153,7 @@ TEST_F(CanvasGesturesTest, ClicksAndOneAxisDragsMakeWhatTheirToolAllows) {
 }
 
 TEST_F(CanvasGesturesTest, CtrlKeepsThePageValuesAndWithoutItThePageIsReset) {
-  qb::editor::PanelControls& c = qb::editor::canvasEditor().controls();
+  qb::editor::PanelControls& c = qb::app::programDesigner().editor().controls();
   for (bool ctrl : {true, false}) {
     chooseTool(3);
     c.setColour(qb::editor::panel::矩形边框颜色, 0x0000FF);
@@ -172,7 +173,7 @@ TEST_F(CanvasGesturesTest, FramesAndBandsLeaveTheScreenAsItWas) {
   moveTo(at(3000, 4000), {}, Qt::LeftButton);
   EXPECT_NE(shown(), before) << "the frame is on the canvas";
   moveTo(at(3500, 4200), Qt::ShiftModifier, Qt::LeftButton);
-  EXPECT_EQ(qb::editor::canvasEditor().feedbackShapes.size(), 1u);
+  EXPECT_EQ(qb::app::programDesigner().editor().feedbackShapes.size(), 1u);
   qb::editor::GestureContext g = window->designCanvas().gestures().gesture();
   qb::editor::eraseRubberFrames(g);
   EXPECT_EQ(shown(), before) << "byte for byte";

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 
 #include "app/frame/command_registry.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/frame/main_window_names.h"
@@ -258,10 +259,10 @@ TEST_F(CloseAndExitTest, TheClipboardGoesOnlyWhenTheSettingSaysSo) {
     openThroughCommand(path);
     document().currentObject = 1;
     app::commands().run(app::Command::runCopyCommand);
-    ASSERT_EQ(qb::editor::canvasEditor().hasClipboardContent(), 1);
+    ASSERT_EQ(qb::app::programDesigner().editor().hasClipboardContent(), 1);
 
     app::commands().run(app::Command::closeLabelCommand);
-    EXPECT_EQ(qb::editor::canvasEditor().hasClipboardContent(), clearing ? 0 : 1);
+    EXPECT_EQ(qb::app::programDesigner().editor().hasClipboardContent(), clearing ? 0 : 1);
     EXPECT_EQ(window->menuAction(qb::app::main_window::工具条_粘贴.text())->isEnabled(), !clearing);
   }
 }

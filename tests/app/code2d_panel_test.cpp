@@ -15,6 +15,7 @@
 
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/shell/main_window.h"
@@ -50,7 +51,7 @@ class Code2DPanelWindowTest : public qb::apptest::FixtureWindowTest {
     c.contentMode = 0;
     c.moduleSize = 30.0f;
     d.currentObject = kCode;
-    qb::editor::canvasEditor().fillPropertyPanel(qb::document::typeCode(code().objectType()));
+    qb::app::programDesigner().editor().fillPropertyPanel(qb::document::typeCode(code().objectType()));
     window->designCanvas().redrawCanvas();
     app::undoHistory().resetHistory();
   }

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/language/translation.h"
@@ -50,14 +51,15 @@ class CombinedWindowTest : public qb::apptest::FixtureWindowTest {
   void select(int n) {
     doc::LabelDocument& d = app::labelDocument();
     d.currentObject = n;
-    qb::editor::canvasEditor().fillPropertyPanel(
+    qb::app::programDesigner().editor().fillPropertyPanel(
         qb::document::typeCode(d.objectList[size_t(n - 1)].object.objectType()));
     app::undoHistory().resetHistory();
   }
   doc::LabelObject& object(int n) { return app::labelDocument().objectList[size_t(n - 1)].object; }
   // A window over the current object, shown without blocking the test.
   std::unique_ptr<qb::editor::CombinedDataWindow> open() {
-    auto w = std::make_unique<qb::editor::CombinedDataWindow>(qb::editor::canvasEditor(), window.get());
+    auto w =
+        std::make_unique<qb::editor::CombinedDataWindow>(qb::app::programDesigner().editor(), window.get());
     w->show();
     return w;
   }

@@ -14,6 +14,7 @@
 
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/shell/main_window.h"
@@ -40,7 +41,7 @@ class ContentPanelsTest : public qb::apptest::FixtureWindowTest {
     // Only the object shown on the page is drawn, so that its change shows.
     for (size_t i = 0; i < d.objectList.size(); ++i) d.objectList[i].hidden = int(i) == n - 1 ? 0 : 1;
     d.currentObject = n;
-    qb::editor::canvasEditor().fillPropertyPanel(qb::document::typeCode(object(n).objectType()));
+    qb::app::programDesigner().editor().fillPropertyPanel(qb::document::typeCode(object(n).objectType()));
     window->designCanvas().redrawCanvas();
     app::undoHistory().resetHistory();
     return object(n);

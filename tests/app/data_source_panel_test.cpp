@@ -15,6 +15,7 @@
 
 #include "app/data_sources/data_source_combos.h"
 #include "app/frame/command_registry.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
 #include "app/shell/object_list_combo.h"
@@ -96,7 +97,7 @@ class DataSourcePanelTest : public qb::apptest::CanvasWindowTest {
     QTest::mouseDClick(tree()->viewport(), Qt::LeftButton, {}, r.center());
   }
   QStringList pickerItems(qb::platform::ControlName picker) {
-    qb::editor::PanelControls& c = qb::editor::canvasEditor().controls();
+    qb::editor::PanelControls& c = qb::app::programDesigner().editor().controls();
     QStringList items;
     for (int i = 0; i < c.count(picker); ++i) items << c.itemText(picker, i);
     return items;
@@ -224,7 +225,7 @@ TEST_F(DataSourcePanelTest, DeletingASourceUnbindsItsObjects) {
 TEST_F(DataSourcePanelTest, SettingsButtonOpensTheCheckedKindForASourceOnly) {
   // A barcode selected: nothing opens.
   doc().currentObject = 2;
-  qb::editor::canvasEditor().fillPropertyPanel(8);
+  qb::app::programDesigner().editor().fillPropertyPanel(8);
   auto* settings = window->control<QPushButton>(qb::editor::panel::数据源设置按钮2);
   ASSERT_NE(settings, nullptr);
   settings->click();

@@ -20,6 +20,7 @@
 #include "app/data_sources/data_source_combos.h"
 #include "app/data_sources/data_source_windows.h"
 #include "app/data_sources/data_source_wizard_names.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
 #include "app/shell/object_list_combo.h"
@@ -188,7 +189,7 @@ TEST_F(DataSourceWizardTest, NewSourceIsConfiguredAndBoundOnFinish) {
   EXPECT_EQ(node->child(1)->text(0), u("记录数: 12"));
   EXPECT_EQ(node->child(2)->text(0), u("字段数: 2"));
   EXPECT_EQ(tree()->currentItem(), node);
-  qb::editor::PanelControls& c = qb::editor::canvasEditor().controls();
+  qb::editor::PanelControls& c = qb::app::programDesigner().editor().controls();
   for (qb::platform::ControlName picker :
        {qb::editor::panel::条码数据源组合框, qb::editor::panel::二维_条码数据源组合框,
         qb::editor::panel::段落_数据源组合框, qb::editor::panel::图片_数据源组合框,

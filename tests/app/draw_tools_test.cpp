@@ -12,6 +12,7 @@
 
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/frame/main_window_names.h"
@@ -73,7 +74,7 @@ class DrawToolsTest : public qb::apptest::FrameTest {
   // canvas handlers hand the factory (the press took the chosen tool, reset
   // its page and captured it; the release captures what it captures then).
   void finishGesture(doc::DocPoint a, doc::DocPoint b) {
-    qb::editor::CanvasEditor& e = qb::editor::canvasEditor();
+    qb::editor::CanvasEditor& e = qb::app::programDesigner().editor();
     render().gestureTool = render().chosenTool;
     const int tool = render().gestureTool;
     qb::editor::resetToolPanel(e, tool);
@@ -88,10 +89,10 @@ class DrawToolsTest : public qb::apptest::FrameTest {
     app::takeFrameSnapshot();
     QApplication::processEvents();
   }
-  qb::render::EditingState& render() { return qb::editor::canvasEditor().editing(); }
+  qb::render::EditingState& render() { return qb::app::programDesigner().editor().editing(); }
   // What the user set on the code pages before drawing: the symbology and its module size.
   void chooseCodes() {
-    qb::editor::PanelControls& c = qb::editor::canvasEditor().controls();
+    qb::editor::PanelControls& c = qb::app::programDesigner().editor().controls();
     qb::editor::selectFirstItemByValue(c, qb::editor::panel::二维_条码类型组合框, 101);
     c.setText(qb::editor::panel::二维条码窄单元值, u("20"));
     for (qb::platform::ControlName combo :
@@ -203,7 +204,7 @@ TEST_F(DrawToolsTest, TableToolIsRefused) {
 
 TEST_F(DrawToolsTest, CtrlKeepsTheTool) {
   clickTool(6);
-  qb::editor::CanvasEditor& e = qb::editor::canvasEditor();
+  qb::editor::CanvasEditor& e = qb::app::programDesigner().editor();
   render().gestureTool = render().chosenTool;
   qb::editor::captureToolDefaults(e, qb::editor::toolDefaults(), 3);
   e.dragX1 = e.dragY1 = 100000;

@@ -17,6 +17,7 @@
 #include "app/canvas/draw_tool_choice.h"
 #include "app/editing/object_commands.h"
 #include "app/frame/command_registry.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/frame/main_window_names.h"
@@ -96,7 +97,7 @@ TEST_F(EditToolCommandsTest, ChoosingWhileTheCanvasIsLockedChangesNothing) {
 
 TEST_F(EditToolCommandsTest, ObjectListFollowsADeletion) {
   choose(0);
-  app::runDeleteCommand();
+  app::runDeleteCommand(app::programDesigner());
   EXPECT_EQ(combo()->count(), 13);
   EXPECT_EQ(combo()->itemText(0), u("poly1"));
   EXPECT_EQ(combo()->currentIndex(), combo()->count() - 1);
@@ -107,7 +108,7 @@ TEST_F(EditToolCommandsTest, ObjectListFollowsADeletion) {
 }
 
 TEST_F(EditToolCommandsTest, DrawToolsSetTheirCursor) {
-  const auto& state = qb::editor::canvasEditor().editing();
+  const auto& state = qb::app::programDesigner().editor().editing();
   app::selectDrawTool(6);
   EXPECT_EQ(state.toolMode, 1);
   EXPECT_EQ(state.chosenTool, 3);

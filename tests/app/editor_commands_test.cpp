@@ -19,6 +19,7 @@
 #include <string>
 
 #include "app/frame/command_registry.h"
+#include "app/frame/designer.h"
 #include "app/frame/main_window_names.h"
 #include "app/settings/editor_settings.h"
 #include "editor/canvas/canvas_editor.h"
@@ -254,7 +255,7 @@ TEST_F(EditorCommandsTest, ClearClipboardKeepsSettingAndModifiedFlag) {
   ASSERT_EQ(doc().documentModified, 1);
   runMenu(window(), "清空剪贴板(&M)");
   EXPECT_FALSE(app::commands().available(Command::runPasteCommand));
-  EXPECT_EQ(editor::canvasEditor().hasClipboardContent(), 0);
+  EXPECT_EQ(app::programDesigner().editor().hasClipboardContent(), 0);
   EXPECT_FALSE(app::editorSettings().clearClipboardOnNew);
   EXPECT_EQ(doc().documentModified, 1);
   EXPECT_FALSE(app::commands().actsNow(Command::runUndoCommand)) << "the history starts afresh";

@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "app/frame/command_registry.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/frame/main_window_names.h"
@@ -96,10 +97,10 @@ TEST_F(FileCommandsTest, OpenAppliesTheLabelsDriverQuietly) {
   ASSERT_TRUE(qb::file::saveLabelFile(standard, stored));
 
   openThroughCommand(dots);
-  EXPECT_EQ(qb::render::designContext().designDpi(), 203);
+  EXPECT_EQ(qb::app::programDesigner().design().designDpi(), 203);
   EXPECT_FLOAT_EQ(document().objectList[0].object.barcode().options.ratio, 2.2f);
   openThroughCommand(standard);
-  EXPECT_EQ(qb::render::designContext().designDpi(), 0);
+  EXPECT_EQ(qb::app::programDesigner().design().designDpi(), 0);
   EXPECT_FLOAT_EQ(document().objectList[0].object.barcode().options.ratio, 2.14f);
   EXPECT_FLOAT_EQ(document().objectList[0].object.barcode().options.moduleWidth, 7.5f);
   EXPECT_TRUE(dialogs.messages().empty());
@@ -230,7 +231,7 @@ TEST_F(FileCommandsTest, OpenHoldsTheOpeningFlagThroughItsDialogs) {
   dialogs.cancelInput();
   openThroughCommand(path);
   EXPECT_EQ(dialogs.flagsSeen, (std::vector<int>{1, 1}));
-  EXPECT_EQ(qb::editor::canvasEditor().editing().openingLabelFile, 0);
+  EXPECT_EQ(qb::app::programDesigner().editor().editing().openingLabelFile, 0);
 }
 
 TEST_F(FileCommandsTest, OpenOfAProtectedLabelAsksItsPassword) {

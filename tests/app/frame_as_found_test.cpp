@@ -22,6 +22,7 @@
 
 #include "app/common/small_dialogs.h"
 #include "app/frame/command_registry.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
 #include "app/help/about_help.h"
@@ -200,7 +201,7 @@ TEST_F(FrameAsFound, MenuShortcutsRunTheirCommandsFromTheMainWindow) {
   };
   for (const auto& row : rows) record(row.command);
   // Paste is offered only while the clipboard holds an object.
-  qb::editor::canvasEditor().clipboardObject.object.setKind(qb::document::ObjectType::Rectangle);
+  qb::app::programDesigner().editor().clipboardObject.object.setKind(qb::document::ObjectType::Rectangle);
   app::commands().availabilityChanged();
   showActive();
   if (IsSkipped()) return;
@@ -209,7 +210,7 @@ TEST_F(FrameAsFound, MenuShortcutsRunTheirCommandsFromTheMainWindow) {
     QTest::keySequence(window.get(), QKeySequence(QString::fromLatin1(row.keys)));
     EXPECT_EQ(ran, std::vector<app::Command>{row.command}) << row.keys;
   }
-  qb::editor::canvasEditor().clearClipboard(true);
+  qb::app::programDesigner().editor().clearClipboard(true);
   // The zoom keys go to the frame's own zoom.
   const float zoom = window->zoomFactor();
   QTest::keySequence(window.get(), QKeySequence(u("Ctrl++")));
@@ -275,7 +276,7 @@ TEST_F(FrameAsFound, EveryWindowFitsASmallScreen) {
     EXPECT_LE(ok->mapTo(&w, QPoint(0, ok->height())).y(), w.height());
   }
   {
-    qb::print::DocumentImages source(qb::render::designContext());
+    qb::print::DocumentImages source(qb::app::programDesigner().design());
     app::ImagesWindow w(source);
     qb::apptest::screenshot(w, "print_to_images_window");
     expectFitsAndMnemonicsReachTheirBoxes(w, "打印到图片");
@@ -425,12 +426,12 @@ TEST_F(FrameAsFound, PrinterEntriesSpeakWhenOnlyThePdfPrinterIsThere) {
   qb::platform::gdi::PrinterInfo queue;
   queue.name = "labels";
   app::feedLabelCommand({pdf});
-  app::choosePrinterCommand({pdf}, app::mainWindowSource());
+  app::choosePrinterCommand(app::programDesigner().design(), {pdf}, app::mainWindowSource());
   ASSERT_EQ(dialogs.messageTexts().size(), 2u);
   EXPECT_EQ(dialogs.messageTexts()[0], u("没有发现安装打印机，无法打印！"));
   EXPECT_TRUE(dialogs.messageTexts()[1].contains(u("Quilbar PDF")));
   app::feedLabelCommand({pdf, queue});
-  app::choosePrinterCommand({pdf, queue}, app::mainWindowSource());
+  app::choosePrinterCommand(app::programDesigner().design(), {pdf, queue}, app::mainWindowSource());
   EXPECT_EQ(dialogs.messageTexts().size(), 2u);
   EXPECT_TRUE(entry("标签走纸")->isEnabled());
   EXPECT_TRUE(entry("选择打印机(&R)...")->isEnabled());

@@ -28,6 +28,7 @@
 #include "app/data_sources/data_source_window_excel.h"
 #include "app/data_sources/data_source_window_text.h"
 #include "app/editing/editor_commands.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
 #include "app/help/about_help.h"
@@ -299,10 +300,10 @@ TEST_F(KeyboardFilterWindowTest, TextBoxesAndFontListsKeepTheirArrows) {
 // canvas keys are held back exactly when its row says so; Esc always acts.
 TEST_F(KeyboardFilterWindowTest, TheProgramsWindowsHoldKeysBackAsTheirRowSays) {
   select(1);
-  qb::editor::CanvasEditor& editor = qb::editor::canvasEditor();
+  qb::editor::CanvasEditor& editor = qb::app::programDesigner().editor();
   namespace name = qb::platform::window;
   qb::document::LabelDocument& label = app::labelDocument();
-  qb::render::DesignContext& design = qb::render::designContext();
+  qb::render::DesignContext& design = qb::app::programDesigner().design();
   qb::print::DocumentImages images(design);
   const struct {
     const qb::platform::WindowName& name;

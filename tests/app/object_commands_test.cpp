@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/frame/main_window_names.h"
@@ -43,7 +44,7 @@ class ObjectCommandsTest : public qb::apptest::FrameTest {
   void select(int n) {
     doc::LabelDocument& d = app::labelDocument();
     d.currentObject = n;
-    qb::editor::canvasEditor().fillPropertyPanel(
+    qb::app::programDesigner().editor().fillPropertyPanel(
         qb::document::typeCode(d.objectList[size_t(n - 1)].object.objectType()));
   }
   QAction* entry(const char* caption) {

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "app/frame/designer.h"
 #include "app/frame/main_window_names.h"
 #include "document/label_document.h"
 #include "editor/canvas/canvas_editor.h"
@@ -26,7 +27,7 @@ TEST_F(ObjectRenumberingTest, DrawnLinesAreNumberedAgainAfterADeletion) {
     drag(at(500, 500 + row * 500), at(2500, 500 + row * 500));
   }
   ASSERT_EQ(objects(), 3);
-  qb::editor::CanvasEditor& editor = qb::editor::canvasEditor();
+  qb::editor::CanvasEditor& editor = qb::app::programDesigner().editor();
   doc().currentObject = 1;
   ASSERT_EQ(editor.deleteSelection(), 1);
   ASSERT_EQ(objects(), 2);
@@ -44,7 +45,7 @@ TEST_F(ObjectRenumberingTest, DrawnLinesAreNumberedAgainAfterADeletion) {
 
 TEST_F(ObjectRenumberingTest, AReferenceBoxShowsItsSizeAsATextWould) {
   const double zoom = doc().zoomFactor > 0 ? doc().zoomFactor : 1.0;
-  qb::editor::canvasEditor().setReferenceRectangle(0, 0, float(2000 * zoom), float(1250 * zoom));
+  qb::app::programDesigner().editor().setReferenceRectangle(0, 0, float(2000 * zoom), float(1250 * zoom));
   EXPECT_EQ(qb::platform::findControl<QLineEdit>(window(), qb::editor::main_window::属性_总宽框)->text(),
             u("20.00"));
   EXPECT_EQ(qb::platform::findControl<QLineEdit>(window(), qb::editor::main_window::属性_总高框)->text(),

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/services.h"
 #include "app/print_windows/page_range_window_names.h"
@@ -41,7 +42,7 @@ class PreviewWindowTest : public apptest::FrameTest {
  protected:
   void SetUp() override {
     FrameTest::SetUp();
-    installPrinting(mainWindowSource());
+    installPrinting(programDesigner(), mainWindowSource());
     setFramePrinter(platform::gdi::kBuiltInPdfPrinter);
     folder = QString::fromStdString((apptest::freshProgramFolder() / "pdf").string());
     ASSERT_TRUE(platform::settingsFile().writeString("Print", "PdfFolder", folder.toStdString()));
@@ -49,7 +50,7 @@ class PreviewWindowTest : public apptest::FrameTest {
   }
   void TearDown() override {
     setFramePrinter({});
-    installPrintService(nullptr);
+    installPrintService(programDesigner(), nullptr);
     FrameTest::TearDown();
   }
   // Runs the preview; `inWindow` drives it, then it is closed.
@@ -64,7 +65,7 @@ class PreviewWindowTest : public apptest::FrameTest {
     });
     PrintRequest request;
     request.print = false;
-    services().print->runPrintOrPreview(render::designContext(), request);
+    services().print->runPrintOrPreview(app::programDesigner().design(), request);
     EXPECT_TRUE(ran);
   }
   // Answers the page-range window that the next print opens.
@@ -199,7 +200,7 @@ TEST_F(PreviewWindowTest, CurrentPageAfterThePreviewClosedIsPageOne) {
   chooseInPageRange(qb::app::page_range_window::单选框2);
   PrintRequest request;
   request.askPageRange = true;
-  services().print->runPrintOrPreview(render::designContext(), request);
+  services().print->runPrintOrPreview(app::programDesigner().design(), request);
   const QStringList files = pdfFiles();
   ASSERT_EQ(files.size(), 1);
   const std::string pdf = QDir(folder).filePath(files[0]).toStdString();

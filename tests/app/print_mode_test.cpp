@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "app/frame/command_registry.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
 #include "app/frame/services.h"
@@ -60,14 +61,14 @@ class PrintModeTest : public qb::apptest::FrameTest {
     preparePrinting();
   }
   void preparePrinting() {
-    app::installPrinting(app::mainWindowSource());
+    app::installPrinting(app::programDesigner(), app::mainWindowSource());
     app::setFramePrinter(qb::platform::gdi::kBuiltInPdfPrinter);
     ASSERT_TRUE(
         qb::platform::settingsFile().writeString("Print", "PdfFolder", pdfFolder.path().toStdString()));
   }
   void TearDown() override {
     app::setFramePrinter({});
-    app::installPrintService(nullptr);
+    app::installPrintService(app::programDesigner(), nullptr);
     FrameTest::TearDown();
   }
   // The exit code of `quilbar -Print path`; the designer is never shown.

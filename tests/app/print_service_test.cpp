@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/frame/command_registry.h"
+#include "app/frame/designer.h"
 #include "app/frame/services.h"
 #include "app/language/translation.h"
 #include "app/shell/main_window.h"
@@ -24,10 +25,10 @@ class PrintServiceTest : public qb::apptest::FrameTest {
  protected:
   void SetUp() override {
     FrameTest::SetUp();
-    app::installPrinting(app::mainWindowSource());
+    app::installPrinting(app::programDesigner(), app::mainWindowSource());
   }
   void TearDown() override {
-    app::installPrintService(nullptr);
+    app::installPrintService(app::programDesigner(), nullptr);
     qb::print::printEngine().setMissingPictureSink({});
     FrameTest::TearDown();
   }
@@ -48,7 +49,7 @@ TEST_F(PrintServiceTest, RefusalIsShownAndNothingPrinted) {
   document.labelSettings.printerKind = 1;
   document.labelSettings.orientation = 1;
   document.labelSettings.printPageNumbers = 1;
-  qb::render::DesignContext& design = qb::render::designContext();
+  qb::render::DesignContext& design = qb::app::programDesigner().design();
   EXPECT_FALSE(app::services().print->runPrintOrPreview(design, app::PrintRequest{}));
   ASSERT_EQ(dialogs.messageTexts().size(), 1u);
   EXPECT_EQ(dialogs.messageTexts()[0], u("不支持标签横向的<页眉、页码>打印！"));
@@ -65,7 +66,7 @@ TEST_F(PrintServiceTest, MissingPictureIsAStopMessageWithThePathUnchanged) {
   const std::string path = qb::platform::gbk("/标签/图片/a.png");
   // The run's message, as a picture that is missing reports it.
   auto report = [&] {
-    qb::print::printEngine().resetPrintRun(qb::render::designContext());
+    qb::print::printEngine().resetPrintRun(qb::app::programDesigner().design());
     qb::print::printEngine().pictureRun().report(path);
   };
   report();
@@ -86,7 +87,7 @@ TEST_F(PrintServiceTest, MissingPictureIsAStopMessageWithThePathUnchanged) {
 TEST_F(PrintServiceTest, WhatCannotBePrintedShowsTheErrorIcon) {
   auto& document = qb::document::labelDocument();
   document.labelSettings.labelQuantity = -2;
-  qb::render::DesignContext& design = qb::render::designContext();
+  qb::render::DesignContext& design = qb::app::programDesigner().design();
   EXPECT_FALSE(app::services().print->runPrintOrPreview(design, app::PrintRequest{}));
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messageTexts()[0], u("打印数量无效！"));

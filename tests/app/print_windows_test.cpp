@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
 #include "app/frame/services.h"
@@ -334,7 +335,7 @@ int pdfPages(const QString& file) {
 // The frame prints to the built-in PDF printer whatever the machine's
 // default printer is.
 TEST_F(PrintWindowsTest, ProgressWindowRunsWithTheFramesJobAndStopsIt) {
-  installPrinting(mainWindowSource());
+  installPrinting(programDesigner(), mainWindowSource());
   setFramePrinter(platform::gdi::kBuiltInPdfPrinter);
   const QString folder = QString::fromStdString((apptest::freshProgramFolder() / "pdf").string());
   ASSERT_TRUE(platform::settingsFile().writeString("Print", "PdfFolder", folder.toStdString()));
@@ -350,7 +351,7 @@ TEST_F(PrintWindowsTest, ProgressWindowRunsWithTheFramesJobAndStopsIt) {
       title = modal->windowTitle();
       if (stop) child<QPushButton>(*modal, app::print_progress_window::终止打印按钮)->click();
     });
-    render::DesignContext& design = render::designContext();
+    render::DesignContext& design = app::programDesigner().design();
     EXPECT_EQ(services().print->runPrintOrPreview(design, PrintRequest{}), !stop);
     EXPECT_EQ(title, u("正在进行打印,请稍后......"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -360,13 +361,13 @@ TEST_F(PrintWindowsTest, ProgressWindowRunsWithTheFramesJobAndStopsIt) {
     if (pages < 0) GTEST_SKIP() << "pdfinfo is not installed";
     EXPECT_EQ(pages, stop ? 1 : 10);
   }
-  installPrintService(nullptr);
+  installPrintService(programDesigner(), nullptr);
 }
 
 // The print menu asks for the pages; the window's 取消 prints nothing and
 // an invalid list is refused.
 TEST_F(PrintWindowsTest, PrintMenuOpensThePageRangeWindow) {
-  installPrinting(mainWindowSource());
+  installPrinting(programDesigner(), mainWindowSource());
   document::LabelDocument& doc = labelDocument();
   doc.documentOpen = 1;
   doc.labelPage.width = 60;
@@ -397,12 +398,12 @@ TEST_F(PrintWindowsTest, PrintMenuOpensThePageRangeWindow) {
     });
     PrintRequest request;
     request.askPageRange = true;
-    render::DesignContext& design = render::designContext();
+    render::DesignContext& design = app::programDesigner().design();
     EXPECT_FALSE(services().print->runPrintOrPreview(design, request));
     EXPECT_EQ(title, u("打印页码设置"));
     EXPECT_EQ(static_cast<int>(dialogs.messageTexts().size()), row.messages);
   }
-  installPrintService(nullptr);
+  installPrintService(programDesigner(), nullptr);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/frame/main_window_names.h"
@@ -67,7 +68,7 @@ class PropertyPanelTest : public qb::apptest::FixtureWindowTest {
   doc::LabelObject& select(int n) {
     doc::LabelDocument& d = app::labelDocument();
     d.currentObject = n;
-    qb::editor::canvasEditor().fillPropertyPanel(
+    qb::app::programDesigner().editor().fillPropertyPanel(
         qb::document::typeCode(d.objectList[size_t(n - 1)].object.objectType()));
     // The pick shows the object's selection marks.
     window->designCanvas().redrawCanvas();
@@ -259,7 +260,7 @@ TEST_F(PropertyPanelTest, LabelBackgroundFromThePagePicker) {
   dialogs.answerColour(0x00FFFF);
   app::labelDocument().currentObject = 0;
   control<QTabWidget>(qb::app::main_window::选择夹2)->setCurrentIndex(1);
-  qb::editor::canvasEditor().fillPropertyPanel(0);
+  qb::app::programDesigner().editor().fillPropertyPanel(0);
   window->designCanvas().redrawCanvas();
   const QImage before = canvasImage();
   QTest::mouseClick(control<QWidget>(qb::editor::panel::底色选择器), Qt::LeftButton);
@@ -392,7 +393,7 @@ TEST_F(PropertyPanelTest, LockedObjectRefusesTheChange) {
 
 TEST_F(PropertyPanelTest, InPlaceEditorTakesChineseAndAsciiText) {
   select(6);
-  qb::editor::ObjectPropertyEditor& properties = qb::editor::objectPropertyEditor();
+  qb::editor::ObjectPropertyEditor& properties = qb::app::programDesigner().properties();
   properties.openEmptyTextEditor();
   auto* box = control<QTextEdit>(qb::app::main_window::文字编辑框);
   ASSERT_TRUE(box->isVisible());
@@ -534,7 +535,7 @@ TEST_F(PropertyPanelTest, ScreenshotsOfEveryPage) {
   }
   app::labelDocument().currentObject = 0;
   control<QTabWidget>(qb::app::main_window::选择夹2)->setCurrentIndex(1);
-  qb::editor::canvasEditor().fillPropertyPanel(0);
+  qb::app::programDesigner().editor().fillPropertyPanel(0);
   shoot("panel_page_01");
   save(*control<QWidget>(qb::app::main_window::状态条组件), "status_bar.png");
 }

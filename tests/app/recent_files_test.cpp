@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "app/frame/command_registry.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/shell/main_window.h"
@@ -179,7 +180,7 @@ TEST_F(RecentFilesTest, ReopeningFromTheMenuMovesTheEntryFirst) {
   openThroughCommand(writeLabel("current.qbx", 99.0f));
   listExactly(labels);
   editWidth(98.0f);
-  qb::render::EditingState& editing = qb::editor::canvasEditor().editing();
+  qb::render::EditingState& editing = qb::app::programDesigner().editor().editing();
   editing.toolMode = qb::render::kDrawingMode;
   dialogs.answerMessage(MessageAnswer::No);
 
@@ -271,7 +272,7 @@ TEST_F(RecentFilesTest, TheSaveQuestionDecidesTheOrder) {
     EXPECT_EQ(stored(), row.moved ? keys({broken, a, b}) : keys({a, b, broken}));
     EXPECT_EQ(document().currentFilePath, (folder / "current.qbx").string());
     EXPECT_EQ(document().labelPage.width, 51.0f);
-    EXPECT_EQ(qb::editor::canvasEditor().editing().openingLabelFile, 0);
+    EXPECT_EQ(qb::app::programDesigner().editor().editing().openingLabelFile, 0);
   }
 }
 
@@ -283,7 +284,7 @@ TEST_F(RecentFilesTest, TheOpenIsUnderWayDuringItsQuestions) {
   recentItem(1)->trigger();
   EXPECT_EQ(dialogs.flagsSeen, std::vector<int>{1});
   EXPECT_EQ(document().labelPage.width, 44.0f);
-  EXPECT_EQ(qb::editor::canvasEditor().editing().openingLabelFile, 0);
+  EXPECT_EQ(qb::app::programDesigner().editor().editing().openingLabelFile, 0);
 }
 
 // An opened label reaches the desktop's list of recent files too, read

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "app/common/small_dialogs_names.h"
+#include "app/frame/designer.h"
 #include "document/content_modes.h"
 #include "document/label_document.h"
 #include "platform/files.h"
@@ -100,19 +101,20 @@ TEST_F(SmallDialogsTest, AliasAndCombinedReferences) {
   plainText.object.text().combinedElements = {referenceTo(1, "文字1")};
   document.objectList.push_back(plainText);
   document.currentObject = 1;
+  app::Designer designer(document);
 
-  EXPECT_TRUE(app::applyLayerAlias(document, gbk("品名")));
+  EXPECT_TRUE(app::applyLayerAlias(designer, gbk("品名")));
   EXPECT_EQ(document.objectList[0].object.alias, gbk("品名"));
   EXPECT_EQ(document.objectList[1].object.text().combinedElements[0].objectName, gbk("文字1(品名)"));
   EXPECT_EQ(document.objectList[1].object.text().combinedElements[1].objectName, gbk("x"));
   EXPECT_EQ(document.objectList[2].object.text().combinedElements[0].objectName, gbk("文字1"));
   // The name itself leaves the alias; an empty text clears it.
-  EXPECT_TRUE(app::applyLayerAlias(document, gbk("文字1")));
+  EXPECT_TRUE(app::applyLayerAlias(designer, gbk("文字1")));
   EXPECT_EQ(document.objectList[0].object.alias, gbk("品名"));
-  EXPECT_TRUE(app::applyLayerAlias(document, ""));
+  EXPECT_TRUE(app::applyLayerAlias(designer, ""));
   EXPECT_EQ(document.objectList[1].object.text().combinedElements[0].objectName, gbk("文字1"));
   document.currentObject = 0;
-  EXPECT_FALSE(app::applyLayerAlias(document, "x"));
+  EXPECT_FALSE(app::applyLayerAlias(designer, "x"));
 }
 
 TEST_F(SmallDialogsTest, ComboSelectionAndFileExists) {

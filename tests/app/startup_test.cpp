@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "app/frame/command_names.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/frame/services.h"
@@ -85,7 +86,7 @@ class StartupTest : public qb::apptest::FrameTest {
   }
   void TearDown() override {
     app::startupHooks() = saved;
-    app::installPrintService(nullptr);
+    app::installPrintService(app::programDesigner(), nullptr);
     FrameTest::TearDown();
   }
   app::StartupHooks saved;
@@ -98,7 +99,7 @@ TEST_F(StartupTest, PrintModeOfALabelThatDoesNotOpenPrintsNothing) {
   qb::platform::ScriptedDialogs dialogs;
   qb::platform::DialogsScope scope{dialogs};
   FakePrinter printer;
-  app::installPrintService(&printer);
+  app::installPrintService(app::programDesigner(), &printer);
   app::MainWindow window;
   auto code = app::mainWindowCreated(window, {"-Print", "/labels/a.qbx"});
   ASSERT_TRUE(code.has_value());
@@ -121,7 +122,7 @@ TEST_F(StartupTest, PrintModePrintsWithoutShowing) {
   qb::document::LabelDocument doc = qb::print::test::sampleSheetLabel(3);
   ASSERT_TRUE(qb::file::saveLabelFile(qb::platform::fromNativePath(label), doc));
   FakePrinter printer;
-  app::installPrintService(&printer);
+  app::installPrintService(app::programDesigner(), &printer);
   app::MainWindow window;
   EXPECT_EQ(app::mainWindowCreated(window, {"-Print", label}), qb::print::kPrintedExit);
   EXPECT_EQ(printer.runs, 0);

@@ -23,6 +23,7 @@
 #include <fstream>
 
 #include "app/canvas/canvas_context_menus.h"
+#include "app/frame/designer.h"
 #include "app/frame/label_history.h"
 #include "app/frame/main_window_names.h"
 #include "app/label/recent_files.h"
@@ -447,7 +448,7 @@ TEST_F(TemplatePanelTest, OpeningATemplateIsAnOpenUnderWay) {
   doubleClick("locked.qbx");
   EXPECT_EQ(watch.flagsSeen, std::vector<int>{1});
   EXPECT_FLOAT_EQ(doc().labelPage.width, 50);
-  EXPECT_EQ(qb::editor::canvasEditor().editing().openingLabelFile, 0);
+  EXPECT_EQ(qb::app::programDesigner().editor().editing().openingLabelFile, 0);
 }
 
 TEST_F(TemplatePanelTest, PreviewLeavesTheOpenLabelAsItWas) {

@@ -17,6 +17,7 @@
 
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/shell/main_window.h"
@@ -82,7 +83,7 @@ class TextPropertiesTest : public qb::apptest::FixtureWindowTest {
   doc::LabelObject& text() { return app::labelDocument().objectList[size_t(textIndex - 1)].object; }
   void select() {
     app::labelDocument().currentObject = textIndex;
-    qb::editor::canvasEditor().fillPropertyPanel(10);
+    qb::app::programDesigner().editor().fillPropertyPanel(10);
     window->designCanvas().redrawCanvas();
   }
   template <typename T>
@@ -272,7 +273,7 @@ TEST_F(TextPropertiesTest, TextColourFromThePickerPaintsTheLettersRed) {
 }
 
 TEST_F(TextPropertiesTest, FontPropertiesWindowStoresSizeStylesAndContent) {
-  app::FontPropertiesWindow w(qb::editor::canvasEditor());
+  app::FontPropertiesWindow w(qb::app::programDesigner().editor());
   qb::apptest::screenshot(w, "font_properties_window");
   auto* size = qb::platform::findControl<QComboBox>(w, qb::app::font_properties_window::高级字号组合框);
   auto* content = qb::platform::findControl<QLineEdit>(w, qb::app::font_properties_window::高级字内容框);
@@ -295,7 +296,7 @@ TEST_F(TextPropertiesTest, FontPropertiesWindowStoresSizeStylesAndContent) {
 TEST_F(TextPropertiesTest, FontPropertiesRefusesASerialOutsideItsStyle) {
   text().text().contentMode = 2;
   text().text().serial.style = 1;
-  app::FontPropertiesWindow w(qb::editor::canvasEditor());
+  app::FontPropertiesWindow w(qb::app::programDesigner().editor());
   qb::platform::findControl<QLineEdit>(w, qb::app::font_properties_window::高级字内容框)->setText("12G");
   QTest::mouseClick(qb::platform::findControl<QPushButton>(w, qb::app::font_properties_window::确认),
                     Qt::LeftButton);
@@ -308,7 +309,7 @@ TEST_F(TextPropertiesTest, FontPropertiesRefusesASerialOutsideItsStyle) {
 TEST_F(TextPropertiesTest, DataProcessingWindowLoadsAndStoresTheRule) {
   text().text().processing.mode = 2;
   text().text().processing.lengthOrStyle = 3;
-  app::DataProcessingWindow w(qb::editor::canvasEditor());
+  app::DataProcessingWindow w(qb::app::programDesigner().editor());
   qb::apptest::screenshot(w, "data_processing_window");
   EXPECT_TRUE(
       qb::platform::findControl<QRadioButton>(w, qb::app::data_processing_window::单选框2_左边)->isChecked());
@@ -365,7 +366,7 @@ TEST_F(TextPropertiesTest, DataProcessingWindowRulesAreWhatTheCanvasApplies) {
   };
   text().text().text = "1234.5678 AB";
   for (const Row& r : rows) {
-    app::DataProcessingWindow w(qb::editor::canvasEditor());
+    app::DataProcessingWindow w(qb::app::programDesigner().editor());
     clickRadio(qb::platform::findControl<QRadioButton>(w, r.radio));
     for (const auto& [box, typed] : r.boxes) qb::platform::findControl<QLineEdit>(w, box)->setText(u(typed));
     QTest::mouseClick(qb::platform::findControl<QPushButton>(w, qb::app::data_processing_window::确认),
@@ -376,7 +377,7 @@ TEST_F(TextPropertiesTest, DataProcessingWindowRulesAreWhatTheCanvasApplies) {
               qb::text::applyDataProcessingRule("1234.5678 AB", r.expected))
         << "the canvas shows the engine's result";
     // Reopened, the window shows the stored rule.
-    app::DataProcessingWindow again(qb::editor::canvasEditor());
+    app::DataProcessingWindow again(qb::app::programDesigner().editor());
     EXPECT_TRUE(qb::platform::findControl<QRadioButton>(again, r.radio)->isChecked());
     for (const auto& [box, typed] : r.boxes)
       EXPECT_TRUE(qb::platform::findControl<QLineEdit>(again, box)->isEnabled()) << box;
@@ -387,7 +388,7 @@ TEST_F(TextPropertiesTest, GroupingWindowStoresAndMarksTheLabelModified) {
   text().text().groupingOn = 1;
   text().text().groupSeparator = " ";
   app::labelDocument().documentModified = 0;
-  app::GroupingWindow w(qb::editor::canvasEditor());
+  app::GroupingWindow w(qb::app::programDesigner().editor());
   qb::apptest::screenshot(w, "grouping_window");
   auto* separator = qb::platform::findControl<QLineEdit>(w, qb::app::grouping_window::分段符号编辑框);
   EXPECT_EQ(separator->text(), " ");
@@ -407,7 +408,7 @@ TEST_F(TextPropertiesTest, MulticolourWindowColoursTheLetters) {
   text().text().multiColour.enabled = 1;
   text().text().multiColour.colours = {0x000000};
   text().text().multiColour.range = doc::kAllCharactersRange;
-  app::MultiColourWindow w(qb::editor::canvasEditor(), app::MultiColourKind::Text);
+  app::MultiColourWindow w(qb::app::programDesigner().editor(), app::MultiColourKind::Text);
   auto* count = qb::platform::findControl<QLineEdit>(w, qb::app::multicolour_windows::颜色组_个数);
   EXPECT_EQ(count->text(), "1");
   count->setText("2");
@@ -422,7 +423,7 @@ TEST_F(TextPropertiesTest, MulticolourWindowColoursTheLetters) {
 }
 
 TEST_F(TextPropertiesTest, MulticolourWindowRefusesABadCountAndRange) {
-  app::MultiColourWindow w(qb::editor::canvasEditor(), app::MultiColourKind::Text);
+  app::MultiColourWindow w(qb::app::programDesigner().editor(), app::MultiColourKind::Text);
   qb::platform::findControl<QLineEdit>(w, qb::app::multicolour_windows::颜色组_个数)->setText("21");
   ASSERT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(dialogs.messages()[0].text, u("颜色组个数在1-20之间！"));
@@ -455,7 +456,7 @@ TEST_F(TextPropertiesTest, MulticolourCodeWindowKeepsThePatternStyle) {
   m.range = "3";
   m.order = 1;
   d.currentObject = code;
-  app::MultiColourWindow w(qb::editor::canvasEditor(), app::MultiColourKind::Code);
+  app::MultiColourWindow w(qb::app::programDesigner().editor(), app::MultiColourKind::Code);
   qb::apptest::screenshot(w, "multicolour_code_window");
   EXPECT_TRUE(
       qb::platform::findControl<QRadioButton>(w, qb::app::multicolour_numbered::单选框3)->isChecked());

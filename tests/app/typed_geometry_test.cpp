@@ -16,6 +16,7 @@
 
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/frame/main_window_names.h"
@@ -52,9 +53,9 @@ class TypedGeometryWindowTest : public qb::apptest::FixtureWindowTest {
   doc::LabelObject& select(int n) {
     doc::LabelDocument& d = app::labelDocument();
     d.currentObject = n;
-    qb::editor::canvasEditor().fillPropertyPanel(
+    qb::app::programDesigner().editor().fillPropertyPanel(
         qb::document::typeCode(d.objectList[size_t(n - 1)].object.objectType()));
-    qb::editor::canvasEditor().showPositionReadout();
+    qb::app::programDesigner().editor().showPositionReadout();
     window->designCanvas().redrawCanvas();
     return d.objectList[size_t(n - 1)].object;
   }
@@ -204,7 +205,7 @@ TEST_F(TypedGeometryWindowTest, LabelOutlineFromTheRadiosAndPictures) {
   doc::LabelDocument& d = app::labelDocument();
   d.currentObject = 0;
   control<QTabWidget>(qb::app::main_window::选择夹2)->setCurrentIndex(1);
-  qb::editor::canvasEditor().fillPropertyPanel(0);
+  qb::app::programDesigner().editor().fillPropertyPanel(0);
   const int start = snapshots();
   QTest::mouseClick(control<QRadioButton>(qb::editor::panel::标签圆形单选框), Qt::LeftButton);
   EXPECT_EQ(d.labelPage.shape, 1);

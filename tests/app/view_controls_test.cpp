@@ -17,6 +17,7 @@
 #include <QWheelEvent>
 
 #include "app/canvas/design_canvas.h"
+#include "app/frame/designer.h"
 #include "app/frame/main_window_names.h"
 #include "app/settings/editor_settings.h"
 #include "editor/properties/object_property_editor.h"
@@ -194,7 +195,7 @@ TEST_F(ViewControlsTest, NudgeStepBoxSetsTheArrowStepAndKeepsIt) {
 TEST_F(ViewControlsTest, ScrollingCommitsTheInPlaceEditorsTextWithOneUndoStep) {
   auto* editor = window->control<QTextEdit>(qb::app::main_window::文字编辑框);
   doc().currentObject = 3;
-  qb::editor::objectPropertyEditor().loadTextEditor();
+  qb::app::programDesigner().properties().loadTextEditor();
   editor->show();
   editor->setPlainText(QString());
   const int before = snapshots();

@@ -14,6 +14,7 @@
 
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/shell/main_window.h"
@@ -109,7 +110,7 @@ class LinearPageWindowTest : public qb::apptest::FixtureWindowTest {
     // Modules of several pixels, for the reader.
     window->designCanvas().view().setZoom(2.5f);
     d.currentObject = index;
-    qb::editor::canvasEditor().fillPropertyPanel(8);
+    qb::app::programDesigner().editor().fillPropertyPanel(8);
     window->designCanvas().redrawCanvas();
     app::undoHistory().resetHistory();
   }

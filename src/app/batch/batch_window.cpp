@@ -21,6 +21,7 @@
 #include "app/batch/batch_types.h"
 #include "app/batch/batch_window_names.h"
 #include "app/batch/batch_work.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/help/about_help.h"
@@ -420,7 +421,7 @@ void BatchWindow::showCheckMenu(const QPoint& at) {
 }
 
 void openBatchCompileWindow(FrameWindow* frame, const std::string& batchFile) {
-  if (!labelDocument().documentOpen || !frame || !frame->canvasEnabled()) return;
+  if (!frame || !frame->designer().document().documentOpen || !frame->canvasEnabled()) return;
   BatchWindow window(batchFile, frame);
   window.exec();
 }

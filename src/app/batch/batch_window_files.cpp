@@ -10,7 +10,9 @@
 #include "app/batch/batch_work.h"
 #include "app/data_sources/added_source_views.h"
 #include "app/data_sources/import_settings_pickers.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
+#include "app/frame/frame_window.h"
 #include "app/frame/label_history.h"
 #include "app/label/file_commands.h"
 #include "app/language/translation.h"
@@ -171,7 +173,7 @@ bool BatchWindow::importAccess(const std::string& path) {
       platform::dialogs().input({QString(), tr("请输入密码："), QString(), platform::InputMode::Password});
   if (!password) return false;
   const std::string typedPassword = platform::fromQString(*password);
-  const std::string labelFile = labelDocument().currentFilePath;
+  const std::string labelFile = frame_->designer().document().currentFilePath;
   const std::optional<std::vector<std::string>> tables =
       data::listBatchAccessTables(path, typedPassword, labelFile);
   if (!tables) {
@@ -270,7 +272,7 @@ std::optional<document::DataSourceDef> BatchWindow::exportExcel(const std::strin
 }
 
 void BatchWindow::keepAsDataSource(const document::DataSourceDef& definition) {
-  data::addDataSourceObject(labelDocument(), definition, addedSourceHooks(frame_));
+  data::addDataSourceObject(frame_->designer().document(), definition, addedSourceHooks(frame_));
   takeFrameSnapshot();
 }
 

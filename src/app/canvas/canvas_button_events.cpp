@@ -17,6 +17,7 @@
 #include "app/canvas/design_canvas.h"
 #include "app/canvas/double_click_editors.h"
 #include "app/frame/command_registry.h"
+#include "app/frame/designer.h"
 #include "app/frame/main_window_names.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/in_place_editor.h"
@@ -38,8 +39,7 @@ namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
-bool clipboardHasObjects() {
-  const editor::CanvasEditor& e = editor::canvasEditor();
+bool clipboardHasObjects(const editor::CanvasEditor& e) {
   return !e.clipboardObjects.empty() || e.clipboardObject.object.objectType() != document::ObjectType::None;
 }
 
@@ -62,13 +62,13 @@ void check(QMenu& menu, const char* caption, bool on) {
 
 }  // namespace
 
-void syncTextMenuChecks(QWidget& window) {
-  editor::CanvasEditor& editing = editor::canvasEditor();
+void syncTextMenuChecks(FrameWindow& window) {
+  editor::CanvasEditor& editing = window.designer().editor();
   const auto pressed = [&](platform::ControlName toolbar, int button) {
     return editing.attached() && editing.controls().buttonChecked(toolbar, button);
   };
   for (const char* caption : {"文字1", "文字2"}) {
-    QMenu* menu = popupMenu(window, caption);
+    QMenu* menu = popupMenu(window.widget(), caption);
     if (!menu) continue;
     bool any = false;
     for (int i = 0; i < 4; ++i) {
@@ -92,7 +92,7 @@ CanvasButtonEvents::CanvasButtonEvents(CanvasHost& window, DesignCanvas& canvas)
   if (auto* editor = window_.control<QTextEdit>(main_window::文字编辑框)) {
     editor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(editor, &QWidget::customContextMenuRequested, this, [this, editor](const QPoint& at) {
-      syncTextMenuChecks(window_.widget());
+      syncTextMenuChecks(window_);
       if (QMenu* menu = popupMenu(window_.widget(), "文字1")) menu->popup(editor->mapToGlobal(at));
     });
   }
@@ -122,7 +122,7 @@ bool CanvasButtonEvents::dropCopy() {
   if (resizing) e.resizeActive = 0;
   current = editor::entryAt(doc, doc.currentObject);
   if (current && doc.selection.empty())
-    editor::canvasEditor().fillPropertyPanel(document::typeCode(current->object.objectType()));
+    window_.designer().editor().fillPropertyPanel(document::typeCode(current->object.objectType()));
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   g.setCanvasCursor(e.chosenTool == render::kPointerTool ? render::kArrowCursor : render::kDrawingCursor);
   return true;
@@ -180,14 +180,14 @@ void CanvasButtonEvents::popUpMenu(int x, int y, bool onCurrentObject) {
   CanvasGestures& g = canvas_.gestures();
   const document::LabelDocument& doc = g.document();
   MenuSituation situation;
-  situation.clipboardHasObjects = clipboardHasObjects();
+  situation.clipboardHasObjects = clipboardHasObjects(window_.designer().editor());
   situation.onCurrentObject = onCurrentObject;
   const MenuPlan plan = planContextMenu(doc, g.editing(), situation);
   if (!plan.menu) return;
   QMenu* menu = popupMenu(window_.widget(), plan.menu);
   if (!menu) return;
   applyMenuPlan(*menu, plan);
-  if (QString(plan.menu) == u("文字2")) syncTextMenuChecks(window_.widget());
+  if (QString(plan.menu) == u("文字2")) syncTextMenuChecks(window_);
   if (!plan.restoreItems.empty() || !plan.restoreSeparatorsAfter.empty())
     connect(
         menu, &QMenu::aboutToHide, menu, [menu, plan] { restoreMenuPlan(*menu, plan); },
@@ -231,14 +231,14 @@ void CanvasButtonEvents::clickSourceSettingsButton() {
 }
 
 void CanvasButtonEvents::openInPlaceEditor() {
-  editor::CanvasEditor& editing = editor::canvasEditor();
+  editor::CanvasEditor& editing = window_.designer().editor();
   editor::InPlaceEditor* box = editing.textEditor();
   const document::LabelDocument& doc = canvas_.gestures().document();
   if (!box) return;
   const document::LabelObject& o = doc.objectList[size_t(doc.currentObject - 1)].object;
   render::EditingState& e = canvas_.gestures().editing();
   e.suppressEditorResize = 1;
-  editor::ObjectPropertyEditor& panel = editor::objectPropertyEditor();
+  editor::ObjectPropertyEditor& panel = window_.designer().properties();
   panel.placeTextEditor(o.points[0].x, o.points[0].y, o.points[1].x, o.points[1].y, true);
   canvas_.redrawCanvas();
   box->showEditor();

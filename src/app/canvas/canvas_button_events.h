@@ -21,6 +21,7 @@ namespace qb::app {
 
 class DesignCanvas;
 class CanvasHost;
+class FrameWindow;
 
 class CanvasButtonEvents : public QObject {
  public:
@@ -51,6 +52,6 @@ class CanvasButtonEvents : public QObject {
 
 // Sets the style and alignment check marks of "文字1" and "文字2" from the
 // paragraph style toolbars.
-void syncTextMenuChecks(QWidget& window);
+void syncTextMenuChecks(FrameWindow& window);
 
 }  // namespace qb::app

@@ -11,6 +11,7 @@
 #include "app/canvas/design_canvas.h"
 #include "app/editing/editor_commands.h"
 #include "app/editing/object_commands.h"
+#include "app/frame/designer.h"
 #include "app/frame/main_window_names.h"
 #include "app/frame/room_commands.h"
 #include "app/settings/editor_settings.h"
@@ -52,7 +53,7 @@ CanvasGestures::CanvasGestures(CanvasHost& window, DesignCanvas& canvas)
 
 CanvasGestures::~CanvasGestures() = default;
 
-document::LabelDocument& CanvasGestures::document() { return document::labelDocument(); }
+document::LabelDocument& CanvasGestures::document() { return window_.designer().document(); }
 
 editor::SelectionContext CanvasGestures::context() {
   return {document(), editing(), *this, window_.documentViews()};
@@ -72,15 +73,16 @@ void CanvasGestures::installSelectionCommands() {
     if (self) self->selectByKindCommand(kind);
   });
   // Selecting needs objects on the label.
+  Designer& designer = window_.designer();
   room.setActsNow({Command::selectAllCommand, Command::invertSelectionCommand, Command::selectByKind},
-                  [] { return !document::labelDocument().objectList.empty(); });
+                  [&designer] { return !designer.document().objectList.empty(); });
 }
 
 // A selection is no edit of the label: it takes no undo step and leaves the
 // label unmodified, as a click selection does, so that closing or opening
 // another label does not ask to save a label nobody changed.
 void CanvasGestures::afterMenuSelection() {
-  pointerToolAfterCommand();
+  pointerToolAfterCommand(window_.designer());
   window_.documentViews().positionChanged();
   showSelectionInPanel();
 }
@@ -100,7 +102,7 @@ void CanvasGestures::invertSelectionCommand() {
 void CanvasGestures::selectByKindCommand(int kind) {
   editor::SelectionContext c = context();
   editor::selectByKind(c, kind);
-  pointerToolAfterCommand();
+  pointerToolAfterCommand(window_.designer());
   // The hidden and the locked objects (kinds beyond the object types) keep
   // the readouts as they were.
   if (kind >= 1 && kind <= 14) window_.documentViews().positionChanged();
@@ -110,7 +112,7 @@ void CanvasGestures::selectByKindCommand(int kind) {
 
 editor::ViewTransform CanvasGestures::view() const {
   const render::MmPoint offset = canvas_.view().viewOffset();
-  return {document::labelDocument().zoomFactor, offset.x, offset.y};
+  return {window_.designer().document().zoomFactor, offset.x, offset.y};
 }
 
 void CanvasGestures::drawSelectionMarks(int index) {
@@ -124,7 +126,7 @@ void CanvasGestures::drawSelectionMarksOf(const std::vector<int>& indexes) {
 }
 
 std::optional<editor::DragBox> CanvasGestures::markedBox() const {
-  if (document::labelDocument().currentObject == 0) return std::nullopt;
+  if (window_.designer().document().currentObject == 0) return std::nullopt;
   const render::CanvasBox& b = canvas_.editor().handleBox();
   return editor::DragBox{b.x1, b.y1, b.x2, b.y2};
 }
@@ -134,24 +136,24 @@ void CanvasGestures::setCanvasCursor(int code) {
   if (visible_) app::setCanvasCursor(*visible_, code, editing().draggedGuide.orientation, guideCursor);
 }
 
-void CanvasGestures::showDrawnSize(int type) { editor::canvasEditor().showDrawnSize(type); }
+void CanvasGestures::showDrawnSize(int type) { window_.designer().editor().showDrawnSize(type); }
 
 // A copy dropped with the right button during a move or resize: the
 // clipboard's duplicate operations make it, at the dropped corners.
 int CanvasGestures::duplicateSelectedObject(const editor::DragBox& box) {
   using platform::truncToInt;
-  return editor::canvasEditor().duplicateSelectedObject(
+  return window_.designer().editor().duplicateSelectedObject(
       std::array{truncToInt(box.x1), truncToInt(box.y1), truncToInt(box.x2), truncToInt(box.y2)});
 }
 
-int CanvasGestures::duplicateSelection() { return editor::canvasEditor().duplicateSelection(); }
+int CanvasGestures::duplicateSelection() { return window_.designer().editor().duplicateSelection(); }
 
 int CanvasGestures::toolCursor() const {
   return editing().chosenTool == render::kPointerTool ? render::kArrowCursor : render::kDrawingCursor;
 }
 
 void CanvasGestures::resetDuplicateOffset() {
-  editor::CanvasEditor& e = editor::canvasEditor();
+  editor::CanvasEditor& e = window_.designer().editor();
   e.duplicateOffsetX = e.duplicateOffsetY = 0;
 }
 
@@ -180,7 +182,7 @@ render::EditingState& CanvasGestures::editing() const { return canvas_.editor().
 // --- the handlers ----------------------------------------------------------
 
 editor::GestureContext CanvasGestures::gesture() {
-  return {context(), editor::canvasEditor(), editor::toolDefaults()};
+  return {context(), window_.designer().editor(), editor::toolDefaults()};
 }
 
 void CanvasGestures::showVisible() {

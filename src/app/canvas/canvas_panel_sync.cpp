@@ -7,6 +7,7 @@
 
 #include "app/canvas/canvas_gestures.h"
 #include "app/canvas/canvas_host.h"
+#include "app/frame/designer.h"
 #include "app/frame/main_window_names.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
@@ -51,7 +52,7 @@ bool CanvasGestures::labelPageShown() const {
 
 void CanvasGestures::showLabelPage() {
   if (auto* pages = window_.control<QTabWidget>(main_window::选择夹2)) pages->setCurrentIndex(kLabelPage);
-  editor::canvasEditor().fillPropertyPanel(0);
+  window_.designer().editor().fillPropertyPanel(0);
   if (QWidget* size = window_.control(main_window::属性_总底)) size->setVisible(true);
 }
 
@@ -69,11 +70,11 @@ void CanvasGestures::showSelectionInPanel() {
     return;
   }
   editing().gestureTool = document::typeCode(entry->object.objectType());
-  editor::canvasEditor().fillPropertyPanel(document::typeCode(entry->object.objectType()));
+  window_.designer().editor().fillPropertyPanel(document::typeCode(entry->object.objectType()));
 }
 
 void CanvasGestures::turnPanelToTool(int tool) {
-  editor::CanvasEditor& canvasEditor = editor::canvasEditor();
+  editor::CanvasEditor& canvasEditor = window_.designer().editor();
   if (!canvasEditor.attached()) return;
   editor::PanelControls& c = canvasEditor.controls();
   if (c.has(main_window::总选择夹) && c.currentIndex(main_window::总选择夹) != 0)

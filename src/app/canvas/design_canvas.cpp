@@ -13,6 +13,7 @@
 #include "app/canvas/keyboard_filter.h"
 #include "app/canvas/text_editor_growth.h"
 #include "app/canvas/view_controls.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
 #include "app/frame/room_commands.h"
@@ -34,11 +35,12 @@ constexpr int kLargestMousePosition = 65000;
 
 DesignCanvas::DesignCanvas(CanvasHost& window) : QObject(&window.widget()), window_(window) {
   readSettings();
-  view_ = std::make_unique<render::CanvasView>(document::labelDocument(), *this);
+  view_ = std::make_unique<render::CanvasView>(window_.designer().document(), *this);
   render::DesignCanvases canvases{widget(main_window::主画板组件)->surface(),
                                   widget(main_window::临时画板组件1)->surface(),
                                   widget(main_window::临时画板组件2)->surface()};
-  editor_ = std::make_unique<render::CanvasEditor>(document::labelDocument(), *view_, canvases, settings_);
+  editor_ =
+      std::make_unique<render::CanvasEditor>(window_.designer().document(), *view_, canvases, settings_);
   editor_->inPlaceEditor = [this] {
     render::InPlaceEditorState state;
     if (!textEditor_) textEditor_ = window_.control<QTextEdit>(main_window::文字编辑框);
@@ -69,11 +71,11 @@ DesignCanvas::DesignCanvas(CanvasHost& window) : QObject(&window.widget()), wind
   new CanvasButtonEvents(window_, *this);
   new TextEditorGrowth(window_, *this);
   // The editing operations read and leave the gesture state this redraw reads.
-  editor::canvasEditor().attachEditingState(&editor_->editing());
+  window_.designer().editor().attachEditingState(&editor_->editing());
 }
 
 DesignCanvas::~DesignCanvas() {
-  editor::CanvasEditor& editing = editor::canvasEditor();
+  editor::CanvasEditor& editing = window_.designer().editor();
   if (&editing.editing() == &editor_->editing()) editing.attachEditingState(nullptr);
 }
 

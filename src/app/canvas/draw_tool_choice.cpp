@@ -7,6 +7,7 @@
 #include "app/canvas/canvas_host.h"
 #include "app/canvas/design_canvas.h"
 #include "app/canvas/draw_tools.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
 #include "editor/canvas/canvas_editor.h"
@@ -43,13 +44,17 @@ void preparePicturePage(editor::PanelControls& c) {
 
 void selectDrawTool(int index) {
   if (index < 0 || index >= int(drawToolButtons().size())) return;
-  editor::CanvasEditor& editing = editor::canvasEditor();
-  render::EditingState& state = editing.editing();
   CanvasHost* w = currentCanvasHost();
+  if (!w) {
+    checkButton(w, 0);
+    return;
+  }
+  editor::CanvasEditor& editing = w->designer().editor();
+  render::EditingState& state = editing.editing();
   // The frame of an area-centre pick in progress goes with the new tool.
-  if (w && state.toolMode == render::kAreaCentreMode && w->designCanvas().editor().eraseRubberFrames)
+  if (state.toolMode == render::kAreaCentreMode && w->designCanvas().editor().eraseRubberFrames)
     w->designCanvas().editor().eraseRubberFrames();
-  if (!w || !w->canvasEnabled() || labelDocument().documentOpen == 0) {
+  if (!w->canvasEnabled() || editing.document().documentOpen == 0) {
     checkButton(w, 0);
     return;
   }
@@ -67,7 +72,7 @@ void selectDrawTool(int index) {
   if (editing.attached()) {
     editor::PanelControls& c = editing.controls();
     if (tool == render::drawTool(document::ObjectType::Picture)) preparePicturePage(c);
-    const document::LabelDocument& d = labelDocument();
+    const document::LabelDocument& d = editing.document();
     if ((d.currentObject == 0 && d.selection.empty()) || !pointer)
       c.setText(main_window::图片路径, QString());
   }

@@ -11,6 +11,7 @@
 #include "app/canvas/draw_tool_choice.h"
 #include "app/canvas/draw_tools.h"
 #include "app/canvas/gesture_positions.h"
+#include "app/frame/designer.h"
 #include "app/frame/main_window_names.h"
 #include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
@@ -113,7 +114,7 @@ void CanvasGestures::takeToolOver() {
 
 void CanvasGestures::drawingPress(int x, int y, int keyState) {
   render::EditingState& e = editing();
-  editor::CanvasEditor& canvasEditor = editor::canvasEditor();
+  editor::CanvasEditor& canvasEditor = window_.designer().editor();
   editor::ToolDefaults& defaults = editor::toolDefaults();
   e.drawingActive = 1;
   if (editorShowsText() && e.hoverHandle == 0) {
@@ -218,7 +219,7 @@ void CanvasGestures::drawingRelease(int x, int y, int keyState, bool& changed) {
 void CanvasGestures::makeDrawnObject(int x, int y, int keyState) {
   render::EditingState& e = editing();
   document::LabelDocument& doc = document();
-  editor::CanvasEditor& canvasEditor = editor::canvasEditor();
+  editor::CanvasEditor& canvasEditor = window_.designer().editor();
   const int tool = e.gestureTool;
   const bool active = e.drawingActive == 1;
   const bool differsX = differs(e.pressPoint.x, float(x)), differsY = differs(e.pressPoint.y, float(y));
@@ -262,7 +263,7 @@ void CanvasGestures::makeDrawnObject(int x, int y, int keyState) {
 void CanvasGestures::makeFramedObject(int tool, int keyState) {
   render::EditingState& e = editing();
   editor::GestureContext g = gesture();
-  editor::CanvasEditor& canvasEditor = editor::canvasEditor();
+  editor::CanvasEditor& canvasEditor = window_.designer().editor();
   const bool active = e.drawingActive == 1;
   const auto create = [&] { canvasEditor.createObjectFromTool(keyState, document::DocPoint{}, 0); };
   const auto capture = [&](int type) {
@@ -325,7 +326,7 @@ bool CanvasGestures::choosePicture() {
   request.folder = QString::fromStdString(platform::programFolderPath().string()) + u("/Picture Library");
   const std::optional<QString> path = platform::dialogs().chooseFile(request);
   if (!path) return false;
-  editor::CanvasEditor& canvasEditor = editor::canvasEditor();
+  editor::CanvasEditor& canvasEditor = window_.designer().editor();
   if (canvasEditor.attached()) canvasEditor.controls().setText(main_window::图片路径, *path);
   return true;
 }

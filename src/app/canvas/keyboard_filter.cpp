@@ -20,6 +20,7 @@
 #include "app/editing/clipboard_commands.h"
 #include "app/editing/editor_commands.h"
 #include "app/frame/blocking_windows.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
 #include "document/label_document.h"
@@ -122,7 +123,7 @@ bool KeyboardFilter::handleKey(QWidget* receiver, QKeyEvent& key) {
 }
 
 bool KeyboardFilter::canvasHasSelection() {
-  return somethingSelected() || canvas_.editor().editing().selectedGuide != 0;
+  return somethingSelected(window_.designer().document()) || canvas_.editor().editing().selectedGuide != 0;
 }
 
 bool KeyboardFilter::escape() {
@@ -143,16 +144,16 @@ bool KeyboardFilter::escape() {
 void KeyboardFilter::act(KeyAction action, int key) {
   switch (action) {
     case KeyAction::BringForward:
-      layerOrderCommand(0);
+      layerOrderCommand(window_.designer(), 0);
       break;
     case KeyAction::SendBackward:
-      layerOrderCommand(1);
+      layerOrderCommand(window_.designer(), 1);
       break;
     case KeyAction::BringToFront:
-      layerOrderCommand(2);
+      layerOrderCommand(window_.designer(), 2);
       break;
     case KeyAction::SendToBack:
-      layerOrderCommand(3);
+      layerOrderCommand(window_.designer(), 3);
       break;
     case KeyAction::Nudge:
     case KeyAction::NudgeFar:
@@ -201,7 +202,7 @@ void KeyboardFilter::toggleSpaceTool() {
 
 void KeyboardFilter::duplicateSelection() {
   // The clipboard's copy, then its paste only when the copy worked, one undo step.
-  copyAndPasteSelection();
+  copyAndPasteSelection(window_.designer());
 }
 
 }  // namespace qb::app

@@ -10,6 +10,7 @@
 #include "app/canvas/gesture_positions.h"
 #include "app/canvas/text_editor_growth.h"
 #include "app/editing/arrange_commands.h"
+#include "app/frame/designer.h"
 #include "app/frame/main_window_names.h"
 #include "app/settings/editor_settings.h"
 #include "document/document_views.h"
@@ -90,7 +91,7 @@ void CanvasGestures::handleCanvasLeftPress(int x, int y, int keyState) {
   e.refocusEditorOnRelease = 0;
   if (e.gestureMode == kPointerMode && e.gestureTool != render::kPointerTool && e.hoverHandle == 0)
     e.gestureMode = kDrawingMode;
-  editor::CanvasEditor& canvasEditor = editor::canvasEditor();
+  editor::CanvasEditor& canvasEditor = window_.designer().editor();
   if (e.gestureTool != render::drawTool(document::ObjectType::Paragraph) && e.polygonInProgress != 1 &&
       canvasEditor.attached())
     canvasEditor.finishParagraphEditing();
@@ -251,7 +252,7 @@ void CanvasGestures::handleCanvasLeftRelease(int x, int y, int keyState) {
   editor::GestureContext g = gesture();
   if (e.toolMode == render::kAreaCentreMode) {
     editor::eraseRubberFrames(g);
-    centreInDraggedArea();
+    centreInDraggedArea(window_.designer());
     setCanvasCursor(render::kArrowCursor);
     e.toolMode = kPointerMode;
     e.buttonDown = 0;

@@ -6,6 +6,7 @@
 
 #include "app/canvas/canvas_host.h"
 #include "app/canvas/design_canvas.h"
+#include "app/frame/designer.h"
 #include "app/frame/main_window_names.h"
 #include "document/label_document.h"
 #include "platform/numbers.h"
@@ -18,8 +19,8 @@ constexpr double kEpsilon = 1e-7;
 
 // The line height the canvas measured for the paragraph, in pixels at the
 // document's zoom.
-int editorLineHeight(DesignCanvas& canvas) {
-  const document::LabelDocument& doc = document::labelDocument();
+int editorLineHeight(CanvasHost& window, DesignCanvas& canvas) {
+  const document::LabelDocument& doc = window.designer().document();
   const double zoom = doc.zoomFactor > 0 ? doc.zoomFactor : 1.0;
   return platform::truncToInt(canvas.editor().paragraphLineHeight() * render::canvasPixelsPerUnit() * zoom);
 }
@@ -28,13 +29,13 @@ int editorLineHeight(DesignCanvas& canvas) {
 
 void focusTextEditorAfterRelease(CanvasHost& window, DesignCanvas& canvas) {
   auto* editor = window.control<QTextEdit>(main_window::文字编辑框);
-  if (document::labelDocument().currentObject == 0 || !editor || !editor->isVisible() ||
+  if (window.designer().document().currentObject == 0 || !editor || !editor->isVisible() ||
       editor->toPlainText().isEmpty())
     return;
   const int lines = editor->document()->lineCount();
   editor->setFocus();
   QTextCursor caret = editor->textCursor();
-  const bool taller = double(editorLineHeight(canvas)) * lines - editor->height() > kEpsilon;
+  const bool taller = double(editorLineHeight(window, canvas)) * lines - editor->height() > kEpsilon;
   caret.movePosition(taller ? QTextCursor::Start : QTextCursor::End);
   editor->setTextCursor(caret);
 }
@@ -51,15 +52,15 @@ TextEditorGrowth::TextEditorGrowth(CanvasHost& window, DesignCanvas& canvas)
 }
 
 void TextEditorGrowth::handleTextEditorTextChanged() {
-  document::LabelDocument& doc = document::labelDocument();
+  document::LabelDocument& doc = window_.designer().document();
   auto* editor = window_.control<QTextEdit>(main_window::文字编辑框);
   if (doc.currentObject <= 0 || doc.currentObject > int(doc.objectList.size()) || !editor ||
       !editor->isVisible() || editor->toPlainText().isEmpty() ||
       canvas_.editor().editing().suppressEditorResize == 1)
     return;
   const double zoom = doc.zoomFactor > 0 ? doc.zoomFactor : 1.0;
-  const std::optional<int> grown =
-      grownEditorHeight(editorLineHeight(canvas_), editor->document()->lineCount(), editor->height());
+  const std::optional<int> grown = grownEditorHeight(editorLineHeight(window_, canvas_),
+                                                     editor->document()->lineCount(), editor->height());
   if (!grown) return;
   editor->resize(editor->width(), *grown);
   document::LabelObject& o = doc.objectList[size_t(doc.currentObject - 1)].object;

@@ -14,6 +14,7 @@
 #include "app/canvas/canvas_host.h"
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/frame/main_window_names.h"
@@ -106,10 +107,10 @@ void ViewControls::scrolled(bool vertical) {
   const float shift = static_cast<float>(-b->value() / double(factor));
   view.setScrollOffsetFromPixels(shift, !vertical, shift, vertical);
   view.drawRulers();
-  if (document::labelDocument().documentOpen == 0) return;
+  if (window_.designer().document().documentOpen == 0) return;
   auto* editor = window_.control<QTextEdit>(main_window::文字编辑框);
   if (editor && editor->isVisible() && !editor->toPlainText().isEmpty()) {
-    editor::objectPropertyEditor().commitTextEditor();
+    window_.designer().properties().commitTextEditor();
     editor->hide();
     canvas_.redrawCanvas();
     takeFrameSnapshot();
@@ -149,7 +150,7 @@ void ViewControls::setZoomKeepingText(float zoom) {
 void ViewControls::handleZoomComboEnter() {
   auto* combo = window_.control<QComboBox>(main_window::缩放组合框);
   if (!combo) return;
-  const float current = document::labelDocument().zoomFactor;
+  const float current = window_.designer().document().zoomFactor;
   const std::optional<float> z = typedZoom(combo->currentText());
   if (!z) {
     showMessage("无效显示比例，请重新输入！", platform::MessageIcon::Exclamation);
@@ -159,7 +160,7 @@ void ViewControls::handleZoomComboEnter() {
     window_.focusCanvas();
     return;
   }
-  combo->setEditText(zoomText(document::labelDocument().zoomFactor));
+  combo->setEditText(zoomText(window_.designer().document().zoomFactor));
 }
 
 void ViewControls::handleZoomComboChoice(int index) {
@@ -167,11 +168,11 @@ void ViewControls::handleZoomComboChoice(int index) {
   if (!combo || index < 0) return;
   // The last items carry no value: they always set the zoom again.
   const float chosen = static_cast<float>(combo->itemData(index).toInt() / 100.0);
-  if (chosen != document::labelDocument().zoomFactor) {
+  if (chosen != window_.designer().document().zoomFactor) {
     const double v = numberOf(combo->itemText(index));
     if (v > kEpsilon) canvas_.view().setZoom(static_cast<float>(v / 100.0));
   }
-  if (editor::objectPropertyEditor().repositionTextEditor() == 0) window_.focusCanvas();
+  if (window_.designer().properties().repositionTextEditor() == 0) window_.focusCanvas();
 }
 
 void ViewControls::handleNudgeStepBoxLostFocus() {

@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include "app/common/small_dialogs_names.h"
+#include "app/frame/designer.h"
 #include "app/frame/dialog_parent.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
@@ -167,21 +168,22 @@ void renameCombinedReferences(document::LabelDocument& document) {
   }
 }
 
-bool applyLayerAlias(document::LabelDocument& document, const std::string& typed) {
+bool applyLayerAlias(Designer& designer, const std::string& typed) {
+  document::LabelDocument& document = designer.document();
   std::int32_t current = document.currentObject;
   if (current < 1 || size_t(current) > document.objectList.size()) return false;
   document::LayerEntry& entry = document.objectList[size_t(current - 1)];
   if (typed != entry.name) entry.object.alias = typed;
   renameCombinedReferences(document);
   // 图层组合框 shows the object by its new name.
-  if (editor::CanvasEditor& editor = editor::canvasEditor(); editor.attached())
+  if (editor::CanvasEditor& editor = designer.editor(); editor.attached())
     editor.documentViews().objectListChanged();
   takeFrameSnapshot();
   return true;
 }
 
-void openLayerAliasWindow(QWidget* parent) {
-  document::LabelDocument& document = labelDocument();
+void openLayerAliasWindow(Designer& designer, QWidget* parent) {
+  document::LabelDocument& document = designer.document();
   if (document.currentObject < 1 || size_t(document.currentObject) > document.objectList.size()) return;
   const document::LayerEntry& entry = document.objectList[size_t(document.currentObject - 1)];
   QDialog window(parent);
@@ -198,7 +200,7 @@ void openLayerAliasWindow(QWidget* parent) {
   if (!entry.object.alias.empty() && entry.object.alias != entry.name)
     edit->setText(platform::toQString(entry.object.alias));
   auto apply = [&] {
-    applyLayerAlias(labelDocument(), platform::fromQString(edit->text()));
+    applyLayerAlias(designer, platform::fromQString(edit->text()));
     window.accept();
   };
   QObject::connect(ok, &QPushButton::clicked, &window, apply);
@@ -209,11 +211,12 @@ void openLayerAliasWindow(QWidget* parent) {
   window.exec();
 }
 
-void registerLayerAliasCommand(const FrameWindowSource& frame) {
+void registerLayerAliasCommand(Designer& designer, const FrameWindowSource& frame) {
   const RoomCommands<Room::common> room;
-  room.add(Command::openLayerAliasWindow, [frame] { openLayerAliasWindow(parentWidgetOf(frame)); });
-  room.setActsNow(Command::openLayerAliasWindow, [] {
-    const document::LabelDocument& doc = labelDocument();
+  room.add(Command::openLayerAliasWindow,
+           [&designer, frame] { openLayerAliasWindow(designer, parentWidgetOf(frame)); });
+  room.setActsNow(Command::openLayerAliasWindow, [&designer] {
+    const document::LabelDocument& doc = designer.document();
     return doc.currentObject >= 1 && doc.currentObject <= std::int32_t(doc.objectList.size());
   });
 }

@@ -19,6 +19,8 @@ struct LabelDocument;
 
 namespace qb::app {
 
+class Designer;
+
 // The input box window: one edit line, an optional prompt line.
 class InputBoxWindow : public QDialog {
   Q_OBJECT
@@ -49,13 +51,13 @@ std::optional<QString> showInputBox(const QString& prompt, const QString& title,
 void showLabelTip(const document::LabelDocument& document);
 
 // 设置图层别名: edits the current object's alias.
-void openLayerAliasWindow(QWidget* parent);
+void openLayerAliasWindow(Designer& designer, QWidget* parent);
 // Stores an alias typed for the current object and renames the references
 // to it in combined data; false when no object is current.
-bool applyLayerAlias(document::LabelDocument& document, const std::string& typed);
+bool applyLayerAlias(Designer& designer, const std::string& typed);
 void renameCombinedReferences(document::LabelDocument& document);
 // Registers 设置图层别名, offered while an object is current.
-void registerLayerAliasCommand(const FrameWindowSource& frame);
+void registerLayerAliasCommand(Designer& designer, const FrameWindowSource& frame);
 
 bool fileExists(const std::string& path);
 void pumpPendingMessages();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/canvas/canvas_host.h"
+#include "app/frame/designer.h"
 #include "app/frame/main_window_names.h"
 #include "data/sources/source_lists.h"
 #include "data/ui/wizard_flags.h"
@@ -85,11 +86,11 @@ void refreshDataSourceTree(QTreeWidget& tree, const document::LabelDocument& doc
 
 void refreshDataSourceTree(CanvasHost& window) {
   if (auto* tree = window.control<QTreeWidget>(main_window::数据源树型框))
-    refreshDataSourceTree(*tree, editor::canvasEditor().document());
+    refreshDataSourceTree(*tree, programDesigner().editor().document());
 }
 
 void refillDataSourceCombos(CanvasHost& window, bool skipRedraw) {
-  editor::CanvasEditor& editor = editor::canvasEditor();
+  editor::CanvasEditor& editor = programDesigner().editor();
   if (editor.attached()) refillSourcePickers(editor.controls(), editor.document());
   if (!skipRedraw) editor.documentViews().documentChanged();
   refreshDataSourceTree(window);

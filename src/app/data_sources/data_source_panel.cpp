@@ -15,6 +15,7 @@
 #include "app/data_sources/held_buttons.h"
 #include "app/editing/object_commands.h"
 #include "app/frame/command_registry.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
 #include "app/language/translation.h"
@@ -221,7 +222,7 @@ void DataSourcePanel::deleteSelectedSource() {
   if (v <= 0 || !entryAt(v)) return;
   doc().selection.clear();
   doc().currentObject = v;
-  runDeleteCommand();
+  runDeleteCommand(window_.designer());
 }
 
 void DataSourcePanel::createSourceWithWizard() {
@@ -251,7 +252,7 @@ editor::PanelRoute connectDataSourcePanel(CanvasHost& window) {
 
 void refreshAllConnections() {
   data::repairSourceBindings(labelDocument());
-  editor::canvasEditor().documentViews().documentChanged();
+  programDesigner().editor().documentViews().documentChanged();
   showMessage("刷新完毕！", platform::MessageIcon::Information);
 }
 

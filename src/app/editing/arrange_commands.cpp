@@ -5,6 +5,7 @@
 #include "app/editing/editor_commands.h"
 #include "app/editing/object_commands.h"
 #include "app/frame/command_registry.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/label_history.h"
@@ -56,9 +57,9 @@ const std::map<int, Operation>& alignOperations() {
   return table;
 }
 
-bool canvasReady() {
+bool canvasReady(Designer& designer) {
   FrameWindow* w = currentFrameWindow();
-  return w && w->canvasEnabled() && editor::canvasEditor().attached();
+  return w && w->canvasEnabled() && designer.editor().attached();
 }
 
 // The align buttons that do what a menu entry does: the entry's command
@@ -102,54 +103,59 @@ const std::map<int, size_t>& multiSelectionNeeded() {
 
 // Whether the align button of the code would change anything now: a locked
 // object anywhere in the selection refuses every move.
-bool alignActsNow(int code) {
-  if (!canvasReady()) return false;
+bool alignActsNow(Designer& designer, int code) {
+  if (!canvasReady(designer)) return false;
   if (code == align_code::kAreaCentre) return true;
   if (const auto it = buttonsOfMenuCommands().find(code); it != buttonsOfMenuCommands().end())
     return commands().actsNow(it->second);
-  const document::LabelDocument& doc = labelDocument();
+  const document::LabelDocument& doc = designer.document();
   if (const auto it = multiSelectionNeeded().find(code); it != multiSelectionNeeded().end())
-    return doc.selection.size() >= it->second && selectionUnlocked();
+    return doc.selection.size() >= it->second && selectionUnlocked(doc);
   // On the page: the selection, or with nothing selected the selected guide line.
   const bool nothingSelected = doc.currentObject == 0 && doc.selection.empty();
-  return selectionUnlocked() || (nothingSelected && editor::canvasEditor().editing().selectedGuide != 0);
+  return selectionUnlocked(doc) || (nothingSelected && designer.editor().editing().selectedGuide != 0);
 }
 
-void setCanvasCursor(int code) { editor::canvasEditor().documentViews().pointerShapeChanged(code); }
+void setCanvasCursor(Designer& designer, int code) {
+  designer.editor().documentViews().pointerShapeChanged(code);
+}
 
 }  // namespace
 
-void runAlignToolbarCommand(int code) {
-  if (!canvasReady()) return;
-  editor::CanvasEditor& editor = editor::canvasEditor();
+void runAlignToolbarCommand(Designer& designer, int code) {
+  if (!canvasReady(designer)) return;
+  editor::CanvasEditor& editor = designer.editor();
   render::EditingState& editing = editor.editing();
   if (editing.toolMode == render::kAreaCentreMode) editing.toolMode = render::kPointerMode;
   const auto it = alignOperations().find(code);
   const int changed = it == alignOperations().end() ? 0 : it->second(editor);
-  showPositionReadout();
+  showPositionReadout(designer);
   if (changed == 1) takeFrameSnapshot();
 }
 
-void startAreaCentrePick() {
-  if (!canvasReady()) return;
-  editor::canvasEditor().editing().toolMode = render::kAreaCentreMode;
-  setCanvasCursor(render::kDrawingCursor);
+void startAreaCentrePick(Designer& designer) {
+  if (!canvasReady(designer)) return;
+  designer.editor().editing().toolMode = render::kAreaCentreMode;
+  setCanvasCursor(designer, render::kDrawingCursor);
 }
 
-void centreInDraggedArea() {
-  editor::CanvasEditor& editor = editor::canvasEditor();
+void centreInDraggedArea(Designer& designer) {
+  editor::CanvasEditor& editor = designer.editor();
   if (!editor.attached()) return;
   const render::EditingState& e = editor.editing();
   editor.centreInDraggedArea(e.pressPoint.x, e.pressPoint.y, e.mousePoint.x, e.mousePoint.y);
 }
 
-void registerArrangeCommands() {
+void registerArrangeCommands(Designer& designer) {
   const RoomCommands<Room::editing> room;
-  room.add(Command::runAlignToolbarCommand, runAlignToolbarCommand);
-  room.setActsNowByArgument(Command::runAlignToolbarCommand, alignActsNow);
-  room.add(Command::areaCentreMode, startAreaCentrePick);
-  services().applyPaletteColour = [](std::optional<std::int32_t> first, std::optional<std::int32_t> second) {
-    if (editor::canvasEditor().attached()) editor::canvasEditor().applyPaletteColour(first, second);
+  room.add(Command::runAlignToolbarCommand,
+           [&designer](int code) { runAlignToolbarCommand(designer, code); });
+  room.setActsNowByArgument(Command::runAlignToolbarCommand,
+                            [&designer](int code) { return alignActsNow(designer, code); });
+  room.add(Command::areaCentreMode, [&designer] { startAreaCentrePick(designer); });
+  services().applyPaletteColour = [&designer](std::optional<std::int32_t> first,
+                                              std::optional<std::int32_t> second) {
+    if (designer.editor().attached()) designer.editor().applyPaletteColour(first, second);
   };
 }
 

@@ -2,8 +2,11 @@
 // The align toolbar's commands (align, centre, distribute, same size, the
 // drawing order, lock), the area-centre pick that a drag on the canvas
 // ends, the layer menu's order entries and the palette's colouring of the
-// selection, as the frame runs them on the program's canvas editor.
+// selection, as the frame runs them on the canvas editor of the designer
+// they are given.
 namespace qb::app {
+
+class Designer;
 
 // The align toolbar's codes, the argument of Command::runAlignToolbarCommand:
 // each an arrangement of the current object or the selection.
@@ -41,14 +44,14 @@ inline constexpr int kPageBottom = 34;
 
 // One button of the align toolbar by its code; codes without an operation
 // only refresh the position readout. One undo snapshot after a change.
-void runAlignToolbarCommand(int code);
+void runAlignToolbarCommand(Designer& designer, int code);
 // 区域居中对齐: the next drag on the canvas picks the area to centre in.
-void startAreaCentrePick();
+void startAreaCentrePick(Designer& designer);
 // The end of that drag (the canvas's release calls it): the current
 // object or the selection centred between the press and the last mouse
 // position; the operation records its own snapshot.
-void centreInDraggedArea();
+void centreInDraggedArea(Designer& designer);
 
-void registerArrangeCommands();
+void registerArrangeCommands(Designer& designer);
 
 }  // namespace qb::app

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/frame/command_registry.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/room_commands.h"
@@ -63,9 +64,10 @@ bool openBarcodeWindow(barcode_ui::BarcodeWindow window) {
   return command && commands().run(*command);
 }
 
-void registerBarcodeCommands(const FrameWindowSource& frame) {
+void registerBarcodeCommands(Designer& designer, const FrameWindowSource& frame) {
   const RoomCommands<Room::editing> room;
-  room.add(Command::checkLabelBarcodes, [] { barcode_ui::verifyBarcodesCommand(editor::canvasEditor()); });
+  room.add(Command::checkLabelBarcodes,
+           [&designer] { barcode_ui::verifyBarcodesCommand(designer.editor()); });
   // The barcode input windows, owned by the main window.
   const PageWindowCommand windows[] = {
       {Command::openBarcodeInputAssistant, barcode_ui::openBarcodeInputWindow},
@@ -76,9 +78,9 @@ void registerBarcodeCommands(const FrameWindowSource& frame) {
       {Command::openAffixWindow, barcode_ui::openAffixWindow},
   };
   for (const auto& [command, open] : windows)
-    room.add(command, [open, frame] { open(editor::canvasEditor(), parentWidgetOf(frame)); });
-  room.add(Command::openBarcodeAdvancedSettingsWindow, [frame] {
-    barcode_ui::openAdvancedPlacementWindow(editor::canvasEditor(), parentWidgetOf(frame),
+    room.add(command, [&designer, open, frame] { open(designer.editor(), parentWidgetOf(frame)); });
+  room.add(Command::openBarcodeAdvancedSettingsWindow, [&designer, frame] {
+    barcode_ui::openAdvancedPlacementWindow(designer.editor(), parentWidgetOf(frame),
                                             [] { openHelpTopic("/practical/8.htm"); });
   });
 }

@@ -15,6 +15,8 @@ class CanvasEditor;
 
 namespace qb::app {
 
+class Designer;
+
 // A window of the barcode and code pages (for the current object) and the
 // command that opens it.
 struct PageWindowCommand {
@@ -22,7 +24,7 @@ struct PageWindowCommand {
   void (*open)(editor::CanvasEditor& editor, QWidget* owner);
 };
 
-void registerBarcodeCommands(const FrameWindowSource& frame);
+void registerBarcodeCommands(Designer& designer, const FrameWindowSource& frame);
 
 // The command that opens a window of the barcode pages; none for the
 // assistant by symbology, which stands for one of the others.

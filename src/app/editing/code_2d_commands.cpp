@@ -1,6 +1,7 @@
 #include "app/editing/code_2d_commands.h"
 
 #include "app/editing/barcode_commands.h"
+#include "app/frame/designer.h"
 #include "app/frame/room_commands.h"
 #include "barcode_ui/windows/code_2d_assistant_window.h"
 #include "barcode_ui/windows/code_2d_text_window.h"
@@ -10,7 +11,7 @@
 
 namespace qb::app {
 
-void registerCode2DCommands() {
+void registerCode2DCommands(Designer& designer) {
   const RoomCommands<Room::editing> room;
   // The code's windows, opened without an owner: their control names repeat
   // the panel's, which are looked up by name in the main window.
@@ -21,8 +22,8 @@ void registerCode2DCommands() {
       {Command::openCode2DTextSettingsWindow, barcode_ui::openCode2DTextWindow},
   };
   for (const auto& [command, open] : windows)
-    room.add(command, [open] {
-      editor::CanvasEditor& editor = editor::canvasEditor();
+    room.add(command, [&designer, open] {
+      editor::CanvasEditor& editor = designer.editor();
       if (editor.attached()) open(editor, nullptr);
     });
 }

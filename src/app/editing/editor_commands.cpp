@@ -1,5 +1,6 @@
 #include "app/editing/editor_commands.h"
 
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/frame/room_commands.h"
@@ -25,15 +26,13 @@ int changeLayerOrder(editor::CanvasEditor& editor, int which) {
 
 }  // namespace
 
-bool somethingSelected() {
-  const document::LabelDocument& doc = labelDocument();
+bool somethingSelected(const document::LabelDocument& doc) {
   if (doc.currentObject != 0)
     return doc.currentObject > 0 && doc.currentObject <= std::int32_t(doc.objectList.size());
   return !doc.selection.empty() && editor::selectionValid(doc);
 }
 
-bool selectionUnlocked() {
-  const document::LabelDocument& doc = labelDocument();
+bool selectionUnlocked(const document::LabelDocument& doc) {
   if (doc.currentObject != 0)
     return doc.currentObject > 0 && doc.currentObject <= std::int32_t(doc.objectList.size()) &&
            doc.objectList[size_t(doc.currentObject - 1)].locked == 0;
@@ -41,26 +40,26 @@ bool selectionUnlocked() {
 }
 
 // The snapshot follows only a change.
-void layerOrderCommand(int which) {
-  if (changeLayerOrder(editor::canvasEditor(), which) == 1) takeFrameSnapshot();
+void layerOrderCommand(Designer& designer, int which) {
+  if (changeLayerOrder(designer.editor(), which) == 1) takeFrameSnapshot();
 }
 
-void pointerToolAfterCommand() {
-  render::EditingState& e = editor::canvasEditor().editing();
+void pointerToolAfterCommand(Designer& designer) {
+  render::EditingState& e = designer.editor().editing();
   if (e.toolMode == render::kDrawingMode) e.toolMode = render::kPointerMode;
   e.chosenTool = render::kPointerTool;
 }
 
-void registerEditorCommands() {
+void registerEditorCommands(Designer& designer) {
   const RoomCommands<Room::editing> room;
-  room.add(Command::bringForward, [] { layerOrderCommand(0); });
-  room.add(Command::sendBackward, [] { layerOrderCommand(1); });
-  room.add(Command::bringToFront, [] { layerOrderCommand(2); });
-  room.add(Command::sendToBack, [] { layerOrderCommand(3); });
+  room.add(Command::bringForward, [&designer] { layerOrderCommand(designer, 0); });
+  room.add(Command::sendBackward, [&designer] { layerOrderCommand(designer, 1); });
+  room.add(Command::bringToFront, [&designer] { layerOrderCommand(designer, 2); });
+  room.add(Command::sendToBack, [&designer] { layerOrderCommand(designer, 3); });
   // A locked object keeps its layer: the order wants a selection with
   // nothing locked in it.
   room.setActsNow({Command::bringForward, Command::sendBackward, Command::bringToFront, Command::sendToBack},
-                  selectionUnlocked);
+                  [&designer] { return selectionUnlocked(designer.document()); });
 }
 
 }  // namespace qb::app

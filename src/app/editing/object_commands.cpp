@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "app/editing/editor_commands.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/label_history.h"
@@ -21,18 +22,18 @@ void redraw() {
     if (FrameWindow* w = currentFrameWindow()) w->widget().update();
 }
 
-int lock() { return editor::canvasEditor().lockSelection(); }
-int lockWithPassword() { return editor::canvasEditor().lockSelectionWithPassword(); }
-int unlock() { return editor::canvasEditor().unlockSelection(); }
-int hide() { return editor::canvasEditor().hideSelection(); }
-int show() { return editor::canvasEditor().showSelection(); }
+int lock(editor::CanvasEditor& editor) { return editor.lockSelection(); }
+int lockWithPassword(editor::CanvasEditor& editor) { return editor.lockSelectionWithPassword(); }
+int unlock(editor::CanvasEditor& editor) { return editor.unlockSelection(); }
+int hide(editor::CanvasEditor& editor) { return editor.hideSelection(); }
+int show(editor::CanvasEditor& editor) { return editor.showSelection(); }
 
 }  // namespace
 
-void showLabelPageReadouts() {
+void showLabelPageReadouts(Designer& designer) {
   FrameWindow* w = currentFrameWindow();
   if (!w) return;
-  editor::canvasEditor().fillPropertyPanel(0);
+  designer.editor().fillPropertyPanel(0);
   w->clearPositionReadouts();
 }
 
@@ -40,48 +41,48 @@ void showSelectionInPanel() {
   if (FrameWindow* w = currentFrameWindow()) w->documentViews().selectionChanged();
 }
 
-void showPositionReadout() {
-  editor::canvasEditor().showPositionReadout();
+void showPositionReadout(Designer& designer) {
+  designer.editor().showPositionReadout();
   if (FrameWindow* w = currentFrameWindow()) w->refreshToolbarStates();
 }
 
-void refillDataSourceChoices() {
-  editor::CanvasEditor& editor = editor::canvasEditor();
+void refillDataSourceChoices(Designer& designer) {
+  editor::CanvasEditor& editor = designer.editor();
   if (editor.attached()) editor.documentViews().dataSourcesChanged();
 }
 
-void runDeleteCommand() {
-  if (editor::canvasEditor().deleteSelection() != 1) return;
-  document::LabelDocument& doc = labelDocument();
+void runDeleteCommand(Designer& designer) {
+  if (designer.editor().deleteSelection() != 1) return;
+  document::LabelDocument& doc = designer.document();
   // Objects bound to a data source that went with the deletion fall back to fixed content.
   data::repairSourceBindings(doc);
-  refillDataSourceChoices();
+  refillDataSourceChoices(designer);
   redraw();
   takeFrameSnapshot();
-  showLabelPageReadouts();
+  showLabelPageReadouts(designer);
   showSelectionInPanel();
 }
 
-void runFlagCommand(int (*operation)()) {
+void runFlagCommand(Designer& designer, int (*operation)(editor::CanvasEditor&)) {
   // The flags are part of the label: a change is undoable and marks the label modified.
-  if (operation() == 1) takeFrameSnapshot();
+  if (operation(designer.editor()) == 1) takeFrameSnapshot();
 }
 
-void registerObjectCommands() {
+void registerObjectCommands(Designer& designer) {
   const RoomCommands<Room::editing> room;
-  room.add(Command::runDeleteCommand, runDeleteCommand);
-  room.add(Command::lockSelection, [] { runFlagCommand(lock); });
-  room.add(Command::lockSelectionWithPassword, [] { runFlagCommand(lockWithPassword); });
-  room.add(Command::unlockSelection, [] { runFlagCommand(unlock); });
-  room.add(Command::hideSelection, [] { runFlagCommand(hide); });
-  room.add(Command::runShowCommand, [] { runFlagCommand(show); });
-  room.add(Command::setNonPrinting, [](int on) {
-    if (editor::canvasEditor().setNonPrinting(on) == 1) takeFrameSnapshot();
+  room.add(Command::runDeleteCommand, [&designer] { runDeleteCommand(designer); });
+  room.add(Command::lockSelection, [&designer] { runFlagCommand(designer, lock); });
+  room.add(Command::lockSelectionWithPassword, [&designer] { runFlagCommand(designer, lockWithPassword); });
+  room.add(Command::unlockSelection, [&designer] { runFlagCommand(designer, unlock); });
+  room.add(Command::hideSelection, [&designer] { runFlagCommand(designer, hide); });
+  room.add(Command::runShowCommand, [&designer] { runFlagCommand(designer, show); });
+  room.add(Command::setNonPrinting, [&designer](int on) {
+    if (designer.editor().setNonPrinting(on) == 1) takeFrameSnapshot();
   });
   // The flags belong to the selected objects: grey without one.
   room.setActsNow({Command::lockSelection, Command::lockSelectionWithPassword, Command::unlockSelection,
                    Command::hideSelection, Command::runShowCommand, Command::setNonPrinting},
-                  somethingSelected);
+                  [&designer] { return somethingSelected(designer.document()); });
 }
 
 }  // namespace qb::app

@@ -1,6 +1,7 @@
 #include "app/export/export_commands.h"
 
 #include "app/data_sources/added_source_views.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/label_history.h"
@@ -17,10 +18,10 @@ namespace qb::app {
 
 namespace {
 
-void openPictureTool(FrameWindow* frame, int caller) {
+void openPictureTool(document::LabelDocument& document, FrameWindow* frame, int caller) {
   // The exported list becomes a new data source of the label.
-  const auto addListSource = [frame](const document::DataSourceDef& def) {
-    data::addDataSourceObject(labelDocument(), def, addedSourceHooks(frame));
+  const auto addListSource = [&document, frame](const document::DataSourceDef& def) {
+    data::addDataSourceObject(document, def, addedSourceHooks(frame));
   };
   const bool added = exporting::runPictureNameTool(parentWidgetOf(frame), addListSource);
   // The picture panel binds its picture to the new source and takes the
@@ -30,15 +31,16 @@ void openPictureTool(FrameWindow* frame, int caller) {
 
 }  // namespace
 
-void registerExportCommands(const FrameWindowSource& frame) {
+void registerExportCommands(Designer& designer, const FrameWindowSource& frame) {
   const RoomCommands<Room::imageExport> room;
   room.add(Command::exportSelectedBarcodeImage,
-           [] { exporting::exportSelectedBarcodeImage(render::designContext()); });
-  room.add(Command::openBatchBarcodeExportWindow, [frame] {
-    exporting::openBatchExportWindow(render::designContext(), parentWidgetOf(frame),
+           [&designer] { exporting::exportSelectedBarcodeImage(designer.design()); });
+  room.add(Command::openBatchBarcodeExportWindow, [&designer, frame] {
+    exporting::openBatchExportWindow(designer.design(), parentWidgetOf(frame),
                                      [] { openHelpTopic("/jqcz1/EMF.htm"); });
   });
-  room.add(Command::openPictureFileNameTool, [frame](int caller) { openPictureTool(frame(), caller); });
+  room.add(Command::openPictureFileNameTool,
+           [&designer, frame](int caller) { openPictureTool(designer.document(), frame(), caller); });
 }
 
 }  // namespace qb::app

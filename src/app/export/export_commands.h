@@ -7,9 +7,11 @@
 
 namespace qb::app {
 
+class Designer;
+
 // Who opens the picture file-name tool: the argument of its command.
 enum class PictureToolCaller { Menu = 0, PicturePanel = 1 };
 
-void registerExportCommands(const FrameWindowSource& frame);
+void registerExportCommands(Designer& designer, const FrameWindowSource& frame);
 
 }  // namespace qb::app

@@ -1,5 +1,6 @@
 #include "app/frame/frame.h"
 
+#include "app/frame/designer.h"
 #include "app/frame/dialog_parent.h"
 #include "app/frame/frame_window.h"
 #include "app/language/translation.h"
@@ -25,7 +26,7 @@ void setCurrentFrameWindow(FrameWindow* window) { theFrameWindow = window; }
 
 void focusCanvasUnlessEditing() {
   // The in-place text editor is placed again at the new zoom and keeps the focus.
-  if (editor::objectPropertyEditor().repositionTextEditor() != 0) return;
+  if (programDesigner().properties().repositionTextEditor() != 0) return;
   if (FrameWindow* w = currentFrameWindow()) w->focusCanvas();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the windows and commands outside the frame ask of the main window:
-// its own widget, the canvas's readiness and focus, the caption, the views
-// that follow the document, operator mode and the view colours. They are
+// its own widget, the designer it shows (the document, its design context
+// and canvas editor), the canvas's readiness and focus, the caption, the
+// views that follow the document, operator mode and the view colours. They are
 // given this instead of the main window, so that they need not know its
 // controls; the main window implements it.
 #include <QString>
@@ -21,6 +22,7 @@ class DocumentViews;
 namespace qb::app {
 
 class CanvasHost;
+class Designer;
 
 class FrameWindow {
  public:
@@ -35,6 +37,8 @@ class FrameWindow {
   T* control(platform::ControlName name) const {
     return qobject_cast<T*>(control(name));
   }
+  // The designer whose document the window shows and edits.
+  virtual Designer& designer() = 0;
   virtual bool canvasEnabled() const = 0;
   // While a paragraph is edited in place on the canvas.
   virtual bool inPlaceEditorVisible() const = 0;

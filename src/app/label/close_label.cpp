@@ -7,6 +7,7 @@
 #include "app/canvas/design_canvas.h"
 #include "app/canvas/draw_tool_choice.h"
 #include "app/editing/clipboard_commands.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
 #include "app/label/shut_down.h"
@@ -26,7 +27,7 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 void emptyDocument(document::LabelDocument& document, CanvasHost* window) {
   document.currentFilePath.clear();
   document.currentObject = 0;
-  editor::canvasEditor().editing().selectedGuide = 0;
+  programDesigner().editor().editing().selectedGuide = 0;
   document.selection.clear();
   document.objectList.clear();
   document.guideLines.clear();
@@ -72,7 +73,7 @@ void showNoLabel(CanvasHost& window) {
   showPlaceholderInObjectCombo(window);
   if (QWidget* size = window.control(main_window::属性_总底)) size->hide();
   // The clipboard goes with the label only while the settings ask for it.
-  clearClipboardForNewLabel();
+  clearClipboardForNewLabel(window.designer());
   views.historyStepsChanged(false, false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/common/small_dialogs.h"
 #include "app/editing/editor_commands.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/label_history.h"
@@ -96,11 +97,11 @@ void checkDriverOfOpenedLabel(render::DesignContext& design) {
   print::checkPrinterDriverResolution(design, print::DriverCheckMode::LabelOpened, 0, hooks);
 }
 
-LabelFileOpening::LabelFileOpening() : previous_(editor::canvasEditor().editing().openingLabelFile) {
-  editor::canvasEditor().editing().openingLabelFile = 1;
+LabelFileOpening::LabelFileOpening() : previous_(programDesigner().editor().editing().openingLabelFile) {
+  programDesigner().editor().editing().openingLabelFile = 1;
 }
 
-LabelFileOpening::~LabelFileOpening() { editor::canvasEditor().editing().openingLabelFile = previous_; }
+LabelFileOpening::~LabelFileOpening() { programDesigner().editor().editing().openingLabelFile = previous_; }
 
 bool openLabelAndShow(FrameWindow& window, std::string path, const OpenedLabelSteps& steps) {
   LabelFileOpening opening;
@@ -121,12 +122,12 @@ void showOpenedLabel(FrameWindow& window, const std::string& path, const OpenedL
   document.currentFilePath = path;
   // The gestures of the old label end with it: no guide chosen, no gesture
   // under way.
-  render::EditingState& editing = editor::canvasEditor().editing();
+  render::EditingState& editing = programDesigner().editor().editing();
   editing.selectedGuide = 0;
   editing.gestureMode = render::kPointerMode;
   if (steps.pointerTool) editing.toolMode = render::kPointerMode;
   window.widget().setUpdatesEnabled(false);
-  checkDriverOfOpenedLabel(render::designContext());
+  checkDriverOfOpenedLabel(programDesigner().design());
   if (services().refreshAfterLoad) services().refreshAfterLoad();
   // The undo snapshots refer to the label's pictures by their place in the
   // picture pool.

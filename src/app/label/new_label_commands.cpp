@@ -2,6 +2,7 @@
 
 #include "app/common/small_dialogs.h"
 #include "app/editing/clipboard_commands.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/label_history.h"
@@ -35,16 +36,17 @@ class MainWindowHost final : public newlabel::NewLabelHost {
   void setWindowUpdates(bool on) override { window_.widget().setUpdatesEnabled(on); }
   // The new-label window makes its label in the designer's document.
   void applyLabelDriver(document::LabelDocument&) override {
-    checkDriverOfOpenedLabel(render::designContext());
+    checkDriverOfOpenedLabel(programDesigner().design());
   }
   void resetGestureToolPanel() override {
-    editor::CanvasEditor& editor = editor::canvasEditor();
+    editor::CanvasEditor& editor = programDesigner().editor();
     editor::resetToolPanel(editor, editor.editing().gestureTool);
   }
+  void releaseSelectedGuide() override { window_.designer().editor().editing().selectedGuide = 0; }
   void resetHistory() override {
     if (services().resetHistory) services().resetHistory();
   }
-  void clearClipboard() override { clearClipboardForNewLabel(); }
+  void clearClipboard() override { clearClipboardForNewLabel(window_.designer()); }
   bool openLabelFile(std::string& path, document::LabelDocument& into) override {
     return openLabelWithCodecInto(path, into);
   }
@@ -80,7 +82,7 @@ std::unique_ptr<newlabel::NewLabelHost> mainWindowNewLabelHost(FrameWindow& wind
 void newLabelFromDefaultsCommand(FrameWindow* w) {
   if (!w) return;
   auto host = mainWindowNewLabelHost(*w);
-  newlabel::newLabelFromDefaults(render::designContext(), *host, quietDriverHooks());
+  newlabel::newLabelFromDefaults(programDesigner().design(), *host, quietDriverHooks());
 }
 
 void newLabelCommand(FrameWindow* w) {

@@ -2,6 +2,7 @@
 
 #include "app/export/export_commands.h"
 #include "app/frame/command_registry.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/room_commands.h"
@@ -12,10 +13,10 @@
 
 namespace qb::app {
 
-editor::ContentRouteHooks contentRouteHooks(QWidget* parent) {
+editor::ContentRouteHooks contentRouteHooks(Designer& designer, QWidget* parent) {
   editor::ContentRouteHooks hooks;
-  hooks.openCombinedWindow = [parent] {
-    editor::openCombinedDataWindow(editor::canvasEditor(), parent, [] { openHelpTopic("/practical/5.htm"); });
+  hooks.openCombinedWindow = [&designer, parent] {
+    editor::openCombinedDataWindow(designer.editor(), parent, [] { openHelpTopic("/practical/5.htm"); });
   };
   hooks.runPictureFileNameTool = [] {
     commands().run(Command::openPictureFileNameTool, static_cast<int>(PictureToolCaller::PicturePanel));
@@ -23,10 +24,10 @@ editor::ContentRouteHooks contentRouteHooks(QWidget* parent) {
   return hooks;
 }
 
-void registerVariableDataCommands(const FrameWindowSource& frame) {
+void registerVariableDataCommands(Designer& designer, const FrameWindowSource& frame) {
   const RoomCommands<Room::panel> room;
-  room.add(Command::openInterfaceVariablesWindow, [frame] {
-    editor::openInterfaceVariablesWindow(editor::canvasEditor(), parentWidgetOf(frame),
+  room.add(Command::openInterfaceVariablesWindow, [&designer, frame] {
+    editor::openInterfaceVariablesWindow(designer.editor(), parentWidgetOf(frame),
                                          [] { openHelpTopic("/jqcz/comd.html"); });
   });
 }

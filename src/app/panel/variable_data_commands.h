@@ -8,9 +8,11 @@ class QWidget;
 
 namespace qb::app {
 
-// What the content panels ask of the frame.
-editor::ContentRouteHooks contentRouteHooks(QWidget* parent);
+class Designer;
 
-void registerVariableDataCommands(const FrameWindowSource& frame);
+// What the content panels ask of the frame.
+editor::ContentRouteHooks contentRouteHooks(Designer& designer, QWidget* parent);
+
+void registerVariableDataCommands(Designer& designer, const FrameWindowSource& frame);
 
 }  // namespace qb::app

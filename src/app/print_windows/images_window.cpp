@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/help/about_help.h"
 #include "app/language/translation.h"
@@ -178,8 +179,7 @@ void ImagesWindow::closeWindow() { QDialog::reject(); }
 // window goes only once the job has returned.
 void ImagesWindow::reject() { controller_.cancel(); }
 
-void openPrintToImageWindow(QWidget* parent) {
-  render::DesignContext& design = render::designContext();
+void openPrintToImageWindow(render::DesignContext& design, QWidget* parent) {
   if (design.document().documentOpen != 1) return;
   print::DocumentImages source(design);
   ImagesWindow window(source, parent);

@@ -13,6 +13,10 @@ class QLabel;
 class QLineEdit;
 class QCheckBox;
 
+namespace qb::render {
+class DesignContext;
+}
+
 namespace qb::app {
 
 using print::ImagesController;
@@ -58,6 +62,6 @@ class ImagesWindow : public QDialog, private ImagesWindowHost {
 };
 
 // The 打印到图片 command: the window over the open label, modal.
-void openPrintToImageWindow(QWidget* parent);
+void openPrintToImageWindow(render::DesignContext& design, QWidget* parent);
 
 }  // namespace qb::app

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/room_commands.h"
@@ -49,7 +50,9 @@ PreviewHooks previewHooks(render::DesignContext& design, const print::PagePrinte
   hooks.printerName = framePrinter().empty() ? platform::gdi::defaultPrinterName() : framePrinter();
   hooks.prepareRun = [&design] { preparePreviewRun(design); };
   hooks.resetRun = [&design] { print::printEngine().resetPrintRun(design); };
-  hooks.openSettings = [frame](QWidget* owner) { return openPrintSettingsFromPreview(owner, frame); };
+  hooks.openSettings = [&design, frame](QWidget* owner) {
+    return openPrintSettingsFromPreview(design, owner, frame);
+  };
   hooks.printPages = [&document, print](QWidget* owner) {
     if (print::countInstalledPrinters() < 1) {
       showMessage("没有发现安装打印机，无法打印！", platform::MessageIcon::Stop);
@@ -137,9 +140,9 @@ std::string& chosenPrinter() {
   return name;
 }
 
-bool printRefused() {
+bool printRefused(const document::LabelDocument& document) {
   FrameWindow* w = currentFrameWindow();
-  return (w && w->inPlaceEditorVisible()) || labelDocument().documentOpen == 0 || !services().print;
+  return (w && w->inPlaceEditorVisible()) || document.documentOpen == 0 || !services().print;
 }
 
 }  // namespace
@@ -161,35 +164,36 @@ print::PrintCommandOptions framePrintOptions(print::DriverHooks driver) {
 void setFramePrinter(const std::string& gbkName) { chosenPrinter() = gbkName; }
 const std::string& framePrinter() { return chosenPrinter(); }
 
-void printCommand(bool askPageRange) {
-  if (printRefused()) return;
+void printCommand(render::DesignContext& design, bool askPageRange) {
+  if (printRefused(design.document())) return;
   PrintRequest request;
   request.askPageRange = askPageRange;
-  services().print->runPrintOrPreview(render::designContext(), request);
+  services().print->runPrintOrPreview(design, request);
 }
 
-void printButtonCommand() {
-  if (printRefused()) return;
-  services().print->runPrintOrPreview(render::designContext(), PrintRequest{});
+void printButtonCommand(render::DesignContext& design) {
+  if (printRefused(design.document())) return;
+  services().print->runPrintOrPreview(design, PrintRequest{});
   focusCanvasUnlessEditing();
 }
 
-void installPrintService(PrintService* service) {
+void installPrintService(Designer& designer, PrintService* service) {
   services().print = service;
   const RoomCommands<Room::printWindows> room;
+  render::DesignContext& design = designer.design();
   if (service) {
-    room.add(Command::printCommand, [] { printCommand(true); });
-    room.add(Command::runPrintButton, printButtonCommand);
+    room.add(Command::printCommand, [&design] { printCommand(design, true); });
+    room.add(Command::runPrintButton, [&design] { printButtonCommand(design); });
   } else {
     room.remove(Command::printCommand);
     room.remove(Command::runPrintButton);
   }
 }
 
-void installPrinting(const FrameWindowSource& frame) {
+void installPrinting(Designer& designer, const FrameWindowSource& frame) {
   static std::optional<EnginePrintService> service;
   service.emplace(frame);
-  installPrintService(&*service);
+  installPrintService(designer, &*service);
   installMissingPictureMessage();
 }
 

@@ -8,7 +8,13 @@
 #include "print/run/driver_resolution.h"
 #include "print/run/print_command.h"
 
+namespace qb::render {
+class DesignContext;
+}
+
 namespace qb::app {
+
+class Designer;
 
 // The printer the frame's print commands print to (GBK); empty: the default
 // printer. It lasts for the session.
@@ -17,7 +23,7 @@ const std::string& framePrinter();
 
 // Installs the print engine as the frame's print service. Called once the
 // frame's commands exist.
-void installPrinting(const FrameWindowSource& frame);
+void installPrinting(Designer& designer, const FrameWindowSource& frame);
 // A linked picture that a print cannot read is told as a stop message
 // (print mode's dialogs put it on standard error).
 void installMissingPictureMessage();
@@ -30,14 +36,14 @@ print::PrintCommandOptions framePrintOptions(print::DriverHooks driver);
 // 打印...: prints the open label, asking the page range when asked to;
 // nothing while no label is open, a paragraph is edited in place or no
 // print engine is installed.
-void printCommand(bool askPageRange);
+void printCommand(render::DesignContext& design, bool askPageRange);
 // The standard toolbar's print button: prints at once, then the focus goes
 // back to the canvas.
-void printButtonCommand();
+void printButtonCommand(render::DesignContext& design);
 // Installs the print engine and enables the print button and menu entries
 // (nullptr: takes them away).
 class PrintService;
-void installPrintService(PrintService* service);
+void installPrintService(Designer& designer, PrintService* service);
 
 // The caption of the message that names the files a print from the window
 // wrote on the built-in PDF printer, one a line below it.

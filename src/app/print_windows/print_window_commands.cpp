@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/canvas/design_canvas.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/label_history.h"
@@ -44,8 +45,8 @@
 namespace qb::app {
 namespace {
 
-bool printWindowsRefused(FrameWindow* w) {
-  return (w && w->inPlaceEditorVisible()) || labelDocument().documentOpen == 0;
+bool printWindowsRefused(const document::LabelDocument& document, FrameWindow* w) {
+  return (w && w->inPlaceEditorVisible()) || document.documentOpen == 0;
 }
 
 // 确定 of 打印设置 is one action of the user's: the settings the window
@@ -75,7 +76,7 @@ class SettingsStep {
   std::vector<document::LayerEntry> objects_;
 };
 
-PrintSettingsHooks frameSettingsHooks(const FrameWindowSource& frame) {
+PrintSettingsHooks frameSettingsHooks(document::LabelDocument& document, const FrameWindowSource& frame) {
   PrintSettingsHooks hooks;
   hooks.setPaperSize = [frame](float width, float height) {
     if (FrameWindow* w = frame()) w->documentViews().paperChanged(width, height);
@@ -84,25 +85,25 @@ PrintSettingsHooks frameSettingsHooks(const FrameWindowSource& frame) {
   hooks.takeSnapshot = nullptr;
   hooks.redrawCanvas = [] { redrawDesignCanvas(); };
   hooks.help = [](std::string_view topic) { openHelpTopic(topic); };
-  hooks.openPageNumbers = [](QWidget* owner, document::LabelSettings& settings) {
-    PageNumberWindow window(settings.pageNumbers, labelDocument(), owner);
+  hooks.openPageNumbers = [&document](QWidget* owner, document::LabelSettings& settings) {
+    PageNumberWindow window(settings.pageNumbers, document, owner);
     translateNewWindow(&window);
     window.exec();
   };
-  hooks.openHeader = [](QWidget* owner, document::LabelSettings& settings) {
-    HeaderWindow window(settings.header, labelDocument(), owner);
+  hooks.openHeader = [&document](QWidget* owner, document::LabelSettings& settings) {
+    HeaderWindow window(settings.header, document, owner);
     translateNewWindow(&window);
     window.exec();
   };
   return hooks;
 }
 
-void runFromFrame(bool print) {
+void runFromFrame(render::DesignContext& design, bool print) {
   // The print settings' 打印 prints every page at once.
   if (!services().print) return;
   PrintRequest request;
   request.print = print;
-  services().print->runPrintOrPreview(render::designContext(), request);
+  services().print->runPrintOrPreview(design, request);
 }
 
 // The box of the current object, else of the multi-selection; none when
@@ -174,12 +175,12 @@ void openBesideLabel(QDialog& window, FrameWindow& w, editor::CanvasEditor& edit
 
 void openImpositionWindow(FrameWindow* w) {
   if (!w || !w->canvasEnabled()) return;
-  document::LabelDocument& document = labelDocument();
+  document::LabelDocument& document = w->designer().document();
   if (document.currentObject == 0 && document.selection.empty()) {
     showMessage("未选择图形！", platform::MessageIcon::Exclamation);
     return;
   }
-  editor::CanvasEditor& editor = editor::canvasEditor();
+  editor::CanvasEditor& editor = w->designer().editor();
   const std::optional<print::BlockBox> block = selectedBlock(editor, document);
   ImpositionWindow window(document, block, frameImpositionHooks(*w, editor), &w->widget());
   {
@@ -191,13 +192,12 @@ void openImpositionWindow(FrameWindow* w) {
   w->focusCanvas();
 }
 
-void openPrintSettingsWindow(const FrameWindowSource& frame) {
-  if (printWindowsRefused(frame())) return;
-  render::DesignContext& design = render::designContext();
+void openPrintSettingsWindow(render::DesignContext& design, const FrameWindowSource& frame) {
   document::LabelDocument& document = design.document();
+  if (printWindowsRefused(document, frame())) return;
   data::countBoundSourceRecords(document);
   SettingsStep step(document);
-  PrintSettingsWindow window(document, frameSettingsHooks(frame), parentWidgetOf(frame));
+  PrintSettingsWindow window(document, frameSettingsHooks(document, frame), parentWidgetOf(frame));
   if (window.filled()) {
     translateNewWindow(&window);
     window.exec();
@@ -215,16 +215,16 @@ void openPrintSettingsWindow(const FrameWindowSource& frame) {
       print::checkPrinterDriverResolution(design, print::DriverCheckMode::SettingsChanged, 0,
                                           SettingsStep::driverHooks());
       step.record();
-      runFromFrame(window.outcome() == PrintSettingsWindow::Outcome::Print);
+      runFromFrame(design, window.outcome() == PrintSettingsWindow::Outcome::Print);
       break;
   }
   if (FrameWindow* w = frame()) w->focusCanvas();
 }
 
-bool openPrintSettingsFromPreview(QWidget* owner, const FrameWindowSource& frame) {
-  render::DesignContext& design = render::designContext();
+bool openPrintSettingsFromPreview(render::DesignContext& design, QWidget* owner,
+                                  const FrameWindowSource& frame) {
   document::LabelDocument& document = design.document();
-  PrintSettingsHooks hooks = frameSettingsHooks(frame);
+  PrintSettingsHooks hooks = frameSettingsHooks(document, frame);
   hooks.fromPreview = true;
   SettingsStep step(document);
   PrintSettingsWindow window(document, hooks, owner);
@@ -248,19 +248,21 @@ void preparePreviewRun(render::DesignContext& design) {
   run.prepareRun(design, frameOpenOptions());
 }
 
-void registerPrintWindowCommands(const FrameWindowSource& frame) {
+void registerPrintWindowCommands(Designer& designer, const FrameWindowSource& frame) {
   const RoomCommands<Room::printWindows> room;
-  room.add(Command::onPrintSettingsMenu, [frame] { openPrintSettingsWindow(frame); });
+  render::DesignContext& design = designer.design();
+  room.add(Command::onPrintSettingsMenu, [&design, frame] { openPrintSettingsWindow(design, frame); });
   room.add(Command::openImpositionWindow, [frame] { openImpositionWindow(frame()); });
-  room.add(Command::onPrintPreviewMenu, [frame] {
-    if (printWindowsRefused(frame()) || !services().print) return;
+  room.add(Command::onPrintPreviewMenu, [&design, frame] {
+    if (printWindowsRefused(design.document(), frame()) || !services().print) return;
     PrintRequest request;
     request.print = false;
-    services().print->runPrintOrPreview(render::designContext(), request);
+    services().print->runPrintOrPreview(design, request);
   });
-  room.add(Command::openPrintToImageWindow, [frame] { openPrintToImageWindow(parentWidgetOf(frame)); });
+  room.add(Command::openPrintToImageWindow,
+           [&design, frame] { openPrintToImageWindow(design, parentWidgetOf(frame)); });
   room.add(Command::choosePrinterCommand,
-           [frame] { choosePrinterCommand(platform::gdi::installedPrinters(), frame); });
+           [&design, frame] { choosePrinterCommand(design, platform::gdi::installedPrinters(), frame); });
   room.add(Command::feedLabelCommand, [] { feedLabelCommand(platform::gdi::installedPrinters()); });
 }
 

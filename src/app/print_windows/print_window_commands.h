@@ -13,12 +13,15 @@ struct LabelDocument;
 
 namespace qb::app {
 
+class Designer;
+
 // Opens the print settings window over the main window; afterwards the
 // settings' driver is checked, or the preview or the print it asked for runs.
-void openPrintSettingsWindow(const FrameWindowSource& frame);
+void openPrintSettingsWindow(render::DesignContext& design, const FrameWindowSource& frame);
 
 // The print settings window over the preview; true when 确定 stored them.
-bool openPrintSettingsFromPreview(QWidget* owner, const FrameWindowSource& frame);
+bool openPrintSettingsFromPreview(render::DesignContext& design, QWidget* owner,
+                                  const FrameWindowSource& frame);
 
 // Prepares the preview's run again from the label's settings: the layout,
 // the page count, the run reset, the data sources and the cut lines.
@@ -28,6 +31,6 @@ void preparePreviewRun(render::DesignContext& design);
 // object or the multi-selection; "未选择图形！" when nothing is selected.
 void openImpositionWindow(FrameWindow* frame);
 
-void registerPrintWindowCommands(const FrameWindowSource& frame);
+void registerPrintWindowCommands(Designer& designer, const FrameWindowSource& frame);
 
 }  // namespace qb::app

@@ -7,6 +7,10 @@
 #include "app/frame/frame_window.h"
 #include "platform/print/printer.h"
 
+namespace qb::render {
+class DesignContext;
+}
+
 namespace qb::app {
 
 // True when no printer but the built-in PDF printer is there.
@@ -15,7 +19,8 @@ bool onlyBuiltInPrinter(const std::vector<platform::gdi::PrinterInfo>& printers)
 // 选择打印机(&R)...: without a CUPS queue the user learns that labels go to
 // the built-in PDF printer; then the print settings, where a label's printer
 // is chosen, open over the main window.
-void choosePrinterCommand(const std::vector<platform::gdi::PrinterInfo>& printers,
+void choosePrinterCommand(render::DesignContext& design,
+                          const std::vector<platform::gdi::PrinterInfo>& printers,
                           const FrameWindowSource& frame);
 
 // 标签走纸: a label printer feeds by itself; without one the user is told

@@ -10,6 +10,7 @@
 #include "app/common/small_dialogs.h"
 #include "app/data_sources/data_source_combos.h"
 #include "app/editing/object_commands.h"
+#include "app/frame/designer.h"
 #include "app/frame/label_history.h"
 #include "app/frame/main_window_names.h"
 #include "app/language/translation.h"
@@ -65,7 +66,7 @@ void DocumentViews::dataSourcesChanged() { app::refillDataSourceCombos(true); }
 
 void DocumentViews::dataSourcesRead() {
   dataSourcesChanged();
-  data::repairSourceBindings(labelDocument());
+  data::repairSourceBindings(window_.designer().document());
 }
 
 // 图层组合框: the object drawn on top stands first, the label page's line last.
@@ -93,7 +94,7 @@ void DocumentViews::currentObjectChanged(const document::LayerEntry* current) {
 }
 
 void DocumentViews::labelPageChanged() {
-  editor::showLabelPageInPanel(window_.propertyPanel().controls(), labelDocument().labelPage);
+  editor::showLabelPageInPanel(window_.propertyPanel().controls(), window_.designer().document().labelPage);
 }
 
 // The object an open or an undo step left current fills the panel (the
@@ -102,18 +103,20 @@ void DocumentViews::selectionChanged() { window_.designCanvas().gestures().showS
 
 // The global font and size combos follow the selection.
 void DocumentViews::selectionFontChanged() {
-  editor::CanvasEditor& editing = editor::canvasEditor();
-  if (editing.attached()) editor::syncGlobalFontCombos(editing.controls(), labelDocument());
+  editor::CanvasEditor& editing = window_.designer().editor();
+  if (editing.attached()) editor::syncGlobalFontCombos(editing.controls(), window_.designer().document());
 }
 
 // The toolbar buttons that act on a selection follow it with the readouts.
-void DocumentViews::positionChanged() { app::showPositionReadout(); }
+void DocumentViews::positionChanged() { app::showPositionReadout(window_.designer()); }
 
-void DocumentViews::sizeChanged() { editor::canvasEditor().showSizeReadout(); }
+void DocumentViews::sizeChanged() { window_.designer().editor().showSizeReadout(); }
 
 // The refresh ends any gesture in the selecting mode; the chosen tool stays
 // (a reopened label keeps the drawing tool the user had).
-void DocumentViews::gestureEnded() { editor::canvasEditor().editing().gestureMode = render::kPointerMode; }
+void DocumentViews::gestureEnded() {
+  window_.designer().editor().editing().gestureMode = render::kPointerMode;
+}
 
 // The canvas's own setter, which keeps the guide cursor's state.
 void DocumentViews::pointerShapeChanged(int cursorCode) {
@@ -154,12 +157,12 @@ void DocumentViews::documentRestored() {
   options.rescroll = false;
   options.history = &undoHistory();
   options.translate = [](const std::string& text) { return translateText(text); };
-  file::refreshAfterLoad(labelDocument(), *this, options);
+  file::refreshAfterLoad(window_.designer().document(), *this, options);
 }
 
 void DocumentViews::labelTipAsked(const std::string& /*workName*/, const std::string& /*description*/) {
   // The tip window reads both texts from the label itself.
-  qb::app::showLabelTip(labelDocument());
+  qb::app::showLabelTip(window_.designer().document());
 }
 
 void DocumentViews::showButtonPicture(platform::ControlName buttonName, bool enabledLook) {

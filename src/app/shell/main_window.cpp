@@ -87,8 +87,8 @@ std::optional<float> zoomOutStep(float zoom) {
   return next;
 }
 
-MainWindow::MainWindow(QWidget* parent, Contents contents)
-    : QMainWindow(parent), views_(std::make_unique<DocumentViews>(*this)) {
+MainWindow::MainWindow(QWidget* parent, Contents contents, Designer& designer)
+    : QMainWindow(parent), designer_(designer), views_(std::make_unique<DocumentViews>(*this)) {
   // Before any control exists: a screen reader may ask for them at once;
   // their Chinese captions in the interface language's own font.
   platform::installAccessibleRoles();
@@ -179,7 +179,7 @@ void MainWindow::updateZoomStatus(float zoom) {
 }
 
 void MainWindow::followZoomChange() {
-  const float zoom = labelDocument().zoomFactor;
+  const float zoom = designer_.document().zoomFactor;
   if (zoom != shownZoom_) updateZoomStatus(zoom);
 }
 
@@ -215,7 +215,7 @@ void MainWindow::lockDesigner() {
 void MainWindow::unlockDesigner() {
   buildInterior();
   for (platform::ControlName name : kLockedControls) control(name)->setEnabled(true);
-  control<QTabWidget>(main_window::选择夹2)->setCurrentIndex(labelDocument().documentOpen ? 1 : 0);
+  control<QTabWidget>(main_window::选择夹2)->setCurrentIndex(designer_.document().documentOpen ? 1 : 0);
   for (const char* caption : kLockedEntries)
     if (QAction* a = menuAction(u(caption))) a->setVisible(true);
   for (const char* caption : kLockedMenus)
@@ -239,7 +239,7 @@ void MainWindow::focusCanvas() {
 
 void MainWindow::showDocumentCaption() {
   QString caption = translateText(u("Quilbar 通用条码标签设计系统"));
-  const std::string& path = labelDocument().currentFilePath;
+  const std::string& path = designer_.document().currentFilePath;
   if (!path.empty()) caption += " - " + platform::toQString(path);
   setWindowTitle(caption);
 }

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "app/canvas/canvas_host.h"
+#include "app/frame/designer.h"
 #include "app/shell/document_views.h"
 #include "platform/ui/control_names.h"
 
@@ -38,7 +39,10 @@ class MainWindow : public QMainWindow, public CanvasHost {
   // canvas and the status bar are made the first time anything that needs
   // them is called.
   enum class Contents { Whole, OnDemand };
-  explicit MainWindow(QWidget* parent = nullptr, Contents contents = Contents::Whole);
+  // The window shows and edits the designer's document; the program's own
+  // unless told otherwise.
+  explicit MainWindow(QWidget* parent = nullptr, Contents contents = Contents::Whole,
+                      Designer& designer = programDesigner());
   ~MainWindow() override;
 
   // A control of the window by its name; nullptr when there is none.
@@ -89,6 +93,7 @@ class MainWindow : public QMainWindow, public CanvasHost {
   void setLoginEntryEnabled(bool enabled) override;
 
   QWidget& widget() override { return *this; }
+  Designer& designer() override { return designer_; }
   CanvasHost& canvasHost() override { return *this; }
   bool canvasEnabled() const override;
   bool inPlaceEditorVisible() const override;
@@ -125,6 +130,7 @@ class MainWindow : public QMainWindow, public CanvasHost {
   void setZoom(float zoom);
   void setBarCheck(const char* caption, bool shown);
 
+  Designer& designer_;
   QWidget* client_ = nullptr;
   CanvasWidget* canvas_ = nullptr;
   std::unique_ptr<DocumentViews> views_;

@@ -139,7 +139,7 @@ void MainWindow::relayoutMainWindow() {
   // size (a label opened before the window came up maximised among them).
   designCanvas_->view().followCanvasSize();
   designCanvas_->drawRulers();
-  if (labelDocument().documentOpen) designCanvas_->redrawCanvas();
+  if (designer_.document().documentOpen) designCanvas_->redrawCanvas();
 }
 
 void MainWindow::hideCursorMarks() {

@@ -20,6 +20,7 @@
 #include "app/editing/object_commands.h"
 #include "app/export/export_commands.h"
 #include "app/frame/command_registry.h"
+#include "app/frame/designer.h"
 #include "app/frame/label_history.h"
 #include "app/frame/room_commands.h"
 #include "app/help/help_commands.h"
@@ -253,7 +254,7 @@ void refreshToolbarStates(QWidget* owner) {
 
 void runToolbarCommand(int code) {
   if (code == toolbar_code::kPrint) {
-    printButtonCommand();
+    printButtonCommand(programDesigner().design());
     return;
   }
   auto it = toolbarCommands().find(code);
@@ -262,25 +263,25 @@ void runToolbarCommand(int code) {
   focusCanvasUnlessEditing();
 }
 
-void registerRoomCommands() {
+void registerRoomCommands(Designer& designer) {
   const FrameWindowSource frame = mainWindowSource();
   installUndoHistory();
   registerHistoryCommands();
   registerFileCommands(frame);
-  registerObjectCommands();
-  registerArrangeCommands();
-  registerEditorCommands();
-  registerBarcodeCommands(frame);
-  registerClipboardCommands();
-  registerCode2DCommands();
-  registerLayerAliasCommand(frame);
+  registerObjectCommands(designer);
+  registerArrangeCommands(designer);
+  registerEditorCommands(designer);
+  registerBarcodeCommands(designer, frame);
+  registerClipboardCommands(designer);
+  registerCode2DCommands(designer);
+  registerLayerAliasCommand(designer, frame);
   registerDataSourceCommands();
   registerBatchCommands(frame);
   registerDataSourceWindowCommands(frame);
-  registerPrintWindowCommands(frame);
-  registerVariableDataCommands(frame);
-  registerExportCommands(frame);
-  registerTextCommands();
+  registerPrintWindowCommands(designer, frame);
+  registerVariableDataCommands(designer, frame);
+  registerExportCommands(designer, frame);
+  registerTextCommands(designer);
   registerTemplateCommands();
   registerSettingsCommands(frame);
   registerHelpCommands();

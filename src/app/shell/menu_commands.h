@@ -19,6 +19,8 @@ class QWidget;
 
 namespace qb::app {
 
+class Designer;
+
 // What a menu entry is besides a command's: a separator; an entry that has
 // no effect in this program (it exists, its caption is kept by the
 // translation like the others, but it is never shown, so that no visible
@@ -119,7 +121,7 @@ void refreshToolbarStates(QWidget* owner);
 // goes to the design canvas.
 void runToolbarCommand(int code);
 // Registers every room's commands: the shell composes the rooms, each of
-// which registers its own.
-void registerRoomCommands();
+// which registers its own, on the designer it is handed.
+void registerRoomCommands(Designer& designer);
 
 }  // namespace qb::app

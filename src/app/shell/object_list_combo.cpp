@@ -7,6 +7,7 @@
 #include "app/canvas/design_canvas.h"
 #include "app/canvas/draw_tool_choice.h"
 #include "app/editing/object_commands.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
 #include "app/language/translation.h"
@@ -63,7 +64,7 @@ void selectObjectComboLine(MainWindow& window, const std::string& gbkText) {
 void fillObjectComboLines(MainWindow& window) {
   QComboBox* combo = objectListCombo(window);
   if (!combo) return;
-  const document::LabelDocument& doc = labelDocument();
+  const document::LabelDocument& doc = window.designer().document();
   combo->setUpdatesEnabled(false);
   combo->clear();
   for (auto entry = doc.objectList.rbegin(); entry != doc.objectList.rend(); ++entry)
@@ -85,7 +86,7 @@ void refillObjectCombo(MainWindow& window) {
 void showObjectComboInLanguage(MainWindow& window) {
   QComboBox* combo = objectListCombo(window);
   if (!combo) return;
-  if (labelDocument().documentOpen != 0) {
+  if (window.designer().document().documentOpen != 0) {
     refillObjectCombo(window);
     return;
   }
@@ -101,12 +102,12 @@ void selectObjectFromCombo(MainWindow& window, int line) {
     combo->setCurrentIndex(lines - 1);
     return;
   }
-  document::LabelDocument& doc = labelDocument();
+  document::LabelDocument& doc = window.designer().document();
   if (doc.documentOpen == 0) return;
-  editor::CanvasEditor& editing = editor::canvasEditor();
+  editor::CanvasEditor& editing = window.designer().editor();
   if (editor::InPlaceEditor* text = editing.textEditor();
       text && text->isShown() && !text->text().isEmpty()) {
-    editor::objectPropertyEditor().commitTextEditor();
+    window.designer().properties().commitTextEditor();
     text->hideEditor();
   }
   CanvasGestures& gestures = window.designCanvas().gestures();
@@ -120,7 +121,7 @@ void selectObjectFromCombo(MainWindow& window, int line) {
     gestures.drawSelectionMarks(doc.currentObject);
   }
   gestures.showSelectionInPanel();
-  showPositionReadout();
+  showPositionReadout(window.designer());
   resetToolToPointer();
   if (labelPage) gestures.showLabelPage();
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "app/common/small_dialogs.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/frame/main_window_names.h"
@@ -95,7 +96,7 @@ void fillThumbnailList(const QString& folder, QListWidget* list) {
 void insertLibraryPicture(MainWindow& window) {
   auto* list = window.control<QListWidget>(main_window::缩略图列表框);
   auto* folders = window.control<QComboBox>(main_window::图片库目录组合框);
-  document::LabelDocument& doc = labelDocument();
+  document::LabelDocument& doc = window.designer().document();
   if (!list || !list->currentItem() || !window.canvasEnabled() || doc.documentOpen == 0) return;
   const QString folder = folders && folders->currentIndex() >= 0 ? chosenFolder(folders) : QString();
   const QString path = pictureLibraryFolder() + "/" + folder + "/" + list->currentItem()->text();
@@ -121,7 +122,7 @@ void insertLibraryPicture(MainWindow& window) {
   doc.objectList.push_back(std::move(entry));
   doc.selection.clear();
   doc.currentObject = int(doc.objectList.size());
-  editor::canvasEditor().fillPropertyPanel(7);
+  window.designer().editor().fillPropertyPanel(7);
   window.documentViews().documentChanged();
   takeFrameSnapshot();
   window.focusCanvas();

@@ -11,6 +11,7 @@
 #include "app/canvas/design_canvas.h"
 #include "app/data_sources/data_source_panel.h"
 #include "app/editing/barcode_commands.h"
+#include "app/frame/designer.h"
 #include "app/frame/main_window_names.h"
 #include "app/panel/variable_data_commands.h"
 #include "app/settings/editor_settings.h"
@@ -65,11 +66,11 @@ class FrameEditorViews : public editor::EditorViews {
   explicit FrameEditorViews(MainWindow& window) : window_(window) {}
 
   bool applyLabelPageChange(const render::LabelPageChange& change) override {
-    return render::applyLabelPageChange(labelDocument(), window_.designCanvas().view(), change,
+    return render::applyLabelPageChange(window_.designer().document(), window_.designCanvas().view(), change,
                                         window_.documentViews(), platform::controlEventsSuppressed());
   }
   void relayoutTextObject(int index, int fromFontSize) override {
-    editor::relayoutTextObject(labelDocument(), index, fromFontSize, displayValueContext());
+    editor::relayoutTextObject(window_.designer().document(), index, fromFontSize, displayValueContext());
   }
   render::DisplayValueContext displayValueContext() const override {
     render::DisplayValueContext context;
@@ -77,7 +78,7 @@ class FrameEditorViews : public editor::EditorViews {
     return context;
   }
   bool stepModuleSize(int objectType, int direction) override {
-    editor::CanvasEditor& editing = editor::canvasEditor();
+    editor::CanvasEditor& editing = window_.designer().editor();
     if (objectType == document::typeCode(document::ObjectType::Barcode))
       barcode_ui::stepBarcodeModuleWidth(editing, direction);
     else
@@ -121,15 +122,15 @@ PropertyPanel::PropertyPanel(MainWindow& window) : window_(window) {
   textEditor_ =
       std::make_unique<editor::TextEditorWidget>(window.control<QTextEdit>(main_window::文字编辑框));
   views_ = std::make_unique<FrameEditorViews>(window);
-  editor::CanvasEditor& canvas = editor::canvasEditor();
+  editor::CanvasEditor& canvas = window_.designer().editor();
   canvas.attach(controls_.get(), views_.get(), &window.documentViews(), textEditor_.get());
-  events_ = std::make_unique<editor::PanelEvents>(canvas, editor::objectPropertyEditor());
-  events_->addRoute(editor::contentModeRoute(canvas, contentRouteHooks(&window)));
+  events_ = std::make_unique<editor::PanelEvents>(canvas, window_.designer().properties());
+  events_->addRoute(editor::contentModeRoute(canvas, contentRouteHooks(window.designer(), &window)));
   barcode_ui::connectCode2DPanel(*events_, canvas);
   events_->addRoute(connectDataSourcePanel(window));
   events_->addRoute(barcode_ui::barcodeWindowButtonsRoute(canvas, openBarcodeWindow));
   events_->addRoute(barcode_ui::linearPanelRoute(canvas));
-  events_->addRoute(editor::textPageRoute(canvas, editor::objectPropertyEditor(), openTextWindow));
+  events_->addRoute(editor::textPageRoute(canvas, window_.designer().properties(), openTextWindow));
   panelFilters_ = editor::connectPanelEvents(pages, *events_);
   connectFontToolbar(&window, *events_);
   editor::paintLabelOutlinePictures(pages);
@@ -141,7 +142,7 @@ editor::EditorViews& PropertyPanel::views() { return *views_; }
 PropertyPanel::~PropertyPanel() {
   geometryBoxes_.reset();
   panelFilters_.reset();
-  editor::CanvasEditor& canvas = editor::canvasEditor();
+  editor::CanvasEditor& canvas = window_.designer().editor();
   if (canvas.attachedTo(controls_.get())) canvas.attach(nullptr, nullptr, nullptr, nullptr);
 }
 

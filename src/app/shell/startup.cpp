@@ -21,6 +21,7 @@
 #include "app/canvas/design_canvas.h"
 #include "app/common/small_dialogs.h"
 #include "app/frame/command_registry.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
 #include "app/frame/services.h"
@@ -70,7 +71,7 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 void initEditorState(MainWindow& window) {
   installFatalErrorHandler();
-  document::LabelDocument& document = labelDocument();
+  document::LabelDocument& document = window.designer().document();
   document.objectList.clear();
   document.selection.clear();
   document.guideLines.clear();
@@ -99,8 +100,8 @@ void startWithoutLabel() {
 // The panel's lists on their starting entries, and the barcode and code
 // pages shaped for the symbologies their type lists start on: a barcode or
 // code drawn before anything was chosen is a working one.
-void prepareStartPanel() {
-  editor::CanvasEditor& editor = editor::canvasEditor();
+void prepareStartPanel(MainWindow& window) {
+  editor::CanvasEditor& editor = window.designer().editor();
   if (!editor.attached()) return;
   editor::preparePanelAtStart(editor);
   {
@@ -170,14 +171,14 @@ void loadViewSettings(MainWindow& window) {
   window.setWindowTitle(translateText(u("Quilbar 通用条码标签设计系统")));
   if (auto* zoom = window.control<QComboBox>(main_window::缩放组合框)) zoom->setCurrentIndex(2);
   readViewSettings(editorSettings());
-  labelDocument().zoomFactor = editorSettings().zoomFactor;
+  window.designer().document().zoomFactor = editorSettings().zoomFactor;
   window.updateZoomStatus(editorSettings().zoomFactor);
   window.applyViewColours();
   if (services().setHistoryCapacity) services().setHistoryCapacity(file::configuredHistoryCapacity());
   // The printer labels go to: the desktop's default, else the built-in PDF
   // printer that is always there.
   window.updatePrinterStatus(platform::toQString(platform::gdi::defaultPrinterName()));
-  prepareStartPanel();
+  prepareStartPanel(window);
 }
 
 bool openLabelFromCommandLine(MainWindow& window, std::string path) {
@@ -283,6 +284,8 @@ struct DesignerRun::Parts {
   platform::Dialogs* answering = nullptr;
   std::optional<platform::EchoDialogs> printModeDialogs;
   platform::SingleInstanceLock instance;
+  // The designer the run's main window and commands work on: the program's.
+  Designer& designer = programDesigner();
   QPointer<MainWindow> window;
   std::optional<int> exitCode;
   std::optional<StartWindow> start;
@@ -291,7 +294,8 @@ struct DesignerRun::Parts {
     // Print mode never shows the designer: its controls are made only if
     // the run asks for them.
     window = new MainWindow(
-        nullptr, action == StartAction::Print ? MainWindow::Contents::OnDemand : MainWindow::Contents::Whole);
+        nullptr, action == StartAction::Print ? MainWindow::Contents::OnDemand : MainWindow::Contents::Whole,
+        designer);
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (start) start->hide();
     exitCode = mainWindowCreated(*window, args);
@@ -342,8 +346,8 @@ std::optional<int> DesignerRun::begin() {
     platform::installDialogs(nullptr);
     return refused;
   }
-  registerRoomCommands();
-  installPrinting(mainWindowSource());
+  registerRoomCommands(p.designer);
+  installPrinting(p.designer, mainWindowSource());
   installNewLabelCommands(mainWindowSource());
   // Print mode goes to the main window's creation at once; it ends inside.
   if (p.action == StartAction::Print) {

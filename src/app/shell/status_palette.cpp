@@ -119,7 +119,7 @@ void StatusPalette::buttonReleased(Qt::MouseButton button, int x) {
   std::int32_t colour = editor::paletteSwatches()[size_t(n - 1)].colour;
   if (button == Qt::LeftButton) {
     showInWell(3, colour);
-    editor::chooseFirstColour(labelDocument(), colour, targets());
+    editor::chooseFirstColour(window_.designer().document(), colour, targets());
   } else if (button == Qt::RightButton) {
     showInWell(4, colour);
     editor::chooseSecondColour(colour, targets());
@@ -142,7 +142,7 @@ void StatusPalette::wellDoubleClicked(int well) {
   auto colour = std::int32_t(choice.colour);
   showInWell(well, colour);
   if (well == 3)
-    editor::chooseFirstColour(labelDocument(), colour, targets());
+    editor::chooseFirstColour(window_.designer().document(), colour, targets());
   else
     editor::chooseSecondColour(colour, targets());
 }

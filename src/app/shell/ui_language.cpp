@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/canvas/design_canvas.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
 #include "app/language/translation.h"
@@ -117,12 +118,12 @@ bool translatable(QWidget* window) {
 // the current object again, so that its size reads as the lists now say it
 // (18 as 小二 in simplified Chinese, as 18 without the names) instead of an
 // item that moved or left.
-void showCurrentObjectAgain() {
-  const document::LabelDocument& document = labelDocument();
+void showCurrentObjectAgain(MainWindow& window) {
+  const document::LabelDocument& document = window.designer().document();
   if (document.documentOpen == 0) return;
   const int n = document.currentObject;
   const bool valid = n >= 1 && n <= int(document.objectList.size());
-  editor::canvasEditor().fillPropertyPanel(
+  window.designer().editor().fillPropertyPanel(
       valid ? document::typeCode(document.objectList[size_t(n - 1)].object.objectType()) : 0);
 }
 
@@ -177,9 +178,9 @@ void switchUiLanguage(int language) {
       if (!translatable(window)) continue;
       if (auto* main = qobject_cast<MainWindow*>(window)) {
         translateMainWindow(*main);
-        showCurrentObjectAgain();
+        showCurrentObjectAgain(*main);
         // Characters the faces lack are drawn in the new language's script.
-        if (labelDocument().documentOpen != 0) main->designCanvas().redrawCanvas();
+        if (main->designer().document().documentOpen != 0) main->designCanvas().redrawCanvas();
       } else {
         SuppressControlEvents guard;
         translateWindow(window);

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "app/canvas/canvas_host.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/room_commands.h"
 #include "app/frame/services.h"
@@ -37,8 +38,9 @@ bool saveLabelAs(document::LabelDocument& document, const std::string& path) {
 
 void saveLabelAsTemplateCommand() {
   CanvasHost* w = currentCanvasHost();
-  document::LabelDocument& document = labelDocument();
-  if (!w || document.documentOpen == 0) return;
+  if (!w) return;
+  document::LabelDocument& document = w->designer().document();
+  if (document.documentOpen == 0) return;
   const TemplateLibraries libraries = templateLibraries();
   const std::optional<TemplateTreeItem> selected = selectedTemplateItem(*w);
   const std::string folder = targetFolderOf(selected ? &*selected : nullptr, libraries);
@@ -66,7 +68,7 @@ void openTemplateCommand() {
   const std::optional<TemplateTreeItem> item = selectedTemplateItem(*w);
   if (!item || !isTemplateItem(*item, LetterCase::Small)) return;
   // The template is the open label already: its changes stay.
-  if (item->path == labelDocument().currentFilePath || !askSaveChanges()) return;
+  if (item->path == w->designer().document().currentFilePath || !askSaveChanges()) return;
   {
     const TemplateOpeningScope opening;
     // An open under way: the canvas takes no undo step during its questions.
@@ -74,7 +76,7 @@ void openTemplateCommand() {
     std::string path = item->path;
     document::LabelDocument read;
     if (openLabelWithCodecInto(path, read)) {
-      labelDocument() = std::move(read);
+      w->designer().document() = std::move(read);
       showOpenedLabel(*w, path, {.addToRecentFiles = false, .pointerTool = false});
     }
   }

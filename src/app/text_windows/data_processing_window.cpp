@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/help/about_help.h"
 #include "app/text_windows/data_processing_window_names.h"
@@ -275,8 +276,7 @@ void DataProcessingWindow::confirm() {
   accept();
 }
 
-void openDataProcessingWindow() {
-  editor::CanvasEditor& editor = editor::canvasEditor();
+void openDataProcessingWindow(editor::CanvasEditor& editor) {
   if (!editor.attached()) return;
   // Without a parent: the window's control names repeat the panel's, which
   // are looked up by name in the main window.
@@ -284,8 +284,7 @@ void openDataProcessingWindow() {
   window.exec();
 }
 
-bool editElementProcessingRule(document::DataProcessingRule& rule) {
-  editor::CanvasEditor& editor = editor::canvasEditor();
+bool editElementProcessingRule(editor::CanvasEditor& editor, document::DataProcessingRule& rule) {
   if (!editor.attached()) return false;
   document::DataProcessingRule edited = rule;
   DataProcessingWindow window(editor, &edited);

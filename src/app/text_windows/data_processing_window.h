@@ -51,9 +51,9 @@ class DataProcessingWindow : public QDialog {
 };
 
 // Opens the window modally for the current object.
-void openDataProcessingWindow();
+void openDataProcessingWindow(editor::CanvasEditor& editor);
 // Opens it modally on one element's rule of the combined-data window; true,
 // with the rule as the window gives it, after OK.
-bool editElementProcessingRule(document::DataProcessingRule& rule);
+bool editElementProcessingRule(editor::CanvasEditor& editor, document::DataProcessingRule& rule);
 
 }  // namespace qb::app

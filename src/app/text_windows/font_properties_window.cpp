@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/language/translation.h"
 #include "app/text_windows/font_properties_window_names.h"
@@ -163,8 +164,7 @@ editor::FontPropertiesChoice FontPropertiesWindow::choice() {
   return choice;
 }
 
-void openFontPropertiesWindow() {
-  editor::CanvasEditor& editor = editor::canvasEditor();
+void openFontPropertiesWindow(editor::CanvasEditor& editor) {
   if (!editor.attached() || !editor::currentLayerEntry(editor.document())) return;
   // Modal over the whole application and without a parent: its control
   // names repeat the panel's, which are looked up by name in the main window.

@@ -30,6 +30,6 @@ class FontPropertiesWindow : public QDialog {
   std::unique_ptr<editor::WidgetControls> controls_;
 };
 
-void openFontPropertiesWindow();
+void openFontPropertiesWindow(editor::CanvasEditor& editor);
 
 }  // namespace qb::app

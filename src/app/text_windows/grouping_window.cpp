@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/text_windows/grouping_window_names.h"
 #include "editor/canvas/canvas_editor.h"
@@ -62,8 +63,7 @@ GroupingWindow::GroupingWindow(editor::CanvasEditor& editor, QWidget* parent)
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void openGroupingWindow() {
-  editor::CanvasEditor& editor = editor::canvasEditor();
+void openGroupingWindow(editor::CanvasEditor& editor) {
   if (!editor.attached()) return;
   // Modal over the whole application, as the other text windows.
   GroupingWindow window(editor);

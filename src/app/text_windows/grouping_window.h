@@ -21,6 +21,6 @@ class GroupingWindow : public QDialog {
   QLineEdit* rule_ = nullptr;
 };
 
-void openGroupingWindow();
+void openGroupingWindow(editor::CanvasEditor& editor);
 
 }  // namespace qb::app

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/language/translation.h"
 #include "app/text_windows/multicolour_windows_names.h"
@@ -304,8 +305,7 @@ void MultiColourWindow::confirm() {
 
 namespace {
 
-void openMultiColourWindow(MultiColourKind kind) {
-  editor::CanvasEditor& editor = editor::canvasEditor();
+void openMultiColourWindow(editor::CanvasEditor& editor, MultiColourKind kind) {
   if (!editor.attached() || !editor::currentLayerEntry(editor.document())) return;
   // Modal over the whole application, as the other text windows.
   MultiColourWindow window(editor, kind);
@@ -314,7 +314,11 @@ void openMultiColourWindow(MultiColourKind kind) {
 
 }  // namespace
 
-void openMultiColourTextWindow() { openMultiColourWindow(MultiColourKind::Text); }
-void openMultiColourCodeWindow() { openMultiColourWindow(MultiColourKind::Code); }
+void openMultiColourTextWindow(editor::CanvasEditor& editor) {
+  openMultiColourWindow(editor, MultiColourKind::Text);
+}
+void openMultiColourCodeWindow(editor::CanvasEditor& editor) {
+  openMultiColourWindow(editor, MultiColourKind::Code);
+}
 
 }  // namespace qb::app

@@ -75,7 +75,7 @@ class MultiColourWindow : public QDialog {
   QRadioButton* orders_[3] = {};
 };
 
-void openMultiColourTextWindow();
-void openMultiColourCodeWindow();
+void openMultiColourTextWindow(editor::CanvasEditor& editor);
+void openMultiColourCodeWindow(editor::CanvasEditor& editor);
 
 }  // namespace qb::app

@@ -2,6 +2,7 @@
 
 #include "app/canvas/canvas_button_events.h"
 #include "app/frame/command_registry.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/room_commands.h"
@@ -19,13 +20,13 @@ namespace {
 
 // The menus' marks follow the paragraph group's toolbars at once.
 void afterMenuCommand() {
-  if (FrameWindow* window = currentFrameWindow()) syncTextMenuChecks(window->widget());
+  if (FrameWindow* window = currentFrameWindow()) syncTextMenuChecks(*window);
 }
 
-void styleItem(int item) {
-  editor::CanvasEditor& editing = editor::canvasEditor();
+void styleItem(Designer& designer, int item) {
+  editor::CanvasEditor& editing = designer.editor();
   if (!editing.attached()) return;
-  editor::toggleFontStyleMenu(editing, editor::objectPropertyEditor(), item);
+  editor::toggleFontStyleMenu(editing, designer.properties(), item);
   afterMenuCommand();
 }
 
@@ -48,22 +49,25 @@ bool openTextWindow(editor::TextWindow window) {
   return false;
 }
 
-void registerTextCommands() {
+void registerTextCommands(Designer& designer) {
   const RoomCommands<Room::textWindows> room;
-  room.add(Command::openFontPropertiesWindow, [] { openFontPropertiesWindow(); });
-  room.add(Command::openDataProcessingWindow, [] { openDataProcessingWindow(); });
+  editor::CanvasEditor& editor = designer.editor();
+  room.add(Command::openFontPropertiesWindow, [&editor] { openFontPropertiesWindow(editor); });
+  room.add(Command::openDataProcessingWindow, [&editor] { openDataProcessingWindow(editor); });
   // The combined-data window's 数据特殊处理 edits an element's rule in the same window.
-  editor::CombinedDataWindow::processingEditor() = editElementProcessingRule;
-  room.add(Command::openCharacterGroupingWindow, [] { openGroupingWindow(); });
-  room.add(Command::openMultiColourTextWindow, [] { openMultiColourTextWindow(); });
-  room.add(Command::openMultiColourCodeWindow, [] { openMultiColourCodeWindow(); });
-  room.add(Command::toggleFontStyleMenu, styleItem);
+  editor::CombinedDataWindow::processingEditor() = [&editor](document::DataProcessingRule& rule) {
+    return editElementProcessingRule(editor, rule);
+  };
+  room.add(Command::openCharacterGroupingWindow, [&editor] { openGroupingWindow(editor); });
+  room.add(Command::openMultiColourTextWindow, [&editor] { openMultiColourTextWindow(editor); });
+  room.add(Command::openMultiColourCodeWindow, [&editor] { openMultiColourCodeWindow(editor); });
+  room.add(Command::toggleFontStyleMenu, [&designer](int item) { styleItem(designer, item); });
   // The italic item of the menu tables has a command of its own.
-  room.add(Command::toggleItalicMenu, [] { styleItem(2); });
-  room.add(Command::selectAlignmentMenu, [](int item) {
-    editor::CanvasEditor& editing = editor::canvasEditor();
+  room.add(Command::toggleItalicMenu, [&designer] { styleItem(designer, 2); });
+  room.add(Command::selectAlignmentMenu, [&designer](int item) {
+    editor::CanvasEditor& editing = designer.editor();
     if (!editing.attached()) return;
-    editor::selectAlignmentMenu(editing, editor::objectPropertyEditor(), item);
+    editor::selectAlignmentMenu(editing, designer.properties(), item);
     afterMenuCommand();
   });
 }

@@ -6,7 +6,9 @@
 
 namespace qb::app {
 
-void registerTextCommands();
+class Designer;
+
+void registerTextCommands(Designer& designer);
 
 // The text page's and the paragraph group's window buttons: runs the
 // window's command.

@@ -16,9 +16,4 @@ void CanvasEditor::attach(PanelControls* controls, EditorViews* views, document:
   textEditor_ = textEditor;
 }
 
-CanvasEditor& canvasEditor() {
-  static CanvasEditor editor(render::designContext());
-  return editor;
-}
-
 }  // namespace qb::editor

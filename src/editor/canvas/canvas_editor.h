@@ -230,7 +230,4 @@ int confirmReferencedObjectsChange(document::LabelDocument& document);
 std::string uniqueObjectName(const document::LabelDocument& document, document::ObjectType objectType,
                              const std::string& proposed);
 
-// The program's one canvas editor, over the designer's design context.
-CanvasEditor& canvasEditor();
-
 }  // namespace qb::editor

@@ -95,9 +95,4 @@ void ObjectPropertyEditor::turnBoxAboutCentre(float& x1, float& y1, float& x2, f
   y2 -= a;
 }
 
-ObjectPropertyEditor& objectPropertyEditor() {
-  static ObjectPropertyEditor instance(canvasEditor());
-  return instance;
-}
-
 }  // namespace qb::editor

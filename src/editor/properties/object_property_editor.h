@@ -55,7 +55,4 @@ class PanelControls;
 // written back; an item's text: its value; else the number typed).
 int readFontSizeCombo(PanelControls& c, platform::ControlName combo);
 
-// The program's one instance, over the program's canvas editor.
-ObjectPropertyEditor& objectPropertyEditor();
-
 }  // namespace qb::editor

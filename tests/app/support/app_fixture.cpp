@@ -57,7 +57,7 @@ std::string readFile(const std::filesystem::path& path) {
 void resetFrame() {
   ensureApplication();
   freshProgramFolder();
-  app::registerRoomCommands();
+  app::registerRoomCommands(app::programDesigner());
   app::setMainWindow(nullptr);
   document::labelDocument() = document::LabelDocument{};
   // No step of an earlier test can be undone into this one.

@@ -1,6 +1,7 @@
 #include "support/label_file_window.h"
 
 #include "app/frame/command_registry.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "editor/canvas/canvas_editor.h"
@@ -11,12 +12,12 @@
 namespace qb::apptest {
 
 std::optional<QString> OpeningWatchDialogs::chooseFile(const platform::FileRequest& request) {
-  flagsSeen.push_back(editor::canvasEditor().editing().openingLabelFile);
+  flagsSeen.push_back(app::programDesigner().editor().editing().openingLabelFile);
   return ScriptedDialogs::chooseFile(request);
 }
 
 std::optional<QString> OpeningWatchDialogs::input(const platform::InputRequest& request) {
-  flagsSeen.push_back(editor::canvasEditor().editing().openingLabelFile);
+  flagsSeen.push_back(app::programDesigner().editor().editing().openingLabelFile);
   return ScriptedDialogs::input(request);
 }
 

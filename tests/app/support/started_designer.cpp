@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "app/frame/command_registry.h"
+#include "app/frame/designer.h"
 #include "app/print_windows/print_service.h"
 #include "app/shell/menu_commands.h"
 #include "file/label_file_writer.h"
@@ -57,7 +58,7 @@ void answerNextModalWindow(const QString& caption) {
 
 void StartedDesignerTest::TearDown() {
   StartedProgramTest::TearDown();
-  app::installPrintService(nullptr);
+  app::installPrintService(app::programDesigner(), nullptr);
 }
 
 void StartedDesignerTest::openLabel(document::LabelDocument label, const char* fileName) {

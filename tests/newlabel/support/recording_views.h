@@ -17,6 +17,7 @@ class RecordingViews : public newlabel::NewLabelHost, public viewstest::QuietDoc
   void setWindowUpdates(bool on) override { calls.push_back(on ? "updates on" : "updates off"); }
   void applyLabelDriver(document::LabelDocument&) override { calls.push_back("driver"); }
   void resetGestureToolPanel() override { calls.push_back("tool panel"); }
+  void releaseSelectedGuide() override { calls.push_back("guide"); }
   void resetHistory() override { calls.push_back("history"); }
   void clearClipboard() override { calls.push_back("clipboard"); }
   bool openLabelFile(std::string& path, document::LabelDocument& into) override;

@@ -1,0 +1,13 @@
+#include "app/frame/designer.h"
+
+namespace qb::app {
+
+// Made here, at the top, once: the main window, the rooms' commands and
+// print mode's start are handed it from here. Tests that build windows of
+// their own share it, as the program's windows do.
+Designer& programDesigner() {
+  static Designer designer(document::labelDocument());
+  return designer;
+}
+
+}  // namespace qb::app
