@@ -79,7 +79,7 @@ bool boundTextEvent(CanvasEditor& editor, const PanelEvent& event) {
   if (!row) return false;
   document::LabelObject* object = currentObject(editor);
   if (!object) return true;
-  editor::storeMember(editor.controls(), *row, *object->code2d);
+  editor::storeMember(editor.controls(), *row, object->code2d());
   editor.documentViews().documentChanged();
   editor.documentViews().documentEdited();
   if (row->effects & editor::kGlobalFontCombos) editor.documentViews().selectionFontChanged();

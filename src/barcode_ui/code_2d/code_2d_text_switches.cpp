@@ -39,14 +39,14 @@ void toggleCode2DText(editor::CanvasEditor& editor) {
   if (!object) return;
   editor::PanelControls& c = editor.controls();
   const bool on = c.checked(kShowText);
-  document::Code2DTextSettings text = object->code2d->textSettings;
+  document::Code2DTextSettings text = object->code2d().textSettings;
   text.show = on ? 1 : 0;
   if (on) {
     if (text.background == 0) text.background = document::kNoColour;
     if (text.font.face.empty()) text.font.face = kDefaultFace;
     if (text.font.size == 0) text.font.size = kDefaultSize;
   }
-  object->code2d->textSettings = text;
+  object->code2d().textSettings = text;
   enableCode2DTextControls(c, on);
   redrawAndRecord(editor);
   editor.documentViews().selectionFontChanged();
@@ -69,7 +69,7 @@ void toggleQrMulticolour(editor::CanvasEditor& editor) {
   c.setEnabled(editor::panel::QR_彩码设置按钮, on);
   document::LabelObject* object = currentCode(editor);
   if (!object) return;
-  storeQrMulticolour(object->code2d, on);
+  storeQrMulticolour(object->code2d(), on);
   redrawAndRecord(editor);
 }
 
@@ -78,7 +78,7 @@ void changeCode2DTextSize(editor::CanvasEditor& editor) {
   if (!object) return;
   editor::PanelControls& c = editor.controls();
   const int size = editor::readFontSizeCombo(c, kSizeCombo);
-  object->code2d->textSettings.font.size = size;
+  object->code2d().textSettings.font.size = size;
   redrawAndRecord(editor);
   if (c.has(editor::main_window::全局字号组合框))
     editor::selectComboItemByValue(c, editor::main_window::全局字号组合框, size);
@@ -90,7 +90,7 @@ void changeCode2DTextFace(editor::CanvasEditor& editor) {
   editor::PanelControls& c = editor.controls();
   const int index = c.currentIndex(kFaceCombo);
   const QString face = index >= 0 ? c.itemText(kFaceCombo, index) : c.text(kFaceCombo);
-  object->code2d->textSettings.font.face = editor::toGbk(face);
+  object->code2d().textSettings.font.face = editor::toGbk(face);
   redrawAndRecord(editor);
   if (!c.has(editor::main_window::全局字体组合框)) return;
   const int match = editor::findItemByPrefix(c, editor::main_window::全局字体组合框, face);
