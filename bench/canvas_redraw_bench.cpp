@@ -26,40 +26,40 @@ LayerEntry objectAt(int k, float x, float y) {
   o.points = {{{x, y}, {x + 1800, y + 1200}}};
   switch (k % 5) {
     case 0:
-      o.objectType = ObjectType::Text;
-      o.text->text = platform::gbk("标签 ") + std::to_string(k);
-      o.text->font.face = "Arial";
-      o.text->font.size = 9;
-      o.text->fontSize = 9;
-      o.text->backgroundColour = static_cast<std::int32_t>(0xFF000000u);
+      o.setKind(ObjectType::Text);
+      o.text().text = platform::gbk("标签 ") + std::to_string(k);
+      o.text().font.face = "Arial";
+      o.text().font.size = 9;
+      o.text().fontSize = 9;
+      o.text().backgroundColour = static_cast<std::int32_t>(0xFF000000u);
       break;
     case 1:
-      o.objectType = ObjectType::Rectangle;
-      o.rectangle = {1, 0.3f, 0, 0xC0FFC0, 1, 0, 0, 0, 0};
+      o.setKind(ObjectType::Rectangle);
+      o.rectangle() = {1, 0.3f, 0, 0xC0FFC0, 1, 0, 0, 0, 0};
       break;
     case 2:
-      o.objectType = ObjectType::Line;
-      o.line = {1, 0.4f, 0x800000, 0, 0, 1};
+      o.setKind(ObjectType::Line);
+      o.line() = {1, 0.4f, 0x800000, 0, 0, 1};
       break;
     case 3:
-      o.objectType = ObjectType::Barcode;
-      o.barcode->symbology = qb::barcode::Symbology::Code128Auto;
-      o.barcode->data = "QB" + std::to_string(10000 + k);
-      o.barcode->showText = 1;
-      o.barcode->font.face = "Arial";
-      o.barcode->font.size = 6;
-      o.barcode->options.moduleWidth = 8;
-      o.barcode->barHeight = 800;
-      o.barcode->backgroundColour = 0xFFFFFF;
+      o.setKind(ObjectType::Barcode);
+      o.barcode().symbology = qb::barcode::Symbology::Code128Auto;
+      o.barcode().data = "QB" + std::to_string(10000 + k);
+      o.barcode().showText = 1;
+      o.barcode().font.face = "Arial";
+      o.barcode().font.size = 6;
+      o.barcode().options.moduleWidth = 8;
+      o.barcode().barHeight = 800;
+      o.barcode().backgroundColour = 0xFFFFFF;
       break;
     default:
-      o.objectType = ObjectType::Code2D;
-      o.code2d->symbology = qb::barcode::Symbology::QrCode;
-      o.code2d->data = "https://quilbar.example/" + std::to_string(k);
-      o.code2d->moduleSize = 12;
-      o.code2d->backgroundColour = 0xFFFFFF;
-      o.code2d->qr.startMode = 9;
-      o.code2d->qr.mask = -1;
+      o.setKind(ObjectType::Code2D);
+      o.code2d().symbology = qb::barcode::Symbology::QrCode;
+      o.code2d().data = "https://quilbar.example/" + std::to_string(k);
+      o.code2d().moduleSize = 12;
+      o.code2d().backgroundColour = 0xFFFFFF;
+      o.code2d().qr.startMode = 9;
+      o.code2d().qr.mask = -1;
       break;
   }
   return e;

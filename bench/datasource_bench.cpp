@@ -35,18 +35,18 @@ std::string rowText(int i, const char* separator) {
 document::LayerEntry source(const document::DataSourceDef& def) {
   document::LayerEntry entry;
   entry.name = "S";
-  entry.object.objectType = document::ObjectType::DataSource;
-  entry.object.dataSource = def;
-  entry.object.dataSource->recordCount = kRows;
+  entry.object.setKind(document::ObjectType::DataSource);
+  entry.object.dataSource() = def;
+  entry.object.dataSource().recordCount = kRows;
   return entry;
 }
 
 document::LayerEntry bound(int fieldNumber) {
   document::LayerEntry entry;
-  entry.object.objectType = document::ObjectType::Text;
-  entry.object.text->contentMode = 1;
-  entry.object.text->source.sourceName = "S";
-  entry.object.text->source.fieldNumber = fieldNumber;
+  entry.object.setKind(document::ObjectType::Text);
+  entry.object.text().contentMode = 1;
+  entry.object.text().source.sourceName = "S";
+  entry.object.text().source.fieldNumber = fieldNumber;
   return entry;
 }
 

@@ -46,14 +46,14 @@ std::string labelOf(int count, const QString& dir) {
     const float x = 100.0f + (k % across) * 190.0f, y = 100.0f + (k / across % 100) * 140.0f;
     e.object.points = {{{x, y}, {x + 150, y + 100}}};
     if (k % 2 == 0) {
-      e.object.objectType = document::ObjectType::Rectangle;
-      e.object.rectangle = {1, 0.2f, 0, 0xC0FFC0, 1, 0, 0, 0, 0};
+      e.object.setKind(document::ObjectType::Rectangle);
+      e.object.rectangle() = {1, 0.2f, 0, 0xC0FFC0, 1, 0, 0, 0, 0};
     } else {
-      e.object.objectType = document::ObjectType::Text;
-      e.object.text->text = std::to_string(k);
-      e.object.text->font.face = "Arial";
-      e.object.text->font.size = 5;
-      e.object.text->fontSize = 5;
+      e.object.setKind(document::ObjectType::Text);
+      e.object.text().text = std::to_string(k);
+      e.object.text().font.face = "Arial";
+      e.object.text().font.size = 5;
+      e.object.text().fontSize = 5;
     }
     doc.objectList.push_back(std::move(e));
   }

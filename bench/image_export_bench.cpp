@@ -29,10 +29,10 @@ void serialLabel(document::LabelDocument& doc, int count) {
   doc = document::LabelDocument();
   document::LayerEntry entry;
   document::LabelObject& o = entry.object;
-  o.objectType = document::ObjectType::Barcode;
+  o.setKind(document::ObjectType::Barcode);
   o.points[0] = {0, 0};
   o.points[1] = {6000, 2500};
-  document::BarcodeSettings& b = o.barcode;
+  document::BarcodeSettings& b = o.barcode();
   b.symbology = kCode128Auto;
   b.data = "100001";
   b.contentMode = kSerialContent;

@@ -25,13 +25,13 @@ LayerEntry textEntry() {
   LayerEntry e;
   e.name = platform::gbk("Ｔ文字1");
   auto& o = e.object;
-  o.objectType = ObjectType::Text;
+  o.setKind(ObjectType::Text);
   o.points = {{{0, 0}, {1200, 350}}};
-  o.text->text = "000001";
-  o.text->font.face = "Arial";
-  o.text->font.size = 9;
-  o.text->fontSize = 9;
-  o.text->backgroundColour = static_cast<std::int32_t>(0xFF000000u);
+  o.text().text = "000001";
+  o.text().font.face = "Arial";
+  o.text().font.size = 9;
+  o.text().fontSize = 9;
+  o.text().backgroundColour = static_cast<std::int32_t>(0xFF000000u);
   return e;
 }
 
@@ -39,14 +39,14 @@ LayerEntry qrCodeEntry() {
   LayerEntry e;
   e.name = platform::gbk("◎二维条码1");
   auto& o = e.object;
-  o.objectType = ObjectType::Code2D;
+  o.setKind(ObjectType::Code2D);
   o.points = {{{0, 450}, {1200, 1650}}};
-  o.code2d->symbology = qb::barcode::Symbology::QrCode;
-  o.code2d->data = "Quilbar";
-  o.code2d->moduleSize = 12;
-  o.code2d->backgroundColour = 0xFFFFFF;
-  o.code2d->qr.startMode = 9;
-  o.code2d->qr.mask = -1;
+  o.code2d().symbology = qb::barcode::Symbology::QrCode;
+  o.code2d().data = "Quilbar";
+  o.code2d().moduleSize = 12;
+  o.code2d().backgroundColour = 0xFFFFFF;
+  o.code2d().qr.startMode = 9;
+  o.code2d().qr.mask = -1;
   return e;
 }
 

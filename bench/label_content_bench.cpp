@@ -16,14 +16,14 @@ using namespace qb;
 document::LayerEntry object(document::ObjectType type, int mode, const std::string& content) {
   document::LayerEntry entry;
   entry.name = "O" + std::to_string(static_cast<int>(type));
-  entry.object.objectType = type;
-  entry.object.text->contentMode = mode;
-  entry.object.text->text = content;
-  entry.object.text->serial.step = 1;
-  entry.object.barcode->symbology = qb::barcode::Symbology::Ean13;
-  entry.object.barcode->contentMode = mode;
-  entry.object.barcode->data = content;
-  entry.object.barcode->serial.step = 1;
+  entry.object.setKind(type);
+  entry.object.text().contentMode = mode;
+  entry.object.text().text = content;
+  entry.object.text().serial.step = 1;
+  entry.object.barcode().symbology = qb::barcode::Symbology::Ean13;
+  entry.object.barcode().contentMode = mode;
+  entry.object.barcode().data = content;
+  entry.object.barcode().serial.step = 1;
   return entry;
 }
 
@@ -45,7 +45,7 @@ document::LabelDocument design() {
     document::CombinedElement reference;
     reference.kind = 0;
     reference.objectIndex = static_cast<int>(doc.objectList.size()) - 3;
-    combined.object.text->combinedElements = {fixed, serial, reference};
+    combined.object.text().combinedElements = {fixed, serial, reference};
     doc.objectList.push_back(combined);
   }
   return doc;

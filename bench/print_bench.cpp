@@ -26,13 +26,13 @@ constexpr int kLabels = 1000;
 document::LayerEntry csvSource(const std::string& path) {
   document::LayerEntry entry;
   entry.name = platform::gbk("数据源1");
-  entry.object.objectType = document::ObjectType::DataSource;
-  auto& def = entry.object.dataSource;
-  def->kind = static_cast<int>(document::DataSourceKind::TextFile);
-  def->textFile.path = path;
-  def->textFile.separator = ",";
-  def->textFile.separatorCode = 3;
-  def->recordCount = kLabels;
+  entry.object.setKind(document::ObjectType::DataSource);
+  auto& def = entry.object.dataSource();
+  def.kind = static_cast<int>(document::DataSourceKind::TextFile);
+  def.textFile.path = path;
+  def.textFile.separator = ",";
+  def.textFile.separatorCode = 3;
+  def.recordCount = kLabels;
   return entry;
 }
 
@@ -61,10 +61,10 @@ int main(int argc, char** argv) {
   doc.labelSettings.labelQuantity = kLabels;
   doc.objectList.push_back(csvSource(csv));
   for (auto& entry : doc.objectList) {
-    if (entry.object.objectType != document::ObjectType::Code2D) continue;
-    entry.object.code2d->contentMode = static_cast<int>(document::Code2DContentMode::SourceField);
-    entry.object.code2d->source.sourceName = platform::gbk("数据源1");
-    entry.object.code2d->source.fieldNumber = 2;
+    if (entry.object.objectType() != document::ObjectType::Code2D) continue;
+    entry.object.code2d().contentMode = static_cast<int>(document::Code2DContentMode::SourceField);
+    entry.object.code2d().source.sourceName = platform::gbk("数据源1");
+    entry.object.code2d().source.fieldNumber = 2;
   }
 
   print::PrintCommandOptions options;

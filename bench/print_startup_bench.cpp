@@ -149,7 +149,7 @@ bool writeOneObjectLabel(const std::string& sample, const std::string& out) {
   std::string path = sample;
   if (!file::openLabelFile(path, doc, {}).opened) return false;
   const auto text = std::find_if(doc.objectList.begin(), doc.objectList.end(), [](const auto& entry) {
-    return entry.object.objectType == document::ObjectType::Text;
+    return entry.object.objectType() == document::ObjectType::Text;
   });
   if (text == doc.objectList.end()) return false;
   const document::LayerEntry kept = *text;

@@ -21,15 +21,15 @@ LabelDocument largeLabel() {
     entry.name = "object" + std::to_string(i);
     LabelObject& object = entry.object;
     if (i % 30 == 0) {
-      object.objectType = ObjectType::Picture;
-      object.picture->sourceKind = 2;
-      object.picture->pictureData = std::string(1 << 20, static_cast<char>(i));
+      object.setKind(ObjectType::Picture);
+      object.picture().sourceKind = 2;
+      object.picture().pictureData = std::string(1 << 20, static_cast<char>(i));
     } else if (i % 2 == 0) {
-      object.objectType = ObjectType::Text;
-      object.text->text = "text " + std::to_string(i);
+      object.setKind(ObjectType::Text);
+      object.text().text = "text " + std::to_string(i);
     } else {
-      object.objectType = ObjectType::Barcode;
-      object.barcode->data = "6901234567892";
+      object.setKind(ObjectType::Barcode);
+      object.barcode().data = "6901234567892";
     }
     document.objectList.push_back(entry);
   }

@@ -44,13 +44,13 @@ void writeCsv(const std::string& path, int count) {
 document::LayerEntry csvSource(const std::string& path, int count) {
   document::LayerEntry entry;
   entry.name = platform::gbk(kSource);
-  entry.object.objectType = ObjectType::DataSource;
-  auto& def = entry.object.dataSource;
-  def->kind = static_cast<int>(document::DataSourceKind::TextFile);
-  def->textFile.path = path;
-  def->textFile.separator = ",";
-  def->textFile.separatorCode = 3;
-  def->recordCount = count;
+  entry.object.setKind(ObjectType::DataSource);
+  auto& def = entry.object.dataSource();
+  def.kind = static_cast<int>(document::DataSourceKind::TextFile);
+  def.textFile.path = path;
+  def.textFile.separator = ",";
+  def.textFile.separatorCode = 3;
+  def.recordCount = count;
   return entry;
 }
 
@@ -62,18 +62,18 @@ void bind(document::SourceBinding& binding, int field) {
 void bindObjects(document::LabelDocument& doc) {
   for (auto& entry : doc.objectList) {
     auto& o = entry.object;
-    switch (o.objectType) {
+    switch (o.objectType()) {
       case ObjectType::Text:
-        o.text->contentMode = static_cast<int>(document::TextContentMode::SourceField);
-        bind(o.text->source, 1);
+        o.text().contentMode = static_cast<int>(document::TextContentMode::SourceField);
+        bind(o.text().source, 1);
         break;
       case ObjectType::Barcode:
-        o.barcode->contentMode = static_cast<int>(document::BarcodeContentMode::SourceField);
-        bind(o.barcode->source, 2);
+        o.barcode().contentMode = static_cast<int>(document::BarcodeContentMode::SourceField);
+        bind(o.barcode().source, 2);
         break;
       case ObjectType::Code2D:
-        o.code2d->contentMode = static_cast<int>(document::Code2DContentMode::SourceField);
-        bind(o.code2d->source, 3);
+        o.code2d().contentMode = static_cast<int>(document::Code2DContentMode::SourceField);
+        bind(o.code2d().source, 3);
         break;
       default:
         break;
@@ -121,7 +121,7 @@ void writeGlabels(const std::string& path, const document::LabelDocument& doc, c
       << "    </Label-rectangle>\n  </Template>\n  <Objects id=\"0\" rotate=\"False\">\n";
   for (const auto& entry : doc.objectList) {
     const auto& o = entry.object;
-    switch (o.objectType) {
+    switch (o.objectType()) {
       case ObjectType::Rectangle:
         out << "    <Object-box " << box(o)
             << " line_width=\"0.2mm\" line_color=\"0x000000ff\" fill_color=\"0x00000000\" "

@@ -45,8 +45,8 @@ barcode::QrCodeOptions qrOptionsOf(const std::string& label) {
   barcode::QrCodeOptions options;
   if (!file::openLabelFile(path, doc, {}).opened) return options;
   for (const document::LayerEntry& e : doc.objectList) {
-    if (e.object.objectType != document::ObjectType::Code2D) continue;
-    const document::QrCodeOptions& qr = e.object.code2d->qr;
+    if (e.object.objectType() != document::ObjectType::Code2D) continue;
+    const document::QrCodeOptions& qr = e.object.code2d().qr;
     options.errorLevel = qr.errorLevel;
     options.version = qr.version;
     options.startModeCode = qr.startMode;

@@ -22,7 +22,7 @@ std::vector<qb::document::LayerEntry> designObjects() {
   for (std::int32_t code = 1; code <= qb::document::kObjectTypeCount; ++code) {
     const qb::document::ObjectType type = qb::document::objectTypeOf(code);
     qb::document::LayerEntry entry;
-    entry.object.objectType = type;
+    entry.object.setKind(type);
     entry.name = qb::document::objectTypePrefix(type) + "2147483647";
     objects.push_back(entry);
   }

@@ -127,8 +127,8 @@ void evaluateCombinedObject(document::LabelDocument& doc, int i, LabelRunState& 
   result = std::move(*processed);
   const document::LabelObject& o = doc.objectList[i - 1].object;
   if (isObjectType(o, document::ObjectType::Barcode))
-    result = context.design ? completeDisplayedBarcodeData(o.barcode->symbology, result)
-                            : completeLinearData(context, o.barcode->symbology, result);
+    result = context.design ? completeDisplayedBarcodeData(o.barcode().symbology, result)
+                            : completeLinearData(context, o.barcode().symbology, result);
   texts[i - 1] = ContentValue::of(std::move(result));
 }
 

@@ -19,17 +19,17 @@ const document::LabelObject* sourceObject(const document::LabelDocument& documen
 
 bool dataSourceHasPreviewRows(const document::LabelDocument& document, const std::string& sourceName) {
   const document::LabelObject* o = sourceObject(document, sourceName);
-  return o && !o->dataSource->sampleValues.empty();
+  return o && !o->dataSource().sampleValues.empty();
 }
 
 std::string dataSourcePreviewValue(const document::LabelDocument& document, const std::string& sourceName,
                                    int field) {
   const document::LabelObject* o = sourceObject(document, sourceName);
-  const KindTraits* traits = o ? kindTraits(o->dataSource->kind) : nullptr;
+  const KindTraits* traits = o ? kindTraits(o->dataSource().kind) : nullptr;
   if (!traits) return {};
   // The first row's values stand as a printed row's do: the field is found
   // where printing finds it.
-  const auto& row = o->dataSource->sampleValues;
+  const auto& row = o->dataSource().sampleValues;
   const std::int64_t position = fieldPosition(*traits, field);
   if (position < 0 || position >= static_cast<std::int64_t>(row.size())) return {};
   return row[static_cast<size_t>(position)];

@@ -20,7 +20,7 @@ HeaderContent endCopy() { return {HeaderStep::EndCopy, {}}; }
 // affixes, where a barcode or code has nothing to encode.
 HeaderContent emptyFieldContent(const document::LabelDocument& header, int i, const LabelObject& object) {
   if (!isObjectType(object, ObjectType::Text)) return endCopy();
-  const document::TextSettings& t = object.text;
+  const document::TextSettings& t = object.text();
   std::string text = applyObjectDataProcessing(header, i, "");
   if (t.affixOn != 0) text = t.prefix + text + t.suffix;
   return draw(std::move(text));
@@ -42,7 +42,7 @@ HeaderContent textualContent(document::LabelDocument& header, int i, LabelRunSta
   // every other serial that ran out ends the copy.
   if (value.isSkip()) {
     const bool multiSegment = isObjectType(object, ObjectType::Barcode) &&
-                              object.barcode->symbology == barcode::Symbology::Gs1128Multi;
+                              object.barcode().symbology == barcode::Symbology::Gs1128Multi;
     return multiSegment ? HeaderContent{HeaderStep::Leave, {}} : endCopy();
   }
   if (value.text.empty()) return {HeaderStep::Leave, {}};
@@ -54,7 +54,7 @@ HeaderContent textualContent(document::LabelDocument& header, int i, LabelRunSta
 HeaderContent headerObjectContent(document::LabelDocument& header, int i, LabelObject& copy,
                                   LabelRunState& run, const LabelContext& context) {
   const LabelObject& object = header.objectList[static_cast<std::size_t>(i - 1)].object;
-  switch (object.objectType) {
+  switch (object.objectType()) {
     case ObjectType::Text:
     case ObjectType::Barcode:
     case ObjectType::Code2D:
@@ -68,10 +68,10 @@ HeaderContent headerObjectContent(document::LabelDocument& header, int i, LabelO
         return draw(field.text);
       }
       const bool typedParagraph = isObjectType(object, ObjectType::Paragraph) &&
-                                  object.paragraph->contentMode ==
+                                  object.paragraph().contentMode ==
                                       static_cast<std::int32_t>(document::ParagraphContentMode::InputAtPrint);
       if (typedParagraph && context.device != OutputDevice::Printer)
-        copy.paragraph->contentMode = static_cast<std::int32_t>(document::ParagraphContentMode::Fixed);
+        copy.paragraph().contentMode = static_cast<std::int32_t>(document::ParagraphContentMode::Fixed);
       return draw({});
     }
     default:

@@ -42,7 +42,7 @@ std::optional<std::string> serialValue(document::SerialSettings& serial, LabelRu
 
 ContentValue textObjectContent(document::LabelDocument& doc, int i, LabelRunState& run,
                                const LabelContext& context) {
-  document::TextSettings& t = doc.objectList[i - 1].object.text;
+  document::TextSettings& t = doc.objectList[i - 1].object.text();
   using Mode = document::TextContentMode;
   std::string value;
   switch (static_cast<Mode>(t.contentMode)) {
@@ -84,7 +84,7 @@ ContentValue textObjectContent(document::LabelDocument& doc, int i, LabelRunStat
 
 ContentValue code2dContent(document::LabelDocument& doc, int i, LabelRunState& run,
                            const LabelContext& context) {
-  document::Code2DSettings& c = doc.objectList[i - 1].object.code2d;
+  document::Code2DSettings& c = doc.objectList[i - 1].object.code2d();
   using Mode = document::Code2DContentMode;
   std::string value;
   switch (static_cast<Mode>(c.contentMode)) {
@@ -160,10 +160,11 @@ std::optional<std::string> processObjectText(const document::LabelDocument& doc,
                                              std::string_view value, std::size_t limit) {
   if (i < 1 || i > static_cast<int>(doc.objectList.size())) return std::string(value);
   const LabelObject& o = doc.objectList[i - 1].object;
-  if (isObjectType(o, ObjectType::Paragraph)) return text::processText(value, o.paragraph->processing, limit);
-  if (isObjectType(o, ObjectType::Text)) return text::processText(value, o.text->processing, limit);
-  if (isObjectType(o, ObjectType::Barcode)) return text::processText(value, o.barcode->processing, limit);
-  if (isObjectType(o, ObjectType::Code2D)) return text::processText(value, o.code2d->processing, limit);
+  if (isObjectType(o, ObjectType::Paragraph))
+    return text::processText(value, o.paragraph().processing, limit);
+  if (isObjectType(o, ObjectType::Text)) return text::processText(value, o.text().processing, limit);
+  if (isObjectType(o, ObjectType::Barcode)) return text::processText(value, o.barcode().processing, limit);
+  if (isObjectType(o, ObjectType::Code2D)) return text::processText(value, o.code2d().processing, limit);
   return std::string(value);
 }
 

@@ -68,7 +68,7 @@ std::optional<std::string> serialBarcodeValue(document::BarcodeSettings& b, Labe
 
 ContentValue linearBarcodeContent(document::LabelDocument& doc, int i, LabelRunState& run,
                                   const LabelContext& context) {
-  document::BarcodeSettings& b = doc.objectList[i - 1].object.barcode;
+  document::BarcodeSettings& b = doc.objectList[i - 1].object.barcode();
   using Mode = document::BarcodeContentMode;
   std::string value;
   switch (static_cast<Mode>(b.contentMode)) {

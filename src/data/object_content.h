@@ -9,7 +9,7 @@
 namespace qb::data {
 
 inline bool isObjectType(const document::LabelObject& object, document::ObjectType type) {
-  return object.objectType == type;
+  return object.objectType() == type;
 }
 
 // True for a text object in content mode 6 or a barcode or two-dimensional

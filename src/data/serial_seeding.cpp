@@ -65,7 +65,7 @@ std::vector<SerialSeedFailure> seedSerialCounters(document::LabelDocument& doc, 
   if (isSerialObject(o)) {
     document::SerialSettings& s = *serialSettings(o);
     std::string start = *serialStartText(o);
-    if (barcode) start = normaliseBarcodeStartText(start, o.barcode, rules, s.rangeCheck);
+    if (barcode) start = normaliseBarcodeStartText(start, o.barcode(), rules, s.rangeCheck);
     seedHolder(s.counter, start, s.style, s.alphabet, {i, -1, {}}, failures);
     s.internalSerial = internal;
   } else if (isCombinedObject(o)) {
@@ -74,7 +74,7 @@ std::vector<SerialSeedFailure> seedSerialCounters(document::LabelDocument& doc, 
       if (list[j].kind != kindCode(CombinedElementKind::SerialValue)) continue;
       document::CombinedSerial& s = list[j].serial;
       std::string start = s.startText;
-      if (barcode) start = normaliseBarcodeStartText(start, o.barcode, rules, s.runReserved1);
+      if (barcode) start = normaliseBarcodeStartText(start, o.barcode(), rules, s.runReserved1);
       seedHolder(s.counter, start, s.style, s.alphabet, {i, static_cast<int>(j), {}}, failures);
       s.runReserved2 = internal;
     }

@@ -18,25 +18,27 @@ bool takesFieldContent(const LabelObject& object) {
 }
 
 std::string* boundSourceName(LabelObject& object) {
-  switch (object.objectType) {
+  switch (object.objectType()) {
     case ObjectType::Text:
-      return inMode(object.text->contentMode, TextContentMode::SourceField) ? &object.text->source.sourceName
-                                                                            : nullptr;
+      return inMode(object.text().contentMode, TextContentMode::SourceField)
+                 ? &object.text().source.sourceName
+                 : nullptr;
     case ObjectType::Barcode:
-      return inMode(object.barcode->contentMode, BarcodeContentMode::SourceField)
-                 ? &object.barcode->source.sourceName
+      return inMode(object.barcode().contentMode, BarcodeContentMode::SourceField)
+                 ? &object.barcode().source.sourceName
                  : nullptr;
     case ObjectType::Code2D:
-      return inMode(object.code2d->contentMode, Code2DContentMode::SourceField)
-                 ? &object.code2d->source.sourceName
+      return inMode(object.code2d().contentMode, Code2DContentMode::SourceField)
+                 ? &object.code2d().source.sourceName
                  : nullptr;
     case ObjectType::Paragraph:
-      return inMode(object.paragraph->contentMode, ParagraphContentMode::SourceField)
-                 ? &object.paragraph->source.sourceName
+      return inMode(object.paragraph().contentMode, ParagraphContentMode::SourceField)
+                 ? &object.paragraph().source.sourceName
                  : nullptr;
     case ObjectType::Picture:
-      return inMode(object.picture->sourceKind, PictureSourceKind::SourceField) ? &object.picture->sourceName
-                                                                                : nullptr;
+      return inMode(object.picture().sourceKind, PictureSourceKind::SourceField)
+                 ? &object.picture().sourceName
+                 : nullptr;
     default:
       return nullptr;
   }

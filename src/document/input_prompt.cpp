@@ -13,22 +13,23 @@ bool isMode(std::int32_t mode, Mode inputMode) {
 
 // Const or not as the object is.
 template <typename Object>
-auto promptOf(Object& object) -> decltype(&object.text->inputPrompt) {
-  switch (object.objectType) {
+auto promptOf(Object& object) -> decltype(&object.text().inputPrompt) {
+  switch (object.objectType()) {
     case ObjectType::Text:
-      return isMode(object.text->contentMode, TextContentMode::InputAtPrint) ? &object.text->inputPrompt
-                                                                             : nullptr;
+      return isMode(object.text().contentMode, TextContentMode::InputAtPrint) ? &object.text().inputPrompt
+                                                                              : nullptr;
     case ObjectType::Barcode:
-      return isMode(object.barcode->contentMode, BarcodeContentMode::InputAtPrint)
-                 ? &object.barcode->inputPrompt
+      return isMode(object.barcode().contentMode, BarcodeContentMode::InputAtPrint)
+                 ? &object.barcode().inputPrompt
                  : nullptr;
     case ObjectType::Paragraph:
-      return isMode(object.paragraph->contentMode, ParagraphContentMode::InputAtPrint)
-                 ? &object.paragraph->inputPrompt
+      return isMode(object.paragraph().contentMode, ParagraphContentMode::InputAtPrint)
+                 ? &object.paragraph().inputPrompt
                  : nullptr;
     case ObjectType::Code2D:
-      return isMode(object.code2d->contentMode, Code2DContentMode::InputAtPrint) ? &object.code2d->inputPrompt
-                                                                                 : nullptr;
+      return isMode(object.code2d().contentMode, Code2DContentMode::InputAtPrint)
+                 ? &object.code2d().inputPrompt
+                 : nullptr;
     default:
       return nullptr;
   }

@@ -46,7 +46,7 @@ std::string makeUniqueObjectName(const std::vector<LayerEntry>& objects, ObjectT
   if (!isKnownObjectType(objectType)) return {};
   if (!proposed.empty()) {
     const bool taken = std::any_of(objects.begin(), objects.end(), [&](const LayerEntry& entry) {
-      return entry.object.objectType == objectType && entry.name == proposed;
+      return entry.object.objectType() == objectType && entry.name == proposed;
     });
     if (!taken) return proposed;
   }
@@ -54,7 +54,7 @@ std::string makeUniqueObjectName(const std::vector<LayerEntry>& objects, ObjectT
   bool any = false;
   std::int32_t highest = 0;
   for (const LayerEntry& entry : objects) {
-    if (entry.object.objectType != objectType) continue;
+    if (entry.object.objectType() != objectType) continue;
     const std::int32_t number = numberInName(entry.name, prefix);
     highest = any ? std::max(highest, number) : number;
     any = true;
@@ -68,7 +68,7 @@ ObjectNameIndex::ObjectNameIndex(TextTranslator translate) : translate_(std::mov
 }
 
 void ObjectNameIndex::add(const LayerEntry& entry) {
-  const ObjectType type = entry.object.objectType;
+  const ObjectType type = entry.object.objectType();
   if (!isKnownObjectType(type)) return;
   const std::size_t at = slotOf(type);
   const std::int32_t number = numberInName(entry.name, prefixes_[at]);
@@ -84,7 +84,7 @@ std::string ObjectNameIndex::freshName(ObjectType objectType) const {
 void renumberObjectNames(std::vector<LayerEntry>& objects, const TextTranslator& translate) {
   std::array<std::int64_t, 15> counters{};
   for (LayerEntry& entry : objects) {
-    const ObjectType type = entry.object.objectType;
+    const ObjectType type = entry.object.objectType();
     if (!isKnownObjectType(type) || type == ObjectType::DataSource) continue;
     entry.name = translatedPrefix(type, translate) + std::to_string(++counters[slotOf(type)]);
   }

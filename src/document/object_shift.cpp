@@ -13,8 +13,8 @@ void shiftPoints(std::span<DocPoint> points, double dx, double dy) {
 
 void shiftObjectPoints(LabelObject& object, double dx, double dy) {
   shiftPoints(object.points, dx, dy);
-  if (object.objectType == ObjectType::Curve) shiftPoints(object.curve->points, dx, dy);
-  if (object.objectType == ObjectType::Polygon) shiftPoints(object.polygon->vertices, dx, dy);
+  if (object.objectType() == ObjectType::Curve) shiftPoints(object.curve().points, dx, dy);
+  if (object.objectType() == ObjectType::Polygon) shiftPoints(object.polygon().vertices, dx, dy);
 }
 
 }  // namespace qb::document

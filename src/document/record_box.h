@@ -1,7 +1,7 @@
 #pragma once
-// A property record an object may or may not hold. An object keeps only the
-// records its kind uses; the others are absent and read as a fresh record,
-// so that a label of many objects costs what its objects hold.
+// A property record held on the heap, so that an object costs a pointer
+// whatever the size of its kind's record. A box copies and compares as the
+// record it holds; a box never written reads as a fresh record.
 
 #include <memory>
 
@@ -11,7 +11,6 @@ template <class Record>
 class RecordBox {
  public:
   RecordBox() = default;
-  explicit RecordBox(Record record) : held_(std::make_unique<Record>(std::move(record))) {}
   RecordBox(const RecordBox& other) : held_(other.held_ ? std::make_unique<Record>(*other.held_) : nullptr) {}
   RecordBox(RecordBox&&) noexcept = default;
   ~RecordBox() = default;
@@ -29,34 +28,17 @@ class RecordBox {
     return *this;
   }
   RecordBox& operator=(RecordBox&&) noexcept = default;
-  RecordBox& operator=(const Record& record) {
-    edit() = record;
-    return *this;
-  }
-  RecordBox& operator=(Record&& record) {
-    edit() = std::move(record);
-    return *this;
-  }
 
-  // Reading an absent record reads the fresh one every absent box shares.
   const Record& operator*() const { return held_ ? *held_ : fresh(); }
-  const Record* operator->() const { return &**this; }
-  operator const Record&() const { return **this; }  // NOLINT: a box reads as its record
+  Record& operator*() {
+    if (!held_) held_ = std::make_unique<Record>();
+    return *held_;
+  }
 
-  // Changing a record first makes the box hold one.
-  Record& operator*() { return edit(); }
-  Record* operator->() { return &edit(); }
-  operator Record&() { return edit(); }  // NOLINT: a box is changed as its record
-
-  bool held() const { return held_ != nullptr; }
-  void drop() { held_.reset(); }
-
-  // An absent record equals a fresh one.
   friend bool operator==(const RecordBox& a, const RecordBox& b) {
     if (!a.held_ && !b.held_) return true;
     return *a == *b;
   }
-  friend bool operator==(const RecordBox& box, const Record& record) { return *box == record; }
 
   static const Record& fresh() {
     static const Record kFresh{};
@@ -64,11 +46,6 @@ class RecordBox {
   }
 
  private:
-  Record& edit() {
-    if (!held_) held_ = std::make_unique<Record>();
-    return *held_;
-  }
-
   std::unique_ptr<Record> held_;
 };
 

@@ -56,7 +56,7 @@ bool makesOnePicture(const LabelObject& o) {
   using Mode = document::BarcodeContentMode;
   static_assert(static_cast<int>(Mode::InputAtPrint) ==
                 static_cast<int>(document::Code2DContentMode::InputAtPrint));
-  const int mode = isLinearBarcode(o) ? o.barcode->contentMode : o.code2d->contentMode;
+  const int mode = isLinearBarcode(o) ? o.barcode().contentMode : o.code2d().contentMode;
   return mode == static_cast<int>(Mode::Fixed) || mode == static_cast<int>(Mode::InputAtPrint);
 }
 
@@ -126,7 +126,7 @@ class PictureWriter {
 // start name alone.
 std::string singlePictureName(const LabelObject& o, const BatchExportSettings& settings) {
   if (!settings.nameByData) return settings.startName;
-  return isLinearBarcode(o) ? o.barcode->data : o.code2d->data;
+  return isLinearBarcode(o) ? o.barcode().data : o.code2d().data;
 }
 
 void recordLoop(render::DesignContext& design, int index, const BatchExportSettings& settings,

@@ -11,7 +11,7 @@ namespace {
 bool boundToField(const document::LabelObject& o) {
   constexpr int kSourceField = static_cast<int>(document::BarcodeContentMode::SourceField);
   static_assert(kSourceField == static_cast<int>(document::Code2DContentMode::SourceField));
-  return (isLinearBarcode(o) ? o.barcode->contentMode : o.code2d->contentMode) == kSourceField;
+  return (isLinearBarcode(o) ? o.barcode().contentMode : o.code2d().contentMode) == kSourceField;
 }
 
 // A batch export takes a restart count of 2 or less as no restart at all
@@ -20,7 +20,7 @@ bool boundToField(const document::LabelObject& o) {
 constexpr std::int32_t kFewestExportRestartSteps = 3;
 
 void keepExportRestartRule(document::LabelObject& o) {
-  document::SerialSettings& s = isLinearBarcode(o) ? o.barcode->serial : o.code2d->serial;
+  document::SerialSettings& s = isLinearBarcode(o) ? o.barcode().serial : o.code2d().serial;
   if (s.thresholdOn != 0 && s.threshold < kFewestExportRestartSteps) s.thresholdOn = 0;
 }
 

@@ -22,7 +22,7 @@ bool linearTextRefused(const document::BarcodeSettings& b, const std::string& te
 }
 
 std::optional<render::EncodedSymbol> symbolOf(const document::LabelObject& object, const std::string& text) {
-  return render::encodeCode2D(object.code2d, text);
+  return render::encodeCode2D(object.code2d(), text);
 }
 
 }  // namespace
@@ -30,22 +30,22 @@ std::optional<render::EncodedSymbol> symbolOf(const document::LabelObject& objec
 std::string storedCodeText(const document::LabelDocument& document, int objectIndex) {
   const document::LabelObject& o = document.objectList[static_cast<size_t>(objectIndex - 1)].object;
   if (isLinearBarcode(o)) {
-    const std::string data = data::applyObjectDataProcessing(document, objectIndex, o.barcode->data);
-    return o.barcode->affixOn == 1 ? o.barcode->prefix + data + o.barcode->suffix : data;
+    const std::string data = data::applyObjectDataProcessing(document, objectIndex, o.barcode().data);
+    return o.barcode().affixOn == 1 ? o.barcode().prefix + data + o.barcode().suffix : data;
   }
-  const std::string data = data::applyObjectDataProcessing(document, objectIndex, o.code2d->data);
-  return o.code2d->affixOn == 1 ? o.code2d->prefix + data + o.code2d->suffix : data;
+  const std::string data = data::applyObjectDataProcessing(document, objectIndex, o.code2d().data);
+  return o.code2d().affixOn == 1 ? o.code2d().prefix + data + o.code2d().suffix : data;
 }
 
 bool drawCode(ExportCanvas& canvas, const document::LabelObject& object, const std::string& text) {
   if (isLinearBarcode(object)) {
-    if (linearTextRefused(object.barcode, text)) return false;
-    canvas.drawLinear(object.barcode, text);
+    if (linearTextRefused(object.barcode(), text)) return false;
+    canvas.drawLinear(object.barcode(), text);
     return true;
   }
   const std::optional<render::EncodedSymbol> symbol = symbolOf(object, text);
   if (!symbol) return false;
-  canvas.drawCode2D(object.code2d, *symbol);
+  canvas.drawCode2D(object.code2d(), *symbol);
   return true;
 }
 
@@ -66,11 +66,11 @@ bool writeCodeMetafile(const std::string& path, const document::LabelObject& obj
                        MetafileKind kind, const render::OutputResolution& units) {
   document::LabelObject copy = object;
   if (isLinearBarcode(copy)) {
-    if (linearTextRefused(copy.barcode, text)) return false;
+    if (linearTextRefused(copy.barcode(), text)) return false;
   } else {
     const std::optional<render::EncodedSymbol> symbol = symbolOf(copy, text);
     if (!symbol) return false;
-    render::keepEncodedSymbol(copy.code2d, *symbol);
+    render::keepEncodedSymbol(copy.code2d(), *symbol);
   }
   render::VectorSurface surface;
   // The text is given whole (processed, with its affixes), so the export

@@ -34,8 +34,8 @@ PictureResolution pictureResolutionForModule(double mils) {
 }
 
 PictureResolution pictureResolutionOf(const document::LabelObject& object) {
-  return pictureResolutionForModule(isLinearBarcode(object) ? object.barcode->options.moduleWidth
-                                                            : object.code2d->moduleSize);
+  return pictureResolutionForModule(isLinearBarcode(object) ? object.barcode().options.moduleWidth
+                                                            : object.code2d().moduleSize);
 }
 
 }  // namespace qb::exporting

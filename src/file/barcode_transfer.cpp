@@ -193,7 +193,7 @@ void transferBearerBars(Archive& ar, BearerBarSettings& bars) {
 }
 
 void transferLayout(Archive& ar, LabelObject& object) {
-  BarcodeSettings& barcode = object.barcode;
+  BarcodeSettings& barcode = object.barcode();
   transferTextAlignment(ar, barcode);
   if (ar.hasVersion(3.01f)) ar.float32(barcode.textGap);
   if (ar.hasVersion(8.36f)) ar.float32(barcode.letterSpacing);
@@ -216,7 +216,7 @@ void transferLayout(Archive& ar, LabelObject& object) {
 }  // namespace
 
 void transferBarcodeBlock(Archive& ar, LabelObject& object) {
-  BarcodeSettings& barcode = object.barcode;
+  BarcodeSettings& barcode = object.barcode();
   transferSymbology(ar, barcode.symbology);
   ar.text(barcode.data);
   ar.measure(barcode.rotation);
@@ -245,9 +245,10 @@ void transferBarcodeBlock(Archive& ar, LabelObject& object) {
 
 void transfer(Archive& ar, BarcodeSettings& barcode) {
   LabelObject owner;
-  owner.barcode = std::move(barcode);
+  owner.setKind(ObjectType::Barcode);
+  owner.barcode() = std::move(barcode);
   transferBarcodeBlock(ar, owner);
-  barcode = std::move(*owner.barcode);
+  barcode = std::move(owner.barcode());
 }
 
 }  // namespace qb::file

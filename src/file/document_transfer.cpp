@@ -6,7 +6,6 @@
 #include <unordered_map>
 
 #include "document/object_names.h"
-#include "document/object_records.h"
 #include "file/legacy_measures.h"
 #include "file/record_transfers.h"
 #include "platform/text.h"
@@ -45,10 +44,10 @@ class DistinctNames {
   explicit DistinctNames(const ReadContext& context) : names_(context.translate) {}
 
   void keep(LayerEntry& entry, const std::string& storedName) {
-    const std::string key = std::to_string(typeCode(entry.object.objectType)) + '\n' + entry.name;
+    const std::string key = std::to_string(typeCode(entry.object.objectType())) + '\n' + entry.name;
     if (const auto seen = storedOf_.find(key); seen != storedOf_.end() && seen->second != storedName) {
-      entry.name = names_.freshName(entry.object.objectType);
-      storedOf_.emplace(std::to_string(typeCode(entry.object.objectType)) + '\n' + entry.name, storedName);
+      entry.name = names_.freshName(entry.object.objectType());
+      storedOf_.emplace(std::to_string(typeCode(entry.object.objectType())) + '\n' + entry.name, storedName);
     } else if (seen == storedOf_.end()) {
       storedOf_.emplace(key, storedName);
     }
@@ -121,34 +120,34 @@ void transfer(Archive& ar, GuideLine& guide) {
 }
 
 void transferTypeBlock(Archive& ar, LabelObject& object) {
-  switch (object.objectType) {
+  switch (object.objectType()) {
     case ObjectType::Line:
-      return transfer(ar, object.line);
+      return transfer(ar, object.line());
     case ObjectType::Curve:
-      return transfer(ar, object.curve);
+      return transfer(ar, object.curve());
     case ObjectType::Circle:
-      return transfer(ar, object.circle);
+      return transfer(ar, object.circle());
     case ObjectType::Rectangle:
-      return transfer(ar, object.rectangle);
+      return transfer(ar, object.rectangle());
     case ObjectType::FilledRectangle:
-      return transfer(ar, object.gradient);
+      return transfer(ar, object.gradient());
     case ObjectType::Polygon:
-      return transfer(ar, object.polygon);
+      return transfer(ar, object.polygon());
     case ObjectType::Diamond:
-      return transfer(ar, object.diamond);
+      return transfer(ar, object.diamond());
     case ObjectType::Paragraph:
-      return transfer(ar, object.paragraph);
+      return transfer(ar, object.paragraph());
     case ObjectType::Text:
-      transfer(ar, object.text);
+      transfer(ar, object.text());
       return completeEarlyTextMeasures(ar, object);
     case ObjectType::Picture:
-      return transfer(ar, object.picture);
+      return transfer(ar, object.picture());
     case ObjectType::Code2D:
-      return transfer(ar, object.code2d);
+      return transfer(ar, object.code2d());
     case ObjectType::Barcode:
       return transferBarcodeBlock(ar, object);
     case ObjectType::DataSource:
-      return transfer(ar, object.dataSource);
+      return transfer(ar, object.dataSource());
     default:
       return;  // tables and unknown types carry no block
   }
@@ -170,9 +169,9 @@ void transferEntryHead(Archive& ar, LayerEntry& entry) {
     ar.float32(point.y);
   }
   // The stored code is kept whatever it is: an unknown kind is written back as read.
-  std::int32_t code = typeCode(object.objectType);
+  std::int32_t code = typeCode(object.objectType());
   ar.int32(code);
-  object.objectType = objectTypeOf(code);
+  if (ar.reading()) object.setKind(objectTypeOf(code));
 }
 
 void transfer(Archive& ar, LayerEntry& entry) {
@@ -186,14 +185,12 @@ void transferEntry(Archive& ar, LayerEntry& entry, std::string& storedName) {
   transferEntryHead(ar, entry);
   storedName = entry.name;
   LabelObject& object = entry.object;
-  ar.rebuildName(object.objectType, entry.name);
+  ar.rebuildName(object.objectType(), entry.name);
   renameEarlyParagraphs(ar, object.alias);
   // An alias that says no more than the name is dropped, as the object list
   // shows the name alone then.
   if (ar.reading() && !ar.context().noPrompt && object.alias == entry.name) object.alias.clear();
   transferTypeBlock(ar, object);
-  // Whatever a file holds, an object keeps only its own kind's records.
-  if (ar.reading()) keepOwnRecords(object);
   if (ar.hasVersion(1.5f)) ar.boolean(object.interfaceVariable);
 }
 

@@ -15,7 +15,7 @@ using document::ObjectType;
 
 namespace {
 
-bool isDataSource(const LayerEntry& entry) { return entry.object.objectType == ObjectType::DataSource; }
+bool isDataSource(const LayerEntry& entry) { return entry.object.objectType() == ObjectType::DataSource; }
 
 void moveObject(document::LabelObject& object, float dx, float dy) {
   auto move = [&](document::DocPoint& p) {
@@ -23,10 +23,10 @@ void moveObject(document::LabelObject& object, float dx, float dy) {
     p.y -= dy;
   };
   for (document::DocPoint& p : object.points) move(p);
-  if (object.objectType == ObjectType::Curve)
-    for (document::DocPoint& p : object.curve->points) move(p);
-  if (object.objectType == ObjectType::Polygon)
-    for (document::DocPoint& p : object.polygon->vertices) move(p);
+  if (object.objectType() == ObjectType::Curve)
+    for (document::DocPoint& p : object.curve().points) move(p);
+  if (object.objectType() == ObjectType::Polygon)
+    for (document::DocPoint& p : object.polygon().vertices) move(p);
 }
 
 // Highest number per type among the label's objects, 0 for a type it lacks.
@@ -35,7 +35,7 @@ std::array<std::int64_t, document::kObjectTypeCount + 1> highestNumbers(
   std::array<std::int64_t, document::kObjectTypeCount + 1> highest{};
   std::array<bool, document::kObjectTypeCount + 1> seen{};
   for (const LayerEntry& entry : design) {
-    const ObjectType type = entry.object.objectType;
+    const ObjectType type = entry.object.objectType();
     if (!document::isKnownObjectType(type)) continue;
     const std::int64_t number = document::objectNameNumber(entry.name, type, translate);
     const auto t = static_cast<std::size_t>(document::typeCode(type));
@@ -80,7 +80,7 @@ void renumberHeaderObjectNames(const std::vector<LayerEntry>& design, std::vecto
   const auto highest = highestNumbers(design, translate);
   const auto slot = [](ObjectType type) { return static_cast<std::size_t>(document::typeCode(type)); };
   for (LayerEntry& entry : header) {
-    const ObjectType type = entry.object.objectType;
+    const ObjectType type = entry.object.objectType();
     const std::int64_t above = document::isKnownObjectType(type) ? highest[slot(type)] : 0;
     entry.name = renumbered(entry.name, type, above, translate);
     if (std::string* source = document::boundSourceName(entry.object))

@@ -71,7 +71,7 @@ void Opening::checkQuantity(LabelDocument& read) const {
   if (quantity.quantityFromField != 1) return;
   const auto source =
       std::find_if(read.objectList.begin(), read.objectList.end(), [&](const LayerEntry& entry) {
-        return entry.object.objectType == ObjectType::DataSource && entry.name == quantity.sourceName;
+        return entry.object.objectType() == ObjectType::DataSource && entry.name == quantity.sourceName;
       });
   if (source == read.objectList.end()) {
     quantity.quantityFromField = 0;

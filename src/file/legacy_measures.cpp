@@ -61,7 +61,7 @@ float legacyTextHeight(const ReadContext& context, const std::string& text, cons
 }
 
 float legacyBarHeight(const ReadContext& context, const LabelObject& object) {
-  const BarcodeSettings& barcode = object.barcode;
+  const BarcodeSettings& barcode = object.barcode();
   const DocPoint& a = object.points[0];
   const DocPoint& b = object.points[1];
   const bool upright = barcode.rotation == 0 || barcode.rotation == 180;

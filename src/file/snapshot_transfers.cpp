@@ -1,6 +1,5 @@
 #include "file/snapshot_transfers.h"
 
-#include "document/object_records.h"
 #include "file/record_transfers.h"
 
 namespace qb::file {
@@ -53,15 +52,15 @@ void transferSnapshotCode2D(Archive& ar, Code2DSettings& code) {
 }
 
 void transferSnapshotTypeBlock(Archive& ar, LabelObject& object, PicturePool& pool) {
-  switch (object.objectType) {
+  switch (object.objectType()) {
     case ObjectType::Picture:
-      return transferPicture(ar, object.picture, [&pool](Archive& a, PictureSettings& picture) {
+      return transferPicture(ar, object.picture(), [&pool](Archive& a, PictureSettings& picture) {
         transferPictureReference(a, picture, pool);
       });
     case ObjectType::Text:
-      return transferText(ar, object.text, transferCountedFaceName);
+      return transferText(ar, object.text(), transferCountedFaceName);
     case ObjectType::Code2D:
-      return transferSnapshotCode2D(ar, object.code2d);
+      return transferSnapshotCode2D(ar, object.code2d());
     default:
       return transferTypeBlock(ar, object);
   }
@@ -73,7 +72,6 @@ void transferSnapshotEntry(Archive& ar, LayerEntry& entry, PicturePool& pool) {
   transferEntryHead(ar, entry);
   ar.boolean(entry.object.runtimeFlag);
   transferSnapshotTypeBlock(ar, entry.object, pool);
-  if (ar.reading()) keepOwnRecords(entry.object);
   ar.boolean(entry.object.interfaceVariable);
 }
 

@@ -193,7 +193,7 @@ void transferTextOptions(Archive& ar, TextSettings& text, FaceBufferTransfer fac
 // line height: both follow from the font and the object's box.
 void completeEarlyTextMeasures(Archive& ar, LabelObject& object) {
   if (!ar.olderThan(3.6f)) return;
-  TextSettings& text = object.text;
+  TextSettings& text = object.text();
   text.fontSize = static_cast<float>(text.font.size);
   text.characterWidth = pixelsToCanvasUnits(text.characterWidth);
   const DocPoint& a = object.points[0];

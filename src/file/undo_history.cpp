@@ -108,14 +108,14 @@ void focusChangedObject(LabelDocument& document, const std::vector<LayerEntry>& 
 void keepUnheldCodeText(std::vector<LayerEntry>& restored, const std::vector<LayerEntry>& held) {
   for (LayerEntry& entry : restored) {
     // Only a 2D code holds the record: another kind is not given one.
-    if (entry.object.objectType != ObjectType::Code2D) continue;
-    Code2DTextSettings& text = entry.object.code2d->textSettings;
+    if (entry.object.objectType() != ObjectType::Code2D) continue;
+    Code2DTextSettings& text = entry.object.code2d().textSettings;
     if (text.show != 0) continue;
     const auto same = std::find_if(held.begin(), held.end(), [&](const LayerEntry& h) {
-      return h.name == entry.name && h.object.objectType == ObjectType::Code2D &&
-             h.object.code2d->textSettings.show == 0;
+      return h.name == entry.name && h.object.objectType() == ObjectType::Code2D &&
+             h.object.code2d().textSettings.show == 0;
     });
-    if (same != held.end()) text = same->object.code2d->textSettings;
+    if (same != held.end()) text = same->object.code2d().textSettings;
   }
 }
 

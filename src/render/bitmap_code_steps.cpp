@@ -56,7 +56,7 @@ PixelBox symbolArea(const PixelBox& box, int width, int height, int rotation) {
 
 void drawBarcodeBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box,
                        const std::string& text, CodeWay way) {
-  const auto& settings = object.barcode;
+  const auto& settings = object.barcode();
   applyBarStyle(page);
   RasterSurfaceBarcode barcode(page);
   barcode.setBarcodeParameters(settings, text);
@@ -81,7 +81,7 @@ void drawBarcodeBitmap(RasterSurface& page, const document::LabelObject& object,
 
 bool drawCode2DBitmap(RasterSurface& page, const document::LabelObject& object, PixelBox& box,
                       const std::string& text, CodeWay way) {
-  const auto& settings = object.code2d;
+  const auto& settings = object.code2d();
   // The caption is written whether or not the data made a symbol.
   const auto writeCaption = [&] {
     RasterSurfaceLinearTarget caption(page);
@@ -89,7 +89,7 @@ bool drawCode2DBitmap(RasterSurface& page, const document::LabelObject& object, 
                             rasterCaptionUnits(page.outputResolution()));
   };
   DrawStyle modules;
-  modules.fillColor = static_cast<Rgb>(settings->moduleColour);
+  modules.fillColor = static_cast<Rgb>(settings.moduleColour);
   if (way == CodeWay::Direct) page.applyDrawStyle(modules);
   const std::optional<EncodedSymbol> symbol = encodeCode2D(settings, text);
   if (!symbol) {
@@ -101,7 +101,7 @@ bool drawCode2DBitmap(RasterSurface& page, const document::LabelObject& object, 
   measureRasterSymbol(page.outputResolution(), *symbol, style.moduleMils, style.rotation, width, height);
   // With its caption a code keeps its natural size, and the caption goes
   // beside it; MaxiCode has no caption and keeps the designed box.
-  if (settings->textSettings.show == 1 && symbol->kind != EncodedSymbol::Kind::MaxiCode) {
+  if (settings.textSettings.show == 1 && symbol->kind != EncodedSymbol::Kind::MaxiCode) {
     box.x2 = box.x1 + static_cast<float>(width);
     box.y2 = box.y1 + static_cast<float>(height);
   }

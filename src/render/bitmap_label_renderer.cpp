@@ -142,8 +142,8 @@ void drawPrinterStep(RasterSurface& page, const document::LabelDocument& documen
   PixelDriverUnits pixels(*page.dc());
   const DeviceBox device{platform::truncToInt(box.x1), platform::truncToInt(box.y1),
                          platform::truncToInt(box.x2), platform::truncToInt(box.y2)};
-  if (object.objectType == ObjectType::Paragraph)
-    drawParagraphStep(*page.dc(), document, index, device, paragraphSourceLines(object.paragraph, text));
+  if (object.objectType() == ObjectType::Paragraph)
+    drawParagraphStep(*page.dc(), document, index, device, paragraphSourceLines(object.paragraph(), text));
   else
     drawPictureStep(*page.dc(), object, device, document.currentFilePath, text, run);
 }
@@ -153,7 +153,7 @@ void drawObject(RasterSurface& page, const document::LabelDocument& document,
                 int index, const DrawingRun& run) {
   PixelBox box = pixelBoxOf(page.outputResolution(), object, slot);
   const CodeWay way = document.labelSettings.pixelDriver == 1 ? CodeWay::Direct : CodeWay::Scratch;
-  switch (object.objectType) {
+  switch (object.objectType()) {
     case ObjectType::Paragraph:
     case ObjectType::Picture:
       drawPrinterStep(page, document, object, box, text, index, run);

@@ -52,34 +52,34 @@ std::vector<CurvePoint> curvePointsOf(const std::vector<document::DocPoint>& poi
 }  // namespace
 
 void drawLineBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box) {
-  const auto& line = object.line;
-  page.applyDrawStyle(penStyleOf(line->penStyle, line->width, line->colour));
+  const auto& line = object.line();
+  page.applyDrawStyle(penStyleOf(line.penStyle, line.width, line.colour));
   const DeviceBox ends{whole(box.x1), whole(box.y1), whole(box.x2), whole(box.y2)};
   page.drawLine(ends.x1, ends.y1, ends.x2, ends.y2);
   // The heads of the printer, in output pixels.
   if (page.dc())
     drawLineArrowHeads(*page.dc(), line, ends,
-                       toOutputPixels(page.outputResolution(), arrowLengthHundredths(line->arrowSize)));
+                       toOutputPixels(page.outputResolution(), arrowLengthHundredths(line.arrowSize)));
 }
 
 void drawShapeBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box) {
   const int x1 = whole(box.x1), y1 = whole(box.y1), x2 = whole(box.x2), y2 = whole(box.y2);
-  switch (object.objectType) {
+  switch (object.objectType()) {
     case ObjectType::Circle: {
-      const auto& s = object.circle;
-      page.applyDrawStyle(closedStyleOf(s->penStyle, s->borderWidth, s->borderColour, s->fillColour,
-                                        s->hatchStyle, s->hatchColour));
+      const auto& s = object.circle();
+      page.applyDrawStyle(closedStyleOf(s.penStyle, s.borderWidth, s.borderColour, s.fillColour, s.hatchStyle,
+                                        s.hatchColour));
       page.drawEllipse(x1, y1, x2, y2, true);
       break;
     }
     case ObjectType::Rectangle: {
-      const auto& s = object.rectangle;
-      page.applyDrawStyle(closedStyleOf(s->penStyle, s->borderWidth, s->borderColour, s->fillColour,
-                                        s->hatchStyle, s->hatchColour));
+      const auto& s = object.rectangle();
+      page.applyDrawStyle(closedStyleOf(s.penStyle, s.borderWidth, s.borderColour, s.fillColour, s.hatchStyle,
+                                        s.hatchColour));
       // The corner size gives the corner ellipse both ways, as on the
       // printer; the record's second corner value is not read.
-      if (s->rounded != 0) {
-        const int corner = toOutputPixels(page.outputResolution(), s->cornerWidth * 100.0);
+      if (s.rounded != 0) {
+        const int corner = toOutputPixels(page.outputResolution(), s.cornerWidth * 100.0);
         page.drawRoundRect(x1, y1, x2, y2, corner, corner, true);
       } else {
         page.drawRectangle(x1, y1, x2, y2, true);
@@ -87,25 +87,25 @@ void drawShapeBitmap(RasterSurface& page, const document::LabelObject& object, c
       break;
     }
     case ObjectType::Diamond: {
-      const auto& s = object.diamond;
-      page.applyDrawStyle(closedStyleOf(s->penStyle, s->borderWidth, s->borderColour, s->fillColour,
-                                        s->hatchStyle, s->hatchColour));
+      const auto& s = object.diamond();
+      page.applyDrawStyle(closedStyleOf(s.penStyle, s.borderWidth, s.borderColour, s.fillColour, s.hatchStyle,
+                                        s.hatchColour));
       page.drawPolygon(RasterSurface::diamondPoints(box.x1, box.y1, box.x2, box.y2), 4);
       break;
     }
     case ObjectType::FilledRectangle: {
-      const auto& g = object.gradient;
-      if (g->colours.size() < 2) break;
-      if (g->colours[0] == g->colours[1]) {
+      const auto& g = object.gradient();
+      if (g.colours.size() < 2) break;
+      if (g.colours[0] == g.colours[1]) {
         DrawStyle flat;
         flat.filled = true;
-        flat.fillColor = static_cast<Rgb>(g->colours[0]);
+        flat.fillColor = static_cast<Rgb>(g.colours[0]);
         page.applyDrawStyle(flat);
         page.fillRect(x1, y1, x2, y2);
       } else {
         page.applyDrawStyle({});
-        std::vector<Rgb> colours(g->colours.begin(), g->colours.end());
-        page.gradientFill(x1, y1, x2 - x1, y2 - y1, g->direction, colours);
+        std::vector<Rgb> colours(g.colours.begin(), g.colours.end());
+        page.gradientFill(x1, y1, x2 - x1, y2 - y1, g.direction, colours);
       }
       break;
     }
@@ -116,15 +116,15 @@ void drawShapeBitmap(RasterSurface& page, const document::LabelObject& object, c
 
 void drawPointShapeBitmap(RasterSurface& page, const document::LabelObject& object, int32_t xOffset,
                           int32_t yOffset) {
-  if (object.objectType == ObjectType::Curve) {
-    const auto& c = object.curve;
-    page.applyDrawStyle(penStyleOf(c->penStyle, c->width, c->colour));
-    page.drawCurve(curvePointsOf(c->points), c->roughness, xOffset, yOffset);
-  } else if (object.objectType == ObjectType::Polygon) {
-    const auto& p = object.polygon;
-    page.applyDrawStyle(closedStyleOf(p->penStyle, p->borderWidth, p->borderColour, p->fillColour,
-                                      p->hatchStyle, p->hatchColour));
-    const std::vector<int32_t> pixels = page.pointsToPixels(curvePointsOf(p->vertices), xOffset, yOffset);
+  if (object.objectType() == ObjectType::Curve) {
+    const auto& c = object.curve();
+    page.applyDrawStyle(penStyleOf(c.penStyle, c.width, c.colour));
+    page.drawCurve(curvePointsOf(c.points), c.roughness, xOffset, yOffset);
+  } else if (object.objectType() == ObjectType::Polygon) {
+    const auto& p = object.polygon();
+    page.applyDrawStyle(
+        closedStyleOf(p.penStyle, p.borderWidth, p.borderColour, p.fillColour, p.hatchStyle, p.hatchColour));
+    const std::vector<int32_t> pixels = page.pointsToPixels(curvePointsOf(p.vertices), xOffset, yOffset);
     if (pixels.size() >= 2) page.drawPolygon(pixels, static_cast<int32_t>(pixels.size() / 2));
   }
 }

@@ -50,7 +50,7 @@ TextLinePlacement pixelPlacement(const OutputResolution& r, const document::Labe
 void drawTextBitmap(RasterSurface& page, const document::LabelObject& object, float labelX, float labelY,
                     const std::string& content, const DrawingRun& run) {
   const OutputResolution& r = page.outputResolution();
-  const document::TextSettings& settings = object.text;
+  const document::TextSettings& settings = object.text();
   DrawStyle style;
   style.filled = true;
   style.fillColor = static_cast<Rgb>(settings.backgroundColour);

@@ -118,9 +118,9 @@ enum class ObjectStep { Draw, Leave, Stop };
 ObjectStep objectText(const document::LabelDocument& document, const data::LabelTexts& texts,
                       const data::LabelContext& context, int i, std::string& text) {
   const document::LabelObject& object = document.objectList[static_cast<size_t>(i - 1)].object;
-  if (!takesLabelText(object.objectType) && !takesRowText(object)) return ObjectStep::Draw;
+  if (!takesLabelText(object.objectType()) && !takesRowText(object)) return ObjectStep::Draw;
   data::ContentValue value;
-  if (takesLabelText(object.objectType)) {
+  if (takesLabelText(object.objectType())) {
     if (static_cast<size_t>(i) <= texts.size()) value = texts[static_cast<size_t>(i - 1)];
   } else if (context.row) {
     // The data row's value; its markers act as a text's.
@@ -130,7 +130,7 @@ ObjectStep objectText(const document::LabelDocument& document, const data::Label
   // A page image still draws a picture whose row names no file: it reads
   // none, and still marks the page.
   const bool marksPage =
-      context.device == data::OutputDevice::Bitmap && object.objectType == ObjectType::Picture;
+      context.device == data::OutputDevice::Bitmap && object.objectType() == ObjectType::Picture;
   if (marksPage ? value.isSkip() : !value.drawn()) return ObjectStep::Leave;
   text = value.text;
   return ObjectStep::Draw;
@@ -140,9 +140,9 @@ ObjectStep objectText(const document::LabelDocument& document, const data::Label
 // job as the slot's check says; the fixed data replaces `text`.
 ObjectStep checkedBarcodeData(const document::LabelObject& object, int index, const LabelSlot& slot,
                               std::string& text) {
-  if (object.objectType != ObjectType::Barcode || !slot.barcodeCheck || !*slot.barcodeCheck)
+  if (object.objectType() != ObjectType::Barcode || !slot.barcodeCheck || !*slot.barcodeCheck)
     return ObjectStep::Draw;
-  const barcode::BarcodeCheckResult result = barcode::barcodeDataCheck(object.barcode->symbology, text);
+  const barcode::BarcodeCheckResult result = barcode::barcodeDataCheck(object.barcode().symbology, text);
   if (result.accepted) return ObjectStep::Draw;
   switch ((*slot.barcodeCheck)(result, index)) {
     case BarcodeCheckAction::Fix:

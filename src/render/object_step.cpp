@@ -14,9 +14,9 @@ void drawObjectStep(gdi::DeviceContext& dc, const document::LabelDocument& docum
                     const document::LabelObject& object, const DeviceBox& box, LabelOrigin origin,
                     const std::string& text, int index, CaptionBox captionBox, const DrawingRun& run,
                     const EncodedSymbol* symbol) {
-  switch (object.objectType) {
+  switch (object.objectType()) {
     case ObjectType::Paragraph:
-      drawParagraphStep(dc, document, index, box, paragraphSourceLines(object.paragraph, text));
+      drawParagraphStep(dc, document, index, box, paragraphSourceLines(object.paragraph(), text));
       break;
     case ObjectType::Picture:
       drawPictureStep(dc, object, box, document.currentFilePath, text, run);

@@ -12,10 +12,10 @@ bool takesLabelText(document::ObjectType objectType) {
 }
 
 bool takesRowText(const document::LabelObject& object) {
-  if (object.objectType == ObjectType::Picture)
-    return object.picture->sourceKind == static_cast<int>(document::PictureSourceKind::SourceField);
-  if (object.objectType == ObjectType::Paragraph)
-    return object.paragraph->contentMode == static_cast<int>(document::ParagraphContentMode::SourceField);
+  if (object.objectType() == ObjectType::Picture)
+    return object.picture().sourceKind == static_cast<int>(document::PictureSourceKind::SourceField);
+  if (object.objectType() == ObjectType::Paragraph)
+    return object.paragraph().contentMode == static_cast<int>(document::ParagraphContentMode::SourceField);
   return false;
 }
 

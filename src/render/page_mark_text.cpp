@@ -19,22 +19,22 @@ constexpr barcode::Symbology kSymbologyWithLead = barcode::Symbology::Supervisio
 
 std::optional<std::string> pageMarkText(const document::LabelObject& object, const std::string& dataText,
                                         const std::string& labelFilePath) {
-  switch (object.objectType) {
+  switch (object.objectType()) {
     case ObjectType::Text:
-      return groupedText(object.text, dataText);
+      return groupedText(object.text(), dataText);
     case ObjectType::Code2D:
       return dataText;
     case ObjectType::Barcode:
-      if (object.barcode->symbology == kSymbologyWithLead && dataText.size() > kSerialCodeLength)
+      if (object.barcode().symbology == kSymbologyWithLead && dataText.size() > kSerialCodeLength)
         return dataText.substr(dataText.size() - kSerialCodeLength);
       return dataText;
     case ObjectType::Paragraph: {
-      const std::vector<std::string> lines = paragraphSourceLines(object.paragraph, dataText);
+      const std::vector<std::string> lines = paragraphSourceLines(object.paragraph(), dataText);
       if (lines.size() != 1) return std::nullopt;
       return lines.front();
     }
     case ObjectType::Picture:
-      if (object.picture->sourceKind != static_cast<int>(document::PictureSourceKind::SourceField))
+      if (object.picture().sourceKind != static_cast<int>(document::PictureSourceKind::SourceField))
         return std::nullopt;
       return platform::resolveStoredPath(dataText, labelFilePath);
     default:

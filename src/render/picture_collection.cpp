@@ -11,8 +11,8 @@ using document::PictureSourceKind;
 bool collectPictureData(const document::LabelDocument& document) {
   document::PicturePool& pool = document::picturePool();
   for (const document::LayerEntry& entry : document.objectList) {
-    if (entry.object.objectType != document::ObjectType::Picture) continue;
-    const document::PictureSettings& picture = entry.object.picture;
+    if (entry.object.objectType() != document::ObjectType::Picture) continue;
+    const document::PictureSettings& picture = entry.object.picture();
     if (picture.sourceKind == static_cast<int32_t>(PictureSourceKind::LinkedFile))
       pool.addUnique(loadPictureAsBitmap(platform::toNativePath(platform::resolveLinkedPath(
                                                                     picture.path, document.currentFilePath))

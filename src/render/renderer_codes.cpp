@@ -19,7 +19,7 @@ namespace gdi = platform::gdi;
 
 void drawBarcodeStep(gdi::DeviceContext& dc, const document::LabelObject& object, const DeviceBox& box,
                      const std::string& text) {
-  const auto& settings = object.barcode;
+  const auto& settings = object.barcode();
   PrinterRenderer printer(dc);
   printer.setBarcodeParameters(settings, text);
   SymbolBox symbol{static_cast<float>(box.x1), static_cast<float>(box.y1), static_cast<float>(box.x2),
@@ -32,7 +32,7 @@ void drawBarcodeStep(gdi::DeviceContext& dc, const document::LabelObject& object
 
 bool drawCode2DStep(gdi::DeviceContext& dc, const document::LabelObject& object, const DeviceBox& box,
                     const std::string& text, CaptionBox captionBox, const EncodedSymbol* encoded) {
-  const document::Code2DSettings& settings = object.code2d;
+  const document::Code2DSettings& settings = object.code2d();
   const gdi::Rect r = box.normalised();
   SymbolBox around{static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.right),
                    static_cast<float>(r.bottom)};

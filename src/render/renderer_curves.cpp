@@ -44,23 +44,23 @@ void drawLineArrowHeads(gdi::DeviceContext& dc, const document::LineStyle& style
 }
 
 void drawLineStep(gdi::DeviceContext& dc, const document::LabelObject& object, const DeviceBox& box) {
-  const auto& style = object.line;
-  applyLineStyle(dc, style->penStyle, style->width, style->colour);
+  const auto& style = object.line();
+  applyLineStyle(dc, style.penStyle, style.width, style.colour);
   dc.moveTo({box.x1, box.y1});
   dc.lineTo({box.x2, box.y2});
-  drawLineArrowHeads(dc, style, box, arrowLengthOnPrinter(dc.outputResolution(), style->arrowSize));
+  drawLineArrowHeads(dc, style, box, arrowLengthOnPrinter(dc.outputResolution(), style.arrowSize));
 }
 
 void drawCurveStep(gdi::DeviceContext& dc, const document::LabelObject& object, LabelOrigin origin) {
-  const auto& curve = object.curve;
-  applyLineStyle(dc, curve->penStyle, curve->width, curve->colour);
+  const auto& curve = object.curve();
+  applyLineStyle(dc, curve.penStyle, curve.width, curve.colour);
   std::vector<CurvePoint> points;
-  points.reserve(curve->points.size());
-  for (const document::DocPoint& p : curve->points) {
+  points.reserve(curve.points.size());
+  for (const document::DocPoint& p : curve.points) {
     const gdi::Point at = origin.map(dc.outputResolution(), p);
     points.push_back({static_cast<double>(at.x), static_cast<double>(at.y)});
   }
-  const double roughness = curve->roughness > 0 ? curve->roughness : kDefaultRoughness;
+  const double roughness = curve.roughness > 0 ? curve.roughness : kDefaultRoughness;
   const std::vector<CurvePoint> line = smoothedCurve(points, roughness);
   for (size_t i = 0; i + 1 < line.size(); ++i) {
     dc.moveTo({platform::truncToInt(line[i].x), platform::truncToInt(line[i].y)});

@@ -38,34 +38,34 @@ std::vector<std::string> paragraphSourceLines(const document::ParagraphSettings&
 
 void drawParagraphStep(gdi::DeviceContext& dc, const document::LabelDocument& document, int index,
                        const DeviceBox& box, std::vector<std::string> lines) {
-  const auto& settings = document.objectList[static_cast<size_t>(index - 1)].object.paragraph;
+  const auto& settings = document.objectList[static_cast<size_t>(index - 1)].object.paragraph();
   DeviceLinearTarget target(dc, printerUnitsPerPoint(dc.outputResolution()));
-  target.setFont(settings->font);
-  target.setTextColor(static_cast<WinColor>(settings->textColour));
-  if (static_cast<gdi::Rgb>(settings->backgroundColour) != gdi::kNoColor) {
+  target.setFont(settings.font);
+  target.setTextColor(static_cast<WinColor>(settings.textColour));
+  if (static_cast<gdi::Rgb>(settings.backgroundColour) != gdi::kNoColor) {
     dc.setBkMode(gdi::BkMode::Opaque);
-    dc.setBkColor(static_cast<gdi::Rgb>(settings->backgroundColour));
+    dc.setBkColor(static_cast<gdi::Rgb>(settings.backgroundColour));
   }
   const int lineHeight = target.textHeight("b");
-  if (!lines.empty() && settings->groupingOn != 0) {
-    std::string separator = settings->groupSeparator;
-    lines.front() = text::applyCharacterGrouping(lines.front(), settings->groupRule, separator);
+  if (!lines.empty() && settings.groupingOn != 0) {
+    std::string separator = settings.groupSeparator;
+    lines.front() = text::applyCharacterGrouping(lines.front(), settings.groupRule, separator);
   }
   std::vector<std::string> processed;
   for (const std::string& line : lines)
     appendPieces(processed, data::applyObjectDataProcessing(document, index, line));
   const gdi::Rect r = box.normalised();
-  if (settings->contentMode != 0) {
+  if (settings.contentMode != 0) {
     wrapLinesToWidth(processed, r.width(), [&](std::string_view text) { return target.textWidth(text); });
   }
   for (size_t i = 0; i < processed.size(); ++i) {
     const int w = target.textWidth(processed[i]);
     int x = r.left;
-    if (settings->alignment == 1) x = r.left + (r.width() - w) / 2;
-    if (settings->alignment == 2) x = r.right - w;
+    if (settings.alignment == 1) x = r.left + (r.width() - w) / 2;
+    if (settings.alignment == 2) x = r.right - w;
     // A reversed line has the width of the line it came from.
     const std::string& line =
-        settings->rightToLeft != 0 ? reverseCharactersPerLine(processed[i]) : processed[i];
+        settings.rightToLeft != 0 ? reverseCharactersPerLine(processed[i]) : processed[i];
     target.writeText(x, r.top + static_cast<int>(i) * lineHeight, line);
   }
 }

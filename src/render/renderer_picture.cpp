@@ -91,7 +91,7 @@ std::string pictureSourcePath(const std::string& fieldPath, const std::string& l
 PictureOutcome drawPictureStep(gdi::DeviceContext& dc, const document::LabelObject& object,
                                const DeviceBox& box, const std::string& labelFilePath,
                                const std::string& fieldPath, const DrawingRun& run) {
-  const document::PictureSettings& settings = object.picture;
+  const document::PictureSettings& settings = object.picture();
   const gdi::PictureBounds bounds = boundsOf(dc, box, settings);
   gdi::Picture decoded;
   std::string shownPath = settings.path;

@@ -43,7 +43,7 @@ int hatchIndexOf(int brushCode) {
 
 template <typename Style>
 ShapeFill fillOf(const Style& s) {
-  return {s->fillColour, s->hatchStyle, s->hatchColour};
+  return {s.fillColour, s.hatchStyle, s.hatchColour};
 }
 
 void drawGradientBox(gdi::DeviceContext& dc, const document::GradientFill& g, const DeviceBox& box) {
@@ -125,18 +125,18 @@ void applyShapeStyle(gdi::DeviceContext& dc, int penType, float widthMm, int bor
 
 void drawShapeStep(gdi::DeviceContext& dc, const document::LabelObject& object, const DeviceBox& box) {
   const gdi::Rect r = box.normalised();
-  switch (object.objectType) {
+  switch (object.objectType()) {
     case ObjectType::Circle: {
-      const auto& s = object.circle;
-      applyShapeStyle(dc, s->penStyle, s->borderWidth, s->borderColour, fillOf(s));
+      const auto& s = object.circle();
+      applyShapeStyle(dc, s.penStyle, s.borderWidth, s.borderColour, fillOf(s));
       dc.ellipse(r);
       break;
     }
     case ObjectType::Rectangle: {
-      const auto& s = object.rectangle;
-      applyShapeStyle(dc, s->penStyle, s->borderWidth, s->borderColour, fillOf(s));
-      if (s->rounded != 0) {
-        const int corner = toPixelDriverDots(dc.outputResolution(), s->cornerWidth * 100.0f);
+      const auto& s = object.rectangle();
+      applyShapeStyle(dc, s.penStyle, s.borderWidth, s.borderColour, fillOf(s));
+      if (s.rounded != 0) {
+        const int corner = toPixelDriverDots(dc.outputResolution(), s.cornerWidth * 100.0f);
         dc.roundRect(r, {corner, corner});
       } else {
         dc.rectangle(r);
@@ -144,11 +144,11 @@ void drawShapeStep(gdi::DeviceContext& dc, const document::LabelObject& object, 
       break;
     }
     case ObjectType::FilledRectangle:
-      drawGradientBox(dc, object.gradient, box);
+      drawGradientBox(dc, object.gradient(), box);
       break;
     case ObjectType::Diamond: {
-      const auto& s = object.diamond;
-      applyShapeStyle(dc, s->penStyle, s->borderWidth, s->borderColour, fillOf(s));
+      const auto& s = object.diamond();
+      applyShapeStyle(dc, s.penStyle, s.borderWidth, s.borderColour, fillOf(s));
       const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
       const std::array<gdi::Point, 4> points{{{cx, r.top}, {r.right, cy}, {cx, r.bottom}, {r.left, cy}}};
       dc.polygon(points);
@@ -160,14 +160,14 @@ void drawShapeStep(gdi::DeviceContext& dc, const document::LabelObject& object, 
 }
 
 void drawPolygonStep(gdi::DeviceContext& dc, const document::LabelObject& object, LabelOrigin origin) {
-  const auto& s = object.polygon;
-  applyShapeStyle(dc, s->penStyle, s->borderWidth, s->borderColour, fillOf(s));
+  const auto& s = object.polygon();
+  applyShapeStyle(dc, s.penStyle, s.borderWidth, s.borderColour, fillOf(s));
   // A vertex on the device pixel of the one before it changes nothing the
   // device shows: a polygon of millions of vertices costs what its outline
   // covers on the device, not what the file holds.
   std::vector<gdi::Point> points;
   gdi::Point lastOnDevice{};
-  for (const document::DocPoint& p : s->vertices) {
+  for (const document::DocPoint& p : s.vertices) {
     const gdi::Point point = origin.map(dc.outputResolution(), p);
     const gdi::Point onDevice = dc.lpToDp(point);
     if (!points.empty() && onDevice == lastOnDevice) continue;
@@ -175,7 +175,7 @@ void drawPolygonStep(gdi::DeviceContext& dc, const document::LabelObject& object
     lastOnDevice = onDevice;
   }
   // One that shrank to a pixel still draws it, as it did whole.
-  if (points.size() == 1 && s->vertices.size() >= 2) points.push_back(points.front());
+  if (points.size() == 1 && s.vertices.size() >= 2) points.push_back(points.front());
   if (points.size() >= 2) dc.polygon(points);
 }
 

@@ -66,7 +66,7 @@ void writeOnPrinter(gdi::DeviceContext& dc, const document::TextSettings& settin
 
 void drawTextStep(gdi::DeviceContext& dc, const document::LabelObject& object, LabelOrigin origin,
                   const std::string& text, const DrawingRun& run) {
-  const document::TextSettings& settings = object.text;
+  const document::TextSettings& settings = object.text();
   PrintedTextLine line;
   line.text = displayedText(settings, text, dc.caps());
   line.font = textObjectFont(settings);

@@ -60,7 +60,7 @@ barcode::BarcodeCheckResult refusal(std::string question) {
 SymbolSettle settleCode2D(const document::LabelDocument& document, const document::LabelObject& object,
                           const std::string& text, const platform::gdi::OutputResolution& units) {
   SymbolSettle settled;
-  const document::Code2DSettings& settings = object.code2d;
+  const document::Code2DSettings& settings = object.code2d();
   if (!barcode::findTwoDSymbology(settings.symbology)) return settled;
   std::optional<EncodedSymbol> symbol = encodeCode2D(settings, text);
   if (!symbol) {
@@ -90,7 +90,7 @@ bool objectRunsOffLabel(const document::LabelObject& object, const document::Lab
 
 std::optional<LabelBox> printedSymbolBox(const document::LabelObject& object, const EncodedSymbol& symbol,
                                          float module) {
-  const document::Code2DSettings& settings = object.code2d;
+  const document::Code2DSettings& settings = object.code2d();
   float width = 0, height = 0;
   if (!naturalExtent(symbol, module, settings.rotation, width, height)) return std::nullopt;
   LabelBox box = normalisedBox(object);
@@ -113,9 +113,9 @@ float printedModuleLength(const platform::gdi::OutputResolution& units, float mi
 
 SymbolSettle settleSymbol(const document::LabelDocument& document, const document::LabelObject& object,
                           const std::string& text, const platform::gdi::OutputResolution& units) {
-  if (object.objectType == ObjectType::Code2D) return settleCode2D(document, object, text, units);
+  if (object.objectType() == ObjectType::Code2D) return settleCode2D(document, object, text, units);
   SymbolSettle settled;
-  if (object.objectType != ObjectType::Barcode) return settled;
+  if (object.objectType() != ObjectType::Barcode) return settled;
   const LabelBox box = normalisedBox(object);
   if (boxRunsOffLabel(box, document.labelPage, edgeTolerance(units)))
     settled.refusal = refusal(offLabelCodeMessage(box.x2 - box.x1, box.y2 - box.y1, document.labelPage));

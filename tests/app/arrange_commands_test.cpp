@@ -61,12 +61,12 @@ class ArrangeCommandsTest : public qb::apptest::FrameTest {
   static void addRectangle(const char* name, float x1, float y1, float x2, float y2, std::int32_t fill) {
     doc::LayerEntry e;
     e.name = name;
-    e.object.objectType = doc::ObjectType::Rectangle;
+    e.object.setKind(doc::ObjectType::Rectangle);
     e.object.points = {doc::DocPoint{x1, y1}, doc::DocPoint{x2, y2}};
-    e.object.rectangle->penStyle = 1;
-    e.object.rectangle->borderWidth = 0.3f;
-    e.object.rectangle->fillColour = fill;
-    e.object.rectangle->hatchStyle = 1;
+    e.object.rectangle().penStyle = 1;
+    e.object.rectangle().borderWidth = 0.3f;
+    e.object.rectangle().fillColour = fill;
+    e.object.rectangle().hatchStyle = 1;
     app::labelDocument().objectList.push_back(e);
   }
   doc::LabelDocument& d() { return app::labelDocument(); }
@@ -271,11 +271,11 @@ TEST_F(ArrangeCommandsTest, PaletteColoursTheSelection) {
   ASSERT_TRUE(app::services().applyPaletteColour);
   QTest::mouseClick(window->control(qb::app::main_window::颜色画板2), Qt::LeftButton, {},
                     QPoint(15 * 4 + 6, 6));
-  EXPECT_EQ(d().objectList[0].object.rectangle->fillColour, d().objectList[1].object.rectangle->fillColour);
-  EXPECT_NE(d().objectList[0].object.rectangle->fillColour, 0x0000FF);
+  EXPECT_EQ(d().objectList[0].object.rectangle().fillColour, d().objectList[1].object.rectangle().fillColour);
+  EXPECT_NE(d().objectList[0].object.rectangle().fillColour, 0x0000FF);
   EXPECT_EQ(snapshots(), 2);
   app::runUndoCommand();
-  EXPECT_EQ(d().objectList[0].object.rectangle->fillColour, 0x0000FF);
+  EXPECT_EQ(d().objectList[0].object.rectangle().fillColour, 0x0000FF);
 }
 
 }  // namespace

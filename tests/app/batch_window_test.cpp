@@ -260,7 +260,7 @@ TEST_F(BatchWindowTest, AWorkbookExportKeptAsDataSourceClosesTheWindowAndIsOneUn
     EXPECT_EQ(read.text(10, 2), "0107");
     const qb::document::LabelDocument& label = qb::app::labelDocument();
     ASSERT_FALSE(label.objectList.empty());
-    const qb::document::DataSourceDef& source = label.objectList.back().object.dataSource;
+    const qb::document::DataSourceDef& source = label.objectList.back().object.dataSource();
     EXPECT_EQ(source.kind, 2);
     EXPECT_EQ(source.excel.path, modelPath(workbook));
     EXPECT_EQ(source.recordCount, 10);

@@ -44,7 +44,7 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 document::LayerEntry object(ObjectType type) {
   document::LayerEntry e;
-  e.object.objectType = type;
+  e.object.setKind(type);
   e.object.points = {document::DocPoint{1000, 1000}, document::DocPoint{3000, 3000}};
   return e;
 }
@@ -72,9 +72,9 @@ TEST(CanvasContextMenus, TheMenuFitsWhatLiesUnderTheMouse) {
   document::LayerEntry hidden = object(ObjectType::Rectangle);
   hidden.hidden = 1;
   document::LayerEntry combined = object(ObjectType::Barcode);
-  combined.object.barcode->contentMode = 4;
+  combined.object.barcode().contentMode = 4;
   document::LayerEntry combinedCode = object(ObjectType::Code2D);
-  combinedCode.object.code2d->contentMode = 4;
+  combinedCode.object.code2d().contentMode = 4;
   const MenuRow rows[] = {
       {"page, empty clipboard",
        object(ObjectType::Rectangle),
@@ -215,7 +215,7 @@ TEST(DoubleClickEditors, TheObjectsKindAndWhereTheClickLandsChooseTheEditor) {
   const EditorRow rows[] = {
       {"paragraph", object(ObjectType::Paragraph), inside, 0, DoubleClickEditor::InPlaceText, nullptr},
       {"paragraph from a data source",
-       with(ObjectType::Paragraph, [](document::LayerEntry& e) { e.object.paragraph->contentMode = 1; }),
+       with(ObjectType::Paragraph, [](document::LayerEntry& e) { e.object.paragraph().contentMode = 1; }),
        inside, 0, DoubleClickEditor::None, nullptr},
       {"paragraph on a resize handle", object(ObjectType::Paragraph), qb::render::kTopLeftHandle, 0,
        DoubleClickEditor::None, nullptr},
@@ -239,31 +239,31 @@ TEST(DoubleClickEditors, TheObjectsKindAndWhereTheClickLandsChooseTheEditor) {
       {"line body", object(ObjectType::Line), qb::render::kLineBody, 0, DoubleClickEditor::None, nullptr},
       {"MaxiCode",
        with(ObjectType::Code2D,
-            [](document::LayerEntry& e) { e.object.code2d->symbology = qb::barcode::Symbology::MaxiCode; }),
+            [](document::LayerEntry& e) { e.object.code2d().symbology = qb::barcode::Symbology::MaxiCode; }),
        inside, 0, DoubleClickEditor::Window, "MaxiCode属性设置"},
       {"GS1 QR",
        with(ObjectType::Code2D,
-            [](document::LayerEntry& e) { e.object.code2d->symbology = qb::barcode::Symbology::Gs1QrCode; }),
+            [](document::LayerEntry& e) { e.object.code2d().symbology = qb::barcode::Symbology::Gs1QrCode; }),
        inside, 0, DoubleClickEditor::Window, "GS1应用标识符设置"},
       {"GS1 Data Matrix",
        with(ObjectType::Code2D,
             [](document::LayerEntry& e) {
-              e.object.code2d->symbology = qb::barcode::Symbology::Gs1DataMatrix;
+              e.object.code2d().symbology = qb::barcode::Symbology::Gs1DataMatrix;
             }),
        inside, 0, DoubleClickEditor::Window, "GS1应用标识符设置"},
       {"QR",
        with(ObjectType::Code2D,
-            [](document::LayerEntry& e) { e.object.code2d->symbology = qb::barcode::Symbology::QrCode; }),
+            [](document::LayerEntry& e) { e.object.code2d().symbology = qb::barcode::Symbology::QrCode; }),
        inside, 0, DoubleClickEditor::Window, "二维码辅助输入"},
       {"PDF 417",
        with(ObjectType::Code2D,
-            [](document::LayerEntry& e) { e.object.code2d->symbology = qb::barcode::Symbology::Pdf417; }),
+            [](document::LayerEntry& e) { e.object.code2d().symbology = qb::barcode::Symbology::Pdf417; }),
        inside, 0, DoubleClickEditor::Window, "二维码辅助输入"},
       {"MySQL source",
-       with(ObjectType::DataSource, [](document::LayerEntry& e) { e.object.dataSource->kind = 4; }), inside,
+       with(ObjectType::DataSource, [](document::LayerEntry& e) { e.object.dataSource().kind = 4; }), inside,
        0, DoubleClickEditor::Window, "数据源窗口_MySQL 数据库"},
       {"custom source",
-       with(ObjectType::DataSource, [](document::LayerEntry& e) { e.object.dataSource->kind = 11; }), inside,
+       with(ObjectType::DataSource, [](document::LayerEntry& e) { e.object.dataSource().kind = 11; }), inside,
        0, DoubleClickEditor::Window, "自定义数据源窗口"},
       {"unknown source kind", with(ObjectType::DataSource, nothing), inside, 0, DoubleClickEditor::Window,
        "数据源窗口_文本文件(*.txt;*.csv)"},
@@ -469,7 +469,7 @@ TEST_F(CanvasButtonsTest, DoubleClickOnATextRunsItsWindowsCommandAndOnAHandleNot
   std::vector<int> opened;
   qb::apptest::CommandStandIns standIn(app::Command::openFontPropertiesWindow,
                                        [&](int) { opened.push_back(1); });
-  doc().objectList[0].object.objectType = ObjectType::Text;
+  doc().objectList[0].object.setKind(ObjectType::Text);
   doubleClick(at(2500, 2000));
   EXPECT_EQ(opened.size(), 1u);
   // The top-left handle of the selected object opens nothing.
@@ -499,10 +499,10 @@ TEST_F(CanvasFiguresTest, ARightReleaseFinishesAPolygonOfThreeVerticesOrMore) {
   leftClick(at(9000, 5500));
   rightClick(at(9000, 5500));
   ASSERT_EQ(doc().objectList.size(), before + 1);
-  EXPECT_EQ(last().objectType, ObjectType::Polygon);
-  EXPECT_EQ(last().polygon->vertices.size(), 3u);
-  EXPECT_NEAR(last().polygon->vertices[1].x, 9000, 30);  // in document units
-  EXPECT_NEAR(last().polygon->vertices[1].y, 3500, 30);
+  EXPECT_EQ(last().objectType(), ObjectType::Polygon);
+  EXPECT_EQ(last().polygon().vertices.size(), 3u);
+  EXPECT_NEAR(last().polygon().vertices[1].x, 9000, 30);  // in document units
+  EXPECT_NEAR(last().polygon().vertices[1].y, 3500, 30);
   EXPECT_EQ(editing().polygonInProgress, 0);
   EXPECT_EQ(editing().drawingActive, 0);
   EXPECT_EQ(snapshots(), steps + 1);
@@ -517,7 +517,7 @@ TEST_F(CanvasFiguresTest, ADoubleClickFinishesAPolygonAndACurve) {
   leftClick(at(9000, 5500));
   doubleClick(at(7000, 5500));  // the first click's vertex at the same place stays
   ASSERT_EQ(doc().objectList.size(), before + 1);
-  EXPECT_EQ(last().polygon->vertices.size(), 4u);
+  EXPECT_EQ(last().polygon().vertices.size(), 4u);
   EXPECT_EQ(snapshots(), steps + 1);
   EXPECT_EQ(qb::editor::toolDefaults().polygon.vertices.size(), 1u);  // emptied
   chooseTool(12);                                                     // the curve
@@ -525,7 +525,7 @@ TEST_F(CanvasFiguresTest, ADoubleClickFinishesAPolygonAndACurve) {
   leftClick(at(8000, 4500));
   doubleClick(at(9000, 5800));
   ASSERT_EQ(doc().objectList.size(), before + 2);
-  EXPECT_EQ(last().objectType, ObjectType::Curve);
+  EXPECT_EQ(last().objectType(), ObjectType::Curve);
   EXPECT_EQ(editing().curveInProgress, 0);
   EXPECT_EQ(snapshots(), steps + 2);
 }
@@ -537,7 +537,7 @@ TEST_F(CanvasFiguresTest, ARightReleaseFinishesACurveWithItsPointAndEscCancelsAP
   leftClick(at(6000, 3600));
   rightClick(at(9000, 5800));
   ASSERT_EQ(doc().objectList.size(), before + 1);
-  EXPECT_EQ(last().objectType, ObjectType::Curve);
+  EXPECT_EQ(last().objectType(), ObjectType::Curve);
   EXPECT_EQ(snapshots(), steps + 1);
   chooseTool(13);
   leftClick(at(6000, 3500));
@@ -575,7 +575,7 @@ TEST_F(CanvasFiguresTest, ARightPressDuringAMoveDropsACopyAndTheReleaseChangesNo
   ASSERT_EQ(doc().objectList.size(), objects + 1);
   const qb::document::LabelObject& dragged = doc().objectList[0].object;
   const qb::document::LabelObject& copy = doc().objectList.back().object;
-  EXPECT_EQ(copy.objectType, dragged.objectType);
+  EXPECT_EQ(copy.objectType(), dragged.objectType());
   // The outline lies on whole screen pixels, so the copy lands on that grid:
   // within one pixel of the source across the axis it was not dragged along.
   const double pixel = 2540.0 / 96.0 / doc().zoomFactor;

@@ -49,8 +49,8 @@ document::LabelDocument sampleLabel() {
   d.objectList = {qb::apptest::outlinedObject(ObjectType::Rectangle, {1000, 1000}, {3000, 2000}, "矩形1"),
                   qb::apptest::outlinedObject(ObjectType::Rectangle, {6000, 3000}, {7000, 4000}, "矩形2", 1),
                   qb::apptest::outlinedObject(ObjectType::Polygon, {1000, 5000}, {4000, 5000}, "多边形1")};
-  d.objectList[2].object.polygon->vertices = {{1000, 5000}, {2500, 5000}, {4000, 5000}};
-  d.objectList[2].object.polygon->penStyle = 1;
+  d.objectList[2].object.polygon().vertices = {{1000, 5000}, {2500, 5000}, {4000, 5000}};
+  d.objectList[2].object.polygon().penStyle = 1;
   return d;
 }
 
@@ -101,7 +101,7 @@ TEST_F(CanvasGesturesTest, EveryDrawingToolMakesItsObjectFromTheDrag) {
     const int before = objects(), steps = snapshots();
     drag(at(1000, 3000), at(4000, 4500));
     ASSERT_EQ(objects(), before + 1);
-    EXPECT_EQ(document::typeCode(last().objectType), c.tool);
+    EXPECT_EQ(document::typeCode(last().objectType()), c.tool);
     EXPECT_EQ(doc().currentObject, objects());
     EXPECT_EQ(snapshots(), steps + 1) << "one undo step";
     EXPECT_EQ(state().chosenTool, 0) << "back on the pointer";
@@ -119,7 +119,7 @@ TEST_F(CanvasGesturesTest, EveryDrawingToolMakesItsObjectFromTheDrag) {
   const document::LabelObject& qr = last();
   EXPECT_NEAR(qr.points[1].x - qr.points[0].x, qr.points[1].y - qr.points[0].y, 1.0);
   app::runUndoCommand();
-  EXPECT_NE(last().objectType, ObjectType::Code2D);
+  EXPECT_NE(last().objectType(), ObjectType::Code2D);
 }
 
 TEST_F(CanvasGesturesTest, ClicksAndOneAxisDragsMakeWhatTheirToolAllows) {
@@ -158,7 +158,7 @@ TEST_F(CanvasGesturesTest, CtrlKeepsThePageValuesAndWithoutItThePageIsReset) {
     chooseTool(3);
     c.setColour(qb::editor::panel::矩形边框颜色, 0x0000FF);
     drag(at(1000, 3000), at(3000, 4000), ctrl ? Qt::ControlModifier : Qt::NoModifier);
-    EXPECT_EQ(last().rectangle->borderColour, ctrl ? 0x0000FF : 0) << ctrl;
+    EXPECT_EQ(last().rectangle().borderColour, ctrl ? 0x0000FF : 0) << ctrl;
     EXPECT_EQ(state().chosenTool, ctrl ? 3 : 0) << "Ctrl keeps the tool";
   }
 }
@@ -320,7 +320,7 @@ TEST_F(CanvasGesturesTest, ResizingStopsAtTheMinimumAndZeroHeightStaysFinite) {
   const auto finite = [](const document::LabelObject& o) {
     bool ok = true;
     for (const auto& p : o.points) ok = ok && std::isfinite(p.x) && std::isfinite(p.y);
-    for (const auto& p : o.polygon->vertices) ok = ok && std::isfinite(p.x) && std::isfinite(p.y);
+    for (const auto& p : o.polygon().vertices) ok = ok && std::isfinite(p.x) && std::isfinite(p.y);
     return ok;
   };
   EXPECT_TRUE(finite(object(3)));
@@ -363,11 +363,11 @@ TEST_F(CanvasGesturesTest, PolygonsCollectVerticesAndCloseOnTheFirst) {
   QApplication::sendEvent(canvas(), &twice);
   release(d);
   ASSERT_EQ(objects(), 4);
-  EXPECT_EQ(last().objectType, ObjectType::Polygon);
-  EXPECT_EQ(last().polygon->vertices.size(), 4u);
+  EXPECT_EQ(last().objectType(), ObjectType::Polygon);
+  EXPECT_EQ(last().polygon().vertices.size(), 4u);
   const double slack = unitsPerPixel();
-  EXPECT_NEAR(last().polygon->vertices[0].x, 1000, slack) << "vertices in document units";
-  EXPECT_NEAR(last().polygon->vertices[0].y, 3000, slack);
+  EXPECT_NEAR(last().polygon().vertices[0].x, 1000, slack) << "vertices in document units";
+  EXPECT_NEAR(last().polygon().vertices[0].y, 3000, slack);
   EXPECT_EQ(vertices, (qb::editor::PointList{document::DocPoint{}})) << "the list is empty again";
   EXPECT_EQ(snapshots(), steps + 1);
 
@@ -391,8 +391,8 @@ TEST_F(CanvasGesturesTest, PolygonsCollectVerticesAndCloseOnTheFirst) {
   press(a + QPoint(-9, 9));
   release(a + QPoint(-9, 9));
   ASSERT_EQ(objects(), 5);
-  EXPECT_EQ(last().objectType, ObjectType::Polygon);
-  EXPECT_EQ(last().polygon->vertices.size(), 3u) << "no vertex added by the closing press";
+  EXPECT_EQ(last().objectType(), ObjectType::Polygon);
+  EXPECT_EQ(last().polygon().vertices.size(), 3u) << "no vertex added by the closing press";
   EXPECT_EQ(state().polygonInProgress, 0);
   EXPECT_EQ(state().gestureMode, qb::render::kPointerMode);
   EXPECT_EQ(snapshots(), steps + 2);
@@ -412,8 +412,8 @@ TEST_F(CanvasGesturesTest, APolygonEndsByTheRightReleaseOnceItHasThreeVertices) 
     QApplication::processEvents();
     EXPECT_EQ(objects(), i < 2 ? 3 : 4) << "with fewer than 3 vertices the polygon stays open";
   }
-  EXPECT_EQ(last().objectType, ObjectType::Polygon);
-  EXPECT_EQ(last().polygon->vertices.size(), 3u);
+  EXPECT_EQ(last().objectType(), ObjectType::Polygon);
+  EXPECT_EQ(last().polygon().vertices.size(), 3u);
   EXPECT_EQ(snapshots(), steps + 1);
 }
 
@@ -446,9 +446,9 @@ TEST_F(CanvasGesturesTest, CurvesTakeThePressAndEveryReleaseAsPointsAndEndByBoth
       QTest::mouseRelease(canvas(), Qt::RightButton, {}, end);
     }
     ASSERT_EQ(objects(), before + 1);
-    EXPECT_EQ(last().objectType, ObjectType::Curve);
-    EXPECT_EQ(last().curve->points.size(), 3u) << "press, release and end";
-    EXPECT_NEAR(last().curve->points[0].x, 1000, unitsPerPixel());
+    EXPECT_EQ(last().objectType(), ObjectType::Curve);
+    EXPECT_EQ(last().curve().points.size(), 3u) << "press, release and end";
+    EXPECT_NEAR(last().curve().points[0].x, 1000, unitsPerPixel());
     EXPECT_EQ(state().curveInProgress, 0);
     EXPECT_EQ(state().gestureMode, qb::render::kPointerMode);
     EXPECT_EQ(snapshots(), steps + 1);
@@ -460,7 +460,7 @@ TEST_F(CanvasGesturesTest, AParagraphOpensItsEditorAndTakesItsStepAtTheCommit) {
   chooseTool(6);
   const int steps = snapshots();
   drag(at(1000, 3000), at(4000, 4000));
-  EXPECT_EQ(last().objectType, ObjectType::Paragraph);
+  EXPECT_EQ(last().objectType(), ObjectType::Paragraph);
   EXPECT_TRUE(window->inPlaceEditorVisible());
   EXPECT_EQ(snapshots(), steps) << "no step while the editor is open";
 }

@@ -45,13 +45,13 @@ class Code2DPanelWindowTest : public qb::apptest::FixtureWindowTest {
     // Only the code is drawn, on a plain page, so that the canvas shows its symbol alone.
     for (size_t i = 0; i < d.objectList.size(); ++i) d.objectList[i].hidden = int(i) == kCode - 1 ? 0 : 1;
     d.labelPage.texture = doc::kHatchNone;
-    doc::Code2DSettings& c = code().code2d;
+    doc::Code2DSettings& c = code().code2d();
     c.data = "Quilbar";
     c.rotation = 0;
     c.contentMode = 0;
     c.moduleSize = 30.0f;
     d.currentObject = kCode;
-    qb::app::programDesigner().editor().fillPropertyPanel(qb::document::typeCode(code().objectType));
+    qb::app::programDesigner().editor().fillPropertyPanel(qb::document::typeCode(code().objectType()));
     window->designCanvas().redrawCanvas();
     app::undoHistory().resetHistory();
   }
@@ -86,7 +86,7 @@ class Code2DPanelWindowTest : public qb::apptest::FixtureWindowTest {
     shown.currentObject = current;
     window->designCanvas().redrawCanvas();
     qb::apptest::saveScreenshot(
-        symbol, "code2d_symbol_" + std::to_string(barcode::storedCode(code().code2d->symbology)));
+        symbol, "code2d_symbol_" + std::to_string(barcode::storedCode(code().code2d().symbology)));
     return qb::test::decodeImage(symbol);
   }
   // The user's keys on the type combo: Home, then Down to the item.
@@ -145,12 +145,12 @@ TEST_F(Code2DPanelWindowTest, EverySymbologyFromTheTypeComboToTheCanvas) {
     app::undoHistory().resetHistory();
     const int before = snapshots();
     chooseByKeys(item);
-    ASSERT_EQ(code().code2d->symbology, row.symbology);
+    ASSERT_EQ(code().code2d().symbology, row.symbology);
     EXPECT_EQ(type->currentData().toInt(), barcode::storedCode(row.symbology));
     EXPECT_EQ(snapshots(), before + 1);
-    EXPECT_EQ(code().code2d->contentMode, 0);
+    EXPECT_EQ(code().code2d().contentMode, 0);
     if (row.sample) {
-      EXPECT_EQ(code().code2d->data, row.sample);
+      EXPECT_EQ(code().code2d().data, row.sample);
     }
     if (*row.format) {
       const qb::test::Decoded sample = readCanvas();
@@ -160,7 +160,7 @@ TEST_F(Code2DPanelWindowTest, EverySymbologyFromTheTypeComboToTheCanvas) {
     }
     if (row.typed) {
       typeData(u(row.typed));
-      EXPECT_EQ(code().code2d->data, row.typed);
+      EXPECT_EQ(code().code2d().data, row.typed);
       EXPECT_EQ(snapshots(), before + 2);
       EXPECT_EQ(control<QTextEdit>(qb::editor::panel::二维_条码数字编辑框)->toPlainText(), u(row.typed))
           << "Enter is not typed";
@@ -175,7 +175,7 @@ TEST_F(Code2DPanelWindowTest, EverySymbologyFromTheTypeComboToTheCanvas) {
     }
     if (row.refusesEmpty) {
       typeData(QString());
-      EXPECT_EQ(code().code2d->data, "");
+      EXPECT_EQ(code().code2d().data, "");
       EXPECT_EQ(snapshots(), before + 3);
       EXPECT_FALSE(readCanvas().ok) << "no symbol for data the code cannot carry";
     }
@@ -186,23 +186,23 @@ TEST_F(Code2DPanelWindowTest, EverySymbologyFromTheTypeComboToTheCanvas) {
 
 TEST_F(Code2DPanelWindowTest, OptionsClickedOnTheirPageAndUndone) {
   chooseByKeys(3);  // QR Code
-  ASSERT_EQ(code().code2d->symbology, qb::barcode::Symbology::QrCode);
+  ASSERT_EQ(code().code2d().symbology, qb::barcode::Symbology::QrCode);
   const int start = snapshots();
   QComboBox* level = control<QComboBox>(qb::editor::panel::QR_纠错组合框);
   level->setFocus();
   QTest::keyClick(level, Qt::Key_End);  // "H 30%"
-  EXPECT_EQ(code().code2d->qr.errorLevel, 3);
+  EXPECT_EQ(code().code2d().qr.errorLevel, 3);
   QTest::mouseClick(control<QRadioButton>(qb::editor::panel::QR编码_ANSI), Qt::LeftButton);
-  EXPECT_EQ(code().code2d->qr.utf8, 0);
+  EXPECT_EQ(code().code2d().qr.utf8, 0);
   QTest::mouseClick(control<QRadioButton>(qb::editor::panel::二维_条码90单选框), Qt::LeftButton);
-  EXPECT_EQ(code().code2d->rotation, 90);
+  EXPECT_EQ(code().code2d().rotation, 90);
   EXPECT_EQ(snapshots(), start + 3);
   const qb::test::Decoded turned = readCanvas();
   ASSERT_TRUE(turned.ok) << turned.error;
   EXPECT_EQ(turned.text, "Quilbar");
   app::runUndoCommand();
-  EXPECT_EQ(app::labelDocument().objectList[kCode - 1].object.code2d->rotation, 0);
-  EXPECT_EQ(app::labelDocument().objectList[kCode - 1].object.code2d->qr.utf8, 0);
+  EXPECT_EQ(app::labelDocument().objectList[kCode - 1].object.code2d().rotation, 0);
+  EXPECT_EQ(app::labelDocument().objectList[kCode - 1].object.code2d().qr.utf8, 0);
 }
 
 TEST_F(Code2DPanelWindowTest, ModuleSpinnerGrowsTheSymbol) {
@@ -211,7 +211,7 @@ TEST_F(Code2DPanelWindowTest, ModuleSpinnerGrowsTheSymbol) {
   QTest::mouseClick(qb::apptest::stepButton(*window, qb::editor::panel::二维条码窄单元值, "_上"),
                     Qt::LeftButton);
   QApplication::processEvents();
-  EXPECT_NE(code().code2d->moduleSize, 30.0f);
+  EXPECT_NE(code().code2d().moduleSize, 30.0f);
   EXPECT_EQ(snapshots(), start + 1);
   EXPECT_NE(code().points[1].x - code().points[0].x, width);
 }
@@ -222,7 +222,7 @@ TEST_F(Code2DPanelWindowTest, ShownTextJoinsTheDrawnBox) {
   const int start = snapshots();
   QTest::mouseClick(control<QCheckBox>(qb::editor::panel::二维条码_显示字符选择框), Qt::LeftButton);
   QApplication::processEvents();
-  const doc::Code2DSettings& c = code().code2d;
+  const doc::Code2DSettings& c = code().code2d();
   ASSERT_EQ(c.textSettings.show, 1);
   EXPECT_EQ(snapshots(), start + 1);
   ASSERT_GE(c.outerBox.size(), 3u);
@@ -236,7 +236,7 @@ TEST_F(Code2DPanelWindowTest, ShownTextJoinsTheDrawnBox) {
   const float top = c.outerBox[0].y, symbolTop = code().points[0].y, band = c.outerBox[2].y;
   QTest::mouseClick(control<QRadioButton>(qb::editor::panel::二维_条码180单选框), Qt::LeftButton);
   QApplication::processEvents();
-  EXPECT_NEAR(code().code2d->outerBox[0].y, top, 1.0f);
+  EXPECT_NEAR(code().code2d().outerBox[0].y, top, 1.0f);
   EXPECT_NEAR(code().points[0].y - symbolTop, band, 1.0f);
 }
 

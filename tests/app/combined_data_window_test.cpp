@@ -52,7 +52,7 @@ class CombinedWindowTest : public qb::apptest::FixtureWindowTest {
     doc::LabelDocument& d = app::labelDocument();
     d.currentObject = n;
     qb::app::programDesigner().editor().fillPropertyPanel(
-        qb::document::typeCode(d.objectList[size_t(n - 1)].object.objectType));
+        qb::document::typeCode(d.objectList[size_t(n - 1)].object.objectType()));
     app::undoHistory().resetHistory();
   }
   doc::LabelObject& object(int n) { return app::labelDocument().objectList[size_t(n - 1)].object; }
@@ -107,10 +107,10 @@ TEST_F(CombinedWindowTest, AFixedSerialFixedListOnATextObjectIsOneUndoStep) {
   addSerial(*w, "001");
   addFixed(*w, "B");
   EXPECT_EQ(rows(*w).size(), 3);
-  EXPECT_EQ(object(kText).text->contentMode, 2) << "nothing is stored before OK";
+  EXPECT_EQ(object(kText).text().contentMode, 2) << "nothing is stored before OK";
   click(*w, qb::editor::combined_data_window::确认);
   EXPECT_FALSE(w->isVisible());
-  const doc::TextSettings& t = object(kText).text;
+  const doc::TextSettings& t = object(kText).text();
   EXPECT_EQ(t.contentMode, 6);
   ASSERT_EQ(t.combinedElements.size(), 3u);
   EXPECT_EQ(t.combinedElements[1].serial.startText, "001");
@@ -119,7 +119,7 @@ TEST_F(CombinedWindowTest, AFixedSerialFixedListOnATextObjectIsOneUndoStep) {
   qb::render::DisplayValueContext context;
   EXPECT_EQ(qb::render::computeDisplayValues(app::labelDocument(), context).values[kText - 1], "A001B");
   app::runUndoCommand();
-  EXPECT_EQ(object(kText).text->contentMode, 2);
+  EXPECT_EQ(object(kText).text().contentMode, 2);
 }
 
 // The radio's return to fixed content and the window's list are two undo
@@ -129,23 +129,23 @@ TEST_F(CombinedWindowTest, SwitchingToCombinedIsUndoneStepByStep) {
   QTest::mouseClick(
       qb::platform::findControl<QAbstractButton>(*window, qb::editor::panel::高级文字_组合数据单选框),
       Qt::LeftButton);
-  EXPECT_EQ(object(kText).text->contentMode, 0);
+  EXPECT_EQ(object(kText).text().contentMode, 0);
   EXPECT_EQ(snapshots(), 2);
   auto w = open();
   addFixed(*w, "A");
   click(*w, qb::editor::combined_data_window::确认);
-  EXPECT_EQ(object(kText).text->contentMode, 6);
+  EXPECT_EQ(object(kText).text().contentMode, 6);
   EXPECT_EQ(snapshots(), 3);
   app::runUndoCommand();
-  EXPECT_EQ(object(kText).text->contentMode, 0);
-  EXPECT_TRUE(object(kText).text->combinedElements.empty());
+  EXPECT_EQ(object(kText).text().contentMode, 0);
+  EXPECT_TRUE(object(kText).text().combinedElements.empty());
   app::runUndoCommand();
-  EXPECT_EQ(object(kText).text->contentMode, 2);
+  EXPECT_EQ(object(kText).text().contentMode, 2);
   app::runRedoCommand();
   app::runRedoCommand();
-  EXPECT_EQ(object(kText).text->contentMode, 6);
-  ASSERT_EQ(object(kText).text->combinedElements.size(), 1u);
-  EXPECT_EQ(object(kText).text->combinedElements[0].fixedText, "A");
+  EXPECT_EQ(object(kText).text().contentMode, 6);
+  ASSERT_EQ(object(kText).text().combinedElements.size(), 1u);
+  EXPECT_EQ(object(kText).text().combinedElements[0].fixedText, "A");
 }
 
 TEST_F(CombinedWindowTest, ListCommandsAndKeys) {
@@ -191,7 +191,7 @@ TEST_F(CombinedWindowTest, ListCommandsAndKeys) {
   dialogs.answerMessage(qb::platform::MessageAnswer::Yes);
   click(*w, qb::editor::combined_data_window::确认);
   EXPECT_FALSE(w->isVisible());
-  EXPECT_EQ(object(kBarcode).barcode->contentMode, 0);
+  EXPECT_EQ(object(kBarcode).barcode().contentMode, 0);
   EXPECT_TRUE(
       qb::platform::findControl<QRadioButton>(*window, qb::editor::panel::条码_固定单选框)->isChecked());
 }
@@ -214,9 +214,9 @@ TEST_F(CombinedWindowTest, ObjectElementsAndRefusals) {
   addSerial(*w, "");
   EXPECT_EQ(dialogs.messageTexts().back(), u("请输入起始号！"));
   click(*w, qb::editor::combined_data_window::确认);
-  EXPECT_EQ(object(kCode2D).code2d->contentMode, 4);
-  ASSERT_EQ(object(kCode2D).code2d->combinedElements.size(), 1u);
-  EXPECT_EQ(object(kCode2D).code2d->combinedElements[0].objectIndex, kText);
+  EXPECT_EQ(object(kCode2D).code2d().contentMode, 4);
+  ASSERT_EQ(object(kCode2D).code2d().combinedElements.size(), 1u);
+  EXPECT_EQ(object(kCode2D).code2d().combinedElements[0].objectIndex, kText);
 
   // The text is referred to now: its window offers no object element.
   select(kText);
@@ -292,7 +292,7 @@ TEST_F(CombinedWindowTest, ThreePrintedBarcodesReadA001BToA003B) {
   addSerial(*w, "001");
   addFixed(*w, "B");
   click(*w, qb::editor::combined_data_window::确认);
-  ASSERT_EQ(object(1).barcode->contentMode, 4);
+  ASSERT_EQ(object(1).barcode().contentMode, 4);
 
   QTemporaryDir dir;
   doc::LabelDocument printed = app::labelDocument();

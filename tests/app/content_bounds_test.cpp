@@ -36,7 +36,7 @@ std::string said(const ProgramRun& run) { return run.standardError.toStdString()
 document::LabelDocument plainLabel() { return ptest::plainTextLabel(); }
 
 document::TextSettings& textOf(document::LabelDocument& doc, int index) {
-  return doc.objectList[static_cast<std::size_t>(index - 1)].object.text;
+  return doc.objectList[static_cast<std::size_t>(index - 1)].object.text();
 }
 
 void decimalsRule(document::LabelDocument& doc) {
@@ -63,10 +63,10 @@ void combinedLevels(document::LabelDocument& doc) {
     const int referred = static_cast<int>(doc.objectList.size());
     document::LayerEntry entry = ptest::textObject("", 300, 1000, 5600, 1600);
     entry.name = gbk("文本") + std::to_string(referred + 1);
-    auto& t = entry.object.text;
-    t->contentMode = static_cast<std::int32_t>(document::TextContentMode::Combined);
-    t->combinedElements.assign(100, document::CombinedElement{});
-    for (auto& e : t->combinedElements) {
+    auto& t = entry.object.text();
+    t.contentMode = static_cast<std::int32_t>(document::TextContentMode::Combined);
+    t.combinedElements.assign(100, document::CombinedElement{});
+    for (auto& e : t.combinedElements) {
       e.kind = static_cast<std::int32_t>(document::CombinedElementKind::ObjectValue);
       e.objectIndex = referred;
       e.objectName = doc.objectList[static_cast<std::size_t>(referred - 1)].name;
@@ -190,7 +190,7 @@ TEST_F(ContentBounds, ValuesWithinTheBoundPrint) {
   document::LabelDocument doc = plainLabel();
   combinedLevels(doc);
   for (std::size_t i = 2; i < doc.objectList.size(); ++i)
-    doc.objectList[i].object.text->combinedElements.resize(10);
+    doc.objectList[i].object.text().combinedElements.resize(10);
   doc.objectList.resize(5);
   auto& t = textOf(doc, 2);
   t.processing.mode = 16;

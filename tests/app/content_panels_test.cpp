@@ -41,7 +41,7 @@ class ContentPanelsTest : public qb::apptest::FixtureWindowTest {
     // Only the object shown on the page is drawn, so that its change shows.
     for (size_t i = 0; i < d.objectList.size(); ++i) d.objectList[i].hidden = int(i) == n - 1 ? 0 : 1;
     d.currentObject = n;
-    qb::app::programDesigner().editor().fillPropertyPanel(qb::document::typeCode(object(n).objectType));
+    qb::app::programDesigner().editor().fillPropertyPanel(qb::document::typeCode(object(n).objectType()));
     window->designCanvas().redrawCanvas();
     app::undoHistory().resetHistory();
     return object(n);
@@ -83,9 +83,9 @@ class ContentPanelsTest : public qb::apptest::FixtureWindowTest {
   void addCsvSource() {
     doc::LayerEntry csv;
     csv.name = "csv1";
-    csv.object.objectType = doc::ObjectType::DataSource;
-    csv.object.dataSource->kind = 1;
-    csv.object.dataSource->fieldNames = {"code", "name"};
+    csv.object.setKind(doc::ObjectType::DataSource);
+    csv.object.dataSource().kind = 1;
+    csv.object.dataSource().fieldNames = {"code", "name"};
     csv.hidden = 1;
     app::labelDocument().objectList.push_back(csv);
   }
@@ -94,7 +94,7 @@ class ContentPanelsTest : public qb::apptest::FixtureWindowTest {
 TEST_F(ContentPanelsTest, TextRadiosAndBoxesWithTheClockInPlace) {
   qb::platform::FixedClock clock(QDateTime(QDate(2026, 5, 20), QTime(14, 30)));
   qb::platform::ClockOverride useClock(clock);
-  doc::TextSettings& t = select(kText).text;
+  doc::TextSettings& t = select(kText).text();
   const QImage serialLook = canvasImage();
   click(qb::editor::panel::高级_日期文本单选框3);
   EXPECT_EQ(t.contentMode, 3);
@@ -124,7 +124,7 @@ TEST_F(ContentPanelsTest, TextRadiosAndBoxesWithTheClockInPlace) {
   const int steps = snapshots();
   EXPECT_EQ(steps, 10);
   for (int i = 1; i < steps; ++i) app::runUndoCommand();
-  EXPECT_EQ(object(kText).text->contentMode, 2);
+  EXPECT_EQ(object(kText).text().contentMode, 2);
   EXPECT_EQ(canvasImage(), serialLook) << "undo brings the serial back";
 }
 
@@ -145,9 +145,9 @@ TEST_F(ContentPanelsTest, BarcodeAndCodeRadiosAndSerialBoxes) {
     SCOPED_TRACE(p.prefix);
     doc::LabelObject& o = select(p.object);
     std::int32_t& mode =
-        o.objectType == doc::ObjectType::Barcode ? o.barcode->contentMode : o.code2d->contentMode;
+        o.objectType() == doc::ObjectType::Barcode ? o.barcode().contentMode : o.code2d().contentMode;
     doc::SerialSettings& serial =
-        o.objectType == doc::ObjectType::Barcode ? o.barcode->serial : o.code2d->serial;
+        o.objectType() == doc::ObjectType::Barcode ? o.barcode().serial : o.code2d().serial;
     click(p.content->serial);
     EXPECT_EQ(mode, 2);
     typeInto(p.step, "4");
@@ -162,7 +162,7 @@ TEST_F(ContentPanelsTest, BarcodeAndCodeRadiosAndSerialBoxes) {
     EXPECT_EQ(mode, 1);
     click(p.content->combined);
     EXPECT_EQ(mode, 0);
-    EXPECT_TRUE(control<QWidget>(o.objectType == doc::ObjectType::Barcode
+    EXPECT_TRUE(control<QWidget>(o.objectType() == doc::ObjectType::Barcode
                                      ? qb::editor::panel::组合设置按钮_条码
                                      : qb::editor::panel::组合设置按钮_二维码)
                     ->isEnabled());
@@ -173,8 +173,9 @@ TEST_F(ContentPanelsTest, BarcodeAndCodeRadiosAndSerialBoxes) {
     EXPECT_EQ(snapshots(), 7);
     app::runUndoCommand();
     app::runUndoCommand();
-    EXPECT_EQ(object(p.object).objectType == doc::ObjectType::Barcode ? object(p.object).barcode->contentMode
-                                                                      : object(p.object).code2d->contentMode,
+    EXPECT_EQ(object(p.object).objectType() == doc::ObjectType::Barcode
+                  ? object(p.object).barcode().contentMode
+                  : object(p.object).code2d().contentMode,
               3)
         << "the field's undo step returns to input at print";
   }
@@ -182,7 +183,7 @@ TEST_F(ContentPanelsTest, BarcodeAndCodeRadiosAndSerialBoxes) {
 
 TEST_F(ContentPanelsTest, ParagraphAndPictureRadios) {
   addCsvSource();
-  doc::ParagraphSettings& p = select(kParagraph).paragraph;
+  doc::ParagraphSettings& p = select(kParagraph).paragraph();
   click(qb::editor::panel::段落_固定单选框);
   EXPECT_EQ(p.contentMode, 0);
   click(qb::editor::panel::段落_数据库单选框);
@@ -195,7 +196,7 @@ TEST_F(ContentPanelsTest, ParagraphAndPictureRadios) {
   EXPECT_EQ(p.contentMode, 2);
   EXPECT_EQ(snapshots(), 4);
 
-  doc::PictureSettings& picture = select(kPicture).picture;
+  doc::PictureSettings& picture = select(kPicture).picture();
   click(qb::editor::panel::图片数据库单选框);
   EXPECT_EQ(snapshots(), 1) << "no field yet";
   listSources(qb::editor::panel::图片_数据源组合框);

@@ -43,19 +43,19 @@ constexpr int kTextSource = 3, kMySqlSource = 4;
 document::LabelDocument panelLabel() {
   document::LabelDocument d = qb::apptest::whiteLabel();
   document::LayerEntry bar = qb::editortest::barcodeFixture();
-  bar.object.barcode->contentMode = 1;
-  bar.object.barcode->source.sourceName = gbk("＠数据源1");
-  bar.object.barcode->source.fieldName = "name";
-  bar.object.barcode->source.fieldNumber = 2;
+  bar.object.barcode().contentMode = 1;
+  bar.object.barcode().source.sourceName = gbk("＠数据源1");
+  bar.object.barcode().source.fieldName = "name";
+  bar.object.barcode().source.fieldNumber = 2;
   document::LayerEntry text;
   text.name = gbk("＠数据源1");
-  text.object.objectType = document::ObjectType::DataSource;
-  text.object.dataSource = qb::apptest::textFileSource("/data/items.csv", {"code", "name"}, 5);
+  text.object.setKind(document::ObjectType::DataSource);
+  text.object.dataSource() = qb::apptest::textFileSource("/data/items.csv", {"code", "name"}, 5);
   document::LayerEntry mysql = qb::editortest::dataSourceFixture();
   mysql.name = gbk("＠数据源2");
   mysql.object.alias = gbk("库存");
-  mysql.object.dataSource->fieldNames = {"x"};
-  mysql.object.dataSource->mySql.fieldNumbers = {3};
+  mysql.object.dataSource().fieldNames = {"x"};
+  mysql.object.dataSource().mySql.fieldNumbers = {3};
   d.objectList = {qb::editortest::textFixture(), bar, text, mysql};
   return d;
 }
@@ -171,7 +171,7 @@ TEST_F(DataSourcePanelTest, DetailNodeOpensTheKindWindowAndShowsTheNewCounts) {
   script->whileOpen = [] { EXPECT_EQ(qb::data::sourceWizardFlags().editMode, 1); };
   doubleClickNode(sourceNode(0)->child(0));
   EXPECT_EQ(script->kindsOpened, std::vector<int>{1});
-  EXPECT_EQ(object(kTextSource).dataSource, changed);
+  EXPECT_EQ(object(kTextSource).dataSource(), changed);
   EXPECT_EQ(qb::data::sourceWizardFlags().editMode, 0);
   QStringList expected = kTwoSources;
   expected[3] = u("    记录数: 40");
@@ -208,9 +208,9 @@ TEST_F(DataSourcePanelTest, DeletingASourceUnbindsItsObjects) {
   clickNode(sourceNode(0)->child(2));
   qb::apptest::clickButton(*window, qb::app::main_window::删除数据源按钮);
   ASSERT_EQ(objects(), 3);
-  EXPECT_EQ(object(2).barcode->contentMode, 0);
-  EXPECT_EQ(object(2).barcode->source.sourceName, "");
-  EXPECT_EQ(object(2).barcode->source.fieldNumber, 2);
+  EXPECT_EQ(object(2).barcode().contentMode, 0);
+  EXPECT_EQ(object(2).barcode().source.sourceName, "");
+  EXPECT_EQ(object(2).barcode().source.fieldNumber, 2);
   EXPECT_EQ(snapshots(), 2);
   EXPECT_EQ(treeLines(), (QStringList{u("全部数据源"), u("  ＠数据源2(库存)"), u("    类型: MySQL 数据库"),
                                       u("    记录数: 0"), u("    字段数: 1")}));
@@ -219,7 +219,7 @@ TEST_F(DataSourcePanelTest, DeletingASourceUnbindsItsObjects) {
   // Undo brings the source and its binding back.
   app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(objects(), 4);
-  EXPECT_EQ(object(2).barcode->contentMode, 1);
+  EXPECT_EQ(object(2).barcode().contentMode, 1);
 }
 
 TEST_F(DataSourcePanelTest, SettingsButtonOpensTheCheckedKindForASourceOnly) {
@@ -247,11 +247,11 @@ TEST_F(DataSourcePanelTest, SettingsButtonOpensTheCheckedKindForASourceOnly) {
 }
 
 TEST_F(DataSourcePanelTest, RefreshAllConnectionsRepairsAndSaysSo) {
-  doc().objectList[1].object.barcode->source.fieldName = "gone";
+  doc().objectList[1].object.barcode().source.fieldName = "gone";
   window->menuAction(u("刷新所有连接"))->trigger();
   EXPECT_EQ(dialogs.messageTexts(), std::vector<QString>{u("刷新完毕！")});
   EXPECT_EQ(dialogs.messages().back().icon, qb::platform::MessageIcon::Information);
-  EXPECT_EQ(object(2).barcode->contentMode, 0);
+  EXPECT_EQ(object(2).barcode().contentMode, 0);
 }
 
 }  // namespace

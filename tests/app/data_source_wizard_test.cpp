@@ -166,18 +166,18 @@ TEST_F(DataSourceWizardTest, NewSourceIsConfiguredAndBoundOnFinish) {
   ASSERT_EQ(objects(), 5);
   const document::LayerEntry& source = doc().objectList[4];
   EXPECT_EQ(source.name, gbk("＠数据源1"));
-  EXPECT_EQ(source.object.dataSource, script->answer);
+  EXPECT_EQ(source.object.dataSource(), script->answer);
   EXPECT_FLOAT_EQ(source.object.points[0].x, 0);
   EXPECT_FLOAT_EQ(source.object.points[0].y, -600);
   EXPECT_EQ(doc().currentObject, 5);
-  EXPECT_EQ(object(2).barcode->contentMode, 1);
-  EXPECT_EQ(object(2).barcode->source.sourceName, gbk("＠数据源1"));
-  EXPECT_EQ(object(2).barcode->source.fieldName, gbk("名称"));
-  EXPECT_EQ(object(2).barcode->source.fieldNumber, 2);
-  EXPECT_EQ(object(4).code2d->contentMode, 1);
-  EXPECT_EQ(object(4).code2d->source.fieldName, "code");
-  EXPECT_EQ(object(1).text->contentMode, 0);
-  EXPECT_EQ(object(3).picture->sourceKind, 2);
+  EXPECT_EQ(object(2).barcode().contentMode, 1);
+  EXPECT_EQ(object(2).barcode().source.sourceName, gbk("＠数据源1"));
+  EXPECT_EQ(object(2).barcode().source.fieldName, gbk("名称"));
+  EXPECT_EQ(object(2).barcode().source.fieldNumber, 2);
+  EXPECT_EQ(object(4).code2d().contentMode, 1);
+  EXPECT_EQ(object(4).code2d().source.fieldName, "code");
+  EXPECT_EQ(object(1).text().contentMode, 0);
+  EXPECT_EQ(object(3).picture().sourceKind, 2);
   EXPECT_EQ(snapshots(), 2);
   EXPECT_FALSE(qb::data::sourceWizardFlags().active);
   // The tree and every picker know the new source.
@@ -214,7 +214,7 @@ TEST_F(DataSourceWizardTest, SecondAndThirdSourcesLineUpBesideTheLabel) {
     EXPECT_FLOAT_EQ(object(5 + k).points[0].x, 600.0f * float(k)) << k;
     EXPECT_FLOAT_EQ(object(5 + k).points[0].y, -600) << k;
   }
-  EXPECT_EQ(object(7).objectType, document::ObjectType::DataSource);
+  EXPECT_EQ(object(7).objectType(), document::ObjectType::DataSource);
   EXPECT_EQ(doc().objectList[6].name, gbk("＠数据源3"));
   EXPECT_EQ(tree()->topLevelItem(0)->childCount(), 3);
 }
@@ -339,8 +339,8 @@ TEST_F(DataSourceWizardTest, EditingAnExistingSourceStartsOnTheBindingPage) {
   });
   qb::apptest::clickButton(*window, qb::app::main_window::编辑数据源按钮);
   EXPECT_TRUE(script->kindsOpened.size() == 1u);  // no kind window this time
-  EXPECT_EQ(object(2).barcode->contentMode, 0);
-  EXPECT_EQ(object(2).barcode->source.sourceName, "");
+  EXPECT_EQ(object(2).barcode().contentMode, 0);
+  EXPECT_EQ(object(2).barcode().source.sourceName, "");
   EXPECT_EQ(object(5).points[0], place);
   EXPECT_EQ(objects(), 5);
   EXPECT_EQ(qb::data::sourceWizardFlags().editMode, 0);
@@ -348,7 +348,7 @@ TEST_F(DataSourceWizardTest, EditingAnExistingSourceStartsOnTheBindingPage) {
 
 TEST_F(DataSourceWizardTest, EditingASourceWithoutFieldsChoosesItsKindAgain) {
   document::LayerEntry source = qb::editortest::dataSourceFixture();  // a MySQL source
-  source.object.dataSource->fieldNames.clear();
+  source.object.dataSource().fieldNames.clear();
   doc().objectList.push_back(source);
   app::refillDataSourceCombos(true);
   tree()->setCurrentItem(tree()->topLevelItem(0)->child(0));
@@ -364,7 +364,7 @@ TEST_F(DataSourceWizardTest, EditingASourceWithoutFieldsChoosesItsKindAgain) {
   qb::apptest::clickButton(*window, qb::app::main_window::编辑数据源按钮);
   EXPECT_EQ(script->kindsOpened, std::vector<int>{4});
   // Cancel undoes nothing of what the kind window stored.
-  EXPECT_EQ(object(5).dataSource, script->answer);
+  EXPECT_EQ(object(5).dataSource(), script->answer);
 }
 
 TEST_F(DataSourceWizardTest, CanvasKeysDoNothingWhileTheWizardIsOpen) {

@@ -236,7 +236,7 @@ TEST_F(SqliteWindowTest, BoundTextsShowTheirFieldsOfTheFirstRecord) {
       });
   ASSERT_TRUE(finished);
   QApplication::processEvents();
-  EXPECT_EQ(object(1).text->source.fieldName, gbk("名称"));
+  EXPECT_EQ(object(1).text().source.fieldName, gbk("名称"));
   EXPECT_EQ(doc().objectList[0].runtimeText, gbk("标签纸3"));
   EXPECT_EQ(doc().objectList[1].runtimeText, "3.5");
 }

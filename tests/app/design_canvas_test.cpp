@@ -66,7 +66,7 @@ class DesignCanvasTest : public qb::apptest::FrameTest {
   }
   const document::LabelObject* firstOf(document::ObjectType type) {
     for (const auto& e : doc().objectList)
-      if (e.object.objectType == type && e.hidden == 0) return &e.object;
+      if (e.object.objectType() == type && e.hidden == 0) return &e.object;
     return nullptr;
   }
 

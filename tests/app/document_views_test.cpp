@@ -62,7 +62,7 @@ class DocumentViewsTest : public qb::apptest::StartedProgramTest {
       EXPECT_EQ(objectCombo().currentText(),
                 qb::platform::toQString(qb::document::objectDisplayName(current)));
       if (replaced) {
-        EXPECT_EQ(pages->currentIndex(), qb::document::typeCode(current.object.objectType) + 1);
+        EXPECT_EQ(pages->currentIndex(), qb::document::typeCode(current.object.objectType()) + 1);
       }
     } else if (d.selection.empty()) {
       EXPECT_EQ(objectCombo().currentIndex(), objectCombo().count() - 1);

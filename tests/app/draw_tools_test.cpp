@@ -67,8 +67,8 @@ class DrawToolsTest : public qb::apptest::FrameTest {
   // An empty paragraph left last is taken over by the next gesture.
   bool emptyParagraphLast() {
     const auto& list = app::labelDocument().objectList;
-    return !list.empty() && list.back().object.objectType == doc::ObjectType::Paragraph &&
-           list.back().object.paragraph->lines.empty();
+    return !list.empty() && list.back().object.objectType() == doc::ObjectType::Paragraph &&
+           list.back().object.paragraph().lines.empty();
   }
   // The release of a drawing gesture from document point a to b: what the
   // canvas handlers hand the factory (the press took the chosen tool, reset
@@ -156,7 +156,7 @@ TEST_F(DrawToolsTest, EveryToolMakesItsObjectByDragAndByClick) {
       app::undoHistory().resetHistory();
       finishGesture({1000, 1000}, click ? doc::DocPoint{1000, 1000} : doc::DocPoint{4000, 3000});
       ASSERT_EQ(objects(), before + 1);
-      EXPECT_EQ(doc::typeCode(last().objectType), c.type);
+      EXPECT_EQ(doc::typeCode(last().objectType()), c.type);
       EXPECT_FALSE(app::labelDocument().objectList.back().name.empty());
       EXPECT_EQ(app::labelDocument().currentObject, objects());
       EXPECT_EQ(app::undoHistory().count(), 2) << "one snapshot";
@@ -178,7 +178,7 @@ TEST_F(DrawToolsTest, CodesOnTheCanvasDecode) {
   chooseCodes();
   clickTool(2);
   finishGesture({1000, 1000}, {3000, 3000});
-  ASSERT_EQ(last().objectType, doc::ObjectType::Code2D);
+  ASSERT_EQ(last().objectType(), doc::ObjectType::Code2D);
   qb::test::Decoded qr =
       qb::test::decodeImage(window->canvas()->image().copy(pixelBox(last()).adjusted(-15, -15, 15, 15)));
   EXPECT_TRUE(qr.ok) << qr.error;
@@ -186,12 +186,12 @@ TEST_F(DrawToolsTest, CodesOnTheCanvasDecode) {
   clickTool(1);
   window->designCanvas().view().setZoom(2.5f);
   finishGesture({500, 3500}, {5000, 5000});
-  ASSERT_EQ(last().objectType, doc::ObjectType::Barcode);
+  ASSERT_EQ(last().objectType(), doc::ObjectType::Barcode);
   QApplication::processEvents();
   qb::test::Decoded linear =
       qb::test::decodeImage(window->canvas()->image().copy(pixelBox(last()).adjusted(-30, -30, 30, 30)));
   EXPECT_TRUE(linear.ok) << linear.error;
-  EXPECT_EQ(linear.text, qb::platform::gbkToUtf8(last().barcode->data).substr(0, linear.text.size()));
+  EXPECT_EQ(linear.text, qb::platform::gbkToUtf8(last().barcode().data).substr(0, linear.text.size()));
   EXPECT_FALSE(linear.text.empty());
 }
 

@@ -50,7 +50,7 @@ class EditorCommandsTest : public StartedProgramTest {
   void draw(double x1, double y1, double x2, double y2) {
     chooseTool(kRectangleTool);
     drag(at(x1, y1), at(x2, y2));
-    ASSERT_EQ(document::typeCode(last().objectType), kRectangleTool);
+    ASSERT_EQ(document::typeCode(last().objectType()), kRectangleTool);
   }
   // The text tool chosen on the strip, so that a command's return to the
   // pointer shows.
@@ -206,7 +206,7 @@ TEST_F(EditorCommandsTest, SelectByKindTakesNoSnapshot) {
 TEST_F(EditorCommandsTest, SelectByKindPutsTheFontToolbarOnTheSelection) {
   chooseTextTool();
   drag(at(1000, 5000), at(3000, 5600));
-  ASSERT_EQ(document::typeCode(last().objectType), kTextTool);
+  ASSERT_EQ(document::typeCode(last().objectType()), kTextTool);
   auto* face = platform::findControl<QComboBox>(window(), editor::main_window::全局字体组合框);
   auto* size = platform::findControl<QComboBox>(window(), editor::main_window::全局字号组合框);
   ASSERT_TRUE(face && size);

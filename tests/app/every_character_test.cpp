@@ -186,16 +186,16 @@ document::LabelDocument charactersLabel(const document::DataSourceDef& def) {
   doc.objectList.push_back(dtest::sourceObject(source, sized));
   const int field = qb::data::kindTraits(def.kind)->firstFieldNumber;
   document::LayerEntry text = ptest::textObject("", 1000, 1000, 17000, 2500);
-  text.object.text->font.size = text.object.text->fontSize = 16;
+  text.object.text().font.size = text.object.text().fontSize = 16;
   ptest::bindToField(text, source, field);
   doc.objectList.push_back(text);
   document::LayerEntry qr = ptest::qrObject("", 1000, 4000, 7000, 10000);
-  qr.object.code2d->qr.utf8 = 1;
+  qr.object.code2d().qr.utf8 = 1;
   ptest::bindToField(qr, source, field);
   doc.objectList.push_back(qr);
   document::LayerEntry matrix = ptest::qrObject("", 9000, 4000, 15000, 10000);
-  matrix.object.code2d->symbology = qb::barcode::Symbology::DataMatrix;
-  matrix.object.code2d->dataMatrix.utf8 = 1;
+  matrix.object.code2d().symbology = qb::barcode::Symbology::DataMatrix;
+  matrix.object.code2d().dataMatrix.utf8 = 1;
   ptest::bindToField(matrix, source, field);
   doc.objectList.push_back(matrix);
   return doc;
@@ -318,7 +318,7 @@ TEST(EveryCharacter, CodesOfOwnBytesSayWhatGbkCannotHold) {
     doc.objectList.resize(2);
     document::LayerEntry qr =
         ptest::qrObject(gbk(c.utf8), ptest::kQrX1, ptest::kQrY1, ptest::kQrX2, ptest::kQrY2);
-    qr.object.code2d->qr.utf8 = c.utf8Flag;
+    qr.object.code2d().qr.utf8 = c.utf8Flag;
     doc.objectList.push_back(qr);
     const fs::path label = fs::path(folder.path().toStdString()) / "codes.qbx";
     ASSERT_TRUE(qb::file::saveLabelFile(qb::platform::fromNativePath(label), doc));

@@ -78,7 +78,7 @@ class EverydayEntriesTest : public StartedProgramTest {
   void draw(int tool, double x1, double y1, double x2, double y2) {
     chooseTool(tool);
     drag(at(x1, y1), at(x2, y2));
-    ASSERT_EQ(document::typeCode(last().objectType), tool);
+    ASSERT_EQ(document::typeCode(last().objectType()), tool);
   }
 };
 
@@ -249,8 +249,8 @@ TEST_F(EverydayEntriesTest, ADoubleClickOnANewSourceOpensTheKindThePageShows) {
 TEST_F(EverydayEntriesTest, ANewTextsSerialShowsTheStepItCountsBy) {
   draw(kTextTool, 1000, 1000, 4000, 1600);
   clickNamed(window(), qb::editor::panel::高级_流水号文本单选框2);
-  EXPECT_EQ(last().text->contentMode, 2);
-  EXPECT_EQ(last().text->serial.step, 1);
+  EXPECT_EQ(last().text().contentMode, 2);
+  EXPECT_EQ(last().text().serial.step, 1);
   EXPECT_EQ(platform::findControl<QLineEdit>(window(), editor::panel::高级文字_增减量框)->text(), u("1"));
 }
 

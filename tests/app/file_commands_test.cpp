@@ -84,11 +84,11 @@ TEST_F(FileCommandsTest, OpenAppliesTheLabelsDriverQuietly) {
   stored.labelSettings.pixelDriver = 1;
   stored.labelSettings.designDpi = 203;
   document::LayerEntry code;
-  code.object.objectType = document::ObjectType::Barcode;
-  code.object.barcode->symbology = qb::barcode::Symbology::Code39;  // Code 39
-  code.object.barcode->data = "A1";
-  code.object.barcode->options.moduleWidth = 7.5f;
-  code.object.barcode->options.ratio = 2.2f;
+  code.object.setKind(document::ObjectType::Barcode);
+  code.object.barcode().symbology = qb::barcode::Symbology::Code39;  // Code 39
+  code.object.barcode().data = "A1";
+  code.object.barcode().options.moduleWidth = 7.5f;
+  code.object.barcode().options.ratio = 2.2f;
   stored.objectList.push_back(code);
   const std::string dots = (folder / "dots.qbx").string();
   ASSERT_TRUE(qb::file::saveLabelFile(dots, stored));
@@ -98,11 +98,11 @@ TEST_F(FileCommandsTest, OpenAppliesTheLabelsDriverQuietly) {
 
   openThroughCommand(dots);
   EXPECT_EQ(qb::app::programDesigner().design().designDpi(), 203);
-  EXPECT_FLOAT_EQ(document().objectList[0].object.barcode->options.ratio, 2.2f);
+  EXPECT_FLOAT_EQ(document().objectList[0].object.barcode().options.ratio, 2.2f);
   openThroughCommand(standard);
   EXPECT_EQ(qb::app::programDesigner().design().designDpi(), 0);
-  EXPECT_FLOAT_EQ(document().objectList[0].object.barcode->options.ratio, 2.14f);
-  EXPECT_FLOAT_EQ(document().objectList[0].object.barcode->options.moduleWidth, 7.5f);
+  EXPECT_FLOAT_EQ(document().objectList[0].object.barcode().options.ratio, 2.14f);
+  EXPECT_FLOAT_EQ(document().objectList[0].object.barcode().options.moduleWidth, 7.5f);
   EXPECT_TRUE(dialogs.messages().empty());
   EXPECT_EQ(app::undoHistory().count(), 1);
 }
@@ -127,7 +127,7 @@ TEST_F(FileCommandsTest, OpenStartsWithoutTheSavedChoice) {
     stored.labelPage.height = 30.0f;
     stored.objectList.resize(2);
     for (document::LayerEntry& entry : stored.objectList)
-      entry.object.objectType = document::ObjectType::Rectangle;
+      entry.object.setKind(document::ObjectType::Rectangle);
     stored.currentObject = row.currentObject;
     stored.selection = row.selection;
     const std::string path = (folder / ("chosen" + std::to_string(row.line) + ".qbx")).string();
@@ -150,14 +150,14 @@ TEST_F(FileCommandsTest, OpenGathersTheLabelsPictures) {
   stored.labelPage.width = 50.0f;
   stored.labelPage.height = 30.0f;
   document::LayerEntry picture;
-  picture.object.objectType = document::ObjectType::Picture;
+  picture.object.setKind(document::ObjectType::Picture);
   picture.object.points = {document::DocPoint{100, 100}, document::DocPoint{900, 700}};
-  picture.object.picture->sourceKind = static_cast<std::int32_t>(document::PictureSourceKind::LinkedFile);
-  picture.object.picture->path = qb::platform::fromNativePath(picturePath);
+  picture.object.picture().sourceKind = static_cast<std::int32_t>(document::PictureSourceKind::LinkedFile);
+  picture.object.picture().path = qb::platform::fromNativePath(picturePath);
   stored.objectList.push_back(picture);
   const std::string path = (folder / "picture.qbx").string();
   ASSERT_TRUE(qb::file::saveLabelFile(path, stored));
-  const std::string bitmap = qb::render::loadPictureAsBitmap(picture.object.picture->path).bytes;
+  const std::string bitmap = qb::render::loadPictureAsBitmap(picture.object.picture().path).bytes;
   ASSERT_FALSE(bitmap.empty());
   ASSERT_EQ(document::picturePool().find(bitmap), 0);
   openThroughCommand(path);

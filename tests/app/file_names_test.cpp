@@ -43,10 +43,10 @@ document::LabelDocument namedFilesLabel(const std::string& csv, const std::strin
   doc.objectList.push_back(ptest::csvSourceObject(gbk("数据源1"), qb::platform::utf8ToGbk(csv), 1));
   ptest::bindToField(doc.objectList[1], gbk("数据源1"), 1);
   document::LayerEntry mark = ptest::rectangleObject(3900, 900, 5700, 2700);
-  mark.object.objectType = document::ObjectType::Picture;
-  mark.object.picture->sourceKind = static_cast<int>(document::PictureSourceKind::LinkedFile);
-  mark.object.picture->path = qb::platform::utf8ToGbk(picture);
-  mark.object.picture->transparentColour = static_cast<std::int32_t>(document::kNoColour);
+  mark.object.setKind(document::ObjectType::Picture);
+  mark.object.picture().sourceKind = static_cast<int>(document::PictureSourceKind::LinkedFile);
+  mark.object.picture().path = qb::platform::utf8ToGbk(picture);
+  mark.object.picture().transparentColour = static_cast<std::int32_t>(document::kNoColour);
   doc.objectList.push_back(mark);
   return doc;
 }

@@ -201,7 +201,7 @@ TEST_F(FrameAsFound, MenuShortcutsRunTheirCommandsFromTheMainWindow) {
   };
   for (const auto& row : rows) record(row.command);
   // Paste is offered only while the clipboard holds an object.
-  qb::app::programDesigner().editor().clipboardObject.object.objectType = qb::document::ObjectType::Rectangle;
+  qb::app::programDesigner().editor().clipboardObject.object.setKind(qb::document::ObjectType::Rectangle);
   app::commands().availabilityChanged();
   showActive();
   if (IsSkipped()) return;
@@ -310,9 +310,9 @@ TEST_F(FrameAsFound, EveryWindowFitsASmallScreen) {
     qb::document::LabelDocument doc;
     for (int i = 0; i < 40; ++i) {
       qb::document::LayerEntry entry;
-      entry.object.objectType = qb::document::ObjectType::Text;
-      entry.object.text->contentMode = static_cast<int>(qb::document::TextContentMode::InputAtPrint);
-      entry.object.text->inputPrompt = {qb::platform::gbk("内容:"), 0, ""};
+      entry.object.setKind(qb::document::ObjectType::Text);
+      entry.object.text().contentMode = static_cast<int>(qb::document::TextContentMode::InputAtPrint);
+      entry.object.text().inputPrompt = {qb::platform::gbk("内容:"), 0, ""};
       doc.objectList.push_back(entry);
     }
     qb::print::InputPrintState state;

@@ -119,12 +119,12 @@ class FreshStartToolsTest : public StartedProgramTest {
       drawWithMouse(d);
       ASSERT_EQ(objects(), before + 1) << "nothing drawn";
       const document::LabelObject& o = last();
-      EXPECT_EQ(document::typeCode(o.objectType), d.tool);
-      const std::string& data = d.tool == kBarcodeTool  ? o.barcode->data
-                                : d.tool == kCode2DTool ? o.code2d->data
-                                                        : o.text->text;
+      EXPECT_EQ(document::typeCode(o.objectType()), d.tool);
+      const std::string& data = d.tool == kBarcodeTool  ? o.barcode().data
+                                : d.tool == kCode2DTool ? o.code2d().data
+                                                        : o.text().text;
       if (d.tool == 6) {
-        EXPECT_EQ(o.paragraph->text, platform::gbk("段落 Quilbar"));
+        EXPECT_EQ(o.paragraph().text, platform::gbk("段落 Quilbar"));
       }
       if (d.tool == kBarcodeTool || d.tool == kCode2DTool || d.tool == 10) {
         EXPECT_FALSE(data.empty()) << "no sample data";
@@ -145,8 +145,8 @@ class FreshStartToolsTest : public StartedProgramTest {
     release(away);
     for (int i = first; i <= objects(); ++i) {
       const document::LabelObject& o = object(i);
-      const std::string format = document::typeCode(o.objectType) == kCode2DTool
-                                     ? readerFormat(kCode2DTool, barcode::storedCode(o.code2d->symbology))
+      const std::string format = document::typeCode(o.objectType()) == kCode2DTool
+                                     ? readerFormat(kCode2DTool, barcode::storedCode(o.code2d().symbology))
                                      : "";
       if (format.empty() || format == "MaxiCode") continue;
       const QImage seen = shown().copy(
@@ -171,12 +171,13 @@ class FreshStartToolsTest : public StartedProgramTest {
       SCOPED_TRACE(drawing[size_t(i)].type.toStdString() + " tool " +
                    std::to_string(drawing[size_t(i)].tool));
       const document::LabelObject& o = object(i + 1);
-      EXPECT_EQ(o.objectType, saved[size_t(i)].object.objectType);
-      EXPECT_EQ(o.points, saved[size_t(i)].object.points);
-      EXPECT_EQ(o.barcode, saved[size_t(i)].object.barcode);
-      EXPECT_EQ(o.code2d->data, saved[size_t(i)].object.code2d->data);
-      EXPECT_EQ(o.code2d->symbology, saved[size_t(i)].object.code2d->symbology);
-      EXPECT_EQ(o.text->text, saved[size_t(i)].object.text->text);
+      const document::LabelObject& s = saved[size_t(i)].object;
+      EXPECT_EQ(o.objectType(), s.objectType());
+      EXPECT_EQ(o.points, s.points);
+      EXPECT_EQ(o.barcode(), s.barcode());
+      EXPECT_EQ(o.code2d().data, s.code2d().data);
+      EXPECT_EQ(o.code2d().symbology, s.code2d().symbology);
+      EXPECT_EQ(o.text().text, s.text().text);
     }
 
     const std::vector<fs::path> pdfs = printFromMenu(*program);
@@ -187,12 +188,12 @@ class FreshStartToolsTest : public StartedProgramTest {
     for (int i = 1; i <= objects(); ++i) {
       const document::LabelObject& o = object(i);
       SCOPED_TRACE(drawing[size_t(i - 1)].type.toStdString() + " tool " +
-                   std::to_string(document::typeCode(o.objectType)));
-      if (o.objectType == document::ObjectType::DataSource) continue;
+                   std::to_string(document::typeCode(o.objectType())));
+      if (o.objectType() == document::ObjectType::DataSource) continue;
       EXPECT_GT(darkPixels(printedObject(printed, 0, 0, o, 0)), 0) << "nothing printed";
       const int symbology = barcode::storedCode(
-          document::typeCode(o.objectType) == kBarcodeTool ? o.barcode->symbology : o.code2d->symbology);
-      const std::string format = readerFormat(document::typeCode(o.objectType), symbology);
+          document::typeCode(o.objectType()) == kBarcodeTool ? o.barcode().symbology : o.code2d().symbology);
+      const std::string format = readerFormat(document::typeCode(o.objectType()), symbology);
       if (format.empty()) continue;
       const qb::test::Decoded decoded = decodeAs(printedObject(printed, 0, 0, o), format);
       EXPECT_TRUE(decoded.ok) << format << ": " << decoded.error;
@@ -282,7 +283,7 @@ TEST_F(SmallLabelTest, TheCanvasShowsTheDataMatrixThatPrintsAtEveryZoom) {
   typeKeysInto(window(), qb::editor::panel::二维_条码数字编辑框, u("QB-DM-0001 zoom"));
   QTest::keyClick(platform::findControl<QWidget>(window(), editor::panel::二维_条码数字编辑框),
                   Qt::Key_Return);
-  ASSERT_EQ(object(1).code2d->data, "QB-DM-0001 zoom");
+  ASSERT_EQ(object(1).code2d().data, "QB-DM-0001 zoom");
   for (const char* size : {"自动_正方形", "自动_长方形", "24 x 24", "12 x 36"}) {
     SCOPED_TRACE(size);
     pickItem(window(), qb::app::main_window::缩放组合框, u("100%"));
@@ -322,8 +323,8 @@ TEST_F(SmallLabelTest, BarcodeDigitsStayInsideTheBoxAndTheBoxOnTheLabel) {
   chooseTool(kBarcodeTool);
   drag(at(200, 500), at(3800, 2000));
   ASSERT_EQ(objects(), 1);
-  ASSERT_EQ(object(1).barcode->symbology, barcode::Symbology::Ean13);
-  ASSERT_EQ(object(1).barcode->showText, 1) << "a new barcode shows its digits";
+  ASSERT_EQ(object(1).barcode().symbology, barcode::Symbology::Ean13);
+  ASSERT_EQ(object(1).barcode().showText, 1) << "a new barcode shows its digits";
   const auto digitsInside = [this] {
     const QPoint away = at(-300, -300);
     moveTo(away);

@@ -44,23 +44,23 @@ std::vector<std::string> textsOf(const document::LayerEntry& e) {
   return {e.name,
           e.lockPassword,
           o.alias,
-          o.text->text,
-          o.text->prefix,
-          o.text->suffix,
-          o.text->groupSeparator,
-          o.text->groupRule,
-          o.text->font.face,
-          o.paragraph->text,
-          o.paragraph->font.face,
-          o.barcode->data,
-          o.barcode->prefix,
-          o.barcode->suffix,
-          o.barcode->gs1Layout,
-          o.code2d->data,
-          o.code2d->prefix,
-          o.code2d->suffix,
-          o.code2d->gs1Layout,
-          o.picture->path};
+          o.text().text,
+          o.text().prefix,
+          o.text().suffix,
+          o.text().groupSeparator,
+          o.text().groupRule,
+          o.text().font.face,
+          o.paragraph().text,
+          o.paragraph().font.face,
+          o.barcode().data,
+          o.barcode().prefix,
+          o.barcode().suffix,
+          o.barcode().gs1Layout,
+          o.code2d().data,
+          o.code2d().prefix,
+          o.code2d().suffix,
+          o.code2d().gs1Layout,
+          o.picture().path};
 }
 
 std::vector<std::string> headerTextsOf(const document::DesignHeader& h) {
@@ -134,7 +134,7 @@ TEST_F(GbkLabelBytesTest, OpenClickAndSaveKeepEveryText) {
   // The Windows texts themselves, byte for byte.
   const document::LabelDocument windows = readLabel(program->home() / "saved-windows.qbx");
   for (std::size_t i = 0; i < std::size(kWindowsTexts); ++i)
-    EXPECT_EQ(windows.objectList[i + 1].object.text->text, kWindowsTexts[i]);
+    EXPECT_EQ(windows.objectList[i + 1].object.text().text, kWindowsTexts[i]);
 }
 
 }  // namespace

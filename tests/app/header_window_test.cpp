@@ -30,7 +30,7 @@ using apptest::namedChild;
 document::LayerEntry entry(const char* name, document::ObjectType type, const char* alias = "") {
   document::LayerEntry e;
   e.name = platform::gbk(name);
-  e.object.objectType = type;
+  e.object.setKind(type);
   e.object.alias = platform::gbk(alias);
   return e;
 }

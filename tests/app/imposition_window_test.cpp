@@ -75,7 +75,7 @@ class ImpositionWindowTest : public apptest::StartedProgramTest {
   int draw(int tool, double x1, double y1, double x2, double y2) {
     chooseTool(tool);
     drag(at(x1, y1), at(x2, y2));
-    EXPECT_EQ(document::typeCode(last().objectType), tool);
+    EXPECT_EQ(document::typeCode(last().objectType()), tool);
     return objects();
   }
   // An item of a panel list picked as a user picks it.
@@ -309,7 +309,7 @@ TEST_F(ImpositionWindowTest, MultiSelectionIsImposedWholeAndStaysSelected) {
       std::min(found.objectList[0].object.points[0].x, found.objectList[1].object.points[0].x);
   for (int k = 0; k < 2; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(object(3 + k).objectType, found.objectList[size_t(k)].object.objectType);
+    EXPECT_EQ(object(3 + k).objectType(), found.objectList[size_t(k)].object.objectType());
     EXPECT_FLOAT_EQ(object(3 + k).points[0].x,
                     float(found.objectList[size_t(k)].object.points[0].x + std::trunc(width) + 200));
   }
@@ -353,7 +353,7 @@ TEST_F(ImpositionWindowTest, TextAndQrCodeImposedThreeByTwoPrintWithTheirCropMar
   draw(kTextTool, 800, 500, 2000, 850);
   draw(kCodeTool, 800, 950, 2000, 2150);
   pickQrCode();
-  ASSERT_EQ(last().code2d->symbology, Symbology::QrCode);
+  ASSERT_EQ(last().code2d().symbology, Symbology::QrCode);
   window().menuAction(u("全选(&A)"))->trigger();
   ASSERT_EQ(doc().selection.size(), 2u);
   const document::LabelDocument found = doc();
@@ -397,7 +397,7 @@ TEST_F(ImpositionWindowTest, TextAndQrCodeImposedThreeByTwoPrintWithTheirCropMar
   int codes = 0;
   for (int i = 1; i <= 12; ++i) {
     const document::LabelObject& o = object(i);
-    if (document::typeCode(o.objectType) != kCodeTool) continue;
+    if (document::typeCode(o.objectType()) != kCodeTool) continue;
     SCOPED_TRACE(i);
     ++codes;
     // Cell (c, r) lies (c - 1)(W + 2 mm) across and (r - 1)(H + 3 mm) down from (10, 6) mm.
@@ -408,13 +408,13 @@ TEST_F(ImpositionWindowTest, TextAndQrCodeImposedThreeByTwoPrintWithTheirCropMar
     EXPECT_NEAR(down, std::round(down), 1e-3);
     const test::Decoded d = test::decodeImage(printedBox(page, o), {.format = "QRCode", .characterSet = {}});
     EXPECT_TRUE(d.ok) << d.error;
-    EXPECT_EQ(d.text, found.objectList[1].object.code2d->data);
+    EXPECT_EQ(d.text, found.objectList[1].object.code2d().data);
   }
   EXPECT_EQ(codes, 6);
   for (int i = 13; i <= objects(); ++i) {
     SCOPED_TRACE(i);
     const document::LabelObject& m = object(i);
-    ASSERT_EQ(m.objectType, ObjectType::Line);
+    ASSERT_EQ(m.objectType(), ObjectType::Line);
     const bool vertical = m.points[0].x == m.points[1].x;
     // A band 0.3 mm to either side of the mark, less its ends, and a band
     // 0.4 to 0.8 mm beside it, short of the next mark (1 mm off at least).
@@ -425,7 +425,7 @@ TEST_F(ImpositionWindowTest, TextAndQrCodeImposedThreeByTwoPrintWithTheirCropMar
     };
     // The 0.3 mm pen of the solid marks fills half of it; the dotted ones
     // are drawn with the one-pixel dotted pen.
-    EXPECT_GT(band(-30, 30), m.line->penStyle == 3 ? 0.03 : 0.3);
+    EXPECT_GT(band(-30, 30), m.line().penStyle == 3 ? 0.03 : 0.3);
     EXPECT_LT(band(40, 80), 0.02);
   }
 }
@@ -443,7 +443,7 @@ TEST_F(ImpositionWindowTest, DataMatrixOpenedFromItsFileImposedWithCropMarksRead
   QTest::keyClick(data, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(data, u("SHIP-2026-0042"));
   QTest::keyClick(data, Qt::Key_Return);
-  ASSERT_EQ(last().code2d->data, "SHIP-2026-0042");
+  ASSERT_EQ(last().code2d().data, "SHIP-2026-0042");
   const std::string file = (program->home() / "dm.qbx").string();
   dialogs().answerFile(QString::fromStdString(file));
   apptest::runMenu(window(), "另存为...");
@@ -473,7 +473,7 @@ TEST_F(ImpositionWindowTest, DataMatrixOpenedFromItsFileImposedWithCropMarksRead
   int codes = 0;
   for (int i = 1; i <= objects(); ++i) {
     const document::LabelObject& o = object(i);
-    if (document::typeCode(o.objectType) != kCodeTool) continue;
+    if (document::typeCode(o.objectType()) != kCodeTool) continue;
     SCOPED_TRACE(i);
     ++codes;
     EXPECT_NEAR(o.points[1].x - o.points[0].x, code.points[1].x - code.points[0].x, 1);

@@ -64,13 +64,13 @@ TEST_F(LanguageSwitchTest, SizeNamesLeaveAndComeBackInTheirPlace) {
   size->setCurrentIndex(named);
   emit size->activated(named);
   QApplication::processEvents();
-  EXPECT_EQ(last().text->font.size, 18);
+  EXPECT_EQ(last().text().font.size, 18);
   EXPECT_EQ(size->currentText(), u("小二"));
 
   chooseLanguage("繁体中文");
   for (qb::platform::ControlName combo : kSizeCombos) EXPECT_EQ(items(combo).last(), u("72")) << combo;
   // The text keeps its size, and the combo shows it as the list now has it.
-  EXPECT_EQ(last().text->font.size, 18);
+  EXPECT_EQ(last().text().font.size, 18);
   EXPECT_EQ(size->currentText(), u("18"));
   // The captions say 字型 for 字体.
   bool fontCaption = false;
@@ -80,7 +80,7 @@ TEST_F(LanguageSwitchTest, SizeNamesLeaveAndComeBackInTheirPlace) {
   chooseLanguage("简体中文");
   for (qb::platform::ControlName combo : kSizeCombos) EXPECT_EQ(items(combo), stored[combo]) << combo;
   EXPECT_EQ(size->currentText(), u("小二"));
-  EXPECT_EQ(last().text->font.size, 18);
+  EXPECT_EQ(last().text().font.size, 18);
 }
 
 // Without an object the combos keep the value they showed (the toolbar's

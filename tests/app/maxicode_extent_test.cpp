@@ -38,10 +38,10 @@ class MaxiCodeExtentTest : public StartedProgramTest {
 TEST_F(MaxiCodeExtentTest, TheCanvasTheBoxAndThePrintShowOneSize) {
   chooseTool(kCode2DTool);
   drag(at(1000, 1000), at(3000, 3000));
-  ASSERT_EQ(document::typeCode(last().objectType), kCode2DTool);
+  ASSERT_EQ(document::typeCode(last().objectType()), kCode2DTool);
   pickItem(window(), qb::editor::panel::二维_条码类型组合框, QStringLiteral("MaxiCode"));
   const document::LabelObject& o = last();
-  ASSERT_EQ(o.code2d->symbology, barcode::Symbology::MaxiCode) << "the type list did not change the code";
+  ASSERT_EQ(o.code2d().symbology, barcode::Symbology::MaxiCode) << "the type list did not change the code";
   const double boxWidth = o.points[1].x - o.points[0].x, boxHeight = o.points[1].y - o.points[0].y;
   EXPECT_GT(boxWidth, 1000) << "the box is no MaxiCode's";
   EXPECT_LT(boxWidth, 3000);

@@ -66,14 +66,14 @@ TEST_F(NarrowWindowTest, FontToolbarIsReachableAndWorksOnANewText) {
   chooseTool(10);
   drag(at(500, 500), at(3000, 1200));
   ASSERT_EQ(objects(), 1);
-  ASSERT_EQ(last().objectType, qb::document::ObjectType::Text);
+  ASSERT_EQ(last().objectType(), qb::document::ObjectType::Text);
   EXPECT_TRUE(face->isEnabled());
   EXPECT_TRUE(size->isEnabled());
   for (const char* style : kStyles) EXPECT_TRUE(styleButton(style)->isEnabled()) << style;
   const int before = snapshots();
   QTest::mouseClick(styleButton("加粗"), Qt::LeftButton);
   QApplication::processEvents();
-  EXPECT_EQ(last().text->font.bold, 1);
+  EXPECT_EQ(last().text().font.bold, 1);
   EXPECT_EQ(snapshots(), before + 1);
 }
 

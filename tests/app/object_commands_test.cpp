@@ -45,7 +45,7 @@ class ObjectCommandsTest : public qb::apptest::FrameTest {
     doc::LabelDocument& d = app::labelDocument();
     d.currentObject = n;
     qb::app::programDesigner().editor().fillPropertyPanel(
-        qb::document::typeCode(d.objectList[size_t(n - 1)].object.objectType));
+        qb::document::typeCode(d.objectList[size_t(n - 1)].object.objectType()));
   }
   QAction* entry(const char* caption) {
     QAction* a = window->menuAction(u(caption));

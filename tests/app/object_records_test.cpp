@@ -1,16 +1,14 @@
 // The designer opened on a label with one object of every kind: each object
 // holds its own kind's record alone, and keeps it through the Edit menu's
 // copy and paste, undo, and a save opened again.
-#include "document/object_records.h"
-
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "document/label_document.h"
+#include "document/label_object.h"
 #include "file/label_file_reader.h"
 #include "platform/paths.h"
 #include "support/fixture_objects.h"
@@ -42,18 +40,11 @@ class ObjectRecordsProgram : public qb::apptest::StartedProgramTest {
 // The own record of `a` and `b`, compared; both hold no other.
 void expectSameOwnRecord(const document::LayerEntry& a, const document::LayerEntry& b) {
   SCOPED_TRACE(a.name);
-  ASSERT_EQ(a.object.objectType, b.object.objectType);
-  EXPECT_EQ(document::heldRecords(a.object), document::ownRecords(a.object.objectType));
-  EXPECT_EQ(document::heldRecords(b.object), document::ownRecords(b.object.objectType));
-  document::visitRecords(a.object, [&](document::ObjectRecord record, const auto& mine) {
-    document::visitRecords(b.object, [&](document::ObjectRecord theirs, const auto& other) {
-      if constexpr (std::is_same_v<decltype(mine), decltype(other)>) {
-        if (record == theirs) {
-          EXPECT_TRUE(mine == other) << "record " << static_cast<int>(record);
-        }
-      }
-    });
-  });
+  ASSERT_EQ(a.object.objectType(), b.object.objectType());
+  const document::ObjectType type = a.object.objectType();
+  const std::size_t own = static_cast<std::size_t>(document::typeCode(type));
+  EXPECT_EQ(a.object.heldRecord().index(), own);
+  EXPECT_TRUE(a.object.heldRecord() == b.object.heldRecord());
 }
 
 TEST_F(ObjectRecordsProgram, EveryKindKeepsItsRecordThroughCopyPasteUndoAndSave) {
@@ -70,7 +61,7 @@ TEST_F(ObjectRecordsProgram, EveryKindKeepsItsRecordThroughCopyPasteUndoAndSave)
   for (std::size_t i = opened.size(); i < objects().size(); ++i) {
     const document::LayerEntry& pasted = objects()[i];
     for (const document::LayerEntry& original : opened) {
-      if (original.object.objectType == pasted.object.objectType) expectSameOwnRecord(pasted, original);
+      if (original.object.objectType() == pasted.object.objectType()) expectSameOwnRecord(pasted, original);
     }
   }
 

@@ -163,7 +163,7 @@ TEST_F(OpenedLabelViewsTest, DeletingTheCurrentObjectTurnsThePagesToTheLabelPage
     const QString line = qb::platform::toQString(qb::document::objectDisplayName(entry));
     SCOPED_TRACE(line.toStdString());
     qb::apptest::pickItem(&combo, line);
-    ASSERT_EQ(pages->currentIndex(), qb::document::typeCode(entry.object.objectType) + 1)
+    ASSERT_EQ(pages->currentIndex(), qb::document::typeCode(entry.object.objectType()) + 1)
         << "the object's own page first";
     dialogs().answerMessage(qb::platform::MessageAnswer::Yes);
     runMenu(window(), "删除...");

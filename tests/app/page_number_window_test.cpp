@@ -36,11 +36,11 @@ class PageNumberWindowTest : public apptest::FrameTest {
     record.connector = " - ";
     document::LayerEntry text;
     text.name = platform::gbk("文字1");
-    text.object.objectType = document::ObjectType::Text;
+    text.object.setKind(document::ObjectType::Text);
     text.object.alias = platform::gbk("批号");
     document::LayerEntry box;
     box.name = platform::gbk("矩形1");
-    box.object.objectType = document::ObjectType::Rectangle;
+    box.object.setKind(document::ObjectType::Rectangle);
     doc.objectList = {box, text};
   }
   static void choose(QComboBox* combo, int item) {

@@ -228,8 +228,8 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
     ASSERT_EQ(doc().currentObject, 0);
     const LabelObject& o = object(index);
     QPoint on = at((o.points[0].x + o.points[1].x) / 2, (o.points[0].y + o.points[1].y) / 2);
-    if (o.objectType == ObjectType::Curve) {
-      const auto drawn = qb::editor::smoothCurve(o.curve->points, o.curve->roughness);
+    if (o.objectType() == ObjectType::Curve) {
+      const auto drawn = qb::editor::smoothCurve(o.curve().points, o.curve().roughness);
       const auto& a = drawn[drawn.size() / 2 - 1];
       const auto& b = drawn[drawn.size() / 2];
       on = at((a.x + b.x) / 2, (a.y + b.y) / 2);
@@ -341,7 +341,7 @@ TEST_F(PanelBindingsTest, EveryRowOfTheTextPageGoesInAndComesBack) {
   const int text = objects();
   ASSERT_EQ(doc().currentObject, text);
   walk<qb::document::TextSettings>(
-      qb::editor::textPageBindings(), text, [](const LabelObject& o) -> const auto& { return *o.text; });
+      qb::editor::textPageBindings(), text, [](const LabelObject& o) -> const auto& { return o.text(); });
 }
 
 namespace d = qb::document;
@@ -395,7 +395,7 @@ TEST_P(BarcodePageBindingsTest, EveryRowGoesInAndComesBack) {
       rows.push_back(row);
   std::set<std::string> walked;
   walkOffered<d::BarcodeSettings, e::BarcodeChange>(
-      rows, barcode, [](const LabelObject& o) -> const auto& { return *o.barcode; }, walked);
+      rows, barcode, [](const LabelObject& o) -> const auto& { return o.barcode(); }, walked);
   for (const std::string& member : type.rows)
     EXPECT_TRUE(walked.count(member)) << member << " is not offered";
   if (!type.rows.empty()) return;
@@ -419,7 +419,7 @@ TEST_F(PanelBindingsTest, EveryRowOfTheEanUpcGroupGoesInAndComesBack) {
   ASSERT_EQ(doc().currentObject, barcode);
   std::set<std::string> walked;
   walkOffered<d::BarcodeSettings, e::EanUpcChange>(
-      e::eanUpcPageBindings(), barcode, [](const LabelObject& o) -> const auto& { return *o.barcode; },
+      e::eanUpcPageBindings(), barcode, [](const LabelObject& o) -> const auto& { return o.barcode(); },
       walked);
   for (const e::EanUpcBinding& row : e::eanUpcPageBindings())
     EXPECT_TRUE(walked.count(row.member)) << row.member << " is not offered";
@@ -441,7 +441,7 @@ TEST_F(PanelBindingsTest, TheBarcodeTextGapIsStoredAsItsBoxShowsIt) {
     qb::apptest::typeKeysInto(window(), e::panel::条码字符间距, QString::fromLatin1(gap.typed));
     QTest::keyClick(window().control<QWidget>(e::panel::条码字符间距), Qt::Key_Return);
     EXPECT_EQ(window().control<QLineEdit>(e::panel::条码字符间距)->text(), QString::fromLatin1(gap.shown));
-    EXPECT_FLOAT_EQ(object(barcode).barcode->textGap, std::stof(gap.shown));
+    EXPECT_FLOAT_EQ(object(barcode).barcode().textGap, std::stof(gap.shown));
   }
 }
 
@@ -477,7 +477,7 @@ TEST_P(CodePageBindingsTest, EveryRowGoesInAndComesBack) {
   for (auto table : GetParam().tables) {
     std::set<std::string> walked;
     walkOffered<d::Code2DSettings, e::Code2DChange>(
-        table(), code, [](const LabelObject& o) -> const auto& { return *o.code2d; }, walked);
+        table(), code, [](const LabelObject& o) -> const auto& { return o.code2d(); }, walked);
     for (const e::Code2DBinding& row : table())
       EXPECT_TRUE(walked.count(row.member)) << row.member << " is not offered";
   }
@@ -494,17 +494,17 @@ TEST_F(PanelBindingsTest, EveryRowOfTheCodeTextGoesInAndComesBack) {
   drag(at(500, 500), at(2500, 2500));
   const int code = objects();
   ASSERT_EQ(doc().currentObject, code);
-  ASSERT_EQ(object(code).code2d->textSettings.show, 0);
+  ASSERT_EQ(object(code).code2d().textSettings.show, 0);
   walk<d::Code2DSettings>(
       e::code2DTextSwitchAndFaceBindings(), code,
-      [](const LabelObject& o) -> const auto& { return *o.code2d; });
-  ASSERT_EQ(object(code).code2d->textSettings.show, 1);
-  EXPECT_FALSE(object(code).code2d->textSettings.font.face.empty());
-  EXPECT_GT(object(code).code2d->textSettings.font.size, 0);
+      [](const LabelObject& o) -> const auto& { return o.code2d(); });
+  ASSERT_EQ(object(code).code2d().textSettings.show, 1);
+  EXPECT_FALSE(object(code).code2d().textSettings.font.face.empty());
+  EXPECT_GT(object(code).code2d().textSettings.font.size, 0);
   EXPECT_TRUE(window().control<QWidget>(e::panel::二维码字型工具条)->isEnabled()) << "the styles are offered";
   std::set<std::string> walked;
   walkOffered<d::Code2DSettings, d::Code2DSettings>(
-      e::code2DTextBindings(), code, [](const LabelObject& o) -> const auto& { return *o.code2d; }, walked);
+      e::code2DTextBindings(), code, [](const LabelObject& o) -> const auto& { return o.code2d(); }, walked);
   for (const e::Code2DTextBinding& row : e::code2DTextBindings())
     EXPECT_TRUE(walked.count(row.member)) << row.member << " is not offered";
 }
@@ -583,43 +583,43 @@ const ObjectPage kObjectPages[] = {
     {"line", ObjectType::Line,
      [](PanelBindingsTest& t, int i) {
        t.walk<d::LineStyle>(
-           e::linePageBindings(), i, [](const LabelObject& o) -> const auto& { return *o.line; });
+           e::linePageBindings(), i, [](const LabelObject& o) -> const auto& { return o.line(); });
      }},
     {"ellipse", ObjectType::Circle,
      [](PanelBindingsTest& t, int i) {
        t.walk<d::ShapeStyle>(
-           e::ellipsePageBindings(), i, [](const LabelObject& o) -> const auto& { return *o.circle; });
+           e::ellipsePageBindings(), i, [](const LabelObject& o) -> const auto& { return o.circle(); });
      }},
     {"diamond", ObjectType::Diamond,
      [](PanelBindingsTest& t, int i) {
        t.walk<d::ShapeStyle>(
-           e::diamondPageBindings(), i, [](const LabelObject& o) -> const auto& { return *o.diamond; });
+           e::diamondPageBindings(), i, [](const LabelObject& o) -> const auto& { return o.diamond(); });
      }},
     {"polygon", ObjectType::Polygon,
      [](PanelBindingsTest& t, int i) {
        t.walk<d::PolygonShape>(
-           e::polygonPageBindings(), i, [](const LabelObject& o) -> const auto& { return *o.polygon; });
+           e::polygonPageBindings(), i, [](const LabelObject& o) -> const auto& { return o.polygon(); });
      }},
     {"rectangle", ObjectType::Rectangle,
      [](PanelBindingsTest& t, int i) {
        t.walk<d::RectangleStyle>(
-           e::rectanglePageBindings(), i, [](const LabelObject& o) -> const auto& { return *o.rectangle; });
+           e::rectanglePageBindings(), i, [](const LabelObject& o) -> const auto& { return o.rectangle(); });
      }},
     {"curve", ObjectType::Curve,
      [](PanelBindingsTest& t, int i) {
        t.walk<d::CurveShape>(
-           e::curvePageBindings(), i, [](const LabelObject& o) -> const auto& { return *o.curve; });
+           e::curvePageBindings(), i, [](const LabelObject& o) -> const auto& { return o.curve(); });
      }},
     {"paragraph", ObjectType::Paragraph,
      [](PanelBindingsTest& t, int i) {
        t.walk<d::ParagraphSettings>(
-           e::paragraphPageBindings(), i, [](const LabelObject& o) -> const auto& { return *o.paragraph; });
+           e::paragraphPageBindings(), i, [](const LabelObject& o) -> const auto& { return o.paragraph(); });
      }},
     // The see-through colour is switched on in the walk, then walked again
     // for a colour chosen in its well.
     {"picture", ObjectType::Picture,
      [](PanelBindingsTest& t, int i) {
-       const auto picture = [](const LabelObject& o) -> const d::PictureSettings& { return *o.picture; };
+       const auto picture = [](const LabelObject& o) -> const d::PictureSettings& { return o.picture(); };
        t.walk<d::PictureSettings, e::PictureChange>(e::picturePageBindings(), i, picture);
        for (const e::PictureBinding& row : e::picturePageBindings())
          if (row.kind == BoundControl::SwitchedColour) t.walkRow(row, i, +picture);
@@ -627,7 +627,7 @@ const ObjectPage kObjectPages[] = {
     {"gradient", ObjectType::FilledRectangle,
      [](PanelBindingsTest& t, int i) {
        t.walk<d::GradientFill>(
-           e::gradientPageBindings(), i, [](const LabelObject& o) -> const auto& { return *o.gradient; });
+           e::gradientPageBindings(), i, [](const LabelObject& o) -> const auto& { return o.gradient(); });
      }},
 };
 

@@ -30,12 +30,12 @@ document::LayerEntry textObject(const char* name, const char* face, const char* 
                                 int32_t width = 0) {
   document::LayerEntry e;
   e.name = qb::platform::gbk(name);
-  e.object.objectType = document::ObjectType::Text;
+  e.object.setKind(document::ObjectType::Text);
   e.object.points = {document::DocPoint{300, top}, document::DocPoint{6000, top + 600}};
-  e.object.text->text = qb::platform::gbk(utf8);
-  e.object.text->font.face = qb::platform::gbk(face);
-  e.object.text->backgroundColour = document::kNoColour;
-  e.object.text->characterWidth = width;
+  e.object.text().text = qb::platform::gbk(utf8);
+  e.object.text().font.face = qb::platform::gbk(face);
+  e.object.text().backgroundColour = document::kNoColour;
+  e.object.text().characterWidth = width;
   return e;
 }
 
@@ -119,8 +119,8 @@ TEST_F(PdfTextLayerTest, TextFittedToItsBoxReadsAsOneWord) {
   chooseTool(10);
   drag(at(500, 500), at(3000, 1200));
   ASSERT_EQ(objects(), 1);
-  ASSERT_NE(last().text->characterWidth, 0);
-  const std::string shown = last().text->text;
+  ASSERT_NE(last().text().characterWidth, 0);
+  const std::string shown = last().text().text;
   ASSERT_FALSE(shown.empty());
   const QString text = printedText();
   if (text == u("no pdftotext")) GTEST_SKIP() << "pdftotext is not installed";

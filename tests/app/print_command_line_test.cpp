@@ -34,9 +34,9 @@ class PrintCommandLine : public ::testing::Test {
   std::string labelWithEan(const std::string& data, const char* name) {
     document::LabelDocument doc = qb::print::test::sampleSheetLabel(2);
     document::LayerEntry& ean = doc.objectList[2];
-    EXPECT_EQ(ean.object.barcode->symbology, qb::barcode::Symbology::Ean13);
-    ean.object.barcode->contentMode = static_cast<int>(document::BarcodeContentMode::Fixed);
-    ean.object.barcode->data = data;
+    EXPECT_EQ(ean.object.barcode().symbology, qb::barcode::Symbology::Ean13);
+    ean.object.barcode().contentMode = static_cast<int>(document::BarcodeContentMode::Fixed);
+    ean.object.barcode().data = data;
     const std::string path = labels.filePath(name).toStdString();
     EXPECT_TRUE(qb::file::saveLabelFile(qb::platform::fromNativePath(path), doc));
     return path;
@@ -131,13 +131,13 @@ TEST_F(PrintCommandLine, DesignerWithoutDisplayEndsWithItsExitCode) {
 TEST_F(PrintCommandLine, TextsWithoutFontsOrOfHugeSizesPrintAndEnd) {
   document::LabelDocument doc = qb::print::test::sampleSheetLabel(2);
   document::LayerEntry huge = qb::print::test::textObject("Huge 123", 300, 300, 3000, 900);
-  huge.object.text->font.size = 1000000;
-  huge.object.text->widthLock = 1;
-  huge.object.text->areaWidth = 2500;
+  huge.object.text().font.size = 1000000;
+  huge.object.text().widthLock = 1;
+  huge.object.text().areaWidth = 2500;
   doc.objectList.push_back(huge);
   document::LayerEntry picture = qb::print::test::textObject("Picture", 300, 1000, 3000, 1600);
-  picture.object.text->font.size = 1000000;
-  picture.object.text->printAsPicture = 1;
+  picture.object.text().font.size = 1000000;
+  picture.object.text().printAsPicture = 1;
   picture.object.points[1] = {1000000, 1000000};
   doc.objectList.push_back(picture);
   const std::string path = labels.filePath("texts.qbx").toStdString();

@@ -47,7 +47,7 @@ TEST_F(PrintLayoutBounds, AVastTextIsLaidOutOnlyAsFarAsItShows) {
     document::LabelDocument doc = frameOnly();
     document::LayerEntry entry = ptest::textObject(text, 300, 1000, 5600, 1600);
     entry.name = gbk("文本1");
-    entry.object.text->printAlignment = alignment;
+    entry.object.text().printAlignment = alignment;
     doc.objectList.push_back(entry);
     const ProgramRun run = program.printMode(save(doc, "vast-text.qbx"));
     report("text_20mb_alignment_" + std::to_string(alignment), run, floor);
@@ -82,8 +82,8 @@ TEST_F(PrintLayoutBounds, BarcodeDataBeyondAPracticalLengthIsRefusedNamingTheObj
     code.name = gbk("条码1");
     code.object.points[0] = {300, 200};
     code.object.points[1] = {5700, 1800};
-    code.object.barcode->data = row.data;
-    code.object.barcode->contentMode = static_cast<int>(document::BarcodeContentMode::Fixed);
+    code.object.barcode().data = row.data;
+    code.object.barcode().contentMode = static_cast<int>(document::BarcodeContentMode::Fixed);
     doc.objectList.push_back(code);
     const ProgramRun run = program.printMode(save(doc, std::string(row.name) + ".qbx"));
     report(row.name, run, floor);
@@ -104,10 +104,10 @@ TEST_F(PrintLayoutBounds, APolygonCostsWhatTheDeviceShowsOfIt) {
   document::LabelDocument doc = frameOnly();
   document::LayerEntry polygon;
   polygon.name = gbk("多边形1");
-  polygon.object.objectType = document::ObjectType::Polygon;
+  polygon.object.setKind(document::ObjectType::Polygon);
   polygon.object.points[0] = {1000, 1000};
   polygon.object.points[1] = {3000, 3000};
-  auto& vertices = polygon.object.polygon->vertices;
+  auto& vertices = polygon.object.polygon().vertices;
   vertices.clear();
   const int count = 3000000;
   vertices.reserve(count);
@@ -116,7 +116,7 @@ TEST_F(PrintLayoutBounds, APolygonCostsWhatTheDeviceShowsOfIt) {
     vertices.push_back({along, (i % 2 == 0) ? 1000.0f : 1001.0f});
   }
   vertices.push_back({3000, 3000});
-  polygon.object.polygon->fillColour = 0;
+  polygon.object.polygon().fillColour = 0;
   doc.objectList.push_back(polygon);
   const ProgramRun run = program.printMode(save(doc, "polygon.qbx"));
   report("polygon_3m_vertices", run, floor);
@@ -140,7 +140,7 @@ TEST_F(PrintLayoutBounds, ALabelOfManyCollidingNamesReadsInLinearTime) {
     std::string letters;
     for (int n = i; n > 0 || letters.empty(); n /= 26) letters += static_cast<char>('a' + n % 26);
     line.name = letters + gbk("线条7");
-    line.object.objectType = document::ObjectType::Line;
+    line.object.setKind(document::ObjectType::Line);
     line.object.points[0] = {100.0f + i % 50, 100};
     line.object.points[1] = {200.0f + i % 50, 200};
     doc.objectList.push_back(line);
@@ -180,7 +180,7 @@ TEST_F(PrintLayoutBounds, ALabelOfAHundredThousandObjectsLoadsWithinTwentyTimesI
       const document::ObjectType type = row.types[static_cast<std::size_t>(i) % row.types.size()];
       document::LayerEntry entry;
       entry.name = document::objectTypePrefix(type) + std::to_string(i + 1);
-      entry.object.objectType = type;
+      entry.object.setKind(type);
       entry.object.points[0] = {300.0f + static_cast<float>(i % 40) * 10, 300};
       entry.object.points[1] = {900.0f + static_cast<float>(i % 40) * 10, 700};
       doc.objectList.push_back(std::move(entry));

@@ -54,16 +54,16 @@ document::LabelDocument sample(const std::function<void(document::LabelDocument&
 
 document::LayerEntry inputAtPrintText() {
   document::LayerEntry typed = ptest::textObject("", 300, 2900, 3500, 3600);
-  typed.object.text->contentMode = static_cast<std::int32_t>(document::TextContentMode::InputAtPrint);
+  typed.object.text().contentMode = static_cast<std::int32_t>(document::TextContentMode::InputAtPrint);
   return typed;
 }
 
 document::LayerEntry missingPicture(const std::string& path) {
   document::LayerEntry picture;
-  picture.object.objectType = document::ObjectType::Picture;
+  picture.object.setKind(document::ObjectType::Picture);
   picture.object.points = {document::DocPoint{500, 500}, document::DocPoint{1500, 1500}};
-  picture.object.picture->sourceKind = static_cast<std::int32_t>(document::PictureSourceKind::LinkedFile);
-  picture.object.picture->path = qb::platform::fromNativePath(path);
+  picture.object.picture().sourceKind = static_cast<std::int32_t>(document::PictureSourceKind::LinkedFile);
+  picture.object.picture().path = qb::platform::fromNativePath(path);
   return picture;
 }
 
@@ -101,9 +101,9 @@ TEST_F(PrintModeDesktop, EveryFailureEndsByItselfWithItsCodeAndMessage) {
        qb::print::kNothingPrintedExit, "连接Sqlite数据库失败！", 0},
       {"a barcode whose data fails its check",
        saved(sample([](auto& doc) {
-               auto& ean = doc.objectList[2].object.barcode;
-               ean->contentMode = static_cast<int>(document::BarcodeContentMode::Fixed);
-               ean->data = "123456";
+               auto& ean = doc.objectList[2].object.barcode();
+               ean.contentMode = static_cast<int>(document::BarcodeContentMode::Fixed);
+               ean.data = "123456";
              }),
              "short-ean.qbx"),
        qb::print::kNothingPrintedExit, "barcode object 3", 0},

@@ -92,10 +92,11 @@ TEST_F(PrintModeSurroundings, ClosedStandardStreamsNeverTakeThePdf) {
   qb::document::LabelDocument doc = qb::print::test::sampleSheetLabel(1);
   doc.labelSettings.printPageNumbers = 0;
   qb::document::LayerEntry picture;
-  picture.object.objectType = qb::document::ObjectType::Picture;
+  picture.object.setKind(qb::document::ObjectType::Picture);
   picture.object.points = {qb::document::DocPoint{500, 500}, qb::document::DocPoint{1500, 1500}};
-  picture.object.picture->sourceKind = static_cast<std::int32_t>(qb::document::PictureSourceKind::LinkedFile);
-  picture.object.picture->path = qb::platform::fromNativePath(labels.filePath("gone.png").toStdString());
+  picture.object.picture().sourceKind =
+      static_cast<std::int32_t>(qb::document::PictureSourceKind::LinkedFile);
+  picture.object.picture().path = qb::platform::fromNativePath(labels.filePath("gone.png").toStdString());
   doc.objectList.push_back(picture);
   const std::string label = labels.filePath("streams.qbx").toStdString();
   ASSERT_TRUE(qb::file::saveLabelFile(qb::platform::fromNativePath(label), doc));
@@ -253,7 +254,7 @@ TEST_F(PrintModeSurroundings, MemoryThatRunsOutIsAFailedJob) {
     const qb::document::ObjectType type = kinds[i % 5];
     qb::document::LayerEntry entry;
     entry.name = qb::document::objectTypePrefix(type) + std::to_string(i + 1);
-    entry.object.objectType = type;
+    entry.object.setKind(type);
     entry.object.points[0] = {300.0f + static_cast<float>(i % 40) * 10, 300};
     entry.object.points[1] = {900.0f + static_cast<float>(i % 40) * 10, 700};
     doc.objectList.push_back(std::move(entry));

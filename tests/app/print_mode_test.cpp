@@ -231,7 +231,7 @@ TEST_F(PrintModeTest, TheDesignersPrintIsCancelledByAStatementsLimits) {
     document::LabelDocument doc = ptest::csvAndSqliteLabel("", db, 3);
     doc.objectList.erase(doc.objectList.begin() + 2);  // the CSV source; its Code 128 then names no source
     doc.objectList.erase(doc.objectList.begin() + 3);
-    doc.objectList[2].object.dataSource->sqlite.range = std::string("sql|") + c.statement;
+    doc.objectList[2].object.dataSource().sqlite.range = std::string("sql|") + c.statement;
     app::MainWindow window;
     ASSERT_FALSE(app::mainWindowCreated(window, {saved(doc, "limits.qbx")}).has_value());
     app::commands().run(app::Command::runPrintButton);
@@ -253,10 +253,10 @@ TEST_F(PrintModeTest, TheDesignersPrintIsCancelledByAStatementsLimits) {
 TEST_F(PrintModeTest, MissingPictureIsToldOnceAndTheLabelsPrint) {
   document::LabelDocument doc = ptest::sampleSheetLabel(3);
   document::LayerEntry picture;
-  picture.object.objectType = document::ObjectType::Picture;
+  picture.object.setKind(document::ObjectType::Picture);
   picture.object.points = {document::DocPoint{500, 500}, document::DocPoint{1500, 1500}};
-  picture.object.picture->sourceKind = static_cast<std::int32_t>(document::PictureSourceKind::LinkedFile);
-  picture.object.picture->path = qb::platform::fromNativePath(labels.filePath("gone.png").toStdString());
+  picture.object.picture().sourceKind = static_cast<std::int32_t>(document::PictureSourceKind::LinkedFile);
+  picture.object.picture().path = qb::platform::fromNativePath(labels.filePath("gone.png").toStdString());
   doc.objectList.push_back(picture);
   EXPECT_EQ(printMode(saved(doc, "picture.qbx")), qb::print::kPrintedExit);
   const QString expected =
@@ -271,7 +271,7 @@ TEST_F(PrintModeTest, MissingPictureIsToldOnceAndTheLabelsPrint) {
 TEST_F(PrintModeTest, InputAtPrintWaitsForNobodyWithoutADisplay) {
   document::LabelDocument doc = ptest::sampleSheetLabel(2);
   document::LayerEntry typed = ptest::textObject("", 300, 2900, 3500, 3600);
-  typed.object.text->contentMode = static_cast<std::int32_t>(document::TextContentMode::InputAtPrint);
+  typed.object.text().contentMode = static_cast<std::int32_t>(document::TextContentMode::InputAtPrint);
   doc.objectList.push_back(typed);
   EXPECT_EQ(printMode(saved(doc, "typed.qbx")), qb::print::kPrintedExit) << allShown().toStdString();
   EXPECT_EQ(pdfs().size(), 1);

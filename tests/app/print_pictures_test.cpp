@@ -163,11 +163,11 @@ class PrintPictures : public qb::apptest::BoundedPrintRuns {
     document::LabelDocument doc = frameOnly();
     document::LayerEntry entry;
     entry.name = gbk("图片1");
-    entry.object.objectType = document::ObjectType::Picture;
+    entry.object.setKind(document::ObjectType::Picture);
     entry.object.points[0] = {4000, 200};
     entry.object.points[1] = {5500, 1700};
-    entry.object.picture = picture;
-    entry.object.picture->transparentColour = static_cast<std::int32_t>(0xFF000000u);
+    entry.object.picture() = picture;
+    entry.object.picture().transparentColour = static_cast<std::int32_t>(0xFF000000u);
     doc.objectList.push_back(entry);
     return doc;
   }

@@ -131,11 +131,11 @@ document::LabelDocument withDbfSource(const fs::path& folder) {
   document::LabelDocument doc = ptest::sampleSheetLabel(3);
   document::LayerEntry dbf;
   dbf.name = gbk("数据源1");
-  dbf.object.objectType = document::ObjectType::DataSource;
-  dbf.object.dataSource->kind = static_cast<int>(document::DataSourceKind::Dbf);
-  dbf.object.dataSource->dbf.path = (folder / "data.dbf").string();
-  dbf.object.dataSource->dbf.range = "1-3";
-  dbf.object.dataSource->recordCount = 3;
+  dbf.object.setKind(document::ObjectType::DataSource);
+  dbf.object.dataSource().kind = static_cast<int>(document::DataSourceKind::Dbf);
+  dbf.object.dataSource().dbf.path = (folder / "data.dbf").string();
+  dbf.object.dataSource().dbf.range = "1-3";
+  dbf.object.dataSource().recordCount = 3;
   doc.objectList.push_back(dbf);
   document::LayerEntry code = ptest::code128Object();
   ptest::bindToField(code, gbk("数据源1"), 0);  // DBF fields count from 0

@@ -154,10 +154,16 @@ document::LabelDocument threeTypedObjects() {
   for (int i = 0; i < 3; ++i) {
     document::LayerEntry entry;
     auto& object = entry.object;
-    object.objectType = i == 1 ? document::ObjectType::Barcode : document::ObjectType::Text;
-    object.text->contentMode = static_cast<int>(document::TextContentMode::InputAtPrint);
-    object.barcode->contentMode = static_cast<int>(document::BarcodeContentMode::InputAtPrint);
-    object.text->inputPrompt = object.barcode->inputPrompt = {platform::gbk(prompts[i]), i == 0 ? 4 : 0, "v"};
+    object.setKind(i == 1 ? document::ObjectType::Barcode : document::ObjectType::Text);
+    const document::InputPromptSettings prompt{platform::gbk(prompts[i]), i == 0 ? 4 : 0, "v"};
+    if (auto* text = object.recordIf<document::ObjectType::Text>()) {
+      text->contentMode = static_cast<int>(document::TextContentMode::InputAtPrint);
+      text->inputPrompt = prompt;
+    }
+    if (auto* code = object.recordIf<document::ObjectType::Barcode>()) {
+      code->contentMode = static_cast<int>(document::BarcodeContentMode::InputAtPrint);
+      code->inputPrompt = prompt;
+    }
     doc.objectList.push_back(entry);
   }
   return doc;
@@ -222,8 +228,8 @@ TEST_F(PrintWindowsTest, InputWindowStacksOnePromptPerObjectAndPrintsFromTheLast
   boxes[1]->setText(u("6901234567892"));
   pressEnter(boxes[2]);
   EXPECT_TRUE(window.printed());
-  EXPECT_EQ(doc.objectList[0].object.text->inputPrompt.typedValue, platform::gbk("品名"));
-  EXPECT_EQ(doc.objectList[1].object.barcode->inputPrompt.typedValue, "6901234567892");
+  EXPECT_EQ(doc.objectList[0].object.text().inputPrompt.typedValue, platform::gbk("品名"));
+  EXPECT_EQ(doc.objectList[1].object.barcode().inputPrompt.typedValue, "6901234567892");
   EXPECT_TRUE(state.repeat);
 }
 
@@ -234,7 +240,7 @@ TEST_F(PrintWindowsTest, EnterOnThePrintButtonPrints) {
   window.inputBoxes()[2]->setText(u("https://quilbar.example"));
   pressEnter(child<QPushButton>(window, app::input_print_window::打印按钮1));
   EXPECT_TRUE(window.printed());
-  EXPECT_EQ(doc.objectList[2].object.text->inputPrompt.typedValue, "https://quilbar.example");
+  EXPECT_EQ(doc.objectList[2].object.text().inputPrompt.typedValue, "https://quilbar.example");
   EXPECT_FALSE(state.repeat);
 }
 
@@ -252,7 +258,7 @@ TEST_F(PrintWindowsTest, InputWindowEndsByItsButtonOrCloseBox) {
     }
     EXPECT_FALSE(window.printed());
     EXPECT_TRUE(state.cancelled);
-    EXPECT_EQ(doc.objectList[0].object.text->inputPrompt.typedValue, "");
+    EXPECT_EQ(doc.objectList[0].object.text().inputPrompt.typedValue, "");
   }
 }
 

@@ -89,7 +89,7 @@ document::LabelDocument tableLabel(const TextRow& row, const std::vector<WidthCo
     document::LayerEntry csvSource = ptest::csvSourceObject(source, csv.string(), records);
     // The first record, kept in the file for the canvas as the source
     // window keeps it.
-    csvSource.object.dataSource->sampleValues = {platform::gbk(row.utf8), "1"};
+    csvSource.object.dataSource().sampleValues = {platform::gbk(row.utf8), "1"};
     label.objectList.push_back(csvSource);
   }
   int index = 0;
@@ -99,7 +99,7 @@ document::LabelDocument tableLabel(const TextRow& row, const std::vector<WidthCo
       document::LayerEntry entry = ptest::textObject(row.fromCsv ? std::string() : platform::gbk(row.utf8),
                                                      band.x1, band.y1 + 100, band.x1 + 3000, band.y1 + 500);
       entry.name = platform::gbk("文字") + std::to_string(index);
-      document::TextSettings& text = entry.object.text;
+      document::TextSettings& text = entry.object.text();
       text.font.face = platform::gbk(face);
       text.font.size = text.fontSize = 9;
       // As other programs write it: the width alone, no face details.
@@ -148,7 +148,7 @@ class PrintedTextTest : public StartedDesignerTest {
     chooseTool(10);
     drag(at(500, 500), at(3000, 1200));
     EXPECT_EQ(objects(), 1);
-    const std::int32_t fitted = objects() == 1 ? last().text->characterWidth : 0;
+    const std::int32_t fitted = objects() == 1 ? last().text().characterWidth : 0;
     EXPECT_NE(fitted, 0);
     return fitted;
   }
@@ -505,7 +505,7 @@ document::LabelDocument scriptTableLabel(const char* utf8) {
         along ? ptest::textObject(platform::gbk(utf8), b.x1, b.y1, b.x1 + 1500, b.y1 + 450)
               : ptest::textObject(platform::gbk(utf8), b.x1, b.y1, b.x1 + 450, b.y1 + 1500);
     entry.name = platform::gbk("文字") + std::to_string(i + 1);
-    document::TextSettings& text = entry.object.text;
+    document::TextSettings& text = entry.object.text();
     text.font.face = platform::gbk(kTableFaces[cell.face]);
     text.font.size = text.fontSize = 9;
     const StyleColumn& style = kStyleColumns[cell.style];
@@ -720,7 +720,7 @@ document::LabelDocument markTableLabel() {
                                      ? ptest::textObject(typed, b.x1, b.y1, b.x1 + 1500, b.y1 + 800)
                                      : ptest::textObject(typed, b.x1, b.y1, b.x1 + 800, b.y1 + 1500);
     entry.name = platform::gbk("文字") + std::to_string(i + 1);
-    document::TextSettings& text = entry.object.text;
+    document::TextSettings& text = entry.object.text();
     text.font.face = platform::gbk(kMarkFaces[cell.face]);
     text.font.size = text.fontSize = 12;
     text.rotation = cell.rotation;
@@ -821,13 +821,12 @@ TEST_F(PrintedScriptsTest, ChineseParagraphFillsItsLines) {
   label.objectList.clear();
   const std::string source = platform::gbk("数据源1");
   document::LayerEntry csvSource = ptest::csvSourceObject(source, csv.string(), 1);
-  csvSource.object.dataSource->sampleValues = {platform::gbk(paragraph), "1"};
+  csvSource.object.dataSource().sampleValues = {platform::gbk(paragraph), "1"};
   label.objectList.push_back(csvSource);
   document::LayerEntry entry = ptest::textObject({}, 300, 300, 5300, 3300);
-  entry.object.objectType = document::ObjectType::Paragraph;
-  entry.object.text.drop();
+  entry.object.setKind(document::ObjectType::Paragraph);
   entry.name = platform::gbk("段落1");
-  document::ParagraphSettings& p = entry.object.paragraph;
+  document::ParagraphSettings& p = entry.object.paragraph();
   p.font.face = platform::gbk("宋体");
   p.font.size = 10;
   p.backgroundColour = document::kNoColour;

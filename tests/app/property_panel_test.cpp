@@ -69,7 +69,7 @@ class PropertyPanelTest : public qb::apptest::FixtureWindowTest {
     doc::LabelDocument& d = app::labelDocument();
     d.currentObject = n;
     qb::app::programDesigner().editor().fillPropertyPanel(
-        qb::document::typeCode(d.objectList[size_t(n - 1)].object.objectType));
+        qb::document::typeCode(d.objectList[size_t(n - 1)].object.objectType()));
     // The pick shows the object's selection marks.
     window->designCanvas().redrawCanvas();
     return d.objectList[size_t(n - 1)].object;
@@ -166,11 +166,11 @@ TEST_F(PropertyPanelTest, PenWidthTypedIntoTheCircleBox) {
   EXPECT_EQ(width->text(), "0.5");
   typeInto(width, "1.46");
   EXPECT_EQ(width->text(), "1.5");
-  EXPECT_FLOAT_EQ(object(2).circle->borderWidth, 1.5f);
+  EXPECT_FLOAT_EQ(object(2).circle().borderWidth, 1.5f);
   EXPECT_NE(canvasImage(), before) << "the wider border shows on the canvas";
   EXPECT_EQ(snapshots(), 2);
   app::runUndoCommand();
-  EXPECT_FLOAT_EQ(object(2).circle->borderWidth, 0.5f);
+  EXPECT_FLOAT_EQ(object(2).circle().borderWidth, 0.5f);
   EXPECT_EQ(canvasImage(), before);
 }
 
@@ -186,15 +186,15 @@ TEST_F(PropertyPanelTest, FillColourFromTheColourDialog) {
   EXPECT_NE(yellow, before);
   ASSERT_EQ(dialogs.colours().size(), 1u);
   EXPECT_EQ(dialogs.colours()[0].colour, 0xFFFFFFu);
-  EXPECT_EQ(object(3).rectangle->fillColour, 0x00FFFF);
+  EXPECT_EQ(object(3).rectangle().fillColour, 0x00FFFF);
   // A cancelled dialog changes nothing.
   dialogs.cancelColour();
   QTest::mouseClick(control<QWidget>(qb::editor::panel::矩形底色选择器), Qt::LeftButton);
-  EXPECT_EQ(object(3).rectangle->fillColour, 0x00FFFF);
+  EXPECT_EQ(object(3).rectangle().fillColour, 0x00FFFF);
   EXPECT_EQ(canvasImage(), yellow);
   EXPECT_EQ(snapshots(), 2);
   app::runUndoCommand();
-  EXPECT_EQ(object(3).rectangle->fillColour, 0xFFFFFF);
+  EXPECT_EQ(object(3).rectangle().fillColour, 0xFFFFFF);
   EXPECT_EQ(canvasImage(), before);
 }
 
@@ -204,11 +204,11 @@ TEST_F(PropertyPanelTest, ParagraphFontSizeTypedIntoTheCombo) {
   const QImage before = canvasImage();
   auto* size = control<QComboBox>(qb::editor::panel::段落字号组合框);
   typeInto(size->lineEdit(), "20");
-  EXPECT_EQ(object(6).paragraph->font.size, 20);
+  EXPECT_EQ(object(6).paragraph().font.size, 20);
   EXPECT_NE(canvasImage(), before);
   EXPECT_EQ(snapshots(), 2);
   app::runUndoCommand();
-  EXPECT_EQ(object(6).paragraph->font.size, 12);
+  EXPECT_EQ(object(6).paragraph().font.size, 12);
   EXPECT_EQ(canvasImage(), before);
 }
 
@@ -221,12 +221,12 @@ TEST_F(PropertyPanelTest, PictureMirroredByItsToolbarButton) {
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   halves.save(&buffer, "PNG");
-  object(7).picture->sourceKind = 2;
-  object(7).picture->pictureData = qb::render::pictureBytesToBitmap(png.toStdString());
-  object(7).picture->dpi = 96;
+  object(7).picture().sourceKind = 2;
+  object(7).picture().pictureData = qb::render::pictureBytesToBitmap(png.toStdString());
+  object(7).picture().dpi = 96;
   // Drawn in its own colours: no black-and-white effect, no see-through colour.
-  object(7).picture->colourEffect = 0;
-  object(7).picture->transparentColour = static_cast<std::int32_t>(0xFF000000u);
+  object(7).picture().colourEffect = 0;
+  object(7).picture().transparentColour = static_cast<std::int32_t>(0xFF000000u);
   isolate(7);
   select(7);
   const QImage before = canvasImage();
@@ -234,7 +234,7 @@ TEST_F(PropertyPanelTest, PictureMirroredByItsToolbarButton) {
   QAction* mirror = bar->actions().at(0);
   EXPECT_EQ(mirror->text(), "水平镜像");
   QTest::mouseClick(bar->widgetForAction(mirror), Qt::LeftButton);
-  EXPECT_EQ(object(7).picture->mirrorHorizontal, 1);
+  EXPECT_EQ(object(7).picture().mirrorHorizontal, 1);
   EXPECT_FALSE(mirror->isChecked());
   EXPECT_EQ(snapshots(), 2);
   const QImage mirrored = canvasImage();
@@ -250,7 +250,7 @@ TEST_F(PropertyPanelTest, PictureMirroredByItsToolbarButton) {
   EXPECT_GT(redToBlue, 0);
   EXPECT_GT(blueToRed, 0);
   app::runUndoCommand();
-  EXPECT_EQ(object(7).picture->mirrorHorizontal, 0);
+  EXPECT_EQ(object(7).picture().mirrorHorizontal, 0);
   EXPECT_EQ(canvasImage(), before);
 }
 
@@ -368,10 +368,10 @@ TEST_F(PropertyPanelTest, LibraryPictureImportedAtTheOrigin) {
   ASSERT_EQ(d.objectList.size(), objects + 1);
   EXPECT_EQ(d.currentObject, int(objects + 1));
   const doc::LabelObject& o = d.objectList.back().object;
-  EXPECT_EQ(o.objectType, doc::ObjectType::Picture);
-  EXPECT_EQ(o.picture->sourceKind, 2);
-  EXPECT_EQ(o.picture->dpi, 72);
-  EXPECT_EQ(o.picture->transparentColour, doc::kNoColour);
+  EXPECT_EQ(o.objectType(), doc::ObjectType::Picture);
+  EXPECT_EQ(o.picture().sourceKind, 2);
+  EXPECT_EQ(o.picture().dpi, 72);
+  EXPECT_EQ(o.picture().transparentColour, doc::kNoColour);
   EXPECT_FLOAT_EQ(o.points[0].x, 0.0f);
   EXPECT_FLOAT_EQ(o.points[0].y, 0.0f);
   EXPECT_GT(o.points[1].x, o.points[1].y) << "the clip art's own proportions";
@@ -386,7 +386,7 @@ TEST_F(PropertyPanelTest, LockedObjectRefusesTheChange) {
   select(2);
   auto* width = control<QLineEdit>(qb::editor::panel::圆形边框粗细);
   typeInto(width, "3");
-  EXPECT_FLOAT_EQ(object(2).circle->borderWidth, 0.5f);
+  EXPECT_FLOAT_EQ(object(2).circle().borderWidth, 0.5f);
   EXPECT_EQ(width->text(), "0.5");
   EXPECT_EQ(snapshots(), 1);
 }
@@ -403,7 +403,7 @@ TEST_F(PropertyPanelTest, InPlaceEditorTakesChineseAndAsciiText) {
   commitText(box, u("绿茶"));
   // Leaving the editor commits its text into the paragraph.
   ASSERT_EQ(properties.commitTextEditor(), 1);
-  const doc::ParagraphSettings& p = object(6).paragraph;
+  const doc::ParagraphSettings& p = object(6).paragraph();
   EXPECT_EQ(p.text, qb::platform::gbk("品名 Tea\r\n绿茶"));
   // Hard line breaks give lines of their own, without the CR LF.
   EXPECT_EQ(p.lines, (std::vector<std::string>{qb::platform::gbk("品名 Tea"), qb::platform::gbk("绿茶")}));
@@ -531,7 +531,7 @@ TEST_F(PropertyPanelTest, ScreenshotsOfEveryPage) {
   };
   for (int n = 1; n <= 13; ++n) {
     doc::LabelObject& o = select(n);
-    shoot(QString("panel_page_%1").arg(qb::document::typeCode(o.objectType) + 1, 2, 10, QChar('0')));
+    shoot(QString("panel_page_%1").arg(qb::document::typeCode(o.objectType()) + 1, 2, 10, QChar('0')));
   }
   app::labelDocument().currentObject = 0;
   control<QTabWidget>(qb::app::main_window::选择夹2)->setCurrentIndex(1);

@@ -30,9 +30,9 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 doc::LayerEntry entry(doc::ObjectType type, const char* name, std::int32_t contentMode = 0) {
   doc::LayerEntry e;
   e.name = gbk(name);
-  e.object.objectType = type;
-  e.object.text->contentMode = contentMode;
-  e.object.barcode->contentMode = contentMode;
+  e.object.setKind(type);
+  if (auto* text = e.object.recordIf<doc::ObjectType::Text>()) text->contentMode = contentMode;
+  if (auto* code = e.object.recordIf<doc::ObjectType::Barcode>()) code->contentMode = contentMode;
   return e;
 }
 
@@ -95,24 +95,24 @@ TEST_F(SmallDialogsTest, AliasAndCombinedReferences) {
   document.objectList.push_back(entry(doc::ObjectType::Text, "文字1"));
   doc::LayerEntry combinedText =
       entry(doc::ObjectType::Text, "文字2", std::int32_t(doc::TextContentMode::Combined));
-  combinedText.object.text->combinedElements = {referenceTo(1, "文字1"), referenceTo(2, "x")};
+  combinedText.object.text().combinedElements = {referenceTo(1, "文字1"), referenceTo(2, "x")};
   document.objectList.push_back(combinedText);
   doc::LayerEntry plainText = entry(doc::ObjectType::Text, "文字3");
-  plainText.object.text->combinedElements = {referenceTo(1, "文字1")};
+  plainText.object.text().combinedElements = {referenceTo(1, "文字1")};
   document.objectList.push_back(plainText);
   document.currentObject = 1;
   app::Designer designer(document);
 
   EXPECT_TRUE(app::applyLayerAlias(designer, gbk("品名")));
   EXPECT_EQ(document.objectList[0].object.alias, gbk("品名"));
-  EXPECT_EQ(document.objectList[1].object.text->combinedElements[0].objectName, gbk("文字1(品名)"));
-  EXPECT_EQ(document.objectList[1].object.text->combinedElements[1].objectName, gbk("x"));
-  EXPECT_EQ(document.objectList[2].object.text->combinedElements[0].objectName, gbk("文字1"));
+  EXPECT_EQ(document.objectList[1].object.text().combinedElements[0].objectName, gbk("文字1(品名)"));
+  EXPECT_EQ(document.objectList[1].object.text().combinedElements[1].objectName, gbk("x"));
+  EXPECT_EQ(document.objectList[2].object.text().combinedElements[0].objectName, gbk("文字1"));
   // The name itself leaves the alias; an empty text clears it.
   EXPECT_TRUE(app::applyLayerAlias(designer, gbk("文字1")));
   EXPECT_EQ(document.objectList[0].object.alias, gbk("品名"));
   EXPECT_TRUE(app::applyLayerAlias(designer, ""));
-  EXPECT_EQ(document.objectList[1].object.text->combinedElements[0].objectName, gbk("文字1"));
+  EXPECT_EQ(document.objectList[1].object.text().combinedElements[0].objectName, gbk("文字1"));
   document.currentObject = 0;
   EXPECT_FALSE(app::applyLayerAlias(designer, "x"));
 }

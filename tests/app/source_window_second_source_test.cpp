@@ -115,7 +115,7 @@ class SecondSourceTest : public StartedProgramTest {
   const document::DataSourceDef* lastSource() const {
     const document::LabelDocument& d = document::labelDocument();
     for (auto e = d.objectList.rbegin(); e != d.objectList.rend(); ++e)
-      if (e->object.objectType == document::ObjectType::DataSource) return &*e->object.dataSource;
+      if (e->object.objectType() == document::ObjectType::DataSource) return &e->object.dataSource();
     return nullptr;
   }
 };

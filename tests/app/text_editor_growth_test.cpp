@@ -73,7 +73,7 @@ class CaretAfterReleaseTest : public TextEditorGrowthTest {
   // The caret's position and the text's length after opening the paragraph
   // with `lineCount` lines of text.
   std::pair<int, int> caretAfterOpening(int lineCount) {
-    qb::document::ParagraphSettings& paragraph = doc().objectList[2].object.paragraph;
+    qb::document::ParagraphSettings& paragraph = doc().objectList[2].object.paragraph();
     paragraph.lines.assign(size_t(lineCount), qb::platform::gbk("段落"));
     paragraph.text = paragraph.lines[0];
     for (size_t k = 1; k < paragraph.lines.size(); ++k) paragraph.text += "\r\n" + paragraph.lines[k];

@@ -65,17 +65,17 @@ class TextPropertiesTest : public qb::apptest::FixtureWindowTest {
     // Only the text is drawn, lying, black on no background.
     for (size_t i = 0; i < d.objectList.size(); ++i) {
       doc::LayerEntry& e = d.objectList[i];
-      e.hidden = e.object.objectType == doc::ObjectType::Text ? 0 : 1;
-      if (e.object.objectType == doc::ObjectType::Text) textIndex = int(i) + 1;
+      e.hidden = e.object.objectType() == doc::ObjectType::Text ? 0 : 1;
+      if (e.object.objectType() == doc::ObjectType::Text) textIndex = int(i) + 1;
     }
     doc::LabelObject& o = text();
     o.points[0] = {1000, 1000};
     o.points[1] = {5000, 2000};
-    o.text->rotation = 0;
-    o.text->contentMode = 0;
-    o.text->text = "QUILBAR";
-    o.text->font.italic = 0;
-    o.text->textColour = 0;
+    o.text().rotation = 0;
+    o.text().contentMode = 0;
+    o.text().text = "QUILBAR";
+    o.text().font.italic = 0;
+    o.text().textColour = 0;
     select();
     app::undoHistory().resetHistory();
     start = app::undoHistory().count();
@@ -139,7 +139,7 @@ TEST_F(TextPropertiesTest, SizeTypedIntoTheComboGrowsTheTextAndItsBox) {
   size->lineEdit()->selectAll();
   QTest::keyClicks(size->lineEdit(), "48");
   QTest::keyClick(size->lineEdit(), Qt::Key_Return);
-  EXPECT_EQ(text().text->font.size, 48);
+  EXPECT_EQ(text().text().font.size, 48);
   EXPECT_EQ(text().points[0], (doc::DocPoint{1000, 1000})) << "the first corner stays";
   EXPECT_GT(text().points[1].y - 1000, 1000) << "a box as high as the bigger font's cell";
   EXPECT_EQ(snapshots(), 1);
@@ -154,12 +154,12 @@ TEST_F(TextPropertiesTest, FaceChosenFromTheListKeepsTheBox) {
   // An item chosen from the list, as its pop-up reports it.
   face->setCurrentIndex(tahoma);
   emit face->activated(tahoma);
-  EXPECT_EQ(text().text->font.face, "Tahoma");
+  EXPECT_EQ(text().text().font.face, "Tahoma");
   // The font is fitted to the box's height; the canvas then gives the box
   // the length it measures the lettering with.
   EXPECT_EQ(text().points[0], (doc::DocPoint{1000, 1000}));
   EXPECT_EQ(text().points[1].y, 2000);
-  EXPECT_EQ(text().text->lineHeight, 1000);
+  EXPECT_EQ(text().text().lineHeight, 1000);
   EXPECT_EQ(snapshots(), 1);
   EXPECT_FALSE(ink().bounds.isEmpty());
 }
@@ -169,11 +169,11 @@ TEST_F(TextPropertiesTest, BoldButtonThickensTheLetters) {
   auto* styles = control<QToolBar>(qb::editor::panel::高级字型工具条);
   QWidget* bold = styles->widgetForAction(styles->actions().at(0));
   QTest::mouseClick(bold, Qt::LeftButton);
-  EXPECT_EQ(text().text->font.bold, 1);
+  EXPECT_EQ(text().text().font.bold, 1);
   EXPECT_EQ(snapshots(), 1);
   EXPECT_NE(ink().bounds, QRect()) << "still drawn";
   app::runUndoCommand();
-  EXPECT_EQ(text().text->font.bold, 0);
+  EXPECT_EQ(text().text().font.bold, 0);
   (void)before;
 }
 
@@ -192,7 +192,7 @@ TEST_F(TextPropertiesTest, RotationInEveryDirectionTurnsTheInk) {
   for (const Row& r : rows) {
     clickRadio(control<QRadioButton>(r.button));
     SCOPED_TRACE(r.button);
-    EXPECT_EQ(text().text->rotation, r.rotation);
+    EXPECT_EQ(text().text().rotation, r.rotation);
     EXPECT_EQ(snapshots(), ++steps);
     const Ink turned = ink();
     ASSERT_FALSE(turned.bounds.isEmpty());
@@ -214,7 +214,7 @@ QImage printedLabel(const doc::LabelDocument& label, int textIndex, bool withTex
     only.objectList[i].hidden = withText && int(i) + 1 == textIndex ? 0 : 1;
   qb::data::LabelTexts texts(only.objectList.size());
   texts[size_t(textIndex - 1)] =
-      qb::data::ContentValue::of(only.objectList[size_t(textIndex - 1)].object.text->text);
+      qb::data::ContentValue::of(only.objectList[size_t(textIndex - 1)].object.text().text);
   qb::data::LabelContext context;
   context.device = qb::data::OutputDevice::Bitmap;
   qb::render::BitmapLabelSlot slot;
@@ -267,7 +267,7 @@ TEST_F(TextPropertiesTest, TextColourFromThePickerPaintsTheLettersRed) {
   EXPECT_EQ(ink().red, 0);
   dialogs.answerColour(0x0000FF);
   QTest::mouseClick(control<QWidget>(qb::editor::panel::高级字颜色), Qt::LeftButton);
-  EXPECT_EQ(text().text->textColour, 0x0000FF);
+  EXPECT_EQ(text().text().textColour, 0x0000FF);
   EXPECT_EQ(snapshots(), 1);
   EXPECT_GT(ink().red, 20);
 }
@@ -286,29 +286,29 @@ TEST_F(TextPropertiesTest, FontPropertiesWindowStoresSizeStylesAndContent) {
   styles->actions().at(2)->setChecked(true);
   QTest::mouseClick(qb::platform::findControl<QPushButton>(w, qb::app::font_properties_window::确认),
                     Qt::LeftButton);
-  EXPECT_EQ(text().text->font.size, 36);
-  EXPECT_EQ(text().text->text, "ABC");
-  EXPECT_EQ(text().text->font.underline, 1);
+  EXPECT_EQ(text().text().font.size, 36);
+  EXPECT_EQ(text().text().text, "ABC");
+  EXPECT_EQ(text().text().font.underline, 1);
   EXPECT_EQ(snapshots(), 1);
   EXPECT_EQ(w.result(), QDialog::Accepted);
 }
 
 TEST_F(TextPropertiesTest, FontPropertiesRefusesASerialOutsideItsStyle) {
-  text().text->contentMode = 2;
-  text().text->serial.style = 1;
+  text().text().contentMode = 2;
+  text().text().serial.style = 1;
   app::FontPropertiesWindow w(qb::app::programDesigner().editor());
   qb::platform::findControl<QLineEdit>(w, qb::app::font_properties_window::高级字内容框)->setText("12G");
   QTest::mouseClick(qb::platform::findControl<QPushButton>(w, qb::app::font_properties_window::确认),
                     Qt::LeftButton);
   ASSERT_EQ(dialogs.messages().size(), 1u);
-  EXPECT_EQ(text().text->text, "QUILBAR");
+  EXPECT_EQ(text().text().text, "QUILBAR");
   EXPECT_EQ(snapshots(), 0);
   EXPECT_NE(w.result(), QDialog::Accepted);
 }
 
 TEST_F(TextPropertiesTest, DataProcessingWindowLoadsAndStoresTheRule) {
-  text().text->processing.mode = 2;
-  text().text->processing.lengthOrStyle = 3;
+  text().text().processing.mode = 2;
+  text().text().processing.lengthOrStyle = 3;
   app::DataProcessingWindow w(qb::app::programDesigner().editor());
   qb::apptest::screenshot(w, "data_processing_window");
   EXPECT_TRUE(
@@ -325,9 +325,9 @@ TEST_F(TextPropertiesTest, DataProcessingWindowLoadsAndStoresTheRule) {
       << "design text kept";
   QTest::mouseClick(qb::platform::findControl<QPushButton>(w, qb::app::data_processing_window::确认),
                     Qt::LeftButton);
-  EXPECT_EQ(text().text->processing.mode, 13);
-  EXPECT_EQ(text().text->processing.lengthOrStyle, 1);
-  EXPECT_EQ(text().text->processing.middleLength, 2);
+  EXPECT_EQ(text().text().processing.mode, 13);
+  EXPECT_EQ(text().text().processing.lengthOrStyle, 1);
+  EXPECT_EQ(text().text().processing.middleLength, 2);
   EXPECT_EQ(snapshots(), 1);
   // The canvas applies the rule: characters 1 and 2 of the text.
   EXPECT_EQ(app::labelDocument().objectList[size_t(textIndex - 1)].runtimeText, "QU");
@@ -364,7 +364,7 @@ TEST_F(TextPropertiesTest, DataProcessingWindowRulesAreWhatTheCanvasApplies) {
         {qb::app::data_processing_window::替换字符2编辑框, "-"}},
        {16, 0, 0, 0, 0, 0, "34", "-"}},
   };
-  text().text->text = "1234.5678 AB";
+  text().text().text = "1234.5678 AB";
   for (const Row& r : rows) {
     app::DataProcessingWindow w(qb::app::programDesigner().editor());
     clickRadio(qb::platform::findControl<QRadioButton>(w, r.radio));
@@ -372,7 +372,7 @@ TEST_F(TextPropertiesTest, DataProcessingWindowRulesAreWhatTheCanvasApplies) {
     QTest::mouseClick(qb::platform::findControl<QPushButton>(w, qb::app::data_processing_window::确认),
                       Qt::LeftButton);
     SCOPED_TRACE(r.line);
-    EXPECT_EQ(text().text->processing, r.expected);
+    EXPECT_EQ(text().text().processing, r.expected);
     EXPECT_EQ(app::labelDocument().objectList[size_t(textIndex - 1)].runtimeText,
               qb::text::applyDataProcessingRule("1234.5678 AB", r.expected))
         << "the canvas shows the engine's result";
@@ -385,8 +385,8 @@ TEST_F(TextPropertiesTest, DataProcessingWindowRulesAreWhatTheCanvasApplies) {
 }
 
 TEST_F(TextPropertiesTest, GroupingWindowStoresAndMarksTheLabelModified) {
-  text().text->groupingOn = 1;
-  text().text->groupSeparator = " ";
+  text().text().groupingOn = 1;
+  text().text().groupSeparator = " ";
   app::labelDocument().documentModified = 0;
   app::GroupingWindow w(qb::app::programDesigner().editor());
   qb::apptest::screenshot(w, "grouping_window");
@@ -396,8 +396,8 @@ TEST_F(TextPropertiesTest, GroupingWindowStoresAndMarksTheLabelModified) {
   qb::platform::findControl<QLineEdit>(w, qb::app::grouping_window::分段规则编辑框)->setText("3,4");
   QTest::mouseClick(qb::platform::findControl<QPushButton>(w, qb::app::grouping_window::确认),
                     Qt::LeftButton);
-  EXPECT_EQ(text().text->groupSeparator, "-");
-  EXPECT_EQ(text().text->groupRule, "3,4");
+  EXPECT_EQ(text().text().groupSeparator, "-");
+  EXPECT_EQ(text().text().groupRule, "3,4");
   EXPECT_EQ(snapshots(), 1);
   EXPECT_EQ(app::labelDocument().documentModified, 1);
 }
@@ -405,9 +405,9 @@ TEST_F(TextPropertiesTest, GroupingWindowStoresAndMarksTheLabelModified) {
 TEST_F(TextPropertiesTest, MulticolourWindowColoursTheLetters) {
   qb::platform::ScriptedRandom random({255, 0, 0});
   qb::platform::RandomOverride override(random);
-  text().text->multiColour.enabled = 1;
-  text().text->multiColour.colours = {0x000000};
-  text().text->multiColour.range = doc::kAllCharactersRange;
+  text().text().multiColour.enabled = 1;
+  text().text().multiColour.colours = {0x000000};
+  text().text().multiColour.range = doc::kAllCharactersRange;
   app::MultiColourWindow w(qb::app::programDesigner().editor(), app::MultiColourKind::Text);
   auto* count = qb::platform::findControl<QLineEdit>(w, qb::app::multicolour_windows::颜色组_个数);
   EXPECT_EQ(count->text(), "1");
@@ -417,7 +417,7 @@ TEST_F(TextPropertiesTest, MulticolourWindowColoursTheLetters) {
   qb::apptest::screenshot(w, "multicolour_text_window");
   QTest::mouseClick(qb::platform::findControl<QPushButton>(w, qb::app::multicolour_windows::确认),
                     Qt::LeftButton);
-  EXPECT_EQ(text().text->multiColour.colours, (std::vector<std::int32_t>{0x0000FF, 0x0000FF}));
+  EXPECT_EQ(text().text().multiColour.colours, (std::vector<std::int32_t>{0x0000FF, 0x0000FF}));
   EXPECT_EQ(snapshots(), 1);
   EXPECT_GT(ink().red, 20);
 }
@@ -449,9 +449,9 @@ TEST_F(TextPropertiesTest, MulticolourCodeWindowKeepsThePatternStyle) {
   doc::LabelDocument& d = app::labelDocument();
   int code = 0;
   for (size_t i = 0; i < d.objectList.size(); ++i)
-    if (d.objectList[i].object.objectType == doc::ObjectType::Code2D) code = int(i) + 1;
+    if (d.objectList[i].object.objectType() == doc::ObjectType::Code2D) code = int(i) + 1;
   ASSERT_NE(code, 0);
-  doc::MultiColourSettings& m = d.objectList[size_t(code - 1)].object.code2d->multiColour;
+  doc::MultiColourSettings& m = d.objectList[size_t(code - 1)].object.code2d().multiColour;
   m.colours = doc::defaultMultiColours();
   m.range = "3";
   m.order = 1;

@@ -76,17 +76,17 @@ TEST_F(TypedCharactersTest, ReachTheFileAndThePageWhole) {
   ASSERT_EQ(objects(), 1);
   typeAndEnter(editor::panel::高级字内容框, kTyped);
   typeAffixes(editor::panel::高级文字_是否附加字符选择框, editor::panel::高级文字_是否附加字符按钮);
-  EXPECT_EQ(object(1).text->text, gbk(kTyped));
-  EXPECT_EQ(object(1).text->prefix, gbk(kPrefix));
-  EXPECT_EQ(object(1).text->suffix, gbk(kSuffix));
+  EXPECT_EQ(object(1).text().text, gbk(kTyped));
+  EXPECT_EQ(object(1).text().prefix, gbk(kPrefix));
+  EXPECT_EQ(object(1).text().suffix, gbk(kSuffix));
 
   chooseTool(14);
   drag(at(500, 1800), at(3000, 4300));
   ASSERT_EQ(objects(), 2);
   clickNamed(window(), editor::panel::QR编码_UTF8);
   typeAndEnter(editor::panel::二维_条码数字编辑框, kQrData);
-  EXPECT_EQ(object(2).code2d->data, gbk(kQrData));
-  EXPECT_EQ(object(2).code2d->qr.utf8, 1);
+  EXPECT_EQ(object(2).code2d().data, gbk(kQrData));
+  EXPECT_EQ(object(2).code2d().qr.utf8, 1);
   const std::vector<QString> before = dialogs().messageTexts();
 
   // Saved under a name outside GBK, closed, and opened again from the
@@ -105,9 +105,9 @@ TEST_F(TypedCharactersTest, ReachTheFileAndThePageWhole) {
   EXPECT_EQ(dialogs().messageTexts(), before) << messagesOf(dialogs());
   EXPECT_EQ(platform::toNativePath(doc().currentFilePath), file);
   ASSERT_EQ(objects(), 2);
-  EXPECT_EQ(object(1).text->text, gbk(kTyped));
-  EXPECT_EQ(object(1).text->prefix, gbk(kPrefix));
-  EXPECT_EQ(object(2).code2d->data, gbk(kQrData));
+  EXPECT_EQ(object(1).text().text, gbk(kTyped));
+  EXPECT_EQ(object(1).text().prefix, gbk(kPrefix));
+  EXPECT_EQ(object(2).code2d().data, gbk(kQrData));
 
   const std::vector<fs::path> pdfs = printFromMenu(*program);
   ASSERT_EQ(pdfs.size(), 1u) << messagesOf(dialogs());

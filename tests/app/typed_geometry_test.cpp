@@ -54,7 +54,7 @@ class TypedGeometryWindowTest : public qb::apptest::FixtureWindowTest {
     doc::LabelDocument& d = app::labelDocument();
     d.currentObject = n;
     qb::app::programDesigner().editor().fillPropertyPanel(
-        qb::document::typeCode(d.objectList[size_t(n - 1)].object.objectType));
+        qb::document::typeCode(d.objectList[size_t(n - 1)].object.objectType()));
     qb::app::programDesigner().editor().showPositionReadout();
     window->designCanvas().redrawCanvas();
     return d.objectList[size_t(n - 1)].object;
@@ -175,9 +175,9 @@ TEST_F(TypedGeometryWindowTest, QrCodeTypedWidthIsAWholeSymbolThatStillReads) {
   for (size_t i = 0; i < d.objectList.size(); ++i) d.objectList[i].hidden = int(i) == kCode - 1 ? 0 : 1;
   d.labelPage.texture = doc::kHatchNone;
   doc::LabelObject& code = d.objectList[kCode - 1].object;
-  code.code2d->data = "Quilbar";
-  code.code2d->rotation = 0;
-  code.code2d->qr = {1, 0, 9, -1, 0, 0, 0, {}};
+  code.code2d().data = "Quilbar";
+  code.code2d().rotation = 0;
+  code.code2d().qr = {1, 0, 9, -1, 0, 0, 0, {}};
   select(kCode);
   const int start = snapshots();
   EXPECT_FALSE(edit(qb::app::main_window::属性_总高框)->isEnabled())
@@ -186,7 +186,7 @@ TEST_F(TypedGeometryWindowTest, QrCodeTypedWidthIsAWholeSymbolThatStillReads) {
   typeInto(width, "30");
   QTest::keyClick(width, Qt::Key_Return);
   // 21 modules across 30 mm.
-  EXPECT_FLOAT_EQ(code.code2d->moduleSize, 56.243f);
+  EXPECT_FLOAT_EQ(code.code2d().moduleSize, 56.243f);
   EXPECT_EQ(width->text(), "30.00");
   EXPECT_EQ(edit(qb::app::main_window::属性_总高框)->text(), "30.00");
   EXPECT_EQ(snapshots(), start + 1);

@@ -88,37 +88,37 @@ std::string digits(int count) {
 document::LayerEntry code(barcode::Symbology symbology, const std::string& data, float x1, float y1, float x2,
                           float y2) {
   document::LayerEntry entry = qb::print::test::qrObject(data, x1, y1, x2, y2);
-  auto& c = entry.object.code2d;
-  c->symbology = symbology;
-  c->moduleSize = kModuleMils;
-  c->dataMatrix.size = -1;
-  c->pdf417 = {2, -1, -1, 3, 0};
-  c->microPdf417.aspect = 2;
-  c->aztec.errorLevel = 2;
+  auto& c = entry.object.code2d();
+  c.symbology = symbology;
+  c.moduleSize = kModuleMils;
+  c.dataMatrix.size = -1;
+  c.pdf417 = {2, -1, -1, 3, 0};
+  c.microPdf417.aspect = 2;
+  c.aztec.errorLevel = 2;
   return entry;
 }
 
 document::LayerEntry linear(barcode::Symbology symbology, const std::string& data, float x1 = 500,
                             float x2 = 5500) {
   document::LayerEntry entry = qb::print::test::eanSerialObject("", x1, 1000, x2, 2800);
-  auto& b = entry.object.barcode;
+  auto& b = entry.object.barcode();
   b = qb::test::sampleBarcode(barcode::storedCode(symbology), data);
-  b->contentMode = static_cast<int>(document::BarcodeContentMode::Fixed);
-  b->options.moduleWidth = 15;
-  b->font.size = 10;
-  b->barHeight = 1200;
+  b.contentMode = static_cast<int>(document::BarcodeContentMode::Fixed);
+  b.options.moduleWidth = 15;
+  b.font.size = 10;
+  b.barHeight = 1200;
   return entry;
 }
 
 bool encodes(const document::LayerEntry& entry) {
-  return qb::render::encodeCode2D(entry.object.code2d, entry.object.code2d->data).has_value();
+  return qb::render::encodeCode2D(entry.object.code2d(), entry.object.code2d().data).has_value();
 }
 
 // The most digits the code's fixed size takes, found by growing them.
 int capacityInDigits(document::LayerEntry entry) {
   int held = 0;
   for (int step = 4096; step > 0; step /= 2) {
-    entry.object.code2d->data = digits(held + step);
+    entry.object.code2d().data = digits(held + step);
     if (encodes(entry)) held += step;
   }
   return held;
@@ -149,27 +149,27 @@ void addCapacityCases(std::vector<Case>& cases) {
   };
   for (const Size& size : sizes) {
     document::LayerEntry entry = code(size.symbology, "", 300, 300, 5700, 3700);
-    size.fix(entry.object.code2d);
+    size.fix(entry.object.code2d());
     const int held = capacityInDigits(entry);
     if (size.standardDigits != 0) {
       EXPECT_EQ(held, size.standardDigits) << size.what;
     }
-    entry.object.code2d->data = digits(held);
+    entry.object.code2d().data = digits(held);
     cases.push_back({std::string(size.what) + " at its capacity", entry, prints(size.format, digits(held))});
-    entry.object.code2d->data = digits(held + 1);
+    entry.object.code2d().data = digits(held + 1);
     cases.push_back({std::string(size.what) + " one digit over", entry, kRefused});
   }
   // The cases: 50 characters in a 10 x 10 Data Matrix, 5000 in a QR Code.
   document::LayerEntry small =
       code(barcode::Symbology::DataMatrix, std::string(50, 'Q'), 500, 500, 1500, 1500);
-  small.object.code2d->dataMatrix.size = 0;
+  small.object.code2d().dataMatrix.size = 0;
   cases.push_back({"50 characters in a 10 x 10 Data Matrix", small, kRefused});
   // A QR Code's version is the least it takes: the symbol grows up to
   // version 40, 177 modules, which holds 5596 digits at level M.
   document::LayerEntry largest = code(barcode::Symbology::QrCode, digits(5596), 300, 300, 5700, 5700);
-  largest.object.code2d->moduleSize = 12;
+  largest.object.code2d().moduleSize = 12;
   cases.push_back({"QR Code at version 40's capacity", largest, prints("QRCode", digits(5596)), 6000, 6000});
-  largest.object.code2d->data = digits(5597);
+  largest.object.code2d().data = digits(5597);
   cases.push_back({"QR Code one digit over version 40's capacity", largest, kRefused, 6000, 6000});
   cases.push_back({"5000 characters in a QR Code",
                    code(barcode::Symbology::QrCode, std::string(5000, 'q'), 500, 500, 1500, 1500), kRefused});
@@ -182,7 +182,7 @@ void addEdgeCases(std::vector<Case>& cases) {
   const std::string data = "QB edge";
   const float side = [&] {
     const auto symbol =
-        qb::render::encodeCode2D(code(barcode::Symbology::QrCode, data, 0, 0, 1, 1).object.code2d, data);
+        qb::render::encodeCode2D(code(barcode::Symbology::QrCode, data, 0, 0, 1, 1).object.code2d(), data);
     float w = 0, h = 0;
     EXPECT_TRUE(symbol && qb::render::measureSymbolExtent(*symbol, kModule, 0, w, h));
     return w;
@@ -206,7 +206,7 @@ void addEdgeCases(std::vector<Case>& cases) {
           break;
       }
       document::LayerEntry entry = code(barcode::Symbology::QrCode, data, x1, y1, x1 + box, y1 + box);
-      entry.object.code2d->rotation = rotation;
+      entry.object.code2d().rotation = rotation;
       const bool inside = by > 0;
       cases.push_back(
           {"QR Code at " + std::to_string(rotation) + (inside ? " one module inside" : " one module over"),
@@ -215,8 +215,8 @@ void addEdgeCases(std::vector<Case>& cases) {
   }
   // The PDF417: 200 characters asked for 3 rows, far wider than the label.
   document::LayerEntry wide = code(barcode::Symbology::Pdf417, std::string(200, 'p'), 300, 300, 2000, 1000);
-  wide.object.code2d->pdf417.rows = 3;
-  wide.object.code2d->moduleSize = 10;
+  wide.object.code2d().pdf417.rows = 3;
+  wide.object.code2d().moduleSize = 10;
   cases.push_back({"PDF417 of 3 rows past the label", wide, kRefused});
   document::LayerEntry narrow = code(barcode::Symbology::Pdf417, "QB pdf", 300, 300, 2000, 1000);
   cases.push_back({"PDF417 inside the label", narrow, prints("PDF417", "QB pdf")});
@@ -234,11 +234,11 @@ void addLinearCases(std::vector<Case>& cases) {
   cases.push_back(
       {"Code 39", linear(barcode::Symbology::Code39, "QB-39"), prints("Code39", "QB-39", "QB-39")});
   document::LayerEntry affixed = linear(barcode::Symbology::Codabar, "A1234B");
-  affixed.object.barcode->affixOn = 1;
-  affixed.object.barcode->prefix = "A";
-  affixed.object.barcode->suffix = "A";
+  affixed.object.barcode().affixOn = 1;
+  affixed.object.barcode().prefix = "A";
+  affixed.object.barcode().suffix = "A";
   cases.push_back({"Codabar with start and stop inside the default affixes", affixed, kRefused});
-  affixed.object.barcode->data = "1234";
+  affixed.object.barcode().data = "1234";
   // zxing-cpp gives the data without its start and stop characters, as the caption shows it.
   cases.push_back({"Codabar between the default affixes", affixed, prints("Codabar", "1234", "1234")});
   cases.push_back(
@@ -249,13 +249,13 @@ void addMaxiCodeCase(std::vector<Case>& cases) {
   // The symbol is 2813 x 2676 at its fixed module; the box is far larger,
   // and the bullseye must stand in the symbol's middle, not the box's.
   document::LayerEntry entry = code(barcode::Symbology::MaxiCode, "", 300, 300, 5700, 3800);
-  auto& c = entry.object.code2d;
-  c->moduleSize = 29.742f;
-  c->maxiCode.postalCode = "450000";
-  c->maxiCode.country = "China";
-  c->maxiCode.serviceClass = "012";
-  c->maxiCode.mode = "2";
-  c->data = "Bullseye in the middle";
+  auto& c = entry.object.code2d();
+  c.moduleSize = 29.742f;
+  c.maxiCode.postalCode = "450000";
+  c.maxiCode.country = "China";
+  c.maxiCode.serviceClass = "012";
+  c.maxiCode.mode = "2";
+  c.data = "Bullseye in the middle";
   Expected expected = prints("MaxiCode", "Bullseye in the middle");
   expected.pure = true;
   cases.push_back({"MaxiCode in a box larger than its symbol", entry, expected});
@@ -266,12 +266,12 @@ void addMaxiCodeCase(std::vector<Case>& cases) {
 qb::render::LabelBox readBox(const document::LayerEntry& entry) {
   const auto& p = entry.object.points;
   const qb::render::LabelBox stored{p[0].x, p[0].y, p[1].x, p[1].y};
-  if (entry.object.objectType != document::ObjectType::Code2D ||
-      entry.object.code2d->symbology == barcode::Symbology::MaxiCode)
+  if (entry.object.objectType() != document::ObjectType::Code2D ||
+      entry.object.code2d().symbology == barcode::Symbology::MaxiCode)
     return stored;
-  const auto symbol = qb::render::encodeCode2D(entry.object.code2d, entry.object.code2d->data);
+  const auto symbol = qb::render::encodeCode2D(entry.object.code2d(), entry.object.code2d().data);
   if (!symbol) return stored;
-  return qb::render::printedSymbolBox(entry.object, *symbol, entry.object.code2d->moduleSize * 2.54f)
+  return qb::render::printedSymbolBox(entry.object, *symbol, entry.object.code2d().moduleSize * 2.54f)
       .value_or(stored);
 }
 
@@ -493,10 +493,10 @@ class UnprintableSymbolsInTheDesigner : public qb::apptest::StartedProgramTest {
 TEST_F(UnprintableSymbolsInTheDesigner, DataMatrixTooSmallForItsDataIsSaidAndNotPrinted) {
   drawCode(QString::fromUtf8("Data Matrix"), "QB");
   qb::apptest::pickItem(window(), qb::editor::panel::DataMatrix_大小, "10 x 10");
-  ASSERT_EQ(doc().objectList[0].object.code2d->dataMatrix.size, 0);
+  ASSERT_EQ(doc().objectList[0].object.code2d().dataMatrix.size, 0);
   EXPECT_TRUE(dialogs().messageTexts().empty()) << qb::apptest::messagesOf(dialogs());
   typeData(QString(50, 'Q'));
-  EXPECT_EQ(doc().objectList[0].object.code2d->data, std::string(50, 'Q'));
+  EXPECT_EQ(doc().objectList[0].object.code2d().data, std::string(50, 'Q'));
   const std::string said = qb::apptest::messagesOf(dialogs());
   EXPECT_NE(said.find("二维码“QQQ"), std::string::npos) << said;
   EXPECT_NE(said.find("生成不了条码"), std::string::npos) << said;

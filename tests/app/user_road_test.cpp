@@ -65,7 +65,8 @@ struct Shape {
 
 std::vector<Shape> shapesOf(const document::LabelDocument& d) {
   std::vector<Shape> shapes;
-  for (const document::LayerEntry& e : d.objectList) shapes.push_back({e.object.objectType, e.object.points});
+  for (const document::LayerEntry& e : d.objectList)
+    shapes.push_back({e.object.objectType(), e.object.points});
   return shapes;
 }
 
@@ -130,7 +131,7 @@ class RoadTest : public StartedProgramTest {
   }
   const document::LayerEntry* sourceEntry() {
     for (const document::LayerEntry& e : doc().objectList)
-      if (e.object.objectType == document::ObjectType::DataSource) return &e;
+      if (e.object.objectType() == document::ObjectType::DataSource) return &e;
     return nullptr;
   }
 };
@@ -167,32 +168,32 @@ TEST_F(UserRoadTest, FromANewLabelToPrintedAndDecodedPages) {
   drag(at(200, 200), at(3800, 900));
   ASSERT_EQ(objects(), 1);
   typeAndEnd(qb::editor::panel::高级字内容框, "Quilbar 苹果");
-  EXPECT_EQ(object(1).text->text, gbk("Quilbar 苹果"));
+  EXPECT_EQ(object(1).text().text, gbk("Quilbar 苹果"));
 
   // An EAN-13 with its twelve digits typed, counting up as a serial.
   chooseTool(8);
   drag(at(200, 1100), at(3900, 3300));
   ASSERT_EQ(objects(), 2);
-  ASSERT_EQ(object(2).barcode->symbology, kEan13);
+  ASSERT_EQ(object(2).barcode().symbology, kEan13);
   typeAndEnd(qb::editor::panel::条码数字编辑框, "6901234567892");
-  EXPECT_EQ(object(2).barcode->data, "6901234567892");
+  EXPECT_EQ(object(2).barcode().data, "6901234567892");
   clickNamed(window(), qb::editor::panel::条码_流水号单选框);
-  EXPECT_EQ(object(2).barcode->contentMode, 2);
+  EXPECT_EQ(object(2).barcode().contentMode, 2);
 
   // A QR Code and a Data Matrix, their data typed into the code's box.
   chooseTool(14);
   drag(at(4200, 200), at(5700, 1700));
   ASSERT_EQ(objects(), 3);
-  ASSERT_EQ(object(3).code2d->symbology, barcode::Symbology::QrCode);
+  ASSERT_EQ(object(3).code2d().symbology, barcode::Symbology::QrCode);
   typeAndEnd(qb::editor::panel::二维_条码数字编辑框, "https://quilbar.example/road");
-  EXPECT_EQ(object(3).code2d->data, "https://quilbar.example/road");
+  EXPECT_EQ(object(3).code2d().data, "https://quilbar.example/road");
   chooseTool(14);
   drag(at(4300, 2300), at(5500, 3500));
   ASSERT_EQ(objects(), 4);
   pickItem(window(), qb::editor::panel::二维_条码类型组合框, u("Data Matrix"));
-  ASSERT_EQ(object(4).code2d->symbology, kDataMatrix);
+  ASSERT_EQ(object(4).code2d().symbology, kDataMatrix);
   typeAndEnd(qb::editor::panel::二维_条码数字编辑框, "QB-DM-0001");
-  EXPECT_EQ(object(4).code2d->data, "QB-DM-0001");
+  EXPECT_EQ(object(4).code2d().data, "QB-DM-0001");
   saveShots("road_drawn");
 
   // The text bound to the CSV file's names through the wizard, the QR Code
@@ -202,24 +203,24 @@ TEST_F(UserRoadTest, FromANewLabelToPrintedAndDecodedPages) {
   ASSERT_EQ(objects(), 5);
   const document::LayerEntry* source = sourceEntry();
   ASSERT_NE(source, nullptr);
-  EXPECT_EQ(source->object.dataSource->recordCount, 4);
-  EXPECT_EQ(object(1).text->contentMode, 1);
-  EXPECT_EQ(object(1).text->source.fieldNumber, 2);
+  EXPECT_EQ(source->object.dataSource().recordCount, 4);
+  EXPECT_EQ(object(1).text().contentMode, 1);
+  EXPECT_EQ(object(1).text().source.fieldNumber, 2);
   clickToSelect(3);
   clickNamed(window(), qb::editor::panel::二维码_数据库单选框);
   pickItem(window(), qb::editor::panel::二维_条码数据源组合框,
            QString::fromStdString(platform::gbkToUtf8(source->name)));
   pickItem(window(), qb::editor::panel::二维_条码字段组合框, u("字段 1"));
-  EXPECT_EQ(object(3).code2d->contentMode, 1);
-  EXPECT_EQ(object(3).code2d->source.fieldNumber, 1);
+  EXPECT_EQ(object(3).code2d().contentMode, 1);
+  EXPECT_EQ(object(3).code2d().source.fieldNumber, 1);
   saveShots("road_bound");
 
   // Undo takes the QR Code's field back, redo brings it again.
   const document::LabelDocument bound = doc();
   runMenu(window(), "撤消(&U)");
-  EXPECT_EQ(object(3).code2d->source.fieldNumber, 0);
+  EXPECT_EQ(object(3).code2d().source.fieldNumber, 0);
   runMenu(window(), "重做(&R)");
-  EXPECT_EQ(object(3).code2d->source.fieldNumber, 1);
+  EXPECT_EQ(object(3).code2d().source.fieldNumber, 1);
   EXPECT_EQ(shapesOf(doc()), shapesOf(bound));
 
   // Saved under a name, closed without a question, opened from the recent list.
@@ -245,7 +246,7 @@ TEST_F(UserRoadTest, FromANewLabelToPrintedAndDecodedPages) {
   ASSERT_EQ(pdfs.size(), 1u);
   const PrintedPage printed = readPrintedPage(pdfs[0]);
   if (printed.page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
-  const std::string start = object(2).barcode->data.substr(0, 12);
+  const std::string start = object(2).barcode().data.substr(0, 12);
   for (int n = 0; n < 4; ++n) {
     SCOPED_TRACE("label " + std::to_string(n + 1));
     const int row = n / 3, column = n % 3;
@@ -300,7 +301,7 @@ TEST_F(UserRoadTest, CsvFilesWithAndWithoutAByteOrderMarkPrintTheirNames) {
     ASSERT_EQ(objects(), 1);
     const fs::path csv = writeItems(program->home() / (mark ? "marked.csv" : "plain.csv"), mark);
     bindThroughTheWizard(csv, doc().objectList[0].name, 2);
-    ASSERT_EQ(object(1).text->source.fieldNumber, 2);
+    ASSERT_EQ(object(1).text().source.fieldNumber, 2);
     const std::vector<fs::path> pdfs = printFromMenu(*program);
     ASSERT_EQ(pdfs.size(), 1u);
     const PrintedPage printed = readPrintedPage(pdfs[0]);
@@ -321,7 +322,7 @@ TEST_F(UserRoadTest, ABoundTextsContentBoxShowsItsFieldAfterEveryChange) {
   drag(at(200, 200), at(3800, 900));
   ASSERT_EQ(objects(), 1);
   clickNamed(window(), qb::editor::panel::高级_流水号文本单选框2);
-  ASSERT_EQ(object(1).text->contentMode, 2);
+  ASSERT_EQ(object(1).text().contentMode, 2);
   auto* box = platform::findControl<QTextEdit>(window(), editor::panel::高级字内容框);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->toPlainText(), u("000001"));
@@ -330,7 +331,7 @@ TEST_F(UserRoadTest, ABoundTextsContentBoxShowsItsFieldAfterEveryChange) {
   ASSERT_EQ(objects(), 2);
   const fs::path csv = writeItems(program->home() / "items.csv", false);
   bindThroughTheWizard(csv, doc().objectList[0].name, 2);
-  ASSERT_EQ(object(1).text->contentMode, 1);
+  ASSERT_EQ(object(1).text().contentMode, 1);
   clickToSelect(2);
   clickToSelect(1, 50);
   EXPECT_FALSE(box->isEnabled());
@@ -340,7 +341,7 @@ TEST_F(UserRoadTest, ABoundTextsContentBoxShowsItsFieldAfterEveryChange) {
   pickItem(window(), qb::editor::panel::高级文字_数据源组合框,
            QString::fromStdString(platform::gbkToUtf8(source->name)));
   pickItem(window(), qb::editor::panel::高级文字_字段组合框, u("字段 1"));
-  ASSERT_EQ(object(1).text->source.fieldNumber, 1);
+  ASSERT_EQ(object(1).text().source.fieldNumber, 1);
   EXPECT_EQ(box->toPlainText(), u("QB-0001")) << "the box follows the field chosen";
   clickToSelect(2);
   clickToSelect(1, 50);
@@ -374,7 +375,7 @@ TEST_F(UserRoadTest, TheTextBoxStoresOnEnterTabAndLeavingTheBox) {
     typeKeysInto(window(), qb::editor::panel::高级字内容框, u(way.text));
     way.end();
     QApplication::processEvents();
-    EXPECT_EQ(object(1).text->text, gbk(way.text));
+    EXPECT_EQ(object(1).text().text, gbk(way.text));
     EXPECT_EQ(box->toPlainText(), u(way.text)) << "nothing typed into the box by the key";
     EXPECT_EQ(snapshots(), steps + 1);
     EXPECT_EQ(box->hasFocus(), !way.leavesTheBox);
@@ -479,12 +480,12 @@ TEST_F(DrawingRoadTest, DrawMoveResizeUndoSaveReopenPrintAndDecode) {
   release(qrTo);
   saveShots("road_drawn_shapes");
   ASSERT_EQ(objects(), 4);
-  EXPECT_EQ(object(1).objectType, document::ObjectType::Text);
-  EXPECT_EQ(object(2).objectType, document::ObjectType::Rectangle);
-  ASSERT_EQ(object(3).objectType, document::ObjectType::Barcode);
-  EXPECT_EQ(object(3).barcode->symbology, kEan13);
-  ASSERT_EQ(object(4).objectType, document::ObjectType::Code2D);
-  EXPECT_EQ(object(4).code2d->symbology, barcode::Symbology::QrCode);
+  EXPECT_EQ(object(1).objectType(), document::ObjectType::Text);
+  EXPECT_EQ(object(2).objectType(), document::ObjectType::Rectangle);
+  ASSERT_EQ(object(3).objectType(), document::ObjectType::Barcode);
+  EXPECT_EQ(object(3).barcode().symbology, kEan13);
+  ASSERT_EQ(object(4).objectType(), document::ObjectType::Code2D);
+  EXPECT_EQ(object(4).code2d().symbology, barcode::Symbology::QrCode);
   EXPECT_EQ(snapshots(), start + 4);
 
   // The rectangle moved 30 pixels right and 10 down.
@@ -499,7 +500,7 @@ TEST_F(DrawingRoadTest, DrawMoveResizeUndoSaveReopenPrintAndDecode) {
   // The QR Code made bigger by its corner: whole modules, still square.
   clickToSelect(4);
   const auto before = object(4).points;
-  const float moduleBefore = object(4).code2d->moduleSize;
+  const float moduleBefore = object(4).code2d().moduleSize;
   const QPoint handle = bottomRightHandle(object(4));
   moveTo(handle);
   ASSERT_EQ(state().hoverHandle, render::kBottomRightHandle);
@@ -508,7 +509,7 @@ TEST_F(DrawingRoadTest, DrawMoveResizeUndoSaveReopenPrintAndDecode) {
   saveShots("road_resizing_qr");
   release(handle + QPoint(40, 40));
   const auto after = object(4).points;
-  EXPECT_GT(object(4).code2d->moduleSize, moduleBefore);
+  EXPECT_GT(object(4).code2d().moduleSize, moduleBefore);
   EXPECT_GT(after[1].x - after[0].x, before[1].x - before[0].x);
   EXPECT_NEAR(after[1].x - after[0].x, after[1].y - after[0].y, 1.0);
   EXPECT_EQ(snapshots(), start + 6);
@@ -527,8 +528,8 @@ TEST_F(DrawingRoadTest, DrawMoveResizeUndoSaveReopenPrintAndDecode) {
   dialogs().answerFile(QString::fromStdString(file.string()));
   runMenu(window(), "打开(&O)");
   EXPECT_EQ(shapesOf(doc()), resized);
-  const std::string eanData = platform::gbkToUtf8(object(3).barcode->data);
-  const std::string qrData = platform::gbkToUtf8(object(4).code2d->data);
+  const std::string eanData = platform::gbkToUtf8(object(3).barcode().data);
+  const std::string qrData = platform::gbkToUtf8(object(4).code2d().data);
   saveShots("road_reopened_shapes");
 
   // Printed to the built-in PDF printer, every code decodes from the page.
@@ -550,7 +551,7 @@ TEST_F(DrawingRoadTest, DrawMoveResizeUndoSaveReopenPrintAndDecode) {
   }
   // The text and the rectangle left ink where they stand.
   for (int index : {1, 2}) EXPECT_GT(darkPixels(printedObject(printed, 0, 0, object(index), 30)), 0) << index;
-  EXPECT_NE(printed.text.find(platform::gbkToUtf8(object(1).text->text)), std::string::npos);
+  EXPECT_NE(printed.text.find(platform::gbkToUtf8(object(1).text().text)), std::string::npos);
 }
 
 // The label kept in the template library: saved there from the 模板 page,
@@ -562,7 +563,7 @@ TEST_F(DrawingRoadTest, LabelKeptAsATemplateComesBackFromTheLibraryAndTheRecentL
   drag(at(3000, 1000), at(5500, 3400));
   ASSERT_EQ(objects(), 1);
   const std::vector<Shape> drawn = shapesOf(doc());
-  const std::string qrData = platform::gbkToUtf8(object(1).code2d->data);
+  const std::string qrData = platform::gbkToUtf8(object(1).code2d().data);
 
   auto* panel = platform::findControl<QTabWidget>(window(), editor::main_window::总选择夹);
   QTest::mouseClick(panel->tabBar(), Qt::LeftButton, {}, panel->tabBar()->tabRect(2).center());

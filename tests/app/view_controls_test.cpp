@@ -205,7 +205,7 @@ TEST_F(ViewControlsTest, ScrollingCommitsTheInPlaceEditorsTextWithOneUndoStep) {
   editor->setPlainText(u("新文字"));
   bar(false)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
   EXPECT_FALSE(editor->isVisible());
-  EXPECT_EQ(doc().objectList[2].object.paragraph->text, qb::platform::gbk("新文字"));
+  EXPECT_EQ(doc().objectList[2].object.paragraph().text, qb::platform::gbk("新文字"));
   EXPECT_EQ(snapshots(), before + 1);
 }
 

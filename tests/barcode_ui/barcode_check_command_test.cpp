@@ -21,16 +21,16 @@ class BarcodeCheckCommandTest : public LinearPanelTest {
     doc.objectList.clear();
     for (const auto& [code, data, prefix, suffix] : list) {
       document::LayerEntry e = model;
-      e.object.barcode->symbology = barcode::symbologyOfCode(code);
-      e.object.barcode->data = data;
-      e.object.barcode->affixOn = prefix ? 1 : 0;
-      e.object.barcode->prefix = prefix ? prefix : "";
-      e.object.barcode->suffix = suffix ? suffix : "";
+      e.object.barcode().symbology = barcode::symbologyOfCode(code);
+      e.object.barcode().data = data;
+      e.object.barcode().affixOn = prefix ? 1 : 0;
+      e.object.barcode().prefix = prefix ? prefix : "";
+      e.object.barcode().suffix = suffix ? suffix : "";
       doc.objectList.push_back(e);
     }
     doc.currentObject = 1;
   }
-  const document::BarcodeSettings& at(int n) const { return doc.objectList[size_t(n - 1)].object.barcode; }
+  const document::BarcodeSettings& at(int n) const { return doc.objectList[size_t(n - 1)].object.barcode(); }
   void run() { barcode_ui::verifyBarcodesCommand(editor); }
 
   platform::ScriptedDialogs dialogs;

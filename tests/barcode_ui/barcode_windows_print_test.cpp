@@ -149,7 +149,7 @@ TEST_F(BarcodeWindowsPrintTest, Gs1RowsPrintAsGs1128) {
     }
     clickIn(w, qb::barcode_ui::linear_control_symbol_window::确认);
   }));
-  ASSERT_EQ(object(index).barcode->symbology, kGs1Rows);
+  ASSERT_EQ(object(index).barcode().symbology, kGs1Rows);
   ASSERT_EQ(doc().labelPage.width, 150.0f);
   const qb::test::Decoded read =
       printAndRead(index, {.format = "Code128", .characterSet = {}}, "print_gs1_128");
@@ -177,7 +177,7 @@ TEST_F(BarcodeWindowsPrintTest, AControlSymbolPrintsAsItsCharacter) {
     clickIn(w, qb::barcode_ui::linear_control_symbol_window::一维条码_插入控制符号按钮);
     clickIn(w, qb::barcode_ui::linear_control_symbol_window::确认);
   }));
-  ASSERT_EQ(object(index).barcode->data, "ABC<GS>123");
+  ASSERT_EQ(object(index).barcode().data, "ABC<GS>123");
   const qb::test::Decoded read =
       printAndRead(index, {.format = "Code128", .characterSet = {}}, "print_code128_gs");
   if (page.isNull()) GTEST_SKIP() << "the PDF could not be read back (pdftoppm)";
@@ -214,7 +214,7 @@ TEST_F(BarcodeWindowsPrintTest, BearerBarsAreStoredAndPrinted) {
       pickItem(thickness, thickness->findText(u("6 X")));
       clickIn(w, qb::barcode_ui::bearer_bar_window::确认);
     }));
-    const doc::BearerBarSettings& bars = object(index).barcode->bearerBars;
+    const doc::BearerBarSettings& bars = object(index).barcode().bearerBars;
     EXPECT_EQ(bars.show, 1);
     EXPECT_EQ(bars.kind, r.kind);
     EXPECT_EQ(bars.quietZone, 11) << "the position of 12 X";
@@ -226,7 +226,7 @@ TEST_F(BarcodeWindowsPrintTest, BearerBarsAreStoredAndPrinted) {
 
     // Down a space in the middle of the symbol: the top bearer bar first.
     const QImage symbol = printedObject(page, index, 100);
-    const double module = object(index).barcode->options.moduleWidth * 2.54 * kPixelsPerMm100;
+    const double module = object(index).barcode().options.moduleWidth * 2.54 * kPixelsPerMm100;
     int column = -1;
     for (int x = symbol.width() / 2; x < symbol.width() && column < 0; ++x)
       if (qGray(symbol.pixel(x, symbol.height() / 2)) > 200) column = x;
@@ -273,7 +273,7 @@ TEST_F(BarcodeWindowsPrintTest, AFiveDigitAddOnIsStoredAndPrinted) {
     clickIn(w, qb::barcode_ui::add_on_window::样式2单选框);
     clickIn(w, qb::barcode_ui::add_on_window::确认);
   }));
-  const doc::EanUpcOptions& e = object(index).barcode->options.eanUpc;
+  const doc::EanUpcOptions& e = object(index).barcode().options.eanUpc;
   EXPECT_EQ(e.addOnLength, 1);
   EXPECT_EQ(e.addOnGap, 3.0f);
   EXPECT_EQ(e.addOnStyle, 1);
@@ -285,7 +285,7 @@ TEST_F(BarcodeWindowsPrintTest, AFiveDigitAddOnIsStoredAndPrinted) {
     retype(addOn, u("52495"));
     clickIn(w, qb::barcode_ui::add_on_window::确认);
   }));
-  EXPECT_EQ(object(index).barcode->data,
+  EXPECT_EQ(object(index).barcode().data,
             "6901234567892"
             "52495");
   const qb::test::Decoded read =
@@ -369,7 +369,7 @@ TEST_F(BarcodeWindowsPrintTest, TheBarCorrectionWidensEveryBarByItsUnits) {
       clickIn(w, qb::barcode_ui::advanced_placement_window::确认);
     }));
     EXPECT_EQ(unit, u(r.pixelDriver ? "(dots)" : "(0.01mm)"));
-    EXPECT_EQ(object(index).barcode->barAdjustment, r.units);
+    EXPECT_EQ(object(index).barcode().barAdjustment, r.units);
     const qb::test::Decoded read =
         printAndRead(index, {.format = "Code128", .characterSet = {}}, "print_corrected");
     ASSERT_TRUE(read.ok) << read.error;
@@ -411,7 +411,7 @@ TEST_F(BarcodeWindowsPrintTest, TheWidthLockFitsAndPlacesTheSymbolInItsArea) {
     restart();
     const int index = drawLinearBarcode(kCode128Auto);
     click(qb::editor::panel::条码_流水号单选框);
-    ASSERT_NE(object(index).barcode->contentMode, 0);
+    ASSERT_NE(object(index).barcode().contentMode, 0);
     if (printFirstPage(kDpi).isNull()) GTEST_SKIP() << "the PDF could not be read back (pdftoppm)";
     page = printFirstPage(kDpi);
     const double reach = r.area * 100;
@@ -423,13 +423,13 @@ TEST_F(BarcodeWindowsPrintTest, TheWidthLockFitsAndPlacesTheSymbolInItsArea) {
       clickIn(w, r.alignment);
       clickIn(w, qb::barcode_ui::advanced_placement_window::确认);
     }));
-    EXPECT_EQ(object(index).barcode->areaWidth, float(r.area * 100));
+    EXPECT_EQ(object(index).barcode().areaWidth, float(r.area * 100));
     const qb::test::Decoded read =
         printAndRead(index, {.format = "Code128", .characterSet = {}}, "print_locked", reach);
     ASSERT_TRUE(read.ok) << read.error;
     const Bars locked = printedBars(index, 0.3, reach);
     const double area = r.area * 100 * kPixelsPerMm100;
-    const double module = object(index).barcode->options.moduleWidth * 2.54 * kPixelsPerMm100;
+    const double module = object(index).barcode().options.moduleWidth * 2.54 * kPixelsPerMm100;
     if (r.fitted) {
       EXPECT_NEAR(locked.extent, area, 2 * module) << "fitted to the area";
     } else {

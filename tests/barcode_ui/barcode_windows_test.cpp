@@ -116,7 +116,7 @@ std::vector<WindowRow> windowRows() {
        [](QDialog& w) {
          T::retype(T::in<QLineEdit>(w, qb::barcode_ui::barcode_input_window::条码数字辅助), u("QB42"));
        },
-       [](O o) { return text(o.barcode); }},
+       [](O o) { return text(o.barcode()); }},
       {__LINE__,
        kCode128Auto,
        {},
@@ -126,7 +126,7 @@ std::vector<WindowRow> windowRows() {
          T::insertSymbol(w, qb::barcode_ui::linear_control_symbol_window::一维码_控制符号组合框,
                          qb::barcode_ui::linear_control_symbol_window::一维条码_插入控制符号按钮, "GS");
        },
-       [](O o) { return text(o.barcode); }},
+       [](O o) { return text(o.barcode()); }},
       {__LINE__,
        kCode128Auto,
        {},
@@ -136,19 +136,19 @@ std::vector<WindowRow> windowRows() {
          T::clickIn(w, qb::barcode_ui::code_2d_assistant_window::单选框2);
          T::retype(T::in<QLineEdit>(w, qb::barcode_ui::advanced_placement_window::条编辑框), u("3"));
        },
-       [](O o) { return std::to_string(o.barcode->barAdjustment); }},
+       [](O o) { return std::to_string(o.barcode().barAdjustment); }},
       {__LINE__, kCode128Auto, qb::editor::panel::条码_是否附加字符选择框,
        qb::editor::panel::条码_是否附加字符按钮, "附加字符设置",
        [](QDialog& w) { T::retype(T::in<QLineEdit>(w, qb::app::page_number_window::首部文字框), u("X-")); },
-       [](O o) { return text(o.barcode); }},
+       [](O o) { return text(o.barcode()); }},
       {__LINE__, kItf14, qb::editor::panel::条码_显示支承条选择框, qb::editor::panel::条码_支承条设置按钮,
        "支承条设置",
        [](QDialog& w) { T::pickItem(T::in<QComboBox>(w, qb::barcode_ui::bearer_bar_window::组合框1), 2); },
-       [](O o) { return std::to_string(o.barcode->bearerBars.kind); }},
+       [](O o) { return std::to_string(o.barcode().bearerBars.kind); }},
       {__LINE__, kEan13, qb::editor::panel::条码附加码选择框, qb::editor::panel::条码附加码设置按钮,
        "附加码设置窗口",
        [](QDialog& w) { T::pickItem(T::in<QComboBox>(w, qb::barcode_ui::add_on_window::样式组合框), 1); },
-       [](O o) { return std::to_string(o.barcode->options.eanUpc.addOnLength) + "|" + o.barcode->data; }},
+       [](O o) { return std::to_string(o.barcode().options.eanUpc.addOnLength) + "|" + o.barcode().data; }},
       {__LINE__,
        barcode::Symbology{},
        {},
@@ -158,7 +158,7 @@ std::vector<WindowRow> windowRows() {
          T::insertSymbol(w, qb::barcode_ui::code_2d_assistant_window::二维码_控制符号组合框,
                          qb::barcode_ui::code_2d_assistant_window::二维条码_插入控制符号按钮, "CR");
        },
-       [](O o) { return o.code2d->data; }},
+       [](O o) { return o.code2d().data; }},
       {__LINE__,
        barcode::Symbology::QrCode,
        {},
@@ -167,7 +167,7 @@ std::vector<WindowRow> windowRows() {
        [](QDialog& w) {
          T::retypeText(T::in<QTextEdit>(w, qb::barcode_ui::code_2d_assistant_window::TXT编辑框), u("QB 2D"));
        },
-       [](O o) { return o.code2d->data; }},
+       [](O o) { return o.code2d().data; }},
       {__LINE__,
        barcode::Symbology::MaxiCode,
        {},
@@ -176,7 +176,7 @@ std::vector<WindowRow> windowRows() {
        [](QDialog& w) {
          T::retype(T::in<QLineEdit>(w, qb::barcode_ui::maxicode_window::包裹号编辑框), u("1"));
        },
-       [](O o) { return o.code2d->data + "|" + o.code2d->maxiCode.message2; }},
+       [](O o) { return o.code2d().data + "|" + o.code2d().maxiCode.message2; }},
       {__LINE__,
        kGs1DataMatrix,
        {},
@@ -185,11 +185,11 @@ std::vector<WindowRow> windowRows() {
        [](QDialog& w) {
          T::retype(T::in<QLineEdit>(w, qb::barcode_ui::gs1_rows::条码数字1), u("09501101530003"));
        },
-       [](O o) { return o.code2d->data + "|" + o.code2d->gs1Layout; }},
+       [](O o) { return o.code2d().data + "|" + o.code2d().gs1Layout; }},
       {__LINE__, barcode::Symbology::QrCode, qb::editor::panel::QR_彩码选择框,
        qb::editor::panel::QR_彩码设置按钮, "多彩二维码设置",
        [](QDialog& w) { T::clickIn(w, qb::barcode_ui::code_2d_assistant_window::单选框3); },
-       [](O o) { return o.code2d->multiColour.range; }},
+       [](O o) { return o.code2d().multiColour.range; }},
       // The text window shows each change on the label at once; every way
       // out but OK takes it back.
       {__LINE__, barcode::Symbology::QrCode, qb::editor::panel::二维条码_显示字符选择框,
@@ -198,7 +198,7 @@ std::vector<WindowRow> windowRows() {
          auto* position = T::in<QComboBox>(w, qb::barcode_ui::code_2d_text_window::字符位置组合框);
          T::pickItem(position, (position->currentIndex() + 1) % position->count());
        },
-       [](O o) { return std::to_string(o.code2d->textSettings.position); }},
+       [](O o) { return std::to_string(o.code2d().textSettings.position); }},
   };
 }
 
@@ -367,12 +367,12 @@ TEST_F(BarcodeWindowsTest, Gs1RowsComposeTheDataAndRefuseWhatCannotBeRead) {
   EXPECT_EQ(messages[messages.size() - 3].text, u("请选择AI应用标识符！"));
   EXPECT_EQ(messages[messages.size() - 2].text, u("条码字符长度输入错误！应为 6"));
   EXPECT_TRUE(messages.back().text.endsWith(u("超出部分打印不出来！"))) << messages.back().text.toStdString();
-  EXPECT_EQ(object(index).barcode->symbology, kGs1Rows);
-  EXPECT_EQ(object(index).barcode->data,
+  EXPECT_EQ(object(index).barcode().symbology, kGs1Rows);
+  EXPECT_EQ(object(index).barcode().data,
             "0109501101530003"
             "17261231"
             "10ABC123");
-  EXPECT_EQ(object(index).barcode->gs1Layout, "2-14,2-6,2-6");
+  EXPECT_EQ(object(index).barcode().gs1Layout, "2-14,2-6,2-6");
   EXPECT_EQ(snapshots(), steps + 1);
 
   // Opened again, the rows are back; OK changes nothing and records nothing.
@@ -455,11 +455,11 @@ TEST_F(BarcodeWindowsTest, AnEan13MadeGs1RowsKeepsTheWholeData) {
     fillShipmentRows(w);
     clickIn(w, qb::editor::combined_data_window::确认);
   }));
-  EXPECT_EQ(object(index).barcode->symbology, kGs1Rows);
-  EXPECT_EQ(object(index).barcode->data,
+  EXPECT_EQ(object(index).barcode().symbology, kGs1Rows);
+  EXPECT_EQ(object(index).barcode().data,
             "010950110153000317261231"
             "10ABC123");
-  EXPECT_EQ(object(index).barcode->gs1Layout, "2-14,2-6,2-6");
+  EXPECT_EQ(object(index).barcode().gs1Layout, "2-14,2-6,2-6");
 }
 
 // 完成 that makes a barcode run past the label says so, with the code's
@@ -501,7 +501,7 @@ TEST_F(BarcodeWindowsTest, OkThatMakesTheCodeRunOffTheLabelSaysSo) {
       clickIn(w, qb::barcode_ui::barcode_input_window::确认);
     }));
     const doc::LabelObject& o = object(index);
-    EXPECT_EQ(o.barcode->symbology, r.rows ? kGs1Rows : kCode128Auto) << "the change is made either way";
+    EXPECT_EQ(o.barcode().symbology, r.rows ? kGs1Rows : kCode128Auto) << "the change is made either way";
     if (!r.warned) {
       EXPECT_EQ(dialogs().messages().size(), shown) << dialogs().messageTexts().back().toStdString();
       continue;
@@ -573,7 +573,7 @@ TEST_F(BarcodeWindowsTest, ANewSymbologysPresetsComeOnlyWithDataThatPasses) {
   }));
   ASSERT_EQ(dialogs().messages().size(), 1u);
   EXPECT_EQ(dialogs().messages()[0].text, u("条码长度应该是 8"));
-  const doc::BarcodeSettings& b = object(index).barcode;
+  const doc::BarcodeSettings& b = object(index).barcode();
   EXPECT_EQ(b.symbology, kMail);
   EXPECT_EQ(b.data, "12345678");
   EXPECT_EQ(b.affixOn, 1);
@@ -616,11 +616,11 @@ TEST_F(BarcodeWindowsTest, ControlSymbolsGoInAtTheCaret) {
     if (r.linear) {
       index = drawLinearBarcode(kCode128Auto);
       typeInto(qb::editor::panel::条码数字编辑框, u("ABC123"));
-      ASSERT_EQ(object(index).barcode->data, "ABC123");
+      ASSERT_EQ(object(index).barcode().data, "ABC123");
     } else {
       index = drawCode2D();
       pick(qb::editor::panel::二维_条码类型组合框, barcode::Symbology::QrCode);
-      ASSERT_EQ(object(index).code2d->data, "Quilbar");
+      ASSERT_EQ(object(index).code2d().data, "Quilbar");
     }
     const char* title = r.linear ? "一维码控制符号输入" : "二维码控制符号输入";
     qb::platform::ControlName list = r.linear
@@ -644,7 +644,7 @@ TEST_F(BarcodeWindowsTest, ControlSymbolsGoInAtTheCaret) {
       clickIn(w, qb::barcode_ui::code_2d_assistant_window::确认);
     }));
     EXPECT_EQ(shown, u(r.expected));
-    EXPECT_EQ(r.linear ? object(index).barcode->data : object(index).code2d->data, r.expected);
+    EXPECT_EQ(r.linear ? object(index).barcode().data : object(index).code2d().data, r.expected);
   }
 }
 

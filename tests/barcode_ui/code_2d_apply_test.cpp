@@ -25,7 +25,7 @@ class Code2DApplyTest : public editortest::PanelLogicTest {
     views = editortest::RecordingViews{};
   }
   document::LabelObject& object() { return doc.objectList[size_t(index - 1)].object; }
-  Code2DSettings& code() { return object().code2d; }
+  Code2DSettings& code() { return object().code2d(); }
   void apply(const Code2DChange& change) { applyCode2DChange(editor, index, change); }
   // One commit: redraw, snapshot and size readout once each.
   void expectCommits(int n) {

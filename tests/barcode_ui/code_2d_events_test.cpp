@@ -36,7 +36,7 @@ class Code2DEventsTest : public editortest::PanelLogicTest {
     connectCode2DPanel(events, editor);
     views = editortest::RecordingViews{};
   }
-  Code2DSettings& code() { return doc.objectList[size_t(index - 1)].object.code2d; }
+  Code2DSettings& code() { return doc.objectList[size_t(index - 1)].object.code2d(); }
   void asCode(int symbology) {
     Code2DSettings fresh;
     fresh.symbology = barcode::symbologyOfCode(symbology);

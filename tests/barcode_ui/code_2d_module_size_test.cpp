@@ -19,7 +19,7 @@ class Code2DModuleSizeTest : public editortest::PanelLogicTest {
     index = select(14);
     views = editortest::RecordingViews{};
   }
-  float moduleSize() { return doc.objectList[size_t(index - 1)].object.code2d->moduleSize; }
+  float moduleSize() { return doc.objectList[size_t(index - 1)].object.code2d().moduleSize; }
   void usePixelDriver(int dpi) {
     doc.labelSettings.pixelDriver = 1;
     doc.labelSettings.designDpi = dpi;

@@ -24,7 +24,7 @@ class Code2DSwitchTest : public editortest::PanelLogicTest {
     index = select(14);
     views = editortest::RecordingViews{};
   }
-  document::Code2DSettings& code() { return doc.objectList[size_t(index - 1)].object.code2d; }
+  document::Code2DSettings& code() { return doc.objectList[size_t(index - 1)].object.code2d(); }
   // The user's choice in the type combo.
   void choose(int symbology) {
     const int item = editor::findItemByValue(panel, qb::editor::panel::二维_条码类型组合框, symbology);

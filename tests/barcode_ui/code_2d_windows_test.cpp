@@ -62,9 +62,9 @@ class Code2DWindowsTest : public qb::barcodeuitest::BarcodeWindowProgramTest {
   void drawCode(qb::barcode::Symbology symbology) {
     drawCode2D();
     pick(qb::editor::panel::二维_条码类型组合框, symbology);
-    ASSERT_EQ(last().code2d->symbology, symbology);
+    ASSERT_EQ(last().code2d().symbology, symbology);
   }
-  const doc::Code2DSettings& code() { return last().code2d; }
+  const doc::Code2DSettings& code() { return last().code2d(); }
 
   // The printed code read back.
   qb::test::Decoded printedCode(const char* format, bool pure = false) {

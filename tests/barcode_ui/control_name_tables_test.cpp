@@ -164,7 +164,7 @@ class ControlNameTablesTest : public qb::barcodeuitest::BarcodeWindowProgramTest
     if (r.code == kText) {
       chooseTool(kText);
       drag(at(1000, 1000), at(3500, 1800));
-      ASSERT_EQ(qb::document::typeCode(last().objectType), kText);
+      ASSERT_EQ(qb::document::typeCode(last().objectType()), kText);
     } else if (r.code < 100) {
       drawLinearBarcode(qb::barcode::symbologyOfCode(r.code));
     } else {

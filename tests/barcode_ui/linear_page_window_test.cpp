@@ -101,7 +101,7 @@ class LinearPageWindowTest : public qb::apptest::FixtureWindowTest {
     doc::LabelDocument& d = app::labelDocument();
     d.labelPage.texture = doc::kHatchNone;
     for (size_t i = 0; i < d.objectList.size(); ++i) {
-      const bool barcode = d.objectList[i].object.objectType == doc::ObjectType::Barcode;
+      const bool barcode = d.objectList[i].object.objectType() == doc::ObjectType::Barcode;
       d.objectList[i].hidden = barcode ? 0 : 1;
       if (barcode) index = int(i) + 1;
       // Where the longest symbols of the list still fit on the canvas shown.
@@ -116,7 +116,7 @@ class LinearPageWindowTest : public qb::apptest::FixtureWindowTest {
   }
 
   doc::BarcodeSettings& barcode() {
-    return app::labelDocument().objectList[size_t(index - 1)].object.barcode;
+    return app::labelDocument().objectList[size_t(index - 1)].object.barcode();
   }
   int snapshots() const { return app::undoHistory().count(); }
   template <typename T>

@@ -21,7 +21,7 @@ class TypeChangeTest : public LinearPanelTest {
   }
   float across() const {
     const document::LabelObject& o = doc.objectList[size_t(index - 1)].object;
-    const int r = o.barcode->rotation;
+    const int r = o.barcode().rotation;
     return r == 0 || r == 180 ? o.points[1].y - o.points[0].y : o.points[1].x - o.points[0].x;
   }
 };

@@ -209,7 +209,7 @@ TEST_F(TypeSelectionTest, WithoutABarcodeCurrentOnlyThePageChanges) {
     doc.currentObject = r.current;
     if (r.current < 0)
       for (size_t i = 0; i < doc.objectList.size(); ++i)
-        if (doc.objectList[i].object.objectType == document::objectTypeOf(-r.current))
+        if (doc.objectList[i].object.objectType() == document::objectTypeOf(-r.current))
           doc.currentObject = int(i) + 1;
     chooseType(24);
     EXPECT_EQ(text(qb::editor::panel::条码数字编辑框), "6901234567892");

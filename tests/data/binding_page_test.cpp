@@ -21,10 +21,10 @@ constexpr int kSource = 1;
 
 LayerEntry picture(const std::string& name, int sourceKind, const std::string& sourceName = "") {
   LayerEntry e = testing::shapeObject(name, ObjectType::Picture);
-  e.object.picture->sourceKind = sourceKind;
-  e.object.picture->sourceName = sourceName;
-  e.object.picture->fieldNumber = 4;
-  e.object.picture->path = "/labels/logo.png";
+  e.object.picture().sourceKind = sourceKind;
+  e.object.picture().sourceName = sourceName;
+  e.object.picture().fieldNumber = 4;
+  e.object.picture().path = "/labels/logo.png";
   return e;
 }
 
@@ -94,7 +94,7 @@ TEST(BindingPage, FieldsCarryTheNumbersABindingStores) {
   EXPECT_TRUE(bindingPageFields(doc, 0).empty());
   EXPECT_TRUE(bindingPageFields(doc, 99).empty());
   doc.objectList.push_back(testing::sourceObject("empty", document::DataSourceDef{}));
-  doc.objectList.back().object.dataSource->fieldNames.clear();
+  doc.objectList.back().object.dataSource().fieldNames.clear();
   EXPECT_TRUE(bindingPageFields(doc, int(doc.objectList.size())).empty());
 }
 

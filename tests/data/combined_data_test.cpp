@@ -17,7 +17,7 @@ using namespace testing;
 
 document::LayerEntry combinedText(const std::string& name, std::vector<CombinedElement> elements) {
   document::LayerEntry entry = textObject(name, 6);
-  entry.object.text->combinedElements = std::move(elements);
+  entry.object.text().combinedElements = std::move(elements);
   return entry;
 }
 
@@ -57,7 +57,7 @@ TEST(DataCombinedData, ReferenceQueriesAndRules) {
 
   // A combined list that no longer counts (the object left combined mode)
   // neither refers nor is looked at.
-  doc.objectList[2].object.text->contentMode = 0;
+  doc.objectList[2].object.text().contentMode = 0;
   EXPECT_FALSE(combinesOtherObjects(doc, 3));
   EXPECT_FALSE(isReferencedByCombinedData(doc, 1));
 }
@@ -67,8 +67,8 @@ TEST(DataCombinedData, DeletingReferencedObjects) {
   EXPECT_EQ(objectsReferringTo(doc, {2, 5}), (std::vector<int>{3}));
   EXPECT_TRUE(objectsReferringTo(doc, {4, 5}).empty());
   detachCombinedObjects(doc, objectsReferringTo(doc, {1}));
-  EXPECT_EQ(doc.objectList[2].object.text->contentMode, 0);
-  EXPECT_TRUE(doc.objectList[2].object.text->combinedElements.empty());
+  EXPECT_EQ(doc.objectList[2].object.text().contentMode, 0);
+  EXPECT_TRUE(doc.objectList[2].object.text().combinedElements.empty());
 }
 
 TEST(DataCombinedData, RebindingFollowsDisplayNames) {
@@ -76,21 +76,21 @@ TEST(DataCombinedData, RebindingFollowsDisplayNames) {
   // Move T1 to the end of the drawing order.
   std::rotate(doc.objectList.begin(), doc.objectList.begin() + 1, doc.objectList.end());
   rebindCombinedReferences(doc);
-  const auto& list = doc.objectList[1].object.text->combinedElements;
+  const auto& list = doc.objectList[1].object.text().combinedElements;
   EXPECT_EQ(list[0].objectIndex, 5);
   EXPECT_EQ(list[2].objectIndex, 1);
 
   // Two objects with the same display name: the later one wins.
   doc.objectList[3].name = "T2(lot)";
   rebindCombinedReferences(doc);
-  EXPECT_EQ(doc.objectList[1].object.text->combinedElements[2].objectIndex, 4);
+  EXPECT_EQ(doc.objectList[1].object.text().combinedElements[2].objectIndex, 4);
 
   // An alias changed after the element was made: no match, the index stays.
   doc.objectList[0].object.alias = "batch";
   doc.objectList[3].name = "C2";
   rebindCombinedReferences(doc);
-  EXPECT_EQ(doc.objectList[1].object.text->combinedElements[2].objectIndex, 4);
-  EXPECT_EQ(doc.objectList[1].object.text->combinedElements[2].objectName, "T2(lot)");
+  EXPECT_EQ(doc.objectList[1].object.text().combinedElements[2].objectIndex, 4);
+  EXPECT_EQ(doc.objectList[1].object.text().combinedElements[2].objectName, "T2(lot)");
 }
 
 TEST(DataCombinedData, DisplayTexts) {

@@ -14,7 +14,7 @@ using namespace testing;
 
 document::LayerEntry combinedText(const std::string& name, std::vector<CombinedElement> elements) {
   document::LayerEntry entry = textObject(name, 6);
-  entry.object.text->combinedElements = std::move(elements);
+  entry.object.text().combinedElements = std::move(elements);
   return entry;
 }
 
@@ -93,7 +93,7 @@ TEST(DataCombinedEvaluation, SourceValueAsSerialStartCountsCopies) {
   EXPECT_EQ(firstEntries(runLabels(doc, rows, 3)),
             (std::vector<std::string>{"100", "101", "102", "200", "201", "202"}));
 
-  doc.objectList[0].object.text->combinedElements[0].source.conversion.decrement = 1;
+  doc.objectList[0].object.text().combinedElements[0].source.conversion.decrement = 1;
   rows = {DataRow{{}, {{"1"}}}};
   EXPECT_EQ(firstEntries(runLabels(doc, rows, 3)), (std::vector<std::string>{"1", "0", "(skip)"}));
 }
@@ -139,8 +139,8 @@ TEST(DataCombinedEvaluation, ReferencesForwardBackwardAndAcrossPasses) {
       combinedText("H", {objectElement(99), fixedElement("h")}),  // an index outside the list
       combinedText("I", {}),                                      // an empty list is not drawn
   };
-  doc.objectList[5].object.text->serial = decimalSerial(1);
-  doc.objectList[5].object.text->serial.decrement = 1;
+  doc.objectList[5].object.text().serial = decimalSerial(1);
+  doc.objectList[5].object.text().serial.decrement = 1;
   std::vector<DataRow> rows = {DataRow{{"", "", "", "", "", "", "", "(stop)"}, {}},
                                DataRow{{"", "", "", "", "", "", "", "x"}, {}}};
   Labels labels = runLabels(doc, rows, 1);
@@ -170,9 +170,9 @@ TEST(DataCombinedEvaluation, LinearBarcodeCompletion) {
     SCOPED_TRACE(row.line);
     LabelDocument doc;
     doc.objectList = {barcodeObject("B1", barcode::storedCode(row.symbology), 4)};
-    doc.objectList[0].object.barcode->combinedElements = {fixedElement(row.first), fixedElement(row.second)};
-    doc.objectList[0].object.barcode->affixOn = 1;  // affixes do not apply to combined data
-    doc.objectList[0].object.barcode->prefix = "P";
+    doc.objectList[0].object.barcode().combinedElements = {fixedElement(row.first), fixedElement(row.second)};
+    doc.objectList[0].object.barcode().affixOn = 1;  // affixes do not apply to combined data
+    doc.objectList[0].object.barcode().prefix = "P";
     EXPECT_EQ(runLabels(doc, {DataRow{}}, 1)[0][0], row.expected);
   }
 }

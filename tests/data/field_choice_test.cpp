@@ -16,10 +16,10 @@ TEST(DataFieldChoice, FieldNumbersByKind) {
   LabelDocument doc;
   doc.objectList = {shapeObject("DS1", ObjectType::DataSource), shapeObject("DS2", ObjectType::DataSource),
                     shapeObject("DS3", ObjectType::DataSource)};
-  doc.objectList[0].object.dataSource->kind = 1;
-  doc.objectList[0].object.dataSource->fieldNames = {"a", "b"};
-  doc.objectList[1].object.dataSource->kind = 3;
-  doc.objectList[1].object.dataSource->access.fieldNumbers = {4, 0, 7};
+  doc.objectList[0].object.dataSource().kind = 1;
+  doc.objectList[0].object.dataSource().fieldNames = {"a", "b"};
+  doc.objectList[1].object.dataSource().kind = 3;
+  doc.objectList[1].object.dataSource().access.fieldNumbers = {4, 0, 7};
   EXPECT_EQ(fieldNumberForChoice(doc, "DS1", 0), 1);
   EXPECT_EQ(fieldNumberForChoice(doc, "DS1", 1), 2);
   EXPECT_EQ(fieldNumberForChoice(doc, "DS2", 2), 7);

@@ -94,10 +94,10 @@ TEST_F(FieldFetch, QuantityAndPictureBindings) {
   document::LabelDocument doc;
   doc.objectList = {testing::sourceObject("S", testing::textSource(csv, ",", 3))};
   document::LayerEntry picture;
-  picture.object.objectType = document::ObjectType::Picture;
-  picture.object.picture->sourceKind = 3;
-  picture.object.picture->sourceName = "S";
-  picture.object.picture->fieldNumber = 2;
+  picture.object.setKind(document::ObjectType::Picture);
+  picture.object.picture().sourceKind = 3;
+  picture.object.picture().sourceName = "S";
+  picture.object.picture().fieldNumber = 2;
   doc.objectList.push_back(picture);
   doc.labelSettings.quantity.sourceName = "S";
   doc.labelSettings.quantity.fieldNumber = 3;

@@ -70,7 +70,7 @@ std::vector<Copy> runCopies(LabelDocument& header, int copies, OutputDevice devi
 
 document::LayerEntry serialText(const std::string& start, int step) {
   document::LayerEntry t = textObject("T1", kTextSerial, start);
-  t.object.text->serial = decimalSerial(step);
+  t.object.text().serial = decimalSerial(step);
   return t;
 }
 
@@ -79,18 +79,18 @@ TEST(HeaderContent, SerialsStepByTheCopyAndRestart) {
   header.objectList = {serialText("001", 2)};
   EXPECT_EQ(runCopies(header, 3), (std::vector<Copy>{{"001"}, {"003"}, {"005"}}));
   // Restarting every 4 steps: the base is kept in the header's own object.
-  header.objectList[0].object.text->serial.thresholdOn = 1;
-  header.objectList[0].object.text->serial.threshold = 4;
+  header.objectList[0].object.text().serial.thresholdOn = 1;
+  header.objectList[0].object.text().serial.threshold = 4;
   EXPECT_EQ(runCopies(header, 4), (std::vector<Copy>{{"001"}, {"003"}, {"001"}, {"003"}}));
 }
 
 TEST(HeaderContent, SerialThatRunsOutEndsTheCopyOrLeavesAMultiSegmentBarcode) {
   LabelDocument header;
   document::LayerEntry down = serialText("1", 1);
-  down.object.text->serial.decrement = 1;
+  down.object.text().serial.decrement = 1;
   document::LayerEntry gs1 = barcodeObject("B1", 43, kBarcodeSerial, "1");
-  gs1.object.barcode->serial = decimalSerial(1);
-  gs1.object.barcode->serial.decrement = 1;
+  gs1.object.barcode().serial = decimalSerial(1);
+  gs1.object.barcode().serial.decrement = 1;
   header.objectList = {gs1, textObject("T2", 0, "after"), down};
   EXPECT_EQ(runCopies(header, 3),
             (std::vector<Copy>{{"1", "after", "1"}, {"0", "after", "0"}, {"(leave)", "after", "(end)"}}));
@@ -109,9 +109,9 @@ TEST(HeaderContent, FieldsOfTheCopysRecordAreCompletedByTheirSymbology) {
 TEST(HeaderContent, AFieldWithoutRecordEndsTheCopy) {
   LabelDocument header;
   document::LayerEntry text = textObject("T1", kTextField);
-  text.object.text->affixOn = 1;
-  text.object.text->prefix = "<";
-  text.object.text->suffix = ">";
+  text.object.text().affixOn = 1;
+  text.object.text().prefix = "<";
+  text.object.text().suffix = ">";
   header.objectList = {text, barcodeObject("B1", 24, kBarcodeField), textObject("T3", 0, "last")};
   const std::vector<std::vector<std::string>> fields = {
       {"A", "400638133393"},  // a record
@@ -132,9 +132,9 @@ TEST(HeaderContent, TypedValuesOnPaperStoredOnesOnThePreview) {
   LabelDocument header;
   document::LayerEntry text =
       textObject("T1", static_cast<int>(document::TextContentMode::InputAtPrint), "stored");
-  text.object.text->inputPrompt.typedValue = "typed";
+  text.object.text().inputPrompt.typedValue = "typed";
   document::LayerEntry date = textObject("T2", static_cast<int>(document::TextContentMode::Date));
-  date.object.text->date = {0, 1};
+  date.object.text().date = {0, 1};
   header.objectList = {text, date};
   EXPECT_EQ(runCopies(header, 1, OutputDevice::Printer), (std::vector<Copy>{{"typed", "2009-02-08"}}));
   EXPECT_EQ(runCopies(header, 1, OutputDevice::Preview), (std::vector<Copy>{{"stored", "2009-02-08"}}));
@@ -142,7 +142,7 @@ TEST(HeaderContent, TypedValuesOnPaperStoredOnesOnThePreview) {
   // A paragraph shows its stored lines on the preview through the working
   // copy, what was typed on paper.
   header.objectList = {shapeObject("P1", ObjectType::Paragraph)};
-  header.objectList[0].object.paragraph->contentMode =
+  header.objectList[0].object.paragraph().contentMode =
       static_cast<int>(document::ParagraphContentMode::InputAtPrint);
   for (OutputDevice device : {OutputDevice::Printer, OutputDevice::Preview}) {
     document::LabelObject working = header.objectList[0].object;
@@ -150,7 +150,7 @@ TEST(HeaderContent, TypedValuesOnPaperStoredOnesOnThePreview) {
     LabelContext context;
     context.device = device;
     EXPECT_EQ(headerObjectContent(header, 1, working, run, context).step, HeaderStep::Draw);
-    EXPECT_EQ(working.paragraph->contentMode == static_cast<int>(document::ParagraphContentMode::Fixed),
+    EXPECT_EQ(working.paragraph().contentMode == static_cast<int>(document::ParagraphContentMode::Fixed),
               device == OutputDevice::Preview);
   }
 }
@@ -160,8 +160,8 @@ TEST(HeaderContent, TypedValuesOnPaperStoredOnesOnThePreview) {
 TEST(HeaderContent, AddOnDigitsComeFromTheObjectsOwnData) {
   LabelDocument header;
   document::LayerEntry ean = barcodeObject("B1", 24, kBarcodeSerial, "400638133393112");
-  ean.object.barcode->serial = decimalSerial(1);
-  ean.object.barcode->options.eanUpc.addOnOn = 1;
+  ean.object.barcode().serial = decimalSerial(1);
+  ean.object.barcode().options.eanUpc.addOnOn = 1;
   header.objectList = {serialText("77", 1), ean};
   const std::vector<Copy> copies = runCopies(header, 2);
   ASSERT_EQ(copies.size(), 2u);

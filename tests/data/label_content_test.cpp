@@ -68,9 +68,9 @@ TEST(DataLabelContent, TextContentModes) {
   doc.objectList = {
       textObject("Fixed", 0, "abc"), textObject("Field", 1),           textObject("Date", 3),
       textObject("Time", 4),         textObject("Input", 5, "stored"), textObject("Unknown", 9, "x")};
-  doc.objectList[2].object.text->date = {0, -8};
-  doc.objectList[3].object.text->time = {1, -10};
-  doc.objectList[4].object.text->inputPrompt.typedValue = "typed";
+  doc.objectList[2].object.text().date = {0, -8};
+  doc.objectList[3].object.text().time = {1, -10};
+  doc.objectList[4].object.text().inputPrompt.typedValue = "typed";
   DataRow row{{"", "V1"}, {}};
   EXPECT_EQ(runLabels(doc, {row}, 1, OutputDevice::Printer),
             (Labels{{"abc", "V1", "2009-01-30", "13:55", "typed", "x"}}));
@@ -82,8 +82,8 @@ TEST(DataLabelContent, TextContentModes) {
 TEST(DataLabelContent, WithoutAClockOfItsOwnTheRunReadsThePlatformClock) {
   LabelDocument doc;
   doc.objectList = {textObject("Date", 3), textObject("Time", 4)};
-  doc.objectList[0].object.text->date = {0, 1};
-  doc.objectList[1].object.text->time = {0, 0};
+  doc.objectList[0].object.text().date = {0, 1};
+  doc.objectList[1].object.text().time = {0, 0};
   platform::FixedClock clock(QDateTime(QDate(2008, 2, 28), QTime(23, 59, 30)));
   platform::ClockOverride fixed(clock);
   LabelRunState run;
@@ -116,18 +116,18 @@ TEST(DataLabelContent, FieldMarkersAndEmptyValues) {
 TEST(DataLabelContent, ProcessingThenAffixes) {
   LabelDocument doc;
   doc.objectList = {textObject("T1", 0, "12.5"), code2dObject("Q1", 0, "ab"), code2dObject("Q2", 0, "ab")};
-  document::TextSettings& t = doc.objectList[0].object.text;
+  document::TextSettings& t = doc.objectList[0].object.text();
   t.processing.mode = 1;
   t.processing.decimals = 2;
   t.processing.roundHalfUp = 1;
   t.affixOn = 2;  // any value but 0 turns a text object's affixes on
   t.prefix = "<";
   t.suffix = ">";
-  doc.objectList[1].object.code2d->processing.mode = 3;
-  doc.objectList[1].object.code2d->affixOn = 1;
-  doc.objectList[1].object.code2d->prefix = "P";
-  doc.objectList[2].object.code2d->affixOn = 2;  // a code takes them only at 1
-  doc.objectList[2].object.code2d->prefix = "P";
+  doc.objectList[1].object.code2d().processing.mode = 3;
+  doc.objectList[1].object.code2d().affixOn = 1;
+  doc.objectList[1].object.code2d().prefix = "P";
+  doc.objectList[2].object.code2d().affixOn = 2;  // a code takes them only at 1
+  doc.objectList[2].object.code2d().prefix = "P";
   EXPECT_EQ(runLabels(doc, emptyRows(1), 1), (Labels{{"<12.50>", "PAB", "ab"}}));
 }
 
@@ -159,7 +159,7 @@ TEST(DataLabelContent, SerialsAcrossRowsAndCopies) {
     SCOPED_TRACE(c.line);
     LabelDocument doc;
     doc.objectList = {textObject("S1", 2, c.start)};
-    document::SerialSettings& s = doc.objectList[0].object.text->serial;
+    document::SerialSettings& s = doc.objectList[0].object.text().serial;
     s = decimalSerial(c.step);
     s.decrement = c.decrement;
     s.thresholdOn = c.threshold > 0;
@@ -177,9 +177,9 @@ TEST(DataLabelContent, SerialsOfAllThreeTypesShareTheRunsSerialText) {
   LabelDocument doc;
   doc.objectList = {textObject("S1", 2, "10"), code2dObject("Q1", 2, "X-1"),
                     barcodeObject("B1", 16, 2, "00")};
-  doc.objectList[0].object.text->serial = decimalSerial(2);
-  doc.objectList[1].object.code2d->serial = decimalSerial(1);
-  doc.objectList[2].object.barcode->serial = decimalSerial(5);
+  doc.objectList[0].object.text().serial = decimalSerial(2);
+  doc.objectList[1].object.code2d().serial = decimalSerial(1);
+  doc.objectList[2].object.barcode().serial = decimalSerial(5);
   EXPECT_EQ(runLabels(doc, emptyRows(2), 1), (Labels{{"10", "X-1", "00"}, {"12", "X-2", "05"}}));
 }
 

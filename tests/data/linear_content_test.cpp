@@ -66,7 +66,7 @@ TEST(DataLinearContent, SupervisionCodePrefixComesLast) {
     SCOPED_TRACE(row.line);
     LabelDocument doc;
     doc.objectList = {barcodeObject("B1", 35, 0, row.data)};
-    document::BarcodeSettings& b = doc.objectList[0].object.barcode;
+    document::BarcodeSettings& b = doc.objectList[0].object.barcode();
     b.affixOn = *row.prefix != 0;
     b.prefix = row.prefix;
     b.suffix = row.suffix;
@@ -90,7 +90,7 @@ TEST(DataLinearContent, SerialEanGetsFreshCheckDigitAndKeepsItsAddOn) {
     SCOPED_TRACE(row.line);
     LabelDocument doc;
     doc.objectList = {barcodeObject("B1", 24, 2, row.data)};
-    document::BarcodeSettings& b = doc.objectList[0].object.barcode;
+    document::BarcodeSettings& b = doc.objectList[0].object.barcode();
     b.serial = decimalSerial(1);
     b.options.eanUpc.addOnOn = row.addOn >= 0;
     b.options.eanUpc.addOnLength = row.addOn;
@@ -104,10 +104,10 @@ TEST(DataLinearContent, SerialEanGetsFreshCheckDigitAndKeepsItsAddOn) {
 TEST(DataLinearContent, SerialGs1GetsItsRangeCheckDigitRecomputed) {
   LabelDocument doc;
   doc.objectList = {barcodeObject("B1", 43, 2, "0109506000134352"), barcodeObject("B2", 43, 2, "1012345")};
-  doc.objectList[0].object.barcode->gs1Layout = "2-14";
-  doc.objectList[0].object.barcode->serial = decimalSerial(1);
-  doc.objectList[1].object.barcode->gs1Layout = "2-5";
-  doc.objectList[1].object.barcode->serial = decimalSerial(1);
+  doc.objectList[0].object.barcode().gs1Layout = "2-14";
+  doc.objectList[0].object.barcode().serial = decimalSerial(1);
+  doc.objectList[1].object.barcode().gs1Layout = "2-5";
+  doc.objectList[1].object.barcode().serial = decimalSerial(1);
   EXPECT_EQ(runLabels(doc, std::vector<DataRow>(2), 1),
             (Labels{{"0109506000134352", "1012345"}, {"0109506000134369", "1012346"}}));
 }
@@ -115,9 +115,9 @@ TEST(DataLinearContent, SerialGs1GetsItsRangeCheckDigitRecomputed) {
 TEST(DataLinearContent, InputAtPrintAndCountingDown) {
   LabelDocument doc;
   doc.objectList = {barcodeObject("B1", 16, 3, "stored"), barcodeObject("B2", 24, 2, "0000000000017")};
-  doc.objectList[0].object.barcode->inputPrompt.typedValue = "typed";
-  doc.objectList[1].object.barcode->serial = decimalSerial(1);
-  doc.objectList[1].object.barcode->serial.decrement = 1;
+  doc.objectList[0].object.barcode().inputPrompt.typedValue = "typed";
+  doc.objectList[1].object.barcode().serial = decimalSerial(1);
+  doc.objectList[1].object.barcode().serial.decrement = 1;
   EXPECT_EQ(runLabels(doc, std::vector<DataRow>(3), 1, OutputDevice::Printer),
             (Labels{{"typed", "0000000000017"}, {"typed", "0000000000000"}, {"typed", "(skip)"}}));
   EXPECT_EQ(runLabels(doc, {DataRow{}}, 1, OutputDevice::Preview)[0][0], "stored");

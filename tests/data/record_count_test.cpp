@@ -24,8 +24,8 @@ TEST(DataBindings, CountsEveryKindOfBinding) {
   LabelDocument doc;
   EXPECT_EQ(hasDataBoundObjects(doc), 0);
   auto barcode = testing::barcodeObject("B", 20, 4);
-  barcode.object.barcode->combinedElements = {testing::sourceElement(), testing::fixedElement("x"),
-                                              testing::sourceElement()};
+  barcode.object.barcode().combinedElements = {testing::sourceElement(), testing::fixedElement("x"),
+                                               testing::sourceElement()};
   auto hidden = testing::boundText("Hidden", "nowhere", "", 1);
   hidden.hidden = 1;
   doc.objectList = {barcode, hidden};
@@ -56,9 +56,9 @@ TEST_F(RecordCounting, EverySourceCountedTheLastOneSetsTheQuantity) {
   const CountReport report = countBoundSourceRecords(doc);
   EXPECT_TRUE(report.bound);
   EXPECT_TRUE(report.failedSources.empty());
-  EXPECT_EQ(doc.objectList[0].object.dataSource->recordCount, 100);
-  EXPECT_EQ(doc.objectList[1].object.dataSource->recordCount, 20);
-  EXPECT_EQ(doc.objectList[2].object.dataSource->recordCount, 5);
+  EXPECT_EQ(doc.objectList[0].object.dataSource().recordCount, 100);
+  EXPECT_EQ(doc.objectList[1].object.dataSource().recordCount, 20);
+  EXPECT_EQ(doc.objectList[2].object.dataSource().recordCount, 5);
   EXPECT_EQ(doc.labelSettings.labelQuantity, 5);
 }
 
@@ -68,7 +68,7 @@ TEST_F(RecordCounting, NothingCountedWithoutBindings) {
       testing::sourceObject("A", testing::textSource(folder.write("a.csv", linesOf(9)), ",", 3, "", 77))};
   doc.labelSettings.labelQuantity = 3;
   EXPECT_FALSE(countBoundSourceRecords(doc).bound);
-  EXPECT_EQ(doc.objectList[0].object.dataSource->recordCount, 77);
+  EXPECT_EQ(doc.objectList[0].object.dataSource().recordCount, 77);
   EXPECT_EQ(doc.labelSettings.labelQuantity, 3);
 }
 
@@ -81,7 +81,7 @@ TEST_F(RecordCounting, FailedCountIsReportedNotStored) {
       testing::sourceObject("Unset", document::DataSourceDef()), testing::boundText("T", "Good", "", 1)};
   const CountReport report = countBoundSourceRecords(doc);
   EXPECT_EQ(report.failedSources, std::vector<std::string>{"Lost"});
-  EXPECT_EQ(doc.objectList[1].object.dataSource->recordCount, 50);
+  EXPECT_EQ(doc.objectList[1].object.dataSource().recordCount, 50);
   EXPECT_EQ(doc.labelSettings.labelQuantity, 4);
 }
 
@@ -98,7 +98,7 @@ TEST_F(RecordCounting, QuantityFromAField) {
   quantity.sourceName = "Q";
   quantity.fieldName = "F2";
   EXPECT_EQ(computeQuantityFromSource(doc), 5);
-  doc.objectList[1].object.dataSource->textFile.range = "2-3";
+  doc.objectList[1].object.dataSource().textFile.range = "2-3";
   EXPECT_EQ(computeQuantityFromSource(doc), 3);
   quantity.sourceName = "Z";
   EXPECT_EQ(computeQuantityFromSource(doc), -2);  // a total below 1

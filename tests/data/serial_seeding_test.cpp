@@ -59,24 +59,24 @@ TEST(DataSerialSeeding, InternalSerialMarksOnlyTheNamedObject) {
   LabelDocument doc;
   doc.objectList = {textObject("T1", 2, "1"), textObject("T2", 2, "1"), textObject("T3", 6)};
   doc.objectList[0].object.alias = "lot";
-  doc.objectList[2].object.text->combinedElements = {serialElement("1"), fixedElement("x"),
-                                                     serialElement("5")};
+  doc.objectList[2].object.text().combinedElements = {serialElement("1"), fixedElement("x"),
+                                                      serialElement("5")};
   doc.labelSettings.quantity.internalSerial = 1;
   doc.labelSettings.quantity.serialObjectName = "T1";
   seedAllSerialCounters(doc, defaultBarcodeRules());
-  EXPECT_EQ(doc.objectList[0].object.text->serial.internalSerial, 0)
+  EXPECT_EQ(doc.objectList[0].object.text().serial.internalSerial, 0)
       << "an aliased object is named name(alias)";
 
   resetSerialRunState(doc);
   doc.labelSettings.quantity.serialObjectName = "T1(lot)";
   seedAllSerialCounters(doc, defaultBarcodeRules());
-  EXPECT_EQ(doc.objectList[0].object.text->serial.internalSerial, 1);
-  EXPECT_EQ(doc.objectList[1].object.text->serial.internalSerial, 0);
+  EXPECT_EQ(doc.objectList[0].object.text().serial.internalSerial, 1);
+  EXPECT_EQ(doc.objectList[1].object.text().serial.internalSerial, 0);
 
   resetSerialRunState(doc);
   doc.labelSettings.quantity.serialObjectName = "T3";
   seedAllSerialCounters(doc, defaultBarcodeRules());
-  const auto& list = doc.objectList[2].object.text->combinedElements;
+  const auto& list = doc.objectList[2].object.text().combinedElements;
   EXPECT_EQ(list[0].serial.runReserved2, 1);
   EXPECT_EQ(list[2].serial.runReserved2, 1);
   EXPECT_TRUE(list[0].serial.counter.initialised);
@@ -93,28 +93,28 @@ TEST(DataSerialSeeding, SeedingAndResetting) {
   doc.objectList = {textObject("T1", 2, "A7"), barcodeObject("B1", 24, 2, "6902000000988"),
                     code2dObject("Q1", 2, "<STX>9"), textObject("T2", 6)};
   doc.objectList[0].hidden = 1;  // hidden objects are seeded like any other
-  doc.objectList[3].object.text->combinedElements = {serialElement("1f"), serialElement("0")};
+  doc.objectList[3].object.text().combinedElements = {serialElement("1f"), serialElement("0")};
   std::vector<SerialSeedFailure> failures = seedAllSerialCounters(doc, defaultBarcodeRules());
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_EQ(failures[0].objectIndex, 4);
   EXPECT_EQ(failures[0].element, 0);
   EXPECT_EQ(failures[0].startText, "1f");
 
-  EXPECT_TRUE(doc.objectList[0].object.text->serial.counter.initialised);
-  EXPECT_EQ(doc.objectList[0].object.text->serial.alphabet, "0123456789");
-  EXPECT_EQ(doc.objectList[1].object.barcode->serial.counter.startText, "690200000098");
-  EXPECT_EQ(doc.objectList[2].object.code2d->serial.counter.prefix, "<STX>")
+  EXPECT_TRUE(doc.objectList[0].object.text().serial.counter.initialised);
+  EXPECT_EQ(doc.objectList[0].object.text().serial.alphabet, "0123456789");
+  EXPECT_EQ(doc.objectList[1].object.barcode().serial.counter.startText, "690200000098");
+  EXPECT_EQ(doc.objectList[2].object.code2d().serial.counter.prefix, "<STX>")
       << "codes count their text as typed";
-  EXPECT_EQ(doc.objectList[1].object.barcode->data, "6902000000988")
+  EXPECT_EQ(doc.objectList[1].object.barcode().data, "6902000000988")
       << "the object's own data is not changed";
 
-  doc.objectList[0].object.text->serial.wrapBase = 4;
-  doc.objectList[3].object.text->combinedElements[1].serial.wrapBase = 2;
+  doc.objectList[0].object.text().serial.wrapBase = 4;
+  doc.objectList[3].object.text().combinedElements[1].serial.wrapBase = 2;
   resetSerialRunState(doc);
-  EXPECT_FALSE(doc.objectList[0].object.text->serial.counter.initialised);
-  EXPECT_EQ(doc.objectList[0].object.text->serial.wrapBase, 0);
-  EXPECT_FALSE(doc.objectList[3].object.text->combinedElements[1].serial.counter.initialised);
-  EXPECT_EQ(doc.objectList[3].object.text->combinedElements[1].serial.wrapBase, 0);
+  EXPECT_FALSE(doc.objectList[0].object.text().serial.counter.initialised);
+  EXPECT_EQ(doc.objectList[0].object.text().serial.wrapBase, 0);
+  EXPECT_FALSE(doc.objectList[3].object.text().combinedElements[1].serial.counter.initialised);
+  EXPECT_EQ(doc.objectList[3].object.text().combinedElements[1].serial.wrapBase, 0);
 }
 
 }  // namespace

@@ -55,23 +55,23 @@ TEST(BindingRepair, GoneSourcesAndFieldsFallBackToPlainContent) {
                     testing::sourceObject("Q", sqliteFields({"x", "y"}, {0, 5})),
                     testing::boundBarcode("QB", "Q", "y", 1)};
   document::LayerEntry picture;
-  picture.object.objectType = document::ObjectType::Picture;
-  picture.object.picture->sourceKind = 3;
-  picture.object.picture->sourceName = "deleted";
-  picture.object.picture->fieldName = "code";
-  picture.object.picture->fieldNumber = 4;
+  picture.object.setKind(document::ObjectType::Picture);
+  picture.object.picture().sourceKind = 3;
+  picture.object.picture().sourceName = "deleted";
+  picture.object.picture().fieldName = "code";
+  picture.object.picture().fieldNumber = 4;
   doc.objectList.push_back(picture);
   repairSourceBindings(doc);
   const auto& objects = doc.objectList;
-  EXPECT_EQ(objects[1].object.text->contentMode, 1);
-  EXPECT_EQ(objects[1].object.text->source.fieldNumber, 2);  // the field's new position
-  EXPECT_EQ(objects[2].object.barcode->contentMode, 0);      // letter case counts
-  EXPECT_EQ(objects[2].object.barcode->source.sourceName, "");
-  EXPECT_EQ(objects[2].object.barcode->source.fieldNumber, 2);  // kept as it was
-  EXPECT_EQ(objects[3].object.text->contentMode, 0);
-  EXPECT_EQ(objects[5].object.barcode->source.fieldNumber, 5);
-  EXPECT_EQ(objects[6].object.picture->sourceKind, 2);
-  EXPECT_EQ(objects[6].object.picture->fieldName, "");
+  EXPECT_EQ(objects[1].object.text().contentMode, 1);
+  EXPECT_EQ(objects[1].object.text().source.fieldNumber, 2);  // the field's new position
+  EXPECT_EQ(objects[2].object.barcode().contentMode, 0);      // letter case counts
+  EXPECT_EQ(objects[2].object.barcode().source.sourceName, "");
+  EXPECT_EQ(objects[2].object.barcode().source.fieldNumber, 2);  // kept as it was
+  EXPECT_EQ(objects[3].object.text().contentMode, 0);
+  EXPECT_EQ(objects[5].object.barcode().source.fieldNumber, 5);
+  EXPECT_EQ(objects[6].object.picture().sourceKind, 2);
+  EXPECT_EQ(objects[6].object.picture().fieldName, "");
   const LabelDocument once = doc;
   repairSourceBindings(doc);
   EXPECT_EQ(doc, once);
@@ -87,7 +87,7 @@ TEST(SourceLists, PickersAndTree) {
   doc.objectList = {testing::boundText("T", "", "", 0), testing::sourceObject("S", textFields({"a", "b"})),
                     testing::sourceObject("N", DataSourceDef())};
   doc.objectList[1].object.alias = "goods";
-  doc.objectList[1].object.dataSource->recordCount = 12;
+  doc.objectList[1].object.dataSource().recordCount = 12;
   doc.currentObject = 2;
   const auto items = sourcePickerItems(doc);
   ASSERT_EQ(items.size(), 3u);
@@ -117,7 +117,7 @@ TEST(AddSource, AppendsAPlacedCopyAndMarksTheDocument) {
   def.textFile.path = "changed afterwards";
   addDataSourceObject(doc, def, hooks);
   addDataSourceObject(doc, def, hooks);
-  EXPECT_EQ(doc.objectList[1].object.dataSource->textFile.path, "a.csv");
+  EXPECT_EQ(doc.objectList[1].object.dataSource().textFile.path, "a.csv");
   EXPECT_EQ(doc.objectList[1].object.points[0], (document::DocPoint{0.0f, -600.0f}));
   EXPECT_EQ(doc.objectList[3].object.points[0], (document::DocPoint{1200.0f, -600.0f}));
   EXPECT_EQ(named, (std::vector<std::string>{gbk("＠数据源1"), gbk("＠数据源2"), gbk("＠数据源3")}));
@@ -137,8 +137,8 @@ TEST(WizardFinish, PlacesNewSourcesAndBindsTheChosenObjects) {
   doc.objectList[2].object.alias = "again";
   document::LayerEntry picture;
   picture.name = "P";
-  picture.object.objectType = document::ObjectType::Picture;
-  picture.object.picture->sourceKind = 1;
+  picture.object.setKind(document::ObjectType::Picture);
+  picture.object.picture().sourceKind = 1;
   doc.objectList.push_back(picture);
   doc.objectList.push_back(testing::sourceObject("S", textFields({"code", "name"})));
   doc.currentObject = 5;
@@ -150,20 +150,20 @@ TEST(WizardFinish, PlacesNewSourcesAndBindsTheChosenObjects) {
   finishSourceWizard(doc, finish);
   const auto& objects = doc.objectList;
   EXPECT_EQ(objects[4].object.points[0], (document::DocPoint{0.0f, -600.0f}));
-  EXPECT_EQ(objects[0].object.text->contentMode, 1);
-  EXPECT_EQ(objects[0].object.text->source.fieldName, "name");
-  EXPECT_EQ(objects[0].object.text->source.sourceName, "S");
-  EXPECT_EQ(objects[1].object.barcode->source.sourceName, "Elsewhere");
-  EXPECT_EQ(objects[2].object.text->source.fieldName, "code");
-  EXPECT_EQ(objects[3].object.picture->sourceKind, 2);
+  EXPECT_EQ(objects[0].object.text().contentMode, 1);
+  EXPECT_EQ(objects[0].object.text().source.fieldName, "name");
+  EXPECT_EQ(objects[0].object.text().source.sourceName, "S");
+  EXPECT_EQ(objects[1].object.barcode().source.sourceName, "Elsewhere");
+  EXPECT_EQ(objects[2].object.text().source.fieldName, "code");
+  EXPECT_EQ(objects[3].object.picture().sourceKind, 2);
   EXPECT_EQ(snapshots, 1);
 
   doc.objectList.push_back(testing::sourceObject("S2", textFields({"a"})));
   doc.currentObject = 6;
   finishSourceWizard(doc, {.choices = {{"Fixed", 9}}});
   EXPECT_EQ(doc.objectList[5].object.points[0].x, 600.0f);
-  EXPECT_EQ(doc.objectList[0].object.text->source.fieldName, "");  // no field carries number 9
-  EXPECT_EQ(doc.objectList[0].object.text->source.fieldNumber, 9);
+  EXPECT_EQ(doc.objectList[0].object.text().source.fieldName, "");  // no field carries number 9
+  EXPECT_EQ(doc.objectList[0].object.text().source.fieldNumber, 9);
 
   doc.objectList[5].object.points[0] = {0.0f, 0.0f};
   finishSourceWizard(doc, {.editMode = true});

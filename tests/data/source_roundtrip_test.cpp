@@ -48,12 +48,12 @@ TEST(SourceRoundTrip, BindingsSurviveSavingAndOpening) {
   ASSERT_TRUE(file::readLabelImage(*image, read, options).opened);
 
   ASSERT_EQ(read.objectList.size(), 3u);
-  EXPECT_EQ(read.objectList[0].object.dataSource, original.objectList[0].object.dataSource);
+  EXPECT_EQ(read.objectList[0].object.dataSource(), original.objectList[0].object.dataSource());
   EXPECT_EQ(read.objectList[0].object.points[0], original.objectList[0].object.points[0]);
-  EXPECT_EQ(read.objectList[1].object.text->contentMode, 1);
-  EXPECT_EQ(read.objectList[1].object.text->source, original.objectList[1].object.text->source);
-  EXPECT_EQ(read.objectList[2].object.barcode->contentMode, 1);
-  EXPECT_EQ(read.objectList[2].object.barcode->source, original.objectList[2].object.barcode->source);
+  EXPECT_EQ(read.objectList[1].object.text().contentMode, 1);
+  EXPECT_EQ(read.objectList[1].object.text().source, original.objectList[1].object.text().source);
+  EXPECT_EQ(read.objectList[2].object.barcode().contentMode, 1);
+  EXPECT_EQ(read.objectList[2].object.barcode().source, original.objectList[2].object.barcode().source);
   EXPECT_EQ(read.labelSettings.quantity, original.labelSettings.quantity);  // its total, 7, is usable
   EXPECT_EQ(computeQuantityFromSource(read), 7);
 

@@ -12,7 +12,7 @@ using platform::gbk;
 LayerEntry entry(ObjectType type, const std::string& name, const std::string& alias = {}) {
   LayerEntry e;
   e.name = name;
-  e.object.objectType = type;
+  e.object.setKind(type);
   e.object.alias = alias;
   return e;
 }

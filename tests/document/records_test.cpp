@@ -8,31 +8,32 @@ namespace {
 // The starting values the label-file reader and the tool defaults rely on.
 TEST(DocumentRecords, FreshRecordsHoldTheirTemplateValues) {
   const LabelObject object;
-  EXPECT_EQ(object.text->font.size, 9);
-  EXPECT_EQ(object.text->font.face, "\xCB\xCE\xCC\xE5");
-  EXPECT_EQ(object.text->faceDetails.faceName, std::string(33, '\0'));
-  EXPECT_EQ(object.text->combinedElements.size(), 1u);
-  EXPECT_EQ(object.text->multiColour.colours, std::vector<std::int32_t>{0});
-  EXPECT_EQ(object.barcode->combinedElements.size(), 1u);
-  EXPECT_EQ(object.code2d->outerBox.size(), 3u);
-  EXPECT_EQ(object.gradient->colours, (std::vector<std::int32_t>{0, 0}));
-  EXPECT_EQ(object.polygon->vertices, std::vector<DocPoint>{DocPoint{}});
-  EXPECT_EQ(object.curve->points.size(), 1u);
-  EXPECT_EQ(object.paragraph->lines, std::vector<std::string>{""});
-  EXPECT_EQ(object.dataSource->fieldNames.size(), 1u);
-  EXPECT_EQ(object.dataSource->access.fieldNumbers, std::vector<std::int32_t>{0});
-  EXPECT_EQ(object.text->serial.counter.one, 1);
+  EXPECT_EQ(object.text().font.size, 9);
+  EXPECT_EQ(object.text().font.face, "\xCB\xCE\xCC\xE5");
+  EXPECT_EQ(object.text().faceDetails.faceName, std::string(33, '\0'));
+  EXPECT_EQ(object.text().combinedElements.size(), 1u);
+  EXPECT_EQ(object.text().multiColour.colours, std::vector<std::int32_t>{0});
+  EXPECT_EQ(object.barcode().combinedElements.size(), 1u);
+  EXPECT_EQ(object.code2d().outerBox.size(), 3u);
+  EXPECT_EQ(object.gradient().colours, (std::vector<std::int32_t>{0, 0}));
+  EXPECT_EQ(object.polygon().vertices, std::vector<DocPoint>{DocPoint{}});
+  EXPECT_EQ(object.curve().points.size(), 1u);
+  EXPECT_EQ(object.paragraph().lines, std::vector<std::string>{""});
+  EXPECT_EQ(object.dataSource().fieldNames.size(), 1u);
+  EXPECT_EQ(object.dataSource().access.fieldNumbers, std::vector<std::int32_t>{0});
+  EXPECT_EQ(object.text().serial.counter.one, 1);
   EXPECT_EQ(LabelSettings{}.quantity.copiesPerLabel, 1);
 }
 
 TEST(DocumentRecords, CopiesAreDeepAndCompareByValue) {
   LayerEntry a;
-  a.object.text->combinedElements[0].source.conversion.alphabet = "XYZ";
+  a.object.setKind(ObjectType::Text);
+  a.object.text().combinedElements[0].source.conversion.alphabet = "XYZ";
   LayerEntry b = a;
   EXPECT_EQ(a, b);
-  b.object.text->combinedElements[0].source.conversion.alphabet = "ABC";
+  b.object.text().combinedElements[0].source.conversion.alphabet = "ABC";
   EXPECT_NE(a, b);
-  EXPECT_EQ(a.object.text->combinedElements[0].source.conversion.alphabet, "XYZ");
+  EXPECT_EQ(a.object.text().combinedElements[0].source.conversion.alphabet, "XYZ");
 }
 
 TEST(DocumentRecords, DesignHeaderFieldsChangeOnlyWhatIsGiven) {

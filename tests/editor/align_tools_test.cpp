@@ -23,7 +23,7 @@ struct Box {
 
 LayerEntry boxEntry(ObjectType type, Box b) {
   LayerEntry e;
-  e.object.objectType = type;
+  e.object.setKind(type);
   e.object.points = {DocPoint{b.x1, b.y1}, DocPoint{b.x2, b.y2}};
   return e;
 }
@@ -122,19 +122,19 @@ TEST_F(AlignToolsTest, LinesPolygonsAndCaptionedCodes) {
   // its second point.
   doc.objectList.push_back(boxEntry(ObjectType::Line, {5000, 1000, 2000, 3000}));
   LayerEntry polygon = boxEntry(ObjectType::Polygon, {2000, 2000, 4000, 3000});
-  polygon.object.polygon->vertices = {{2000, 2000}, {4000, 2500}, {3000, 3000}};
+  polygon.object.polygon().vertices = {{2000, 2000}, {4000, 2500}, {3000, 3000}};
   doc.objectList.push_back(polygon);
   LayerEntry code = boxEntry(ObjectType::Code2D, {3000, 1000, 4000, 2000});
   // The caption to the left of the symbol: the outer box starts 500 further left.
-  code.object.code2d->textSettings.show = 1;
-  code.object.code2d->outerBox = {{2500, 1000}, {4000, 2000}, {}};
+  code.object.code2d().textSettings.show = 1;
+  code.object.code2d().outerBox = {{2500, 1000}, {4000, 2000}, {}};
   doc.objectList.push_back(code);
   rectangles({{1000, 4000, 6000, 5000}});
   doc.selection = {1, 2, 3, 4};
   EXPECT_EQ(editor.alignLeft(), 1);
   expectBox(1, {4000, 1000, 1000, 3000});
   expectBox(2, {1000, 2000, 3000, 3000});
-  const auto& v = doc.objectList[1].object.polygon->vertices;
+  const auto& v = doc.objectList[1].object.polygon().vertices;
   EXPECT_EQ(v[1], (DocPoint{3000, 2500})) << "every vertex moves with the box";
   // The caption's left edge lands on the reference's, the symbol keeps its distance.
   expectBox(3, {1500, 1000, 2500, 2000});
@@ -282,13 +282,13 @@ TEST_F(AlignToolsTest, SameSizeKeepsTheFirstCorner) {
 
 TEST_F(AlignToolsTest, SameSizeScalesPolygonsAndRelaysTexts) {
   LayerEntry polygon = boxEntry(ObjectType::Polygon, {1000, 1000, 3000, 2000});
-  polygon.object.polygon->vertices = {{1000, 1000}, {3000, 1500}, {2000, 2000}};
+  polygon.object.polygon().vertices = {{1000, 1000}, {3000, 1500}, {2000, 2000}};
   doc.objectList.push_back(polygon);
   doc.objectList.push_back(boxEntry(ObjectType::Text, {0, 3000, 1000, 3500}));
   rectangles({{0, 5000, 4000, 6000}});
   doc.selection = {1, 2, 3};
   EXPECT_EQ(editor.makeSameWidth(), 1);
-  EXPECT_EQ(doc.objectList[0].object.polygon->vertices[1], (DocPoint{5000, 1500}));
+  EXPECT_EQ(doc.objectList[0].object.polygon().vertices[1], (DocPoint{5000, 1500}));
   expectBox(2, {0, 3000, 4000, 3500});
   EXPECT_NE(std::find(views.calls.begin(), views.calls.end(), "relayout 2"), views.calls.end());
 }

@@ -28,7 +28,7 @@ class ClipboardTest : public PanelLogicTest {
   int rectangle(int number, DocPoint a = {1000, 1000}, DocPoint b = {3000, 2000}) {
     LayerEntry e;
     e.name = platform::gbk("□矩形") + std::to_string(number);
-    e.object.objectType = document::ObjectType::Rectangle;
+    e.object.setKind(document::ObjectType::Rectangle);
     e.object.points = {a, b};
     doc.objectList.push_back(e);
     return int(doc.objectList.size());
@@ -87,7 +87,7 @@ TEST_F(ClipboardTest, RefusedCopiesKeepTheClipboard) {
   EXPECT_TRUE(editor.clipboardObjects.empty());
   // A paragraph edited in place is neither copied nor pasted over.
   doc.selection.clear();
-  doc.objectList[0].object.objectType = document::ObjectType::Paragraph;
+  doc.objectList[0].object.setKind(document::ObjectType::Paragraph);
   doc.currentObject = 1;
   textEditor.shown = true;
   EXPECT_EQ(editor.copySelection(), 0);
@@ -126,13 +126,13 @@ TEST_F(ClipboardTest, CutAReferencedObjectAsksAndNoKeepsEverything) {
   rectangle(1);
   LayerEntry text;
   text.name = "t";
-  text.object.objectType = document::ObjectType::Text;
-  text.object.text->contentMode = 6;
+  text.object.setKind(document::ObjectType::Text);
+  text.object.text().contentMode = 6;
   document::CombinedElement element;
   element.kind = 0;
   element.objectIndex = 1;
   element.objectName = rect(1);
-  text.object.text->combinedElements = {element};
+  text.object.text().combinedElements = {element};
   doc.objectList.push_back(text);
   doc.currentObject = 1;
   platform::ScriptedDialogs dialogs;
@@ -208,7 +208,7 @@ TEST_F(ClipboardTest, AResizeDropMeasuresABarcodeForItsNewBox) {
     const document::LabelObject& copy = doc.objectList.back().object;
     EXPECT_FLOAT_EQ(copy.points[0].x, float(x1));
     EXPECT_NEAR(copy.points[1].x - copy.points[0].x, length, 0.1 * length) << "the symbol fills the drop";
-    modules.push_back(copy.barcode->options.moduleWidth);
+    modules.push_back(copy.barcode().options.moduleWidth);
   }
   EXPECT_NEAR(modules[1], 2 * modules[0], 0.1 * modules[0]) << "the module is refitted to the dropped length";
 }
@@ -233,15 +233,15 @@ TEST_F(ClipboardTest, DuplicateSelectionAppendsInDrawingOrder) {
 
 TEST_F(ClipboardTest, DuplicatedPolygonsMoveEveryVertex) {
   LayerEntry polygon;
-  polygon.object.objectType = document::ObjectType::Polygon;
+  polygon.object.setKind(document::ObjectType::Polygon);
   polygon.object.points = {DocPoint{0, 0}, DocPoint{100, 100}};
-  polygon.object.polygon->vertices = {{0, 0}, {100, 50}, {50, 100}};
+  polygon.object.polygon().vertices = {{0, 0}, {100, 50}, {50, 100}};
   doc.objectList.push_back(polygon);
   doc.currentObject = 1;
   editor.duplicateOffsetX = 0;
   editor.duplicateOffsetY = -150;
   EXPECT_EQ(editor.duplicateSelectedObject(), 1);
-  EXPECT_EQ(doc.objectList[1].object.polygon->vertices[1], (DocPoint{100, -100}));
+  EXPECT_EQ(doc.objectList[1].object.polygon().vertices[1], (DocPoint{100, -100}));
 }
 
 TEST_F(ClipboardTest, AResizeDropScalesAPolygonsOrACurvesPoints) {
@@ -251,20 +251,20 @@ TEST_F(ClipboardTest, AResizeDropScalesAPolygonsOrACurvesPoints) {
   for (int type : {13, 12}) {
     doc.objectList.clear();
     LayerEntry shape;
-    shape.object.objectType = document::objectTypeOf(type);
+    shape.object.setKind(document::objectTypeOf(type));
     shape.object.points = {DocPoint{0, 0}, DocPoint{100, 100}};
     const std::vector<DocPoint> points = {{0, 0}, {100, 50}, {50, 100}};
-    (type == 13 ? shape.object.polygon->vertices : shape.object.curve->points) = points;
+    (type == 13 ? shape.object.polygon().vertices : shape.object.curve().points) = points;
     doc.objectList.push_back(shape);
     doc.currentObject = 1;
     editor.editing().duplicateDrop = 2;
     ASSERT_EQ(editor.duplicateSelectedObject(std::array<std::int32_t, 4>{0, 0, 200, 50}), 1) << type;
     const document::LabelObject& copy = doc.objectList[1].object;
-    const std::vector<DocPoint>& scaled = type == 13 ? copy.polygon->vertices : copy.curve->points;
+    const std::vector<DocPoint>& scaled = type == 13 ? copy.polygon().vertices : copy.curve().points;
     EXPECT_EQ(scaled, (std::vector<DocPoint>{{0, 0}, {200, 25}, {100, 50}})) << type;
     EXPECT_EQ(copy.points, (std::array<DocPoint, 2>{DocPoint{0, 0}, DocPoint{200, 50}})) << type;
     const document::LabelObject& source = doc.objectList[0].object;
-    EXPECT_EQ(type == 13 ? source.polygon->vertices : source.curve->points, points) << type;
+    EXPECT_EQ(type == 13 ? source.polygon().vertices : source.curve().points, points) << type;
   }
 }
 

@@ -30,9 +30,9 @@ class CodeContentTest : public PanelLogicTest {
     events.addRoute(editor::contentModeRoute(editor));
     document::LayerEntry csv;
     csv.name = "csv1";
-    csv.object.objectType = document::ObjectType::DataSource;
-    csv.object.dataSource->kind = 1;
-    csv.object.dataSource->fieldNames = {"a", "b", "c"};
+    csv.object.setKind(document::ObjectType::DataSource);
+    csv.object.dataSource().kind = 1;
+    csv.object.dataSource().fieldNames = {"a", "b", "c"};
     doc.objectList.push_back(csv);
   }
   // The page's object made current, in `mode` with an old combined list.
@@ -54,11 +54,11 @@ class CodeContentTest : public PanelLogicTest {
   };
   Members members() {
     document::LabelObject& o = doc.objectList[size_t(index - 1)].object;
-    if (o.objectType == document::ObjectType::Barcode)
-      return {&o.barcode->contentMode, &o.barcode->serial, &o.barcode->source, &o.barcode->inputPrompt,
-              &o.barcode->combinedElements};
-    return {&o.code2d->contentMode, &o.code2d->serial, &o.code2d->source, &o.code2d->inputPrompt,
-            &o.code2d->combinedElements};
+    if (o.objectType() == document::ObjectType::Barcode)
+      return {&o.barcode().contentMode, &o.barcode().serial, &o.barcode().source, &o.barcode().inputPrompt,
+              &o.barcode().combinedElements};
+    return {&o.code2d().contentMode, &o.code2d().serial, &o.code2d().source, &o.code2d().inputPrompt,
+            &o.code2d().combinedElements};
   }
   static CombinedElement fixedElement() {
     CombinedElement e;

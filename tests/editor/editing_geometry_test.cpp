@@ -20,7 +20,7 @@ using render::CanvasConversion;
 
 document::LayerEntry objectOf(ObjectType type, FloatPoint a, FloatPoint b) {
   document::LayerEntry e;
-  e.object.objectType = type;
+  e.object.setKind(type);
   e.object.points = {a, b};
   return e;
 }
@@ -118,26 +118,26 @@ TEST(ShapePoints, DiamondVerticesTruncateTowardZero) {
 TEST(ShapePoints, ScalingAndMovingFollowTheBox) {
   document::LabelDocument doc;
   document::LayerEntry polygon = objectOf(ObjectType::Polygon, {100, 100}, {300, 200});
-  polygon.object.polygon->vertices = {{200, 150}, {100, 100}};
+  polygon.object.polygon().vertices = {{200, 150}, {100, 100}};
   doc.objectList = {polygon, polygon};
   ASSERT_TRUE(scalePolygonPoints(doc, 1, {100, 100, 500, 400}));
-  EXPECT_EQ(doc.objectList[0].object.polygon->vertices, (PointList{{300, 250}, {100, 100}}));
+  EXPECT_EQ(doc.objectList[0].object.polygon().vertices, (PointList{{300, 250}, {100, 100}}));
   EXPECT_EQ(doc.objectList[0].object.points[1], (FloatPoint{500, 400}));
   ASSERT_TRUE(movePolygonPoints(doc, 2, {150, 90, 350, 190}));
-  EXPECT_EQ(doc.objectList[1].object.polygon->vertices[0], (FloatPoint{250, 140}));
+  EXPECT_EQ(doc.objectList[1].object.polygon().vertices[0], (FloatPoint{250, 140}));
   EXPECT_FALSE(scaleCurvePoints(doc, 1, {0, 0, 1, 1}));   // not a curve
   EXPECT_FALSE(movePolygonPoints(doc, 3, {0, 0, 1, 1}));  // no such object
 
   // A box without width or height scales nothing on that axis and yields no NaN.
   document::LayerEntry flat = objectOf(ObjectType::Curve, {100, 100}, {100, 300});
-  flat.object.curve->points = {{100, 100}, {100, 200}, {100, 300}};
+  flat.object.curve().points = {{100, 100}, {100, 200}, {100, 300}};
   doc.objectList = {flat};
   ASSERT_TRUE(scaleCurvePoints(doc, 1, {100, 100, 400, 500}));
-  for (const FloatPoint& p : doc.objectList[0].object.curve->points) {
+  for (const FloatPoint& p : doc.objectList[0].object.curve().points) {
     EXPECT_EQ(p.x, 100);
     EXPECT_TRUE(std::isfinite(p.y));
   }
-  EXPECT_EQ(doc.objectList[0].object.curve->points[2].y, 500);
+  EXPECT_EQ(doc.objectList[0].object.curve().points[2].y, 500);
 }
 
 TEST(HitTests, LineDistanceRule) {
@@ -325,8 +325,8 @@ TEST_F(HandleGrid, CircleInsideIsTheEllipseAndCodesIncludeTheirText) {
   EXPECT_EQ(at(1150, 1150), 0);
   EXPECT_EQ(at(1500, 1500), -2);
   document::LayerEntry code = objectOf(ObjectType::Code2D, {1000, 1000}, {3000, 2000});
-  code.object.code2d->textSettings.show = 1;
-  code.object.code2d->outerBox = {{1000, 1000}, {3000, 2600}, {0, 0}};
+  code.object.code2d().textSettings.show = 1;
+  code.object.code2d().outerBox = {{1000, 1000}, {3000, 2600}, {0, 0}};
   select(code);
   EXPECT_EQ(at(2000, 2840), 8);   // the bottom handles lie below the text
   EXPECT_EQ(at(2000, 2400), -2);  // on the text

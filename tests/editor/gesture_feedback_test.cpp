@@ -63,7 +63,7 @@ class GestureFeedbackTest : public ::testing::Test {
   int add(ObjectType type, FloatPoint a, FloatPoint b, int locked = 0) {
     document::LayerEntry e;
     e.name = "obj" + std::to_string(doc.objectList.size() + 1);
-    e.object.objectType = type;
+    e.object.setKind(type);
     e.object.points = {a, b};
     e.locked = locked;
     doc.objectList.push_back(e);
@@ -298,7 +298,7 @@ TEST_F(GestureFeedbackTest, AppliedMovesAndResizesWriteFiniteGeometry) {
   // A polygon flat as a line resized by its right handle: its points stay finite.
   views.transform = {1.0f, 0, 0};
   const int flat = add(ObjectType::Polygon, {1000, 1000}, {3000, 1000});
-  doc.objectList[size_t(flat - 1)].object.polygon->vertices = {{1000, 1000}, {2000, 1000}, {3000, 1000}};
+  doc.objectList[size_t(flat - 1)].object.polygon().vertices = {{1000, 1000}, {2000, 1000}, {3000, 1000}};
   doc.currentObject = flat;
   editing.moveActive = 0;
   editing.resizeActive = 1;
@@ -308,7 +308,7 @@ TEST_F(GestureFeedbackTest, AppliedMovesAndResizesWriteFiniteGeometry) {
     applyResize(context);
   }
   const document::LabelObject& o = doc.objectList[size_t(flat - 1)].object;
-  for (const FloatPoint& p : o.polygon->vertices) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+  for (const FloatPoint& p : o.polygon().vertices) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
   for (const FloatPoint& p : o.points) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
   EXPECT_FLOAT_EQ(o.points[0].x, 1000) << "the left edge stays";
 
@@ -324,7 +324,7 @@ TEST_F(GestureFeedbackTest, AppliedMovesAndResizesWriteFiniteGeometry) {
 
 TEST_F(GestureFeedbackTest, MovingAPolygonMovesEveryVertexAndItsBounds) {
   const int poly = add(ObjectType::Polygon, {1000, 1000}, {3000, 2000});
-  doc.objectList[size_t(poly - 1)].object.polygon->vertices = {{1000, 1000}, {3000, 1500}, {2000, 2000}};
+  doc.objectList[size_t(poly - 1)].object.polygon().vertices = {{1000, 1000}, {3000, 1500}, {2000, 2000}};
   doc.currentObject = poly;
   editing.moveActive = 1;
   beginMoveOrResize(context, 50, 50);
@@ -334,10 +334,10 @@ TEST_F(GestureFeedbackTest, MovingAPolygonMovesEveryVertexAndItsBounds) {
   applyMoveOrResize(context);
   const document::LabelObject& o = doc.objectList[size_t(poly - 1)].object;
   const PointList expected{{1000 + dx, 1000 + dy}, {3000 + dx, 1500 + dy}, {2000 + dx, 2000 + dy}};
-  ASSERT_EQ(o.polygon->vertices.size(), 3u);
+  ASSERT_EQ(o.polygon().vertices.size(), 3u);
   for (size_t i = 0; i < 3; ++i) {
-    EXPECT_NEAR(o.polygon->vertices[i].x, expected[i].x, 0.01);
-    EXPECT_NEAR(o.polygon->vertices[i].y, expected[i].y, 0.01);
+    EXPECT_NEAR(o.polygon().vertices[i].x, expected[i].x, 0.01);
+    EXPECT_NEAR(o.polygon().vertices[i].y, expected[i].y, 0.01);
   }
   EXPECT_NEAR(o.points[0].x, 1000 + dx, 0.01);
   EXPECT_NEAR(o.points[1].y, 2000 + dy, 0.01);

@@ -23,7 +23,7 @@ class GlobalFontTest : public PanelLogicTest {
   document::LabelObject& object(int n) { return doc.objectList[size_t(n - 1)].object; }
   int indexOf(int type) {
     for (size_t i = 0; i < doc.objectList.size(); ++i)
-      if (doc.objectList[i].object.objectType == document::objectTypeOf(type)) return int(i) + 1;
+      if (doc.objectList[i].object.objectType() == document::objectTypeOf(type)) return int(i) + 1;
     return 0;
   }
   // No current object, these selected.
@@ -52,18 +52,18 @@ TEST_F(GlobalFontTest, SizeForTheCurrentObjectByType) {
     bool changes;
     qb::platform::ControlName ownCombo;
   } rows[] = {
-      {__LINE__, 10, [](auto&) {}, [](auto& o) { return o.text->font.size; }, true,
+      {__LINE__, 10, [](auto&) {}, [](auto& o) { return o.text().font.size; }, true,
        qb::editor::panel::高级文字字号组合框},
-      {__LINE__, 6, [](auto&) {}, [](auto& o) { return o.paragraph->font.size; }, true,
+      {__LINE__, 6, [](auto&) {}, [](auto& o) { return o.paragraph().font.size; }, true,
        qb::editor::panel::段落字号组合框},
       {__LINE__,
        8,
-       [](auto& o) { o.barcode->showText = 0; },
-       [](auto& o) { return o.barcode->font.size; },
+       [](auto& o) { o.barcode().showText = 0; },
+       [](auto& o) { return o.barcode().font.size; },
        false,
        {}},
-      {__LINE__, 14, [](auto& o) { o.code2d->textSettings.show = 0; },
-       [](auto& o) { return o.code2d->textSettings.font.size; }, true, qb::editor::panel::二维码字号组合框},
+      {__LINE__, 14, [](auto& o) { o.code2d().textSettings.show = 0; },
+       [](auto& o) { return o.code2d().textSettings.font.size; }, true, qb::editor::panel::二维码字号组合框},
       {__LINE__, 1, [](auto&) {}, [](auto&) { return 20; }, false, {}},
   };
   for (const Row& r : rows) {
@@ -82,11 +82,11 @@ TEST_F(GlobalFontTest, SizeForTheCurrentObjectByType) {
 
 TEST_F(GlobalFontTest, TextSizeIsLaidOutFromTheSizeAndTheSameSizeDoesNothing) {
   const int n = select(10);
-  object(n).text->font.size = 9;
+  object(n).text().font.size = 9;
   views = RecordingViews{};
   chooseSize("小四");
-  EXPECT_EQ(object(n).text->font.size, 12);
-  EXPECT_FLOAT_EQ(object(n).text->fontSize, 12.0f);
+  EXPECT_EQ(object(n).text().font.size, 12);
+  EXPECT_FLOAT_EQ(object(n).text().fontSize, 12.0f);
   EXPECT_EQ(views.calls,
             (std::vector<std::string>{"relayout " + std::to_string(n) + " from size", "redraw", "snapshot"}));
   EXPECT_EQ(views.sizeReadouts, 1);
@@ -99,7 +99,7 @@ TEST_F(GlobalFontTest, BlankSizeWithEnterAppliesEleven) {
   panel.setText(qb::editor::main_window::全局字号组合框, "");
   events.enterKey(qb::editor::main_window::全局字号组合框);
   EXPECT_EQ(panel.text(qb::editor::main_window::全局字号组合框), "11");
-  EXPECT_EQ(object(n).paragraph->font.size, 11);
+  EXPECT_EQ(object(n).paragraph().font.size, 11);
 }
 
 TEST_F(GlobalFontTest, SelectionTakesOneStepAndLockedObjectsKeepTheirFont) {
@@ -107,8 +107,8 @@ TEST_F(GlobalFontTest, SelectionTakesOneStepAndLockedObjectsKeepTheirFont) {
   const int textIndex = indexOf(10), paragraphIndex = indexOf(6);
   doc.objectList[size_t(paragraphIndex - 1)].locked = 1;
   chooseSize("28");
-  EXPECT_EQ(object(textIndex).text->font.size, 28);
-  EXPECT_EQ(object(paragraphIndex).paragraph->font.size, 12) << "a locked paragraph keeps its size";
+  EXPECT_EQ(object(textIndex).text().font.size, 28);
+  EXPECT_EQ(object(paragraphIndex).paragraph().font.size, 12) << "a locked paragraph keeps its size";
   EXPECT_EQ(views.snapshots, 1);
   EXPECT_EQ(views.redraws, 1);
   // Nothing to change still records the one step.
@@ -122,7 +122,7 @@ TEST_F(GlobalFontTest, LockedCurrentObjectKeepsItsFace) {
   doc.objectList[size_t(n - 1)].locked = 1;
   views = RecordingViews{};
   chooseFace("Arial");
-  EXPECT_EQ(object(n).paragraph->font.face, platform::gbk("黑体"));
+  EXPECT_EQ(object(n).paragraph().font.face, platform::gbk("黑体"));
   EXPECT_EQ(views.snapshots, 0);
 }
 
@@ -130,7 +130,7 @@ TEST_F(GlobalFontTest, FaceOfATextIsFittedIntoItsBox) {
   const int n = select(10);
   views = RecordingViews{};
   chooseFace("Tahoma");
-  EXPECT_EQ(object(n).text->font.face, "Tahoma");
+  EXPECT_EQ(object(n).text().font.face, "Tahoma");
   EXPECT_EQ(views.calls, (std::vector<std::string>{"relayout " + std::to_string(n), "redraw", "snapshot"}));
   EXPECT_EQ(panel.text(qb::editor::panel::高级文字字体组合框), "Tahoma");
 }
@@ -144,16 +144,16 @@ TEST_F(GlobalFontTest, StyleToolbarChangesShownFontsOnly) {
     bool changes;
     qb::platform::ControlName ownToolbar;
   } rows[] = {
-      {__LINE__, 10, [](auto& o) { o.text->font.bold = 0; }, [](auto& o) { return o.text->font.bold; }, true,
-       qb::editor::panel::高级字型工具条},
+      {__LINE__, 10, [](auto& o) { o.text().font.bold = 0; }, [](auto& o) { return o.text().font.bold; },
+       true, qb::editor::panel::高级字型工具条},
       {__LINE__,
        8,
-       [](auto& o) { o.barcode->showText = 0; },
-       [](auto& o) { return o.barcode->font.bold; },
+       [](auto& o) { o.barcode().showText = 0; },
+       [](auto& o) { return o.barcode().font.bold; },
        false,
        {}},
-      {__LINE__, 14, [](auto& o) { o.code2d->textSettings.show = 1; },
-       [](auto& o) { return o.code2d->textSettings.font.bold; }, true, qb::editor::panel::二维码字型工具条},
+      {__LINE__, 14, [](auto& o) { o.code2d().textSettings.show = 1; },
+       [](auto& o) { return o.code2d().textSettings.font.bold; }, true, qb::editor::panel::二维码字型工具条},
   };
   for (const Row& r : rows) {
     const int n = select(r.type);
@@ -178,19 +178,19 @@ TEST_F(GlobalFontTest, ToolbarFollowsTheSelection) {
     QString size;
     bool bold;
   } rows[] = {
-      {__LINE__, [&] { doc.currentObject = indexOf(10), object(indexOf(10)).text->font.size = 12; }, true,
+      {__LINE__, [&] { doc.currentObject = indexOf(10), object(indexOf(10)).text().font.size = 12; }, true,
        u("小四"), false},
       {__LINE__, [&] { doc.currentObject = indexOf(1); }, false, u("小四"), false},
       {__LINE__,
        [&] {
          selectAll({10, 6});
-         object(indexOf(10)).text->font.size = 9;
+         object(indexOf(10)).text().font.size = 9;
        },
        true, QString(), false},
       {__LINE__,
        [&] {
          selectAll({10, 6});
-         object(indexOf(10)).text->font.size = 12, object(indexOf(10)).text->font.bold = 1;
+         object(indexOf(10)).text().font.size = 12, object(indexOf(10)).text().font.bold = 1;
        },
        true, u("小四"), true},
   };

@@ -28,7 +28,7 @@ class LayerOrderTest : public PanelLogicTest {
     for (int i = 0; i < n; ++i) {
       LayerEntry e;
       e.name = std::string(1, char('A' + i));
-      e.object.objectType = document::ObjectType::Rectangle;
+      e.object.setKind(document::ObjectType::Rectangle);
       doc.objectList.push_back(e);
     }
   }
@@ -114,7 +114,7 @@ TEST_F(LayerOrderTest, LockedObjectsRefuseAndKeepTheSelectionOrder) {
 
 TEST_F(LayerOrderTest, AParagraphEditedInPlaceMovesOnlyToTheEnds) {
   objects(3);
-  doc.objectList[1].object.objectType = document::ObjectType::Paragraph;
+  doc.objectList[1].object.setKind(document::ObjectType::Paragraph);
   doc.currentObject = 2;
   textEditor.shown = true;
   EXPECT_EQ(editor.bringForward(), 0);

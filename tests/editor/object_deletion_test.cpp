@@ -28,11 +28,11 @@ document::LabelDocument fiveTexts() {
   for (int i = 1; i <= 5; ++i) {
     LayerEntry e = textFixture();
     e.name = "text" + std::to_string(i);
-    e.object.text->contentMode = 0;
+    e.object.text().contentMode = 0;
     doc.objectList.push_back(e);
   }
   auto combine = [&doc](int who, std::vector<int> targets) {
-    document::TextSettings& t = doc.objectList[size_t(who - 1)].object.text;
+    document::TextSettings& t = doc.objectList[size_t(who - 1)].object.text();
     t.contentMode = int(document::TextContentMode::Combined);
     t.combinedElements.clear();
     for (int target : targets) t.combinedElements.push_back(refersTo(doc, target));
@@ -62,8 +62,8 @@ TEST_F(ObjectDeletionTest, TwoOfFiveWithReferencesAmongThem) {
   EXPECT_EQ(entry(3).name, "text5");
   // The referring objects were detached: fixed content, no elements left.
   for (int n : {1, 3}) {
-    EXPECT_EQ(entry(n).object.text->contentMode, 0);
-    EXPECT_TRUE(entry(n).object.text->combinedElements.empty());
+    EXPECT_EQ(entry(n).object.text().contentMode, 0);
+    EXPECT_TRUE(entry(n).object.text().combinedElements.empty());
   }
   EXPECT_TRUE(doc.selection.empty());
   EXPECT_EQ(doc.currentObject, 0);
@@ -79,11 +79,11 @@ TEST_F(ObjectDeletionTest, RemainingReferencesFollowTheirObjects) {
   ASSERT_EQ(doc.objectList.size(), 3u);
   const LayerEntry& five = entry(3);
   ASSERT_EQ(five.name, "text5");
-  ASSERT_EQ(five.object.text->combinedElements.size(), 2u);
-  for (const document::CombinedElement& e : five.object.text->combinedElements)
+  ASSERT_EQ(five.object.text().combinedElements.size(), 2u);
+  for (const document::CombinedElement& e : five.object.text().combinedElements)
     EXPECT_EQ(entry(e.objectIndex).name, e.objectName);
-  EXPECT_EQ(five.object.text->combinedElements[0].objectIndex, 1);
-  EXPECT_EQ(five.object.text->combinedElements[1].objectIndex, 2);
+  EXPECT_EQ(five.object.text().combinedElements[0].objectIndex, 1);
+  EXPECT_EQ(five.object.text().combinedElements[1].objectIndex, 2);
 }
 
 TEST_F(ObjectDeletionTest, DecliningChangesNothing) {
@@ -101,7 +101,7 @@ TEST_F(ObjectDeletionTest, DecliningChangesNothing) {
 
 TEST_F(ObjectDeletionTest, InactiveListAsksNothing) {
   useFiveTexts();
-  doc.objectList[4].object.text->contentMode = 0;  // text5's list is kept but not used
+  doc.objectList[4].object.text().contentMode = 0;  // text5's list is kept but not used
   doc.currentObject = 2;
   EXPECT_EQ(editor.deleteSelection(), 1);
   EXPECT_TRUE(dialogs.messages().empty());
@@ -111,13 +111,13 @@ TEST_F(ObjectDeletionTest, InactiveListAsksNothing) {
 TEST_F(ObjectDeletionTest, StaleReferencesAreNeverFollowedPastTheList) {
   useFiveTexts();
   // An element whose name matches nothing and whose index lies past the list.
-  document::TextSettings& t = doc.objectList[4].object.text;
+  document::TextSettings& t = doc.objectList[4].object.text();
   t.combinedElements[0].objectName = "gone";
   t.combinedElements[0].objectIndex = 40;
   doc.currentObject = 1;
   dialogs.answerMessage(platform::MessageAnswer::Yes);
   EXPECT_EQ(editor.deleteSelection(), 1);
-  const document::TextSettings& after = doc.objectList.back().object.text;
+  const document::TextSettings& after = doc.objectList.back().object.text();
   ASSERT_EQ(after.combinedElements.size(), 1u);
   EXPECT_EQ(after.combinedElements[0].objectName, "text4");
   EXPECT_EQ(after.combinedElements[0].objectIndex, 3);
@@ -174,7 +174,7 @@ TEST_F(ObjectDeletionTest, ToolStateAfterDeleting) {
 
 TEST_F(ObjectDeletionTest, EmptyNewParagraphIsRemovedByTheNextClick) {
   LayerEntry paragraph = paragraphFixture();
-  paragraph.object.paragraph->text.clear();
+  paragraph.object.paragraph().text.clear();
   doc.objectList.push_back(paragraph);
   doc.currentObject = int(doc.objectList.size());
   const size_t count = doc.objectList.size();

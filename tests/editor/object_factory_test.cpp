@@ -64,7 +64,7 @@ TEST_F(ObjectFactoryTest, DragBoxOrdering) {
   for (const OrderCase& c : kOrderCases) {
     SCOPED_TRACE(c.name);
     const document::LayerEntry& e = draw(c.tool, c.x1, c.y1, c.x2, c.y2);
-    EXPECT_EQ(document::typeCode(e.object.objectType), c.tool);
+    EXPECT_EQ(document::typeCode(e.object.objectType()), c.tool);
     EXPECT_EQ(e.object.points[0], (DocPoint{c.e1x, c.e1y}));
     EXPECT_EQ(e.object.points[1], (DocPoint{c.e2x, c.e2y}));
   }
@@ -84,13 +84,13 @@ TEST_F(ObjectFactoryTest, NamesAndTheSelection) {
   EXPECT_NE(doc.objectList[0].name, doc.objectList[1].name);
   EXPECT_EQ(doc.currentObject, 2);
   EXPECT_TRUE(doc.selection.empty());
-  EXPECT_EQ(last().line, defaults().line);
+  EXPECT_EQ(last().line(), defaults().line);
 }
 
 TEST_F(ObjectFactoryTest, EmptyParagraphIsTakenOverWithoutNameClashes) {
   defaults().paragraph.lines.clear();  // as the capture leaves it
   const std::string paragraphName = draw(6, 0, 0, 1000, 400).name;
-  ASSERT_TRUE(last().paragraph->lines.empty());
+  ASSERT_TRUE(last().paragraph().lines.empty());
   EXPECT_TRUE(textEditor.shown) << "the editor opens empty over the new paragraph";
   // Another paragraph replaces the empty one and keeps its name.
   draw(6, 0, 500, 1000, 900);
@@ -100,7 +100,7 @@ TEST_F(ObjectFactoryTest, EmptyParagraphIsTakenOverWithoutNameClashes) {
   // must not end up sharing the line's name.
   draw(1, 0, 0, 100, 100);
   ASSERT_EQ(doc.objectList.size(), 1u);
-  EXPECT_EQ(last().objectType, document::ObjectType::Line);
+  EXPECT_EQ(last().objectType(), document::ObjectType::Line);
   EXPECT_NE(doc.objectList[0].name, paragraphName);
   draw(6, 0, 500, 1000, 900);
   EXPECT_NE(doc.objectList[0].name, doc.objectList[1].name);
@@ -145,9 +145,10 @@ TEST_F(ObjectFactoryTest, ShapesOwnTheirStyles) {
   draw(3, 0, 0, 100, 100);
   defaults().rectangle.borderWidth = 2.0f;
   draw(3, 0, 0, 100, 100);
-  EXPECT_FLOAT_EQ(doc.objectList[0].object.rectangle->borderWidth, 0.7f);
-  EXPECT_FLOAT_EQ(doc.objectList[1].object.rectangle->borderWidth, 2.0f);
-  EXPECT_EQ(doc.objectList[0].object.circle, document::ShapeStyle{}) << "only its own member";
+  EXPECT_FLOAT_EQ(doc.objectList[0].object.rectangle().borderWidth, 0.7f);
+  EXPECT_FLOAT_EQ(doc.objectList[1].object.rectangle().borderWidth, 2.0f);
+  EXPECT_EQ(std::as_const(doc.objectList[0].object).circle(), document::ShapeStyle{})
+      << "only its own member";
 }
 
 TEST_F(ObjectFactoryTest, CurveBoxEnclosesTheSmoothedCurve) {
@@ -155,7 +156,7 @@ TEST_F(ObjectFactoryTest, CurveBoxEnclosesTheSmoothedCurve) {
   defaults().curve.points = {{0, 0}, {100, 100}, {200, 0}};
   draw(12, 0, 0, 200, 100);
   EXPECT_LT(last().points[1].y, 100.0f);
-  EXPECT_EQ(last().curve->points.size(), 3u);
+  EXPECT_EQ(last().curve().points.size(), 3u);
   defaults().curve.points = {{0, 0}, {50, 50}};
   draw(12, 10, 20, 60, 70);
   EXPECT_EQ(last().points[0], (DocPoint{10, 20}));
@@ -178,7 +179,7 @@ TEST_F(ObjectFactoryTest, TextClickIsSizedByTheLetterB) {
   // A drag keeps its box.
   draw(10, 0, 0, 3000, 500);
   EXPECT_EQ(last().points[1], (DocPoint{3000, 500}));
-  EXPECT_EQ(last().text, defaults().text);
+  EXPECT_EQ(last().text(), defaults().text);
 }
 
 TEST_F(ObjectFactoryTest, LetterIsMeasuredOnePointSmaller) {
@@ -210,7 +211,7 @@ TEST_F(ObjectFactoryTest, PictureClickTakesItsNaturalSize) {
   defaults().picture.sourceKind = 2;
   draw(7, 500, 500, 500, 500);
   EXPECT_EQ(last().points[1], (DocPoint{500 + 2540, 500 + 1270}));
-  EXPECT_EQ(last().picture->dpi, 300);
+  EXPECT_EQ(last().picture().dpi, 300);
   // A linked picture clicked gets its size too, and one that cannot be known a usable box.
   defaults().picture.sourceKind = 1;
   draw(7, 0, 0, 0, 0);
@@ -230,20 +231,20 @@ TEST_F(ObjectFactoryTest, QrCodeFitsTheDragWidth) {
   s.qr.mask = -1;
   s.moduleSize = 20;
   draw(14, 1000, 1000, 4000, 3000);
-  EXPECT_FLOAT_EQ(last().code2d->moduleSize, 56.243f);
+  EXPECT_FLOAT_EQ(last().code2d().moduleSize, 56.243f);
   EXPECT_NEAR(last().points[1].x, 4000.002f, 0.01f);
   EXPECT_NEAR(last().points[1].y, 4000.002f, 0.01f);
   EXPECT_EQ(last().runtimeFlag, 1);
-  EXPECT_EQ(last().code2d->lastData, "Quilbar");
+  EXPECT_EQ(last().code2d().lastData, "Quilbar");
   s.rotation = 90;
   s.moduleSize = 20;
   draw(14, 1000, 1000, 4000, 3000);
-  EXPECT_FLOAT_EQ(last().code2d->moduleSize, 37.495f);
+  EXPECT_FLOAT_EQ(last().code2d().moduleSize, 37.495f);
   // A click keeps the panel's module size.
   s.rotation = 0;
   s.moduleSize = 20;
   draw(14, 1000, 1000, 1000, 1000);
-  EXPECT_FLOAT_EQ(last().code2d->moduleSize, 20.0f);
+  EXPECT_FLOAT_EQ(last().code2d().moduleSize, 20.0f);
   EXPECT_NEAR(last().points[1].x - 1000, 21 * 20 * 2.54f, 0.01f);
 }
 
@@ -254,7 +255,7 @@ TEST_F(ObjectFactoryTest, QrCodeWithoutDataKeepsItsBox) {
   s.moduleSize = 20;
   draw(14, 1000, 1000, 4000, 3000);
   EXPECT_EQ(last().runtimeFlag, 0);
-  EXPECT_FLOAT_EQ(last().code2d->moduleSize, 20.0f);
+  EXPECT_FLOAT_EQ(last().code2d().moduleSize, 20.0f);
   EXPECT_EQ(last().points[1], (DocPoint{4000, 3000}));
 }
 
@@ -265,14 +266,14 @@ TEST_F(ObjectFactoryTest, MaxiCodeFixedSize) {
   s.maxiCode.fixedSize = 1;
   s.moduleSize = 40;
   draw(14, 1000, 1000, 4000, 3000);
-  EXPECT_FLOAT_EQ(last().code2d->moduleSize, 29.742f);
+  EXPECT_FLOAT_EQ(last().code2d().moduleSize, 29.742f);
   EXPECT_NEAR(last().points[1].x - 1000, 2814.04f, 0.02f);
   EXPECT_NEAR(last().points[1].y - 1000, 2677.19f, 0.02f);
   EXPECT_EQ(panel.text(qb::editor::panel::二维条码窄单元值), "29.742");
   // Without the fixed size the drag width decides.
   s.maxiCode.fixedSize = 0;
   draw(14, 1000, 1000, 4000, 3000);
-  EXPECT_FLOAT_EQ(last().code2d->moduleSize, 31.707f);
+  EXPECT_FLOAT_EQ(last().code2d().moduleSize, 31.707f);
   EXPECT_NEAR(last().points[1].x - 1000, 2999.96f, 0.05f);
 }
 
@@ -287,7 +288,7 @@ TEST_F(ObjectFactoryTest, BarcodeClickAndDrag) {
   b.showText = 1;
   draw(8, 1000, 1000, 1000, 1000);
   EXPECT_FLOAT_EQ(last().points[1].y - 1000, 2593.0f);
-  EXPECT_FLOAT_EQ(last().barcode->barHeight, 2285.0f);
+  EXPECT_FLOAT_EQ(last().barcode().barHeight, 2285.0f);
   EXPECT_GT(last().points[1].x, 1000.0f);
   // A drag fits the module width to the dragged length and keeps the height.
   b.symbology = barcode::Symbology::Code128Auto;
@@ -295,9 +296,9 @@ TEST_F(ObjectFactoryTest, BarcodeClickAndDrag) {
   draw(8, 1000, 1000, 5000, 3000);
   EXPECT_NEAR(last().points[1].x, 5000.0f, 60.0f);
   EXPECT_FLOAT_EQ(last().points[1].y, 3000.0f);
-  EXPECT_NE(last().barcode->options.moduleWidth, 12.992f);
-  EXPECT_GT(last().barcode->barHeight, 0.0f);
-  EXPECT_LT(last().barcode->barHeight, 2000.0f);
+  EXPECT_NE(last().barcode().options.moduleWidth, 12.992f);
+  EXPECT_GT(last().barcode().barHeight, 0.0f);
+  EXPECT_LT(last().barcode().barHeight, 2000.0f);
 }
 
 TEST_F(ObjectFactoryTest, BarcodeThatDoesNotEncodeHasNoNanGeometry) {
@@ -307,12 +308,12 @@ TEST_F(ObjectFactoryTest, BarcodeThatDoesNotEncodeHasNoNanGeometry) {
   b.options.moduleWidth = 12.992f;
   b.options.ratio = 2;
   draw(8, 1000, 1000, 5000, 3000);
-  EXPECT_FLOAT_EQ(last().barcode->options.moduleWidth, 12.992f);
+  EXPECT_FLOAT_EQ(last().barcode().options.moduleWidth, 12.992f);
   for (const DocPoint& p : last().points) {
     EXPECT_TRUE(std::isfinite(p.x));
     EXPECT_TRUE(std::isfinite(p.y));
   }
-  EXPECT_TRUE(std::isfinite(last().barcode->barHeight));
+  EXPECT_TRUE(std::isfinite(last().barcode().barHeight));
 }
 
 TEST_F(ObjectFactoryTest, DataSourceKeepsItsBox) {
@@ -321,7 +322,7 @@ TEST_F(ObjectFactoryTest, DataSourceKeepsItsBox) {
   EXPECT_EQ(last().points[0], last().points[1]);
   draw(9, 100, 100, 900, 500);
   EXPECT_EQ(last().points[1], (DocPoint{900, 500}));
-  EXPECT_EQ(last().dataSource->kind, 0);
+  EXPECT_EQ(last().dataSource().kind, 0);
 }
 
 TEST_F(ObjectFactoryTest, PlacedAtTheOrigin) {

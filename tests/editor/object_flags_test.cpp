@@ -134,7 +134,7 @@ TEST_F(ObjectFlagsTest, NothingSelectedOrNoDocument) {
 TEST_F(ObjectFlagsTest, ParagraphEditedInPlaceKeepsItsFlags) {
   int n = 0;
   for (size_t i = 0; i < doc.objectList.size(); ++i)
-    if (doc.objectList[i].object.objectType == document::ObjectType::Paragraph) n = int(i) + 1;
+    if (doc.objectList[i].object.objectType() == document::ObjectType::Paragraph) n = int(i) + 1;
   doc.currentObject = n;
   textEditor.shown = true;
   EXPECT_EQ(editor.lockSelection(), 0);

@@ -39,7 +39,7 @@ const ColourCase kCases[] = {
      std::nullopt,
      true,
      [](const LabelObject& o) {
-       return std::vector{o.rectangle->fillColour, o.rectangle->borderColour};
+       return std::vector{o.rectangle().fillColour, o.rectangle().borderColour};
      },
      {kRed, kOld}},
     {"rectangle transparent fill",
@@ -49,7 +49,7 @@ const ColourCase kCases[] = {
      std::nullopt,
      true,
      [](const LabelObject& o) {
-       return std::vector{o.rectangle->fillColour, o.rectangle->borderColour};
+       return std::vector{o.rectangle().fillColour, o.rectangle().borderColour};
      },
      {kNone, kOld}},
     {"circle border",
@@ -59,7 +59,7 @@ const ColourCase kCases[] = {
      kRed,
      true,
      [](const LabelObject& o) {
-       return std::vector{o.circle->fillColour, o.circle->borderColour};
+       return std::vector{o.circle().fillColour, o.circle().borderColour};
      },
      {kOld, kRed}},
     {"barcode bars and text",
@@ -69,7 +69,7 @@ const ColourCase kCases[] = {
      std::nullopt,
      true,
      [](const LabelObject& o) {
-       return std::vector{o.barcode->barColour, o.barcode->textColour, o.barcode->backgroundColour};
+       return std::vector{o.barcode().barColour, o.barcode().textColour, o.barcode().backgroundColour};
      },
      {kRed, kRed, kOld}},
     {"barcode refuses no colour",
@@ -78,7 +78,7 @@ const ColourCase kCases[] = {
      kNone,
      std::nullopt,
      false,
-     [](const LabelObject& o) { return std::vector{o.barcode->barColour}; },
+     [](const LabelObject& o) { return std::vector{o.barcode().barColour}; },
      {kOld}},
     {"text refuses no colour",
      10,
@@ -86,7 +86,7 @@ const ColourCase kCases[] = {
      kNone,
      std::nullopt,
      false,
-     [](const LabelObject& o) { return std::vector{o.text->textColour}; },
+     [](const LabelObject& o) { return std::vector{o.text().textColour}; },
      {kOld}},
     {"code with hidden text",
      14,
@@ -95,17 +95,17 @@ const ColourCase kCases[] = {
      std::nullopt,
      true,
      [](const LabelObject& o) {
-       return std::vector{o.code2d->moduleColour, o.code2d->textSettings.colour};
+       return std::vector{o.code2d().moduleColour, o.code2d().textSettings.colour};
      },
      {kRed, kOld}},
     {"code with shown text",
      14,
-     [](LabelObject& o) { o.code2d->textSettings.show = 1; },
+     [](LabelObject& o) { o.code2d().textSettings.show = 1; },
      std::nullopt,
      kRed,
      true,
      [](const LabelObject& o) {
-       return std::vector{o.code2d->backgroundColour, o.code2d->textSettings.background};
+       return std::vector{o.code2d().backgroundColour, o.code2d().textSettings.background};
      },
      {kRed, kRed}},
     {"plain gradient keeps both equal",
@@ -114,15 +114,15 @@ const ColourCase kCases[] = {
      std::nullopt,
      kRed,
      true,
-     [](const LabelObject& o) { return o.gradient->colours; },
+     [](const LabelObject& o) { return o.gradient().colours; },
      {kRed, kRed}},
     {"gradient second colour",
      4,
-     [](LabelObject& o) { o.gradient->direction = 2; },
+     [](LabelObject& o) { o.gradient().direction = 2; },
      std::nullopt,
      kRed,
      true,
-     [](const LabelObject& o) { return o.gradient->colours; },
+     [](const LabelObject& o) { return o.gradient().colours; },
      {kOld, kRed}},
     // A line ignores colour A but still counts as a change.
     {"line ignores A",
@@ -131,7 +131,7 @@ const ColourCase kCases[] = {
      kRed,
      std::nullopt,
      true,
-     [](const LabelObject& o) { return std::vector{o.line->colour}; },
+     [](const LabelObject& o) { return std::vector{o.line().colour}; },
      {kOld}},
     {"line colour",
      1,
@@ -139,7 +139,7 @@ const ColourCase kCases[] = {
      std::nullopt,
      kRed,
      true,
-     [](const LabelObject& o) { return std::vector{o.line->colour}; },
+     [](const LabelObject& o) { return std::vector{o.line().colour}; },
      {kRed}},
     {"picture see-through colour",
      7,
@@ -147,21 +147,26 @@ const ColourCase kCases[] = {
      std::nullopt,
      kNone,
      true,
-     [](const LabelObject& o) { return std::vector{o.picture->transparentColour}; },
+     [](const LabelObject& o) { return std::vector{o.picture().transparentColour}; },
      {kNone}},
 };
 
 LayerEntry colouredEntry(int type) {
   LayerEntry e;
   LabelObject& o = e.object;
-  o.objectType = document::objectTypeOf(type);
-  for (std::int32_t* c :
-       {&o.rectangle->fillColour, &o.rectangle->borderColour, &o.circle->fillColour, &o.circle->borderColour,
-        &o.barcode->barColour, &o.barcode->textColour, &o.barcode->backgroundColour, &o.text->textColour,
-        &o.code2d->moduleColour, &o.code2d->backgroundColour, &o.code2d->textSettings.colour,
-        &o.code2d->textSettings.background, &o.line->colour, &o.picture->transparentColour})
-    *c = kOld;
-  o.gradient->colours = {kOld, kOld};
+  o.setKind(document::objectTypeOf(type));
+  std::vector<std::int32_t*> colours;
+  if (auto* r = o.recordIf<document::ObjectType::Rectangle>()) colours = {&r->fillColour, &r->borderColour};
+  if (auto* c = o.recordIf<document::ObjectType::Circle>()) colours = {&c->fillColour, &c->borderColour};
+  if (auto* b = o.recordIf<document::ObjectType::Barcode>())
+    colours = {&b->barColour, &b->textColour, &b->backgroundColour};
+  if (auto* t = o.recordIf<document::ObjectType::Text>()) colours = {&t->textColour};
+  if (auto* q = o.recordIf<document::ObjectType::Code2D>())
+    colours = {&q->moduleColour, &q->backgroundColour, &q->textSettings.colour, &q->textSettings.background};
+  if (auto* l = o.recordIf<document::ObjectType::Line>()) colours = {&l->colour};
+  if (auto* p = o.recordIf<document::ObjectType::Picture>()) colours = {&p->transparentColour};
+  for (std::int32_t* c : colours) *c = kOld;
+  if (auto* g = o.recordIf<document::ObjectType::FilledRectangle>()) g->colours = {kOld, kOld};
   return e;
 }
 
@@ -187,14 +192,14 @@ TEST_F(PaletteColouringTest, ASelectionIsRecolouredAsOneStep) {
   doc.objectList.push_back(colouredEntry(3));
   doc.selection = {1, 2};
   editor.applyPaletteColour(kRed, std::nullopt);
-  EXPECT_EQ(doc.objectList[0].object.circle->fillColour, kRed);
-  EXPECT_EQ(doc.objectList[1].object.rectangle->fillColour, kRed);
+  EXPECT_EQ(doc.objectList[0].object.circle().fillColour, kRed);
+  EXPECT_EQ(doc.objectList[1].object.rectangle().fillColour, kRed);
   EXPECT_EQ(views.snapshots, 1);
   // A member that refuses no colour refuses it for the whole selection.
   doc.objectList.push_back(colouredEntry(10));
   doc.selection = {1, 2, 3};
   editor.applyPaletteColour(kNone, std::nullopt);
-  EXPECT_EQ(doc.objectList[0].object.circle->fillColour, kRed);
+  EXPECT_EQ(doc.objectList[0].object.circle().fillColour, kRed);
   EXPECT_EQ(views.snapshots, 1);
 }
 
@@ -208,8 +213,8 @@ TEST_F(PaletteColouringTest, LockedObjectsKeepTheirColours) {
   doc.currentObject = 0;
   doc.selection = {1, 2};
   editor.applyPaletteColour(std::nullopt, kRed);
-  EXPECT_EQ(doc.objectList[0].object.rectangle->borderColour, kOld);
-  EXPECT_EQ(doc.objectList[1].object.rectangle->fillColour, kOld);
+  EXPECT_EQ(doc.objectList[0].object.rectangle().borderColour, kOld);
+  EXPECT_EQ(doc.objectList[1].object.rectangle().fillColour, kOld);
   EXPECT_EQ(views.redraws, 0);
   EXPECT_EQ(views.snapshots, 0);
 }
@@ -218,7 +223,7 @@ TEST_F(PaletteColouringTest, NothingSelectedDoesNothing) {
   emptyDocument();
   doc.objectList.push_back(colouredEntry(3));
   editor.applyPaletteColour(kRed, std::nullopt);
-  EXPECT_EQ(doc.objectList[0].object.rectangle->fillColour, kOld);
+  EXPECT_EQ(doc.objectList[0].object.rectangle().fillColour, kOld);
   EXPECT_EQ(views.snapshots, 0);
 }
 

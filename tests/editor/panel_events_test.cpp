@@ -97,7 +97,7 @@ TEST_F(PanelEventsTest, PictureToolbarHoldsTheSizeBoxesOffWhileItWorks) {
   events.toolbarButton(qb::editor::panel::图片工具条, 1);
   EXPECT_TRUE(heldDuringRedraw);
   EXPECT_FALSE(events.suppressSizeBoxApply);
-  EXPECT_EQ(object(n).picture->mirrorVertical, 1);
+  EXPECT_EQ(object(n).picture().mirrorVertical, 1);
   // A position past the four buttons only clears the flag.
   events.suppressSizeBoxApply = true;
   events.toolbarButton(qb::editor::panel::图片工具条, 4);
@@ -127,7 +127,7 @@ TEST_F(PanelEventsTest, PictureReplacedFromTheFileDialog) {
   EXPECT_TRUE(
       dialogs.files()[1].filter.startsWith(QString::fromUtf8("所有图片文件(*.bmp;*.jpg;*.gif;*.png;*.qbm)")));
   EXPECT_TRUE(dialogs.files()[1].filter.contains("*.jpeg"));
-  const document::PictureSettings& p = object(n).picture;
+  const document::PictureSettings& p = object(n).picture();
   EXPECT_EQ(p.path, editor::toGbk(path)) << "the model keeps the path as GBK";
   EXPECT_EQ(p.sourceKind, 2);
   EXPECT_FALSE(p.pictureData.empty());
@@ -142,8 +142,8 @@ TEST_F(PanelEventsTest, TextFontSizeTakesEffectOnEnterOnly) {
   int n = select(10);
   panel.setText(qb::editor::panel::高级文字字号组合框, "20");
   events.enterKey(qb::editor::panel::高级文字字号组合框);
-  EXPECT_EQ(object(n).text->font.size, 20);
-  EXPECT_FLOAT_EQ(object(n).text->fontSize, 20.0f);
+  EXPECT_EQ(object(n).text().font.size, 20);
+  EXPECT_FLOAT_EQ(object(n).text().fontSize, 20.0f);
   EXPECT_EQ(views.calls,
             (std::vector<std::string>{"relayout " + std::to_string(n) + " from size", "redraw", "snapshot"}));
   EXPECT_EQ(views.sizeReadouts, 1);
@@ -154,7 +154,7 @@ TEST_F(PanelEventsTest, TextFontSizeTakesEffectOnEnterOnly) {
   doc.objectList[size_t(n - 1)].locked = 1;
   panel.setText(qb::editor::panel::高级文字字号组合框, "9");
   events.enterKey(qb::editor::panel::高级文字字号组合框);
-  EXPECT_EQ(object(n).text->font.size, 20);
+  EXPECT_EQ(object(n).text().font.size, 20);
   EXPECT_EQ(views.snapshots, 1);
 }
 

@@ -194,7 +194,7 @@ TEST_F(PanelFillTest, FillingChangesNothingAndAppliesNothing) {
   EXPECT_EQ(views.snapshots, 0);
   EXPECT_EQ(views.redraws, 0);
   // The EAN-13 object keeps its magnification although the panel shows "Auto".
-  EXPECT_EQ(doc.objectList[7].object.barcode->options.eanUpc.magnification, 4.0f);
+  EXPECT_EQ(doc.objectList[7].object.barcode().options.eanUpc.magnification, 4.0f);
 }
 
 TEST_F(PanelFillTest, LineExtentsAreSigned) {
@@ -229,7 +229,7 @@ TEST_F(PanelFillTest, FrameCases) {
   select(3);
   EXPECT_EQ(panel.currentIndex(qb::editor::main_window::总选择夹), 0);
   // A table shows the label page, whose hatch is shown by its value.
-  doc.objectList[0].object.objectType = document::ObjectType::Table;
+  doc.objectList[0].object.setKind(document::ObjectType::Table);
   select(11);
   EXPECT_EQ(panel.currentIndex(qb::editor::main_window::选择夹2), 1);
   EXPECT_EQ(panel.property(qb::editor::panel::底纹组合框, "item"), "波浪线");
@@ -238,7 +238,7 @@ TEST_F(PanelFillTest, FrameCases) {
 
 TEST_F(PanelFillTest, ParagraphBecomesTheToolDefaultsAndLoadsTheEditor) {
   select(6);
-  EXPECT_EQ(editor::toolDefaults().paragraph, doc.objectList[5].object.paragraph);
+  EXPECT_EQ(editor::toolDefaults().paragraph, doc.objectList[5].object.paragraph());
   EXPECT_EQ(textEditor.value, QString::fromUtf8("标签 label"));
   EXPECT_EQ(textEditor.editorFont.size, 12);
   EXPECT_EQ(textEditor.rect, QRect(1000, 1000, 4000, 800));
@@ -247,14 +247,14 @@ TEST_F(PanelFillTest, ParagraphBecomesTheToolDefaultsAndLoadsTheEditor) {
 
 TEST_F(PanelFillTest, GsOneStartModeItemComesAndGoesOnce) {
   select(14);
-  doc.objectList[12].object.code2d->symbology = barcode::Symbology::Gs1QrCode;
+  doc.objectList[12].object.code2d().symbology = barcode::Symbology::Gs1QrCode;
   editor.fillPropertyPanel(14);
   editor.fillPropertyPanel(14);
   EXPECT_EQ(panel.count(qb::editor::panel::QR_开始模式组合框), 6);
   EXPECT_EQ(panel.property(qb::editor::panel::QR_开始模式组合框, "item"), "GS1");
   EXPECT_FALSE(panel.enabled(qb::editor::panel::QR_开始模式组合框));
   EXPECT_EQ(panel.text(qb::editor::panel::二维码辅助输入按钮), "GS1 标识符向导");
-  doc.objectList[12].object.code2d->symbology = barcode::Symbology::QrCode;
+  doc.objectList[12].object.code2d().symbology = barcode::Symbology::QrCode;
   editor.fillPropertyPanel(14);
   EXPECT_EQ(panel.count(qb::editor::panel::QR_开始模式组合框), 5);
   EXPECT_TRUE(panel.enabled(qb::editor::panel::QR_开始模式组合框));

@@ -18,9 +18,9 @@ namespace {
 document::LayerEntry csvSource(const char* name) {
   document::LayerEntry csv;
   csv.name = name;
-  csv.object.objectType = document::ObjectType::DataSource;
-  csv.object.dataSource->kind = 1;
-  csv.object.dataSource->fieldNames = {"file", "price"};
+  csv.object.setKind(document::ObjectType::DataSource);
+  csv.object.dataSource().kind = 1;
+  csv.object.dataSource().fieldNames = {"file", "price"};
   return csv;
 }
 
@@ -52,7 +52,7 @@ class ContentPagesTest : public PanelLogicTest {
 
 TEST_F(ContentPagesTest, ParagraphRadiosActOnlyWhenThePageWouldChange) {
   select(6);
-  document::ParagraphSettings& p = object().paragraph;
+  document::ParagraphSettings& p = object().paragraph();
   ASSERT_TRUE(panel.visible(qb::editor::panel::段落_高级选择夹)) << "the fixture is input at print";
   events.clicked(qb::editor::panel::段落_固定单选框);
   EXPECT_EQ(p.contentMode, 0);
@@ -88,7 +88,7 @@ TEST_F(ContentPagesTest, ParagraphInputCommitsTheOpenEditorFirst) {
   textEditor.value = "new words";
   textEditor.shown = true;
   events.clicked(qb::editor::panel::段落_打印输入单选框);
-  EXPECT_EQ(object().paragraph->text, "new words");
+  EXPECT_EQ(object().paragraph().text, "new words");
   EXPECT_FALSE(textEditor.shown);
 }
 
@@ -99,7 +99,7 @@ TEST_F(ContentPagesTest, ParagraphFieldBindingAndDisconnecting) {
   choose(qb::editor::panel::段落_数据源组合框, 2);
   EXPECT_EQ(panel.count(qb::editor::panel::段落_字段组合框), 2);
   choose(qb::editor::panel::段落_字段组合框, 1);
-  document::ParagraphSettings& p = object().paragraph;
+  document::ParagraphSettings& p = object().paragraph();
   EXPECT_EQ(p.contentMode, 1);
   EXPECT_EQ(p.source.sourceName, "csv1");
   EXPECT_EQ(p.source.fieldName, "price");
@@ -128,7 +128,7 @@ TEST_F(ContentPagesTest, PictureFileRadiosReloadAndTheSourceRadioWaitsForAField)
   const QString path = folder.filePath("logo.png");
   ASSERT_TRUE(image.save(path));
   select(7);
-  document::PictureSettings& p = object().picture;
+  document::PictureSettings& p = object().picture();
   p.path = editor::toGbk(path);
   p.pictureData.clear();
   panel.setChecked(qb::editor::panel::图片链接单选框, false);
@@ -168,9 +168,9 @@ TEST_F(ContentPagesTest, PictureFileRadiosReloadAndTheSourceRadioWaitsForAField)
 TEST_F(ContentPagesTest, PictureFolderBecomesASourceThroughTheFileNameTool) {
   const int picture = select(7);
   fillSources(qb::editor::panel::图片_数据源组合框);
-  const document::PictureSettings before = object().picture;
+  const document::PictureSettings before = object().picture();
   events.clicked(qb::editor::panel::数据源向导按钮_图片);
-  EXPECT_EQ(object().picture, before) << "the tool closed without a source";
+  EXPECT_EQ(object().picture(), before) << "the tool closed without a source";
   EXPECT_EQ(views.snapshots, 0);
 
   fileNameTool = [this] {
@@ -180,7 +180,7 @@ TEST_F(ContentPagesTest, PictureFolderBecomesASourceThroughTheFileNameTool) {
   };
   events.clicked(qb::editor::panel::数据源向导按钮_图片);
   EXPECT_EQ(doc.currentObject, picture);
-  const document::PictureSettings& p = object().picture;
+  const document::PictureSettings& p = object().picture();
   EXPECT_EQ(p.sourceKind, 3);
   EXPECT_EQ(p.sourceName, "pictures");
   EXPECT_EQ(p.fieldName, "file");

@@ -60,7 +60,7 @@ class SelectionTest : public ::testing::Test {
   int add(ObjectType type, FloatPoint a, FloatPoint b, int locked = 0, int hidden = 0) {
     document::LayerEntry e;
     e.name = "obj" + std::to_string(doc.objectList.size() + 1);
-    e.object.objectType = type;
+    e.object.setKind(type);
     e.object.points = {a, b};
     e.locked = locked;
     e.hidden = hidden;
@@ -260,7 +260,7 @@ TEST_F(SelectionTest, NudgeStepsAndLockedMembers) {
   }
   const int box = add(ObjectType::Rectangle, {100, 100}, {200, 200});
   const int polygon = add(ObjectType::Polygon, {100, 100}, {300, 200});
-  doc.objectList[size_t(polygon - 1)].object.polygon->vertices = {{100, 100}, {300, 200}, {100, 200}};
+  doc.objectList[size_t(polygon - 1)].object.polygon().vertices = {{100, 100}, {300, 200}, {100, 200}};
   doc.currentObject = box;
   float step = 100;
   EXPECT_EQ(nudgeSelection(context, kKeyRight, 0, step), NudgeResult::MovedObjects);
@@ -271,7 +271,7 @@ TEST_F(SelectionTest, NudgeStepsAndLockedMembers) {
   doc.selection = {box, polygon};
   step = 12.7f;
   EXPECT_EQ(nudgeSelection(context, kKeyLeft, render::kShiftHeld, step), NudgeResult::MovedObjects);
-  EXPECT_EQ(doc.objectList[1].object.polygon->vertices[1], (FloatPoint{237, 200}));
+  EXPECT_EQ(doc.objectList[1].object.polygon().vertices[1], (FloatPoint{237, 200}));
   step = 0.5f;  // a step of 0: nothing moves, yet the key counts
   EXPECT_EQ(nudgeSelection(context, kKeyLeft, 0, step), NudgeResult::MovedObjects);
   doc.objectList[1].locked = 1;

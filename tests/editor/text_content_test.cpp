@@ -49,7 +49,7 @@ class TextContentTest : public PanelLogicTest {
     index = select(10);
     snapshots.reset();
   }
-  document::TextSettings& text() { return doc.objectList[size_t(index - 1)].object.text; }
+  document::TextSettings& text() { return doc.objectList[size_t(index - 1)].object.text(); }
   // The source combo as the data-source panel fills it.
   void fillSources() {
     panel.clearItems(qb::editor::panel::高级文字_数据源组合框);
@@ -108,7 +108,7 @@ TEST_F(TextContentTest, EachRadioSetsItsModeAndTheSnapshotHoldsWhatTheUserSees) 
     EXPECT_EQ(text().contentMode, c.mode);
     EXPECT_EQ(text().combinedElements.empty(), !c.listKept);
     EXPECT_EQ(snapshots.snapshots, c.snapshots);
-    for (const document::LabelObject& taken : snapshots.taken) EXPECT_EQ(taken.text, text());
+    for (const document::LabelObject& taken : snapshots.taken) EXPECT_EQ(taken.text(), text());
     EXPECT_EQ(panel.visible(qb::editor::panel::高级文字_设置选择夹), c.tabsShown);
     if (c.tabsShown) {
       EXPECT_EQ(panel.currentIndex(qb::editor::panel::高级文字_设置选择夹), c.page);
@@ -260,7 +260,7 @@ TEST_F(TextContentTest, DataSourceFieldBindsOnlyWhenChosen) {
   EXPECT_EQ(text().source.fieldName, "price");
   EXPECT_TRUE(text().combinedElements.empty());
   EXPECT_EQ(snapshots.snapshots, 1);
-  EXPECT_EQ(snapshots.taken.back().text, text());
+  EXPECT_EQ(snapshots.taken.back().text(), text());
   EXPECT_EQ(shown(1), "price");
 
   choose(qb::editor::panel::高级文字_数据源组合框, 0);

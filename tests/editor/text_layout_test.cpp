@@ -26,7 +26,7 @@ class TextLayoutTest : public PanelLogicTest {
     LayerEntry e = textFixture();
     e.object.points[0] = {1000, 1000};
     e.object.points[1] = {5000, 2000};
-    document::TextSettings& t = e.object.text;
+    document::TextSettings& t = e.object.text();
     t = document::TextSettings{};
     t.text = text;
     t.rotation = rotation;
@@ -34,7 +34,7 @@ class TextLayoutTest : public PanelLogicTest {
     t.font.size = 12;
     t.fontSize = 12;
     doc.objectList.push_back(e);
-    return doc.objectList.back().object.text;
+    return doc.objectList.back().object.text();
   }
   document::LabelObject& object1() { return doc.objectList[0].object; }
   void layout(int fromFontSize) { editor::relayoutTextObject(doc, 1, fromFontSize, context); }
@@ -76,11 +76,11 @@ TEST_F(TextLayoutTest, FontSizeGivesTheBoxOfTheMeasuredTextInEveryRotation) {
     EXPECT_EQ(along, float(w));
     EXPECT_EQ(across, float(m.lineHeight));
     EXPECT_GT(w, 0);
-    EXPECT_EQ(o.text->characterWidth, m.averageCharWidth);
-    EXPECT_EQ(o.text->lineHeight, m.lineHeight);
-    EXPECT_EQ(o.text->font.escapement, 0) << "renderers turn the text themselves";
-    EXPECT_FLOAT_EQ(o.text->extraSpacing, 7) << "the stored extra spacing enters unchanged";
-    EXPECT_EQ(o.text->faceDetails, m.face);
+    EXPECT_EQ(o.text().characterWidth, m.averageCharWidth);
+    EXPECT_EQ(o.text().lineHeight, m.lineHeight);
+    EXPECT_EQ(o.text().font.escapement, 0) << "renderers turn the text themselves";
+    EXPECT_FLOAT_EQ(o.text().extraSpacing, 7) << "the stored extra spacing enters unchanged";
+    EXPECT_EQ(o.text().faceDetails, m.face);
   }
 }
 
@@ -111,19 +111,19 @@ TEST_F(TextLayoutTest, FitModeKeepsTheBoxAndFitsTheFontInEveryRotation) {
     SCOPED_TRACE(r.line);
     EXPECT_EQ(o.points[1], r.second) << "a text that fits keeps its box";
     EXPECT_EQ(fit.width, along);
-    EXPECT_EQ(o.text->characterWidth, fit.charWidth);
-    EXPECT_EQ(o.text->lineHeight, across);
-    EXPECT_FLOAT_EQ(o.text->extraSpacing, float(fit.extraSpacing));
-    EXPECT_EQ(o.text->font.size, font.size) << "the size of the fitted cell height";
-    EXPECT_FLOAT_EQ(o.text->fontSize, float(font.size));
-    EXPECT_EQ(o.text->font.escapement, r.rotation * 10);
+    EXPECT_EQ(o.text().characterWidth, fit.charWidth);
+    EXPECT_EQ(o.text().lineHeight, across);
+    EXPECT_FLOAT_EQ(o.text().extraSpacing, float(fit.extraSpacing));
+    EXPECT_EQ(o.text().font.size, font.size) << "the size of the fitted cell height";
+    EXPECT_FLOAT_EQ(o.text().fontSize, float(font.size));
+    EXPECT_EQ(o.text().font.escapement, r.rotation * 10);
   }
 }
 
 TEST_F(TextLayoutTest, FitOfOneCharacterHasNoExtraSpacing) {
   addText("W");
   layout(0);
-  EXPECT_EQ(object1().text->extraSpacing, 0.0f);
+  EXPECT_EQ(object1().text().extraSpacing, 0.0f);
 }
 
 TEST_F(TextLayoutTest, BoxTooNarrowForTheTextTakesTheFallbackWidth) {
@@ -131,7 +131,7 @@ TEST_F(TextLayoutTest, BoxTooNarrowForTheTextTakesTheFallbackWidth) {
   object1().points[1] = {1010, 2000};
   layout(0);
   const document::LabelObject& o = object1();
-  EXPECT_EQ(o.text->characterWidth, 10);
+  EXPECT_EQ(o.text().characterWidth, 10);
   EXPECT_GT(o.points[1].x, 1010) << "the box follows the text at the narrowest characters";
   EXPECT_EQ(o.points[1].y, 2000);
 }
@@ -146,19 +146,19 @@ TEST_F(TextLayoutTest, MeasuresTheValueTheCanvasShows) {
       {__LINE__, [](LayerEntry&) {}, own},
       {__LINE__,
        [&](LayerEntry& e) {
-         e.object.text->affixOn = 1, e.object.text->prefix = prefix, e.object.text->suffix = suffix;
+         e.object.text().affixOn = 1, e.object.text().prefix = prefix, e.object.text().suffix = suffix;
        },
        prefix + own + suffix},
       // The value of the last redraw already carries the affixes.
       {__LINE__,
        [&](LayerEntry& e) {
-         e.object.text->affixOn = 1, e.object.text->prefix = prefix, e.runtimeText = "No.777";
+         e.object.text().affixOn = 1, e.object.text().prefix = prefix, e.runtimeText = "No.777";
        },
        "No.777"},
       {__LINE__,
        [](LayerEntry& e) {
-         e.object.text->contentMode = 1, e.object.text->source.sourceName = "none",
-         e.object.text->source.fieldName = "FIELDNAME";
+         e.object.text().contentMode = 1, e.object.text().source.sourceName = "none",
+         e.object.text().source.fieldName = "FIELDNAME";
        },
        "FIELDNAME"},
   };
@@ -176,7 +176,7 @@ TEST_F(TextLayoutTest, GroupingIsMeasuredAndAnEmptySeparatorBecomesASpace) {
   t.groupingOn = 1;
   t.groupRule = "4,4";
   layout(1);
-  const document::TextSettings& after = object1().text;
+  const document::TextSettings& after = object1().text();
   EXPECT_EQ(after.groupSeparator, " ");
   document::FontSpec plain = after.font;
   const int32_t grouped = render::measureTextWidth(plain, "1234 5678", after.characterWidth, after.lineHeight,
@@ -197,7 +197,7 @@ TEST_F(TextLayoutTest, LyingThenStandingRelayoutSwapsTheRunOfTheText) {
   t.rotation = 0;
   layout(1);
   const document::DocPoint lying = object1().points[1];
-  object1().text->rotation = 90;
+  object1().text().rotation = 90;
   layout(1);
   EXPECT_EQ(object1().points[1].x - 1000, lying.y - 1000);
   EXPECT_EQ(object1().points[1].y - 1000, lying.x - 1000);

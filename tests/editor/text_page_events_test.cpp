@@ -29,7 +29,7 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 class TextPageEventsTest : public PanelLogicTest {
  protected:
   document::LabelObject& object(int n) { return doc.objectList[size_t(n - 1)].object; }
-  document::TextSettings& text(int n) { return object(n).text; }
+  document::TextSettings& text(int n) { return object(n).text(); }
   // The current text with a plain rotation, its page filled.
   int currentText() {
     const int n = select(10);

@@ -40,7 +40,7 @@ class TypedGeometryTest : public PanelLogicTest {
   // A code of `symbology` made current with a fresh panel.
   int selectCode(int symbology, const std::string& data, int rotation = 0) {
     int n = select(14);
-    document::Code2DSettings& c = object(n).code2d;
+    document::Code2DSettings& c = object(n).code2d();
     c.symbology = barcode::symbologyOfCode(symbology);
     c.data = data;
     c.rotation = rotation;
@@ -123,11 +123,11 @@ TEST_F(TypedGeometryTest, PolygonAndCurveScaleTheirPoints) {
   int n = select(13);  // poly1: (0, 0)-(1000, 1000), vertices (0,0) (1000,0) (500,1000)
   EXPECT_EQ(typeSize("20", "10.00"), 1);
   const std::vector<DocPoint> doubled = {{0, 0}, {2000, 0}, {1000, 1000}};
-  EXPECT_EQ(object(n).polygon->vertices, doubled);
+  EXPECT_EQ(object(n).polygon().vertices, doubled);
   EXPECT_EQ(object(n).points[1], (DocPoint{2000, 1000}));
   n = select(12);  // curve1: (0, 0)-(1000, 1000)
   EXPECT_EQ(typeSize("10.00", "5"), 1);
-  EXPECT_EQ(object(n).curve->points[1], (DocPoint{500, 500}));
+  EXPECT_EQ(object(n).curve().points[1], (DocPoint{500, 500}));
   EXPECT_EQ(views.snapshots, 2);
 }
 
@@ -143,12 +143,12 @@ TEST_F(TypedGeometryTest, TextAndParagraphFollowTheirBox) {
   textEditor.value = QString::fromUtf8("标签 label");
   EXPECT_EQ(typeSize("20", "8.00"), 1);
   EXPECT_EQ(object(n).points[1], (DocPoint{3000, 1800}));
-  EXPECT_FALSE(object(n).paragraph->lines.empty());
+  EXPECT_FALSE(object(n).paragraph().lines.empty());
 }
 
 TEST_F(TypedGeometryTest, BarcodeLengthGivesTheModuleAndTheOtherSideTheBarHeight) {
   const int n = select(8);  // EAN-13 at 12.992 mils, rotation 0
-  document::BarcodeSettings& b = object(n).barcode;
+  document::BarcodeSettings& b = object(n).barcode();
   const float barHeight = b.barHeight;
   EXPECT_EQ(typeSize("50", box(qb::editor::main_window::属性_总高框).toUtf8().constData()), 1);
   EXPECT_NE(b.options.moduleWidth, 12.992f);
@@ -185,7 +185,7 @@ TEST_F(TypedGeometryTest, EanModuleOfTheMagnificationTableShowsItsMagnification)
   o.points[1].x = o.points[0].x + 1000;
   editor.fillPropertyPanel(8);
   EXPECT_EQ(typeSize(editor::fixedText(realLength / 100.0, 2).toUtf8().constData(), "18.28"), 1);
-  EXPECT_FLOAT_EQ(o.barcode->options.moduleWidth, 12.992f);
+  EXPECT_FLOAT_EQ(o.barcode().options.moduleWidth, 12.992f);
   EXPECT_EQ(panel.currentIndex(qb::editor::panel::条码缩放组合框),
             editor::magnificationIndexOfModuleWidth(12.992f));
   EXPECT_GT(panel.currentIndex(qb::editor::panel::条码缩放组合框), 0);
@@ -196,10 +196,10 @@ TEST_F(TypedGeometryTest, EanModuleOfTheMagnificationTableShowsItsMagnification)
 
 TEST_F(TypedGeometryTest, QrCodeBecomesAWholeSquareSymbol) {
   const int n = selectCode(101, "Quilbar");
-  object(n).code2d->qr = {1, 0, 9, -1, 0, 0, 0, {}};
+  object(n).code2d().qr = {1, 0, 9, -1, 0, 0, 0, {}};
   EXPECT_EQ(typeSize("25.40", "3"), 1);
   // 21 modules across 25.40 mm: 47.619 mils.
-  EXPECT_FLOAT_EQ(object(n).code2d->moduleSize, 47.619f);
+  EXPECT_FLOAT_EQ(object(n).code2d().moduleSize, 47.619f);
   const float side = 21 * 47.619f * 2.54f;
   EXPECT_NEAR(object(n).points[1].x - object(n).points[0].x, side, 0.01);
   EXPECT_NEAR(object(n).points[1].y - object(n).points[0].y, side, 0.01);
@@ -240,15 +240,15 @@ TEST_F(TypedGeometryTest, ModuleSizeFromTheBoxForEverySymbology) {
     SCOPED_TRACE(row.name);
     const int n = select(14);
     document::LabelObject& o = object(n);
-    o.code2d = qb::test::sampleCode2D(barcode::storedCode(row.symbology), row.data);
-    o.code2d->rotation = row.rotation;
+    o.code2d() = qb::test::sampleCode2D(barcode::storedCode(row.symbology), row.data);
+    o.code2d().rotation = row.rotation;
     o.points = {DocPoint{1000, 1000}, DocPoint{2000, 2000}};
     float x1 = 1000, y1 = 1000, x2 = 4000, y2 = 3000;
     editor::resize2DCodeModules(editor, n, x1, y1, x2, y2);
     const bool turned = row.rotation == 90;
     switch (row.expect) {
       case Expect::WholeModules: {
-        const float module = o.code2d->moduleSize * 2.54f;
+        const float module = o.code2d().moduleSize * 2.54f;
         const float along = turned ? y2 - y1 : x2 - x1;
         const float count = along / module;
         EXPECT_NEAR(count, std::round(count), 1e-3) << "a whole number of modules";
@@ -261,11 +261,11 @@ TEST_F(TypedGeometryTest, ModuleSizeFromTheBoxForEverySymbology) {
         break;
       }
       case Expect::WantedBox:
-        EXPECT_FLOAT_EQ(o.code2d->moduleSize, 15.0f);
+        EXPECT_FLOAT_EQ(o.code2d().moduleSize, 15.0f);
         EXPECT_EQ(o.points[1], (DocPoint{4000, 3000}));
         break;
       case Expect::Untouched:
-        EXPECT_FLOAT_EQ(o.code2d->moduleSize, 15.0f);
+        EXPECT_FLOAT_EQ(o.code2d().moduleSize, 15.0f);
         EXPECT_EQ(o.points[1], (DocPoint{2000, 2000}));
         EXPECT_EQ(x2, 4000.0f);
         break;
@@ -276,20 +276,20 @@ TEST_F(TypedGeometryTest, ModuleSizeFromTheBoxForEverySymbology) {
 TEST_F(TypedGeometryTest, MaxiCodeFixedAndFree) {
   const int n = select(14);
   document::LabelObject& o = object(n);
-  o.code2d = qb::test::sampleCode2D(103, "Quilbar");
-  o.code2d->maxiCode.fixedSize = 1;
+  o.code2d() = qb::test::sampleCode2D(103, "Quilbar");
+  o.code2d().maxiCode.fixedSize = 1;
   float x1 = 1000, y1 = 1000, x2 = 4000, y2 = 3000;
   editor::resize2DCodeModules(editor, n, x1, y1, x2, y2);
-  EXPECT_FLOAT_EQ(o.code2d->moduleSize, 29.742f);
+  EXPECT_FLOAT_EQ(o.code2d().moduleSize, 29.742f);
   EXPECT_NEAR(x2 - x1, 2814.04f, 0.02f);
   EXPECT_NEAR(y2 - y1, 2677.19f, 0.02f);
   EXPECT_EQ(panel.text(qb::editor::panel::二维条码窄单元值), "29.742");
-  o.code2d->maxiCode.fixedSize = 0;
+  o.code2d().maxiCode.fixedSize = 0;
   x2 = 4000;
   y2 = 3000;
   editor::resize2DCodeModules(editor, n, x1, y1, x2, y2);
   // 3000 / 37.25 / 2.54
-  EXPECT_FLOAT_EQ(o.code2d->moduleSize, 31.707f);
+  EXPECT_FLOAT_EQ(o.code2d().moduleSize, 31.707f);
 }
 
 TEST_F(TypedGeometryTest, ModuleSizeNeedsModules) {
@@ -347,7 +347,7 @@ TEST_F(TypedGeometryTest, MovedCodeLosesItsTextBand) {
       {3, 0, {1000, 1000, 1900, 2000}},   {3, 45, {1000, 1000, 2000, 2000}},
   };
   const int n = select(14);
-  document::Code2DSettings& c = object(n).code2d;
+  document::Code2DSettings& c = object(n).code2d();
   c.textSettings.show = 1;
   c.outerBox = {DocPoint{}, DocPoint{}, DocPoint{100, 50}};
   for (const Case& k : cases) {
@@ -463,7 +463,7 @@ TEST_F(TypedGeometryTest, TypedMoveOfObjectsGuidesAndSelections) {
   x = "1";
   y = "2";
   EXPECT_TRUE(editor.moveSelectionToTypedPosition(x, y));
-  EXPECT_EQ(object(polygon).polygon->vertices[2], (DocPoint{600, 1200}));
+  EXPECT_EQ(object(polygon).polygon().vertices[2], (DocPoint{600, 1200}));
   // A selection moves as one, its layout kept.
   doc.currentObject = 0;
   object(2).points = {DocPoint{300, 800}, DocPoint{900, 1000}};
@@ -503,7 +503,7 @@ TEST_F(TypedGeometryTest, TypedMoveOfObjectsGuidesAndSelections) {
 
 TEST_F(TypedGeometryTest, TypedMoveOfACaptionedCodeTakesItsDrawnBox) {
   const int n = select(14);
-  document::Code2DSettings& c = object(n).code2d;
+  document::Code2DSettings& c = object(n).code2d();
   object(n).points = {DocPoint{1000, 1000}, DocPoint{2000, 2000}};
   c.textSettings.show = 1;
   // Drawn with its text below, in canvas units (the view's origin is 0 here).

@@ -172,7 +172,7 @@ class BarcodeExportTest : public barcodeuitest::BarcodeWindowProgramTest {
       pick(qb::editor::panel::条码类型组合框, c.symbology);
       const int index = objects();
       typeInto(qb::editor::panel::条码数字编辑框, u(c.data));
-      EXPECT_EQ(object(index).barcode->data, c.data);
+      EXPECT_EQ(object(index).barcode().data, c.data);
       // The panel's own module width: the picture keeps it whole pixels.
       return index;
     }
@@ -190,7 +190,7 @@ class BarcodeExportTest : public barcodeuitest::BarcodeWindowProgramTest {
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(box, u(c.data));
     QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_EQ(object(index).code2d->data, c.data);
+    EXPECT_EQ(object(index).code2d().data, c.data);
     return index;
   }
   void run(app::Command command) { EXPECT_TRUE(app::commands().run(command)); }
@@ -214,8 +214,8 @@ class BarcodeExportTest : public barcodeuitest::BarcodeWindowProgramTest {
   // The module of object i in mils, as its page holds it.
   double moduleMils(int index) {
     const document::LabelObject& o = object(index);
-    return o.objectType == document::ObjectType::Barcode ? o.barcode->options.moduleWidth
-                                                         : o.code2d->moduleSize;
+    return o.objectType() == document::ObjectType::Barcode ? o.barcode().options.moduleWidth
+                                                           : o.code2d().moduleSize;
   }
   int dumped_ = 0;
   void expectDecodes(const QImage& picture, const char* data) {
@@ -416,7 +416,7 @@ TEST_F(BarcodeExportTest, RefusalsCancelAndFailedWrites) {
     EXPECT_EQ(lastIcon(), MessageIcon::Stop);
     EXPECT_EQ(bytesOf(kept), before);
   }
-  EXPECT_EQ(object(index).barcode->data, kCodes[1].data) << "the document is untouched";
+  EXPECT_EQ(object(index).barcode().data, kCodes[1].data) << "the document is untouched";
 }
 
 // The batch window over a serial code: the label count from 打印设置, the
@@ -472,7 +472,7 @@ TEST_F(BatchExportTest, SerialBatchWritesEveryPictureThatDecodes) {
   const int index = drawCode(kCodes[1]);
   typeInto(qb::editor::panel::条码数字编辑框, u("1001"));
   click(qb::editor::panel::条码_流水号单选框);
-  ASSERT_EQ(object(index).barcode->contentMode, 2);
+  ASSERT_EQ(object(index).barcode().contentMode, 2);
   setLabelCount(100);
   runBatch({QString::fromStdString(folder().string()), u("p"), false, 0, {}});
   EXPECT_EQ(lastMessage(), u("图片保存完成！"));
@@ -483,7 +483,7 @@ TEST_F(BatchExportTest, SerialBatchWritesEveryPictureThatDecodes) {
     const QImage picture(QString::fromStdString((folder() / ("p" + std::to_string(i) + ".bmp")).string()));
     expectDecodes(picture, std::to_string(1000 + i).c_str());
   }
-  EXPECT_EQ(object(index).barcode->data, "1001") << "the object is as before the run";
+  EXPECT_EQ(object(index).barcode().data, "1001") << "the object is as before the run";
 }
 
 TEST_F(BatchExportTest, CountingDownPastZeroSkipsAndNamesByData) {
@@ -491,7 +491,7 @@ TEST_F(BatchExportTest, CountingDownPastZeroSkipsAndNamesByData) {
   typeInto(qb::editor::panel::条码数字编辑框, u("3"));
   click(qb::editor::panel::条码_流水号单选框);
   click(qb::editor::panel::条码_递减单选框);
-  ASSERT_EQ(object(index).barcode->serial.decrement, 1);
+  ASSERT_EQ(object(index).barcode().serial.decrement, 1);
   setLabelCount(6);
   runBatch({QString::fromStdString(folder().string()), u("n"), true, 1, {}});
   EXPECT_EQ(lastMessage(), u("图片保存完成！"));
@@ -524,14 +524,14 @@ TEST_F(BatchExportTest, SerialStepsAndRestartsGiveTheSequenceOfTheLabels) {
     if (*c.restart) {
       tick(qb::editor::panel::条码_阈值选择框);
       typeInto(qb::editor::panel::条码阈值框, u(c.restart));
-      ASSERT_EQ(object(index).barcode->serial.thresholdOn, 1);
+      ASSERT_EQ(object(index).barcode().serial.thresholdOn, 1);
     }
     const fs::path out = folder() / std::to_string(++run);
     fs::create_directories(out);
     runBatch({QString::fromStdString(out.string()), u("v"), false, 0, {}});
     EXPECT_EQ(lastMessage(), u("图片保存完成！"));
     if (*c.restart) {
-      EXPECT_EQ(object(index).barcode->serial.thresholdOn, 1) << "the object is as before the run";
+      EXPECT_EQ(object(index).barcode().serial.thresholdOn, 1) << "the object is as before the run";
     }
     for (size_t i = 0; i < c.values.size(); ++i) {
       SCOPED_TRACE(i + 1);
@@ -562,7 +562,7 @@ TEST_F(BatchExportTest, NamesByDataThatRepeatEachKeepTheirPicture) {
     if (*c.restart) {
       tick(qb::editor::panel::条码_阈值选择框);
       typeInto(qb::editor::panel::条码阈值框, u(c.restart));
-      ASSERT_EQ(object(index).barcode->serial.thresholdOn, 1);
+      ASSERT_EQ(object(index).barcode().serial.thresholdOn, 1);
     }
     const fs::path out = folder() / ("names-" + std::to_string(++run));
     fs::create_directories(out);

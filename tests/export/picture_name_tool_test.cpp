@@ -153,9 +153,9 @@ TEST_F(PictureNameToolTest, TextExportIsByteExactAndBecomesTheCurrentSource) {
   ASSERT_EQ(static_cast<int>(doc().objectList.size()), before + 1);
   EXPECT_EQ(doc().currentObject, before + 1);
   const document::LabelObject& source = doc().objectList.back().object;
-  EXPECT_EQ(document::typeCode(source.objectType), kDataSourceType);
-  EXPECT_EQ(source.dataSource->recordCount, 3);
-  EXPECT_EQ(source.dataSource->sampleValues, (std::vector<std::string>{first}));
+  EXPECT_EQ(document::typeCode(source.objectType()), kDataSourceType);
+  EXPECT_EQ(source.dataSource().recordCount, 3);
+  EXPECT_EQ(source.dataSource().sampleValues, (std::vector<std::string>{first}));
 }
 
 TEST_F(PictureNameToolTest, EmptyListWorkbookAndOtherTypes) {
@@ -210,7 +210,7 @@ TEST_F(PictureNameToolTest, PicturePanelBindsThePictureToTheExportedList) {
   chooseTool(kPictureTool);
   dialogs().answerFile(QString::fromStdString((pictures() / "p1.png").string()));
   drag(at(1000, 3000), at(3000, 5000));
-  ASSERT_EQ(document::typeCode(last().objectType), kPictureTool);
+  ASSERT_EQ(document::typeCode(last().objectType()), kPictureTool);
   const int picture = objects();
   // The button serves the picture that takes its file from a data source.
   click(qb::editor::panel::图片数据库单选框);
@@ -225,11 +225,11 @@ TEST_F(PictureNameToolTest, PicturePanelBindsThePictureToTheExportedList) {
       });
   ASSERT_TRUE(seen);
   ASSERT_EQ(objects(), picture + 1);
-  EXPECT_EQ(document::typeCode(object(picture + 1).objectType), kDataSourceType);
+  EXPECT_EQ(document::typeCode(object(picture + 1).objectType()), kDataSourceType);
   // The picture takes its file from the new source's one field.
   EXPECT_EQ(doc().currentObject, picture);
-  EXPECT_EQ(object(picture).picture->sourceKind, 3);
-  EXPECT_EQ(object(picture).picture->fieldName, platform::gbk("字段 1"));
+  EXPECT_EQ(object(picture).picture().sourceKind, 3);
+  EXPECT_EQ(object(picture).picture().fieldName, platform::gbk("字段 1"));
   EXPECT_EQ(snapshots(), steps + 1) << "one undo step for the source and the binding";
 }
 

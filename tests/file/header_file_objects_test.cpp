@@ -19,7 +19,7 @@ using platform::gbk;
 LayerEntry object(ObjectType type, const char* name, float x1, float y1, float x2, float y2) {
   LayerEntry entry;
   entry.name = gbk(name);
-  entry.object.objectType = type;
+  entry.object.setKind(type);
   entry.object.points = {document::DocPoint{x1, y1}, document::DocPoint{x2, y2}};
   return entry;
 }
@@ -34,8 +34,8 @@ TEST(HeaderFileObjects, BlockOfEverythingButDataSourcesMovesToTheOrigin) {
       object(ObjectType::Curve, "§曲线1", 1200, 500, 1800, 700),
       object(ObjectType::Polygon, "☆多边形1", 1100, 600, 1900, 750),
   };
-  objects[3].object.curve->points = {{1200, 500}, {1800, 700}};
-  objects[4].object.polygon->vertices = {{1100, 600}, {1900, 750}, {1500, 700}};
+  objects[3].object.curve().points = {{1200, 500}, {1800, 700}};
+  objects[4].object.polygon().vertices = {{1100, 600}, {1900, 750}, {1500, 700}};
   objects[1].hidden = 1;  // hidden objects belong to the block too
   const std::optional<HeaderBlock> block = moveHeaderObjectsToOrigin(objects);
   ASSERT_TRUE(block);
@@ -45,8 +45,8 @@ TEST(HeaderFileObjects, BlockOfEverythingButDataSourcesMovesToTheOrigin) {
   EXPECT_EQ(objects[1].object.points[0], (document::DocPoint{4000, 0}));
   EXPECT_EQ(objects[1].object.points[1], (document::DocPoint{500, 200}));
   EXPECT_EQ(objects[2].object.points[0], (document::DocPoint{-10000, -9200}));
-  EXPECT_EQ(objects[3].object.curve->points[1], (document::DocPoint{800, 500}));
-  EXPECT_EQ(objects[4].object.polygon->vertices[2], (document::DocPoint{500, 500}));
+  EXPECT_EQ(objects[3].object.curve().points[1], (document::DocPoint{800, 500}));
+  EXPECT_EQ(objects[4].object.polygon().vertices[2], (document::DocPoint{500, 500}));
 }
 
 TEST(HeaderFileObjects, OnlyDataSourcesMakeNoBlock) {
@@ -73,21 +73,21 @@ TEST(HeaderFileObjects, NamesGoAboveTheLabelsAndBindingsFollow) {
       object(ObjectType::Text, "Text9", 0, 0, 1, 1),
       object(ObjectType::Picture, "※图片1", 0, 0, 1, 1),
   };
-  header[0].object.barcode->contentMode = static_cast<int>(document::BarcodeContentMode::SourceField);
-  header[0].object.barcode->source.sourceName = gbk("＠数据源2");
+  header[0].object.barcode().contentMode = static_cast<int>(document::BarcodeContentMode::SourceField);
+  header[0].object.barcode().source.sourceName = gbk("＠数据源2");
   // A binding the object's mode does not use keeps its text.
-  header[2].object.text->source.sourceName = gbk("＠数据源2");
-  header[5].object.picture->sourceKind = static_cast<int>(document::PictureSourceKind::SourceField);
-  header[5].object.picture->sourceName = gbk("＠数据源2");
+  header[2].object.text().source.sourceName = gbk("＠数据源2");
+  header[5].object.picture().sourceKind = static_cast<int>(document::PictureSourceKind::SourceField);
+  header[5].object.picture().sourceName = gbk("＠数据源2");
   renumberHeaderObjectNames(design, header);
   const char* names[] = {"＃条码5", "＠数据源5", "Ｔ文字9", "□矩形3", "Ｔ文字7", "※图片1"};
   for (std::size_t i = 0; i < header.size(); ++i) {
     EXPECT_EQ(header[i].name, gbk(names[i])) << i;
     EXPECT_EQ(header[i].object.alias, header[i].name) << i;
   }
-  EXPECT_EQ(header[0].object.barcode->source.sourceName, gbk("＠数据源5"));
-  EXPECT_EQ(header[2].object.text->source.sourceName, gbk("＠数据源2"));
-  EXPECT_EQ(header[5].object.picture->sourceName, gbk("＠数据源5"));
+  EXPECT_EQ(header[0].object.barcode().source.sourceName, gbk("＠数据源5"));
+  EXPECT_EQ(header[2].object.text().source.sourceName, gbk("＠数据源2"));
+  EXPECT_EQ(header[5].object.picture().sourceName, gbk("＠数据源5"));
 }
 
 }  // namespace

@@ -37,9 +37,9 @@ VersionCase v1_1() {
             EXPECT_EQ(e.name, gbk("＼直线5"));
             EXPECT_EQ(e.object.alias, gbk("段落框"));
             EXPECT_EQ(e.lockPassword, "");
-            EXPECT_EQ(e.object.line->width, static_cast<float>(3 * 0.3));
-            EXPECT_EQ(e.object.line->arrowSize, 0);
-            EXPECT_EQ(e.object.line->startArrow, 1);
+            EXPECT_EQ(e.object.line().width, static_cast<float>(3 * 0.3));
+            EXPECT_EQ(e.object.line().arrowSize, 0);
+            EXPECT_EQ(e.object.line().startArrow, 1);
             EXPECT_FLOAT_EQ(d.labelPage.cornerSize, 25.4f);
             EXPECT_EQ(d.designHeader.createdTime, "");
             const LabelSettings& s = d.labelSettings;
@@ -70,7 +70,7 @@ VersionCase v1_15() {
       {.version = v, .objectCount = 2, .objects = b.str(), .settings = {}, .guides = {}, .cornerPixels = 0},
       [](const LabelDocument& d) {
         EXPECT_EQ(objectAt(d, 0).alias, gbk("文字框"));
-        const BarcodeSettings& bc = objectAt(d, 1).barcode;
+        const BarcodeSettings& bc = objectAt(d, 1).barcode();
         EXPECT_EQ(bc.symbology, barcode::Symbology::Code39);
         EXPECT_EQ(bc.options.ratio, 2.5f);
         EXPECT_EQ(bc.options.moduleWidth, 15.0f);
@@ -95,12 +95,12 @@ VersionCase v1_2() {
       "1.2: Excel range and total, early bound paragraph",
       {.version = v, .objectCount = 2, .objects = b.str(), .settings = {}, .guides = {}, .cornerPixels = 0},
       [](const LabelDocument& d) {
-        const DataSourceDef& ds = objectAt(d, 0).dataSource;
+        const DataSourceDef& ds = objectAt(d, 0).dataSource();
         EXPECT_EQ(ds.excel.range, "1-5");
         EXPECT_EQ(ds.excel.totalRecords, 9);
         EXPECT_EQ(ds.fieldNames, (TextList{"A", "B"}));
         EXPECT_TRUE(ds.sampleValues.empty());
-        const ParagraphSettings& p = objectAt(d, 1).paragraph;
+        const ParagraphSettings& p = objectAt(d, 1).paragraph();
         EXPECT_EQ(p.contentMode, 1);
         EXPECT_EQ(p.source.sourceName, gbk("＠数据源1"));
         EXPECT_EQ(p.source.fieldNumber, 1);
@@ -144,7 +144,7 @@ VersionCase v1_5() {
       "1.5: content mode, grouping inside the branch, interface flag",
       {.version = v, .objectCount = 1, .objects = b.str(), .settings = {}, .guides = {}, .cornerPixels = 0},
       [](const LabelDocument& d) {
-        const ParagraphSettings& p = objectAt(d, 0).paragraph;
+        const ParagraphSettings& p = objectAt(d, 0).paragraph();
         EXPECT_TRUE(p.lines.empty());
         EXPECT_EQ(p.groupingOn, 1);
         EXPECT_EQ(p.groupSeparator, "-");
@@ -171,7 +171,7 @@ VersionCase v1_92() {
            .guides = {{1, 150.5f}, {0, 20.0f}},
            .cornerPixels = 0},
           [](const LabelDocument& d) {
-            const BarcodeSettings& ean8 = objectAt(d, 0).barcode;
+            const BarcodeSettings& ean8 = objectAt(d, 0).barcode();
             EXPECT_EQ(ean8.symbology, barcode::Symbology::Ean8);
             EXPECT_EQ(ean8.options.moduleWidth, 12.992f);
             EXPECT_EQ(ean8.options.ratio, 2.0f);
@@ -179,7 +179,7 @@ VersionCase v1_92() {
             EXPECT_EQ(ean8.options.eanUpc.quietZoneMarks, 1);
             EXPECT_EQ(ean8.textAlignment, 3);
             EXPECT_EQ(ean8.barHeight, 1500.0f);
-            const BarcodeSettings& ean13 = objectAt(d, 1).barcode;
+            const BarcodeSettings& ean13 = objectAt(d, 1).barcode();
             EXPECT_EQ(ean13.symbology, barcode::Symbology::Ean13);
             EXPECT_EQ(ean13.options.moduleWidth, kPanelModuleWidth);
             ASSERT_EQ(d.guideLines.size(), 2u);
@@ -211,7 +211,7 @@ VersionCase v2_2() {
            .guides = {},
            .cornerPixels = 0},
           [](const LabelDocument& d) {
-            const BarcodeSettings& bc = objectAt(d, 0).barcode;
+            const BarcodeSettings& bc = objectAt(d, 0).barcode();
             EXPECT_EQ(bc.groupingOn, 1);
             EXPECT_EQ(bc.groupRule, "2");
             EXPECT_EQ(bc.options.moduleWidth, 13.0f);
@@ -233,7 +233,7 @@ VersionCase v2_5() {
       "2.5: the first five values of data processing",
       {.version = v, .objectCount = 1, .objects = b.str(), .settings = {}, .guides = {}, .cornerPixels = 0},
       [](const LabelDocument& d) {
-        const ParagraphSettings& p = objectAt(d, 0).paragraph;
+        const ParagraphSettings& p = objectAt(d, 0).paragraph();
         EXPECT_EQ(p.processing.mode, 3);
         EXPECT_EQ(p.rightToLeft, 0);
         EXPECT_EQ(p.groupingOn, 0);
@@ -249,8 +249,8 @@ VersionCase v2_6() {
       "2.6: separator code of text files",
       {.version = v, .objectCount = 1, .objects = b.str(), .settings = {}, .guides = {}, .cornerPixels = 0},
       [](const LabelDocument& d) {
-        EXPECT_EQ(objectAt(d, 0).dataSource->textFile.separatorCode, 3);
-        EXPECT_EQ(objectAt(d, 0).dataSource->textFile.spare, 0);
+        EXPECT_EQ(objectAt(d, 0).dataSource().textFile.separatorCode, 3);
+        EXPECT_EQ(objectAt(d, 0).dataSource().textFile.spare, 0);
       }};
 }
 
@@ -309,7 +309,7 @@ VersionCase v3() {
            .guides = {},
            .cornerPixels = 0},
           [](const LabelDocument& d) {
-            const TextSettings& t = objectAt(d, 0).text;
+            const TextSettings& t = objectAt(d, 0).text();
             EXPECT_EQ(t.affixOn, 1);
             EXPECT_EQ(t.suffix, "S");
             EXPECT_FLOAT_EQ(t.letterSpacing, 25.4f);
@@ -333,7 +333,7 @@ VersionCase v3_01() {
            .guides = {},
            .cornerPixels = 0},
           [](const LabelDocument& d) {
-            const TextSettings& t = objectAt(d, 0).text;
+            const TextSettings& t = objectAt(d, 0).text();
             EXPECT_EQ(t.faceDetails.charSet, 134);
             EXPECT_EQ(t.faceDetails.pitchAndFamily, 4);
             EXPECT_EQ(t.faceDetails.faceName.substr(0, 6), std::string("Arial\0", 6));
@@ -360,14 +360,14 @@ VersionCase v3_2() {
       "3.2: EAN/UPC options with computed guard extension; early PDF417",
       {.version = v, .objectCount = 2, .objects = b.str(), .settings = {}, .guides = {}, .cornerPixels = 0},
       [](const LabelDocument& d) {
-        const BarcodeSettings& bc = objectAt(d, 0).barcode;
+        const BarcodeSettings& bc = objectAt(d, 0).barcode();
         EXPECT_EQ(bc.data, "");  // no sample digits put into the data
         EXPECT_EQ(bc.options.eanUpc.guardExtension, kTextHeight / 2);
         EXPECT_EQ(bc.options.eanUpc.quietZoneMarks, 0);
         EXPECT_EQ(bc.options.eanUpc.magnification, 4.0f);
         EXPECT_EQ(bc.textAlignment, 3);
         EXPECT_EQ(bc.barHeight, 1500.0f - 50.0f - kTextHeight);
-        const Code2DSettings& pdf = objectAt(d, 1).code2d;
+        const Code2DSettings& pdf = objectAt(d, 1).code2d();
         EXPECT_EQ(pdf.symbology, barcode::Symbology::Pdf417);
         EXPECT_EQ(pdf.moduleSize, 12.5f);
         EXPECT_EQ(pdf.pdf417.errorLevel, 2);
@@ -397,7 +397,7 @@ VersionCase v3_5() {
           [](const LabelDocument& d) {
             EXPECT_EQ(d.designHeader.createdTime, "created");
             EXPECT_EQ(d.designHeader.modifiedTime, "saved");
-            const Code2DSettings& qr = objectAt(d, 0).code2d;
+            const Code2DSettings& qr = objectAt(d, 0).code2d();
             EXPECT_EQ(qr.symbology, barcode::Symbology::QrCode);
             EXPECT_EQ(qr.moduleSize, 20.0f);
             EXPECT_EQ(qr.qr.startMode, 9);
@@ -424,7 +424,7 @@ VersionCase v3_6() {
       "3.6: fitted size and line height stored",
       {.version = v, .objectCount = 1, .objects = b.str(), .settings = {}, .guides = {}, .cornerPixels = 0},
       [](const LabelDocument& d) {
-        const TextSettings& t = objectAt(d, 0).text;
+        const TextSettings& t = objectAt(d, 0).text();
         EXPECT_EQ(t.fontSize, 10.5f);
         EXPECT_EQ(t.lineHeight, 420);
         EXPECT_EQ(t.characterWidth, 250);
@@ -441,8 +441,8 @@ VersionCase v3_8() {
       "3.8: DBF driver",
       {.version = v, .objectCount = 1, .objects = b.str(), .settings = {}, .guides = {}, .cornerPixels = 0},
       [](const LabelDocument& d) {
-        EXPECT_EQ(objectAt(d, 0).dataSource->dbf.driver, 3);
-        EXPECT_TRUE(objectAt(d, 0).dataSource->dbf.allFieldNames.empty());
+        EXPECT_EQ(objectAt(d, 0).dataSource().dbf.driver, 3);
+        EXPECT_TRUE(objectAt(d, 0).dataSource().dbf.allFieldNames.empty());
       }};
 }
 
@@ -463,7 +463,7 @@ VersionCase v3_9() {
            .guides = {},
            .cornerPixels = 0},
           [](const LabelDocument& d) {
-            EXPECT_EQ(objectAt(d, 0).dataSource->textFile.spare, 1);
+            EXPECT_EQ(objectAt(d, 0).dataSource().textFile.spare, 1);
             const QuantitySettings& q = d.labelSettings.quantity;
             EXPECT_EQ(q.copiesPerLabel, 1);
             EXPECT_EQ(q.sourceName, gbk("＠数据源7"));
@@ -485,8 +485,8 @@ VersionCase v4_5() {
       [](const LabelDocument& d) {
         EXPECT_EQ(d.objectList.at(0).lockPassword, "pw");
         EXPECT_EQ(d.objectList.at(0).locked, 1);
-        EXPECT_EQ(objectAt(d, 0).line->arrowSize, 4);
-        EXPECT_EQ(objectAt(d, 0).line->width, static_cast<float>(2 * 0.3));
+        EXPECT_EQ(objectAt(d, 0).line().arrowSize, 4);
+        EXPECT_EQ(objectAt(d, 0).line().width, static_cast<float>(2 * 0.3));
       }};
 }
 
@@ -500,7 +500,7 @@ TEST(LabelFileEarlyVersions, WithoutACanvasTextIsMeasuredOnTheReferenceScreen) {
   options.textHeight = nullptr;
   LabelDocument read;
   ASSERT_TRUE(readLabelImage(oldLabelImage(v3_2().label), read, options).opened);
-  const BarcodeSettings& ean = objectAt(read, 0).barcode;
+  const BarcodeSettings& ean = objectAt(read, 0).barcode();
   EXPECT_EQ(ean.data, "");
   EXPECT_EQ(ean.options.eanUpc.guardExtension, referenceTextHeight("", FontSpec{}) / 2);
   EXPECT_EQ(ean.barHeight, 1500.0f - 50.0f - referenceTextHeight("", FontSpec{}));

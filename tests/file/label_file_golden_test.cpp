@@ -47,7 +47,7 @@ TEST(LabelFileGolden, AnEmptyDocumentIsTheFrameAroundEmptyBlocks) {
 TEST(LabelFileGolden, ObjectsAreFramedByTheirEntryAndFlag) {
   LayerEntry table;
   table.name = "abc";
-  table.object.objectType = ObjectType::Table;
+  table.object.setKind(ObjectType::Table);
   table.object.interfaceVariable = 1;
   const std::string entry = blockOf(table);
   ASSERT_EQ(entry.size(), 4 + 3 + 12 + 8 + 4 + 4 + 16 + 4 + 4u);

@@ -53,12 +53,12 @@ VersionCase v5() {
       "5: serial threshold; dates without offset renumbered",
       {.version = v, .objectCount = 2, .objects = b.str(), .settings = {}, .guides = {}, .cornerPixels = 0},
       [](const LabelDocument& d) {
-        const TextSettings& serial = objectAt(d, 0).text;
+        const TextSettings& serial = objectAt(d, 0).text();
         EXPECT_EQ(serial.serial.thresholdOn, 1);
         EXPECT_EQ(serial.serial.threshold, 999);
         EXPECT_EQ(serial.groupingOn, 1);
         EXPECT_EQ(serial.groupRule, "3");
-        const TextSettings& date = objectAt(d, 1).text;
+        const TextSettings& date = objectAt(d, 1).text();
         EXPECT_EQ(date.date.style, 40);
         EXPECT_EQ(date.date.dayOffset, 0);
       }};
@@ -74,7 +74,7 @@ VersionCase v6_5() {
       "6.5: spare option of codes; Data Matrix without UTF-8 flag",
       {.version = v, .objectCount = 1, .objects = b.str(), .settings = {}, .guides = {}, .cornerPixels = 0},
       [](const LabelDocument& d) {
-        const Code2DSettings& dm = objectAt(d, 0).code2d;
+        const Code2DSettings& dm = objectAt(d, 0).code2d();
         EXPECT_EQ(dm.symbology, barcode::Symbology::DataMatrix);
         EXPECT_EQ(dm.extraOption, 7);
         EXPECT_EQ(dm.dataMatrix.size, -1);
@@ -91,7 +91,7 @@ VersionCase v6_6() {
       "6.6: picture lock aspect",
       {.version = v, .objectCount = 1, .objects = b.str(), .settings = {}, .guides = {}, .cornerPixels = 0},
       [](const LabelDocument& d) {
-        const PictureSettings& p = objectAt(d, 0).picture;
+        const PictureSettings& p = objectAt(d, 0).picture();
         EXPECT_EQ(p.path, "p.png");
         EXPECT_EQ(p.lockAspect, 1);
         EXPECT_EQ(p.rotation, 90);
@@ -122,13 +122,13 @@ VersionCase v6_9() {
       "6.9: QR UTF-8 and format, serial update flag, preview row; SSCC data with its frame",
       {.version = v, .objectCount = 3, .objects = b.str(), .settings = {}, .guides = {}, .cornerPixels = 0},
       [](const LabelDocument& d) {
-        const Code2DSettings& qr = objectAt(d, 0).code2d;
+        const Code2DSettings& qr = objectAt(d, 0).code2d();
         EXPECT_EQ(qr.qr.utf8, 1);
         EXPECT_EQ(qr.qr.contentFormat, 3);
         EXPECT_EQ(qr.qr.startMode, 10);
         EXPECT_EQ(qr.serial.updateAfterPrint, 1);
-        EXPECT_EQ(objectAt(d, 1).dataSource->sampleValues, (TextList{"a", "b"}));
-        const BarcodeSettings& sscc = objectAt(d, 2).barcode;
+        EXPECT_EQ(objectAt(d, 1).dataSource().sampleValues, (TextList{"a", "b"}));
+        const BarcodeSettings& sscc = objectAt(d, 2).barcode();
         EXPECT_EQ(sscc.data, "12345678901234567");
         EXPECT_EQ(sscc.options.addCheckDigit, 1);
         EXPECT_EQ(sscc.options.code128SetChoice, 1);
@@ -145,7 +145,7 @@ VersionCase v7() {
       "7: serial code table, print alignment, integer area width, bleed kept",
       {.version = v, .objectCount = 1, .objects = b.str(), .settings = {}, .guides = {}, .cornerPixels = 0},
       [](const LabelDocument& d) {
-        const TextSettings& t = objectAt(d, 0).text;
+        const TextSettings& t = objectAt(d, 0).text();
         EXPECT_EQ(t.serial.alphabet, "0123");
         EXPECT_EQ(t.printAlignment, 2);
         EXPECT_EQ(t.areaWidth, 1234.0f);
@@ -171,7 +171,7 @@ VersionCase v8() {
       "8: affix flag, grouping after the options, multicolour, date styles as stored",
       {.version = v, .objectCount = 1, .objects = b.str(), .settings = {}, .guides = {}, .cornerPixels = 0},
       [](const LabelDocument& d) {
-        const TextSettings& t = objectAt(d, 0).text;
+        const TextSettings& t = objectAt(d, 0).text();
         EXPECT_EQ(t.date.style, 37);
         EXPECT_EQ(t.date.dayOffset, 2);
         EXPECT_EQ(t.groupingOn, 1);
@@ -220,7 +220,7 @@ VersionCase lateBarcodeCase(const char* name, float v, std::int32_t symbology, s
   return {
       name,
       {.version = v, .objectCount = 1, .objects = b.str(), .settings = {}, .guides = {}, .cornerPixels = 0},
-      [check](const LabelDocument& d) { check(objectAt(d, 0).barcode); }};
+      [check](const LabelDocument& d) { check(objectAt(d, 0).barcode()); }};
 }
 
 VersionCase v8_1() {
@@ -256,11 +256,11 @@ VersionCase v8_3() {
       "8.3: width lock without strike-out or method; integer rectangle sizes",
       {.version = v, .objectCount = 2, .objects = b.str(), .settings = {}, .guides = {}, .cornerPixels = 0},
       [](const LabelDocument& d) {
-        const BarcodeSettings& bc = objectAt(d, 0).barcode;
+        const BarcodeSettings& bc = objectAt(d, 0).barcode();
         EXPECT_EQ(bc.widthLock, 2);
         EXPECT_EQ(bc.options.checkMethod, 0);
         EXPECT_EQ(bc.affixOn, 0);  // Codabar of 8.3 keeps its data as stored
-        const RectangleStyle& r = objectAt(d, 1).rectangle;
+        const RectangleStyle& r = objectAt(d, 1).rectangle();
         EXPECT_EQ(r.borderWidth, static_cast<float>(2 * 0.3));
         EXPECT_EQ(r.cornerWidth, 3.0f);
         EXPECT_EQ(r.cornerHeight, 1.5f);
@@ -297,14 +297,14 @@ VersionCase v8_38() {
       "8.38: locked region of barcodes, human-readable text of codes; texts still in pixels",
       {.version = v, .objectCount = 3, .objects = b.str(), .settings = {}, .guides = {}, .cornerPixels = 0},
       [](const LabelDocument& d) {
-        EXPECT_EQ(objectAt(d, 0).barcode->lockedAlignment, 1);
-        EXPECT_EQ(objectAt(d, 0).barcode->areaWidth, 4000.0f);
-        const Code2DTextSettings& t = objectAt(d, 1).code2d->textSettings;
+        EXPECT_EQ(objectAt(d, 0).barcode().lockedAlignment, 1);
+        EXPECT_EQ(objectAt(d, 0).barcode().areaWidth, 4000.0f);
+        const Code2DTextSettings& t = objectAt(d, 1).code2d().textSettings;
         EXPECT_EQ(t.show, 1);
         EXPECT_EQ(t.font.size, 8);
         EXPECT_EQ(t.customBreak, "|");
         EXPECT_EQ(t.lineSpacing, 0.25f);
-        EXPECT_EQ(objectAt(d, 2).text->areaWidth, 2500.0f);
+        EXPECT_EQ(objectAt(d, 2).text().areaWidth, 2500.0f);
       }};
 }
 
@@ -324,7 +324,7 @@ VersionCase v8_39() {
       "8.39: float text measures, width lock and area-width flag",
       {.version = v, .objectCount = 1, .objects = b.str(), .settings = {}, .guides = {}, .cornerPixels = 0},
       [](const LabelDocument& d) {
-        const TextSettings& t = objectAt(d, 0).text;
+        const TextSettings& t = objectAt(d, 0).text();
         EXPECT_EQ(t.letterSpacing, 0.5f);
         EXPECT_EQ(t.extraSpacing, 12.5f);
         EXPECT_EQ(t.areaWidth, 2500.5f);
@@ -348,9 +348,9 @@ VersionCase v8_5() {
       "8.5: float shape sizes; the whole processing rule; paragraph strike-out",
       {.version = v, .objectCount = 2, .objects = b.str(), .settings = {}, .guides = {}, .cornerPixels = 0},
       [](const LabelDocument& d) {
-        EXPECT_EQ(objectAt(d, 0).rectangle->borderWidth, 0.25f);
-        EXPECT_EQ(objectAt(d, 0).rectangle->cornerHeight, 1.5f);
-        const ParagraphSettings& p = objectAt(d, 1).paragraph;
+        EXPECT_EQ(objectAt(d, 0).rectangle().borderWidth, 0.25f);
+        EXPECT_EQ(objectAt(d, 0).rectangle().cornerHeight, 1.5f);
+        const ParagraphSettings& p = objectAt(d, 1).paragraph();
         EXPECT_EQ(p.font.strikeOut, 1);
         EXPECT_EQ(p.processing.mode, 16);
         EXPECT_EQ(p.processing.middleLength, 3);
@@ -380,8 +380,8 @@ VersionCase v8_7() {
       "8.7: picture resolution; barcode control symbols hidden",
       {.version = v, .objectCount = 2, .objects = b.str(), .settings = {}, .guides = {}, .cornerPixels = 0},
       [](const LabelDocument& d) {
-        EXPECT_EQ(objectAt(d, 0).barcode->hideControlTokens, 1);
-        const PictureSettings& p = objectAt(d, 1).picture;
+        EXPECT_EQ(objectAt(d, 0).barcode().hideControlTokens, 1);
+        const PictureSettings& p = objectAt(d, 1).picture();
         EXPECT_EQ(p.pictureData, "PNGDATA");
         EXPECT_EQ(p.dpi, 300);
         EXPECT_EQ(p.colourEffect, 0);
@@ -398,7 +398,7 @@ VersionCase v8_8() {
       "8.8: picture colour effect and threshold",
       {.version = v, .objectCount = 1, .objects = b.str(), .settings = {}, .guides = {}, .cornerPixels = 0},
       [](const LabelDocument& d) {
-        const PictureSettings& p = objectAt(d, 0).picture;
+        const PictureSettings& p = objectAt(d, 0).picture();
         EXPECT_EQ(p.sourceName, gbk("＠数据源1"));
         EXPECT_EQ(p.colourEffect, 2);
         EXPECT_EQ(p.threshold, 4);
@@ -421,7 +421,7 @@ VersionCase v8_9() {
       "8.9: symbology numbering as stored; combined element serial flags",
       {.version = v, .objectCount = 1, .objects = b.str(), .settings = {}, .guides = {}, .cornerPixels = 0},
       [](const LabelDocument& d) {
-        const Code2DSettings& qr = objectAt(d, 0).code2d;
+        const Code2DSettings& qr = objectAt(d, 0).code2d();
         EXPECT_EQ(qr.symbology, barcode::Symbology::QrCode);
         ASSERT_EQ(qr.combinedElements.size(), 1u);
         const CombinedElement& e = qr.combinedElements[0];

@@ -171,10 +171,10 @@ TEST(LabelFileOpen, ReadingSettlesNamesAliasesAndIndices) {
   line.name = "Foo05x";
   LayerEntry text = testing::objectOf(ObjectType::Text, 2);
   text.object.alias = text.name;
-  text.object.text->contentMode = static_cast<std::int32_t>(TextContentMode::SourceField);
-  text.object.text->source.sourceName = "DB7";
+  text.object.text().contentMode = static_cast<std::int32_t>(TextContentMode::SourceField);
+  text.object.text().source.sourceName = "DB7";
   LayerEntry unknown = testing::objectOf(ObjectType::Table, 3);
-  unknown.object.objectType = qb::document::objectTypeOf(15);
+  unknown.object.setKind(qb::document::objectTypeOf(15));
   LabelDocument written = testing::documentWith({line, text, unknown});
   written.currentObject = 4;
   written.selection = {0, 2, 5, 3};
@@ -182,7 +182,7 @@ TEST(LabelFileOpen, ReadingSettlesNamesAliasesAndIndices) {
   const LabelDocument read = readBack(written);
   EXPECT_EQ(read.objectList[0].name, gbk("＼直线") + "5x");
   EXPECT_EQ(read.objectList[1].object.alias, "");
-  EXPECT_EQ(read.objectList[1].object.text->source.sourceName, gbk("＠数据源") + "7");
+  EXPECT_EQ(read.objectList[1].object.text().source.sourceName, gbk("＠数据源") + "7");
   EXPECT_EQ(read.objectList[2].name, "");
   EXPECT_EQ(read.currentObject, 0);
   EXPECT_EQ(read.selection, (std::vector<std::int32_t>{2, 3}));
@@ -198,65 +198,65 @@ TEST(LabelFileOpen, ReadingSettlesNamesAliasesAndIndices) {
 
 TEST(LabelFileOpen, ReadingKeepsOnlyWhatTheSwitchesStore) {
   LayerEntry text = testing::objectOf(ObjectType::Text, 1);
-  text.object.text->multiColour = {.enabled = 0, .colours = {1, 2}, .order = 2, .range = "1-2"};
-  text.object.text->affixOn = 0;
-  text.object.text->prefix = "kept in memory only";
-  text.object.text->combinedElements = {testing::combinedElement(1, false)};
-  text.object.barcode->data = "another type's record";
+  text.object.text().multiColour = {.enabled = 0, .colours = {1, 2}, .order = 2, .range = "1-2"};
+  text.object.text().affixOn = 0;
+  text.object.text().prefix = "kept in memory only";
+  text.object.text().combinedElements = {testing::combinedElement(1, false)};
   LayerEntry code = testing::objectOf(ObjectType::Code2D, 2);
-  code.object.code2d->symbology = barcode::Symbology::QrCode;
-  code.object.code2d->qr.startMode = 0;
-  code.object.code2d->multiColour.colours = {5};
+  code.object.code2d().symbology = barcode::Symbology::QrCode;
+  code.object.code2d().qr.startMode = 0;
+  code.object.code2d().multiColour.colours = {5};
   LayerEntry barcode = testing::objectOf(ObjectType::Barcode, 3);
-  barcode.object.barcode->symbology = barcode::Symbology::Ean13;
-  barcode.object.barcode->options.ratio = 0.0f;
-  barcode.object.barcode->options.eanUpc = {.magnification = 0, .quietZoneMarks = 1, .hideGuardExtension = 1};
+  barcode.object.barcode().symbology = barcode::Symbology::Ean13;
+  barcode.object.barcode().options.ratio = 0.0f;
+  barcode.object.barcode().options.eanUpc = {
+      .magnification = 0, .quietZoneMarks = 1, .hideGuardExtension = 1};
   LayerEntry picture = testing::objectOf(ObjectType::Picture, 4);
-  picture.object.picture->sourceKind = 1;
-  picture.object.picture->pictureData = "loaded from the path";
+  picture.object.picture().sourceKind = 1;
+  picture.object.picture().pictureData = "loaded from the path";
   LabelDocument written = testing::documentWith({text, code, barcode, picture});
   written.labelSettings.startPosition = 0;
   written.labelSettings.quantity.copiesPerLabel = 0;
 
   const LabelDocument read = readBack(written);
-  const TextSettings& t = read.objectList[0].object.text;
+  const TextSettings& t = read.objectList[0].object.text();
   EXPECT_TRUE(t.multiColour.colours.empty());
   EXPECT_EQ(t.multiColour.order, 0);
   EXPECT_EQ(t.multiColour.range, "-65535");
   EXPECT_EQ(t.prefix, "");
   EXPECT_TRUE(t.combinedElements.empty());
-  EXPECT_EQ(read.objectList[0].object.barcode, BarcodeSettings{});
-  const Code2DSettings& c = read.objectList[1].object.code2d;
+  EXPECT_EQ(read.objectList[0].object.barcode(), BarcodeSettings{});
+  const Code2DSettings& c = read.objectList[1].object.code2d();
   EXPECT_EQ(c.qr.startMode, 9);
   EXPECT_TRUE(c.multiColour.colours.empty());
   EXPECT_EQ(c.multiColour.range, "1");
-  const BarcodeSettings& b = read.objectList[2].object.barcode;
+  const BarcodeSettings& b = read.objectList[2].object.barcode();
   EXPECT_EQ(b.options.ratio, 2.0f);
   EXPECT_EQ(b.options.eanUpc.quietZoneMarks, 0);
-  EXPECT_EQ(read.objectList[3].object.picture->pictureData, "");
+  EXPECT_EQ(read.objectList[3].object.picture().pictureData, "");
   EXPECT_EQ(read.labelSettings.startPosition, 1);
   EXPECT_EQ(read.labelSettings.quantity.copiesPerLabel, 1);
 }
 
 TEST(LabelFileOpen, FaceBuffersAreStoredWholeOrNotAtAll) {
   LayerEntry shortFace = testing::objectOf(ObjectType::Text, 1);
-  shortFace.object.text->faceDetails.faceName = "Arial";
+  shortFace.object.text().faceDetails.faceName = "Arial";
   LayerEntry noFace = testing::objectOf(ObjectType::Text, 2);
-  noFace.object.text->faceDetails = {1, 2, 3, 4, 5, ""};
+  noFace.object.text().faceDetails = {1, 2, 3, 4, 5, ""};
   OpenOptions options;
   options.findInstalledFont = [](const std::string& face) -> std::optional<FontFaceDetails> {
     return FontFaceDetails{134, 0, 0, 0, 2, face + std::string(kFaceNameBufferSize - face.size(), '\0')};
   };
   const LabelDocument read = readBack(testing::documentWith({shortFace, noFace}), options);
-  EXPECT_EQ(read.objectList[0].object.text->faceDetails.faceName, "Arial" + std::string(28, '\0'));
-  const FontFaceDetails& installed = read.objectList[1].object.text->faceDetails;
+  EXPECT_EQ(read.objectList[0].object.text().faceDetails.faceName, "Arial" + std::string(28, '\0'));
+  const FontFaceDetails& installed = read.objectList[1].object.text().faceDetails;
   EXPECT_EQ(installed.charSet, 134);
-  EXPECT_EQ(installed.faceName.substr(0, 4), noFace.object.text->font.face);
+  EXPECT_EQ(installed.faceName.substr(0, 4), noFace.object.text().font.face);
 }
 
 TEST(LabelFileOpen, QuantityFromAFieldNeedsAUsableSource) {
   LayerEntry source = testing::objectOf(ObjectType::DataSource, 1);
-  source.object.dataSource->kind = 1;
+  source.object.dataSource().kind = 1;
   struct Row {
     const char* name;
     std::string sourceName;
@@ -296,12 +296,12 @@ TEST(LabelFileOpen, QuantityFromAFieldNeedsAUsableSource) {
 TEST(LabelFileOpen, BarcodesOfAnyCodeAreWrittenAndReadBackAsStored) {
   for (const std::int32_t code : {0, 5, 10, 24}) {
     LayerEntry barcode = testing::objectOf(ObjectType::Barcode, 1);
-    barcode.object.barcode->symbology = barcode::symbologyOfCode(code);
-    barcode.object.barcode->data = "12345";
+    barcode.object.barcode().symbology = barcode::symbologyOfCode(code);
+    barcode.object.barcode().data = "12345";
     const LabelDocument read = readBack(testing::documentWith({barcode}));
     ASSERT_EQ(read.objectList.size(), 1u) << code;
-    EXPECT_EQ(read.objectList[0].object.barcode->symbology, barcode::symbologyOfCode(code));
-    EXPECT_EQ(read.objectList[0].object.barcode->data, "12345") << code;
+    EXPECT_EQ(read.objectList[0].object.barcode().symbology, barcode::symbologyOfCode(code));
+    EXPECT_EQ(read.objectList[0].object.barcode().data, "12345") << code;
   }
 }
 

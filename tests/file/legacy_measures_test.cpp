@@ -30,8 +30,9 @@ TEST(LegacyMeasures, BarHeightLeavesRoomForTextAndGuards) {
   ReadContext context;
   context.textHeight = [](const std::string&, const FontSpec&) { return 300.0f; };
   LabelObject object;
+  object.setKind(ObjectType::Barcode);
   object.points = {DocPoint{0, 0}, DocPoint{4000, 1500}};
-  BarcodeSettings& b = object.barcode;
+  BarcodeSettings& b = object.barcode();
   b.symbology = barcode::Symbology::Ean13;
   EXPECT_EQ(legacyBarHeight(context, object), 1500.0f);  // no text shown
   b.showText = 1;

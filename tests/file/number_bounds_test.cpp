@@ -46,13 +46,13 @@ TEST(FileNumbers, FloatsOutsideTheBoundReadAsTheBound) {
 TEST(FileNumbers, AHostileLabelOpensWithItsNumbersBounded) {
   LayerEntry text = testing::objectOf(ObjectType::Text, 1);
   text.object.points = {DocPoint{kNaN, -kInf}, DocPoint{3e38f, 250.0f}};
-  text.object.text->rotation = kMaxInt;
-  text.object.text->font.escapement = kMinInt;
-  text.object.text->areaWidth = kInf;
+  text.object.text().rotation = kMaxInt;
+  text.object.text().font.escapement = kMinInt;
+  text.object.text().areaWidth = kInf;
   LayerEntry barcode = testing::objectOf(ObjectType::Barcode, 1);
-  barcode.object.barcode->symbology = barcode::Symbology::Ean13;
-  barcode.object.barcode->rotation = kMinInt;
-  barcode.object.barcode->barHeight = -3e38f;
+  barcode.object.barcode().symbology = barcode::Symbology::Ean13;
+  barcode.object.barcode().rotation = kMinInt;
+  barcode.object.barcode().barHeight = -3e38f;
   LabelDocument document = testing::documentWith({text, barcode});
   document.labelPage.width = kInf;
   document.labelPage.height = kNaN;
@@ -68,11 +68,11 @@ TEST(FileNumbers, AHostileLabelOpensWithItsNumbersBounded) {
   EXPECT_EQ(t.points[0].y, -kLargestFileNumber);
   EXPECT_EQ(t.points[1].x, kLargestFileNumber);
   EXPECT_EQ(t.points[1].y, 250.0f);
-  EXPECT_EQ(t.text->rotation, static_cast<std::int32_t>(kLargestFileNumber));
-  EXPECT_EQ(t.text->font.escapement, -static_cast<std::int32_t>(kLargestFileNumber));
-  EXPECT_EQ(t.text->areaWidth, kLargestFileNumber);
-  EXPECT_EQ(read.objectList[1].object.barcode->rotation, -static_cast<std::int32_t>(kLargestFileNumber));
-  EXPECT_EQ(read.objectList[1].object.barcode->barHeight, -kLargestFileNumber);
+  EXPECT_EQ(t.text().rotation, static_cast<std::int32_t>(kLargestFileNumber));
+  EXPECT_EQ(t.text().font.escapement, -static_cast<std::int32_t>(kLargestFileNumber));
+  EXPECT_EQ(t.text().areaWidth, kLargestFileNumber);
+  EXPECT_EQ(read.objectList[1].object.barcode().rotation, -static_cast<std::int32_t>(kLargestFileNumber));
+  EXPECT_EQ(read.objectList[1].object.barcode().barHeight, -kLargestFileNumber);
   EXPECT_EQ(read.labelPage.width, kLargestFileNumber);
   EXPECT_EQ(read.labelPage.height, 0.0f);
   EXPECT_EQ(read.labelPage.cornerSize, -kLargestFileNumber);

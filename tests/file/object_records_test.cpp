@@ -1,14 +1,13 @@
 // Each object holds only its own kind's property record, through a label
 // file's save and open, a copy and an undo snapshot; a record of another
-// kind that an object happens to hold is neither written nor read back.
-#include "document/object_records.h"
-
+// kind cannot be given to it.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
-#include <type_traits>
 #include <vector>
 
+#include "document/label_object.h"
 #include "document/picture_pool.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
@@ -35,7 +34,7 @@ std::vector<LayerEntry> oneOfEachKind() {
     bool found = false;
     for (const testing::CatalogueDocument& entry : testing::fixtureCatalogue()) {
       for (const LayerEntry& object : entry.document.objectList) {
-        if (object.object.objectType != type) continue;
+        if (object.object.objectType() != type) continue;
         kinds.push_back(object);
         found = true;
         break;
@@ -58,27 +57,58 @@ LabelDocument opened(const std::string& bytes) {
   return read;
 }
 
-// Every record box of the object made to hold a record unlike a fresh one.
-void fillEveryRecord(LabelObject& object) {
-  for (const LayerEntry& kind : oneOfEachKind()) {
-    visitRecords(object, [&](ObjectRecord record, auto& box) {
-      visitRecords(kind.object, [&](ObjectRecord theirs, const auto& source) {
-        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(*box)>,
-                                     std::remove_cvref_t<decltype(*source)>>) {
-          if (theirs == record && source.held() && !box.held()) box = *source;
-        }
-      });
-    });
-  }
+// The record an object holds is its own kind's, at the index of its type code.
+void expectOwnRecordOnly(const LabelObject& object) {
+  const ObjectType type = object.objectType();
+  const std::size_t own = isKnownObjectType(type) ? static_cast<std::size_t>(typeCode(type)) : 0;
+  EXPECT_EQ(object.heldRecord().index(), own) << "type " << typeCode(type);
 }
 
-ObjectRecordSet everyRecord() {
-  ObjectRecordSet every = 0;
-  const LabelObject fresh;
-  visitRecords(fresh, [&](ObjectRecord record, const auto&) {
-    every = static_cast<ObjectRecordSet>(every | recordBit(record));
-  });
-  return every;
+// Reaches the object's own record as a change does, leaving it fresh.
+void reachOwnRecord(LabelObject& o) {
+  switch (o.objectType()) {
+    case ObjectType::Line:
+      o.line() = {};
+      return;
+    case ObjectType::Circle:
+      o.circle() = {};
+      return;
+    case ObjectType::Rectangle:
+      o.rectangle() = {};
+      return;
+    case ObjectType::FilledRectangle:
+      o.gradient() = {};
+      return;
+    case ObjectType::Diamond:
+      o.diamond() = {};
+      return;
+    case ObjectType::Paragraph:
+      o.paragraph() = {};
+      return;
+    case ObjectType::Picture:
+      o.picture() = {};
+      return;
+    case ObjectType::Barcode:
+      o.barcode() = {};
+      return;
+    case ObjectType::DataSource:
+      o.dataSource() = {};
+      return;
+    case ObjectType::Text:
+      o.text() = {};
+      return;
+    case ObjectType::Curve:
+      o.curve() = {};
+      return;
+    case ObjectType::Polygon:
+      o.polygon() = {};
+      return;
+    case ObjectType::Code2D:
+      o.code2d() = {};
+      return;
+    default:
+      return;
+  }
 }
 
 class OwnRecords : public ::testing::TestWithParam<LayerEntry> {};
@@ -88,8 +118,7 @@ TEST_P(OwnRecords, SaveOpenSaveKeepsTheKindsRecordAndTheBytes) {
   const std::string first = image(original);
   const LabelDocument read = opened(first);
   ASSERT_EQ(read.objectList.size(), 1u);
-  const LabelObject& object = read.objectList[0].object;
-  EXPECT_EQ(heldRecords(object), ownRecords(object.objectType));
+  expectOwnRecordOnly(read.objectList[0].object);
   EXPECT_EQ(read.objectList[0], original.objectList[0]);
   EXPECT_EQ(image(read), first);
 }
@@ -99,20 +128,17 @@ TEST_P(OwnRecords, CopiesAreDeepAndHoldWhatTheOriginalHolds) {
   const LayerEntry& original = read.objectList[0];
   LayerEntry copy = original;
   EXPECT_EQ(copy, original);
-  EXPECT_EQ(heldRecords(copy.object), heldRecords(original.object));
+  expectOwnRecordOnly(copy.object);
   LayerEntry assigned = testing::objectOf(ObjectType::Text, 9);
-  assigned.object.text->text = "replaced";
+  assigned.object.text().text = "replaced";
   assigned = original;
   EXPECT_EQ(assigned, original);
-  EXPECT_EQ(heldRecords(assigned.object), heldRecords(original.object))
-      << "assignment drops the old kind's record";
-  // A change to the copy's own record leaves the original as it was.
+  expectOwnRecordOnly(assigned.object);
+  // A fresh record in the copy leaves the original as it was.
   const LayerEntry before = original;
-  visitRecords(copy.object, [&](ObjectRecord record, auto& box) {
-    if (ownsRecord(copy.object.objectType, record)) box = std::remove_cvref_t<decltype(*box)>{};
-  });
+  copy.object.setKind(copy.object.objectType());
   EXPECT_EQ(original, before);
-  if (ownRecords(original.object.objectType) != 0) {
+  if (original.object.objectType() != ObjectType::Table) {
     EXPECT_NE(copy, original) << "the fixture differs from a fresh record";
   }
 }
@@ -126,62 +152,55 @@ TEST_P(OwnRecords, UndoSnapshotsRestoreTheKindsRecord) {
   ASSERT_TRUE(readSnapshot(snapshot, target, restored, pool));
   ASSERT_EQ(restored.size(), 1u);
   EXPECT_EQ(restored[0], read.objectList[0]);
-  EXPECT_EQ(heldRecords(restored[0].object), ownRecords(restored[0].object.objectType));
+  expectOwnRecordOnly(restored[0].object);
 }
 
-// An object that holds the records of every kind writes what one holding
-// its own alone writes, and reads back holding its own alone.
-TEST_P(OwnRecords, RecordsOfOtherKindsAreNotWrittenNorKept) {
-  const LabelDocument plain = documentWith({GetParam()});
-  LabelDocument crowded = plain;
-  LabelObject& object = crowded.objectList[0].object;
-  fillEveryRecord(object);
-  ASSERT_EQ(heldRecords(object), everyRecord()) << "every kind's record filled";
-  const std::string crowdedImage = image(crowded);
-  EXPECT_EQ(crowdedImage, image(plain));
-  const LabelDocument read = opened(crowdedImage);
-  EXPECT_EQ(heldRecords(read.objectList[0].object), ownRecords(object.objectType));
-  PicturePool pool;
-  std::vector<LayerEntry> restored;
-  LabelDocument target;
-  ASSERT_TRUE(readSnapshot(writeSnapshot(crowded, pool), target, restored, pool));
-  ASSERT_EQ(restored.size(), 1u);
-  EXPECT_EQ(heldRecords(restored[0].object), ownRecords(object.objectType));
+// Whatever is asked of an object of one kind, a record of another kind is
+// refused: the object and what it writes stay as they were.
+TEST_P(OwnRecords, RecordsOfOtherKindsAreRefused) {
+  LabelDocument label = documentWith({GetParam()});
+  const std::string before = image(label);
+  LabelObject& object = label.objectList[0].object;
+  const ObjectType type = object.objectType();
+  const auto refused = [&](ObjectType kind, auto change) {
+    if (kind == type) return;
+    SCOPED_TRACE("record of type " + std::to_string(typeCode(kind)));
+    EXPECT_THROW(change(), std::logic_error);
+  };
+  refused(ObjectType::Line, [&] { object.line().width = 1; });
+  refused(ObjectType::Circle, [&] { object.circle().fillColour = 1; });
+  refused(ObjectType::Rectangle, [&] { object.rectangle().rounded = 1; });
+  refused(ObjectType::FilledRectangle, [&] { object.gradient().direction = 2; });
+  refused(ObjectType::Diamond, [&] { object.diamond().fillColour = 1; });
+  refused(ObjectType::Paragraph, [&] { object.paragraph().lines.clear(); });
+  refused(ObjectType::Picture, [&] { object.picture().path = "x"; });
+  refused(ObjectType::Barcode, [&] { object.barcode().data = "x"; });
+  refused(ObjectType::DataSource, [&] { object.dataSource().fieldNames.clear(); });
+  refused(ObjectType::Text, [&] { object.text().text = "x"; });
+  refused(ObjectType::Curve, [&] { object.curve().roughness = 9; });
+  refused(ObjectType::Polygon, [&] { object.polygon().vertices.clear(); });
+  refused(ObjectType::Code2D, [&] { object.code2d().data = "x"; });
+  expectOwnRecordOnly(object);
+  EXPECT_EQ(image(label), before);
 }
 
-// An object whose own record was never set writes the fresh record, as the
-// designer's files of such an object hold it.
-TEST_P(OwnRecords, AnAbsentOwnRecordIsWrittenAsAFreshOne) {
+// An object whose own record was never changed writes the fresh record, as
+// the designer's files of such an object hold it.
+TEST_P(OwnRecords, AnUntouchedOwnRecordIsWrittenAsAFreshOne) {
   LabelDocument bare = documentWith({GetParam()});
   LabelDocument fresh = bare;
   LabelObject& bareObject = bare.objectList[0].object;
   LabelObject& freshObject = fresh.objectList[0].object;
-  visitRecords(bareObject, [](ObjectRecord, auto& box) { box.drop(); });
-  visitRecords(freshObject, [&](ObjectRecord record, auto& box) {
-    box.drop();
-    if (ownsRecord(freshObject.objectType, record)) box = std::remove_cvref_t<decltype(*box)>{};
-  });
+  bareObject.setKind(bareObject.objectType());
+  freshObject.setKind(freshObject.objectType());
+  reachOwnRecord(freshObject);
   EXPECT_EQ(bareObject, freshObject);
   EXPECT_EQ(image(bare), image(fresh));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, OwnRecords, ::testing::ValuesIn(oneOfEachKind()), [](const auto& info) {
-  return "type_" + std::to_string(typeCode(info.param.object.objectType));
+  return "type_" + std::to_string(typeCode(info.param.object.objectType()));
 });
-
-TEST(OwnRecordTable, EveryKindHoldsOneRecordAndATableNone) {
-  for (std::int32_t type = typeCode(ObjectType::Line); type <= kObjectTypeCount; ++type) {
-    const ObjectRecordSet own = ownRecords(objectTypeOf(type));
-    if (objectTypeOf(type) == ObjectType::Table) {
-      EXPECT_EQ(own, 0);
-    } else {
-      EXPECT_EQ(own & (own - 1), 0) << "type " << type << " holds one record";
-      EXPECT_NE(own, 0) << "type " << type;
-    }
-  }
-  EXPECT_EQ(ownRecords(ObjectType::None), 0);
-  EXPECT_EQ(ownRecords(objectTypeOf(kObjectTypeCount + 1)), 0);
-}
 
 }  // namespace
 }  // namespace qb::file

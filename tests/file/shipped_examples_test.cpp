@@ -51,7 +51,7 @@ TEST(ShippedExamples, OpenAndNameTheirObjectsInGbk) {
       EXPECT_NE(stored.find(entry.name), std::string::npos) << qb::platform::gbkToUtf8(entry.name);
       EXPECT_TRUE(validGbk(entry.name)) << qb::platform::gbkToUtf8(entry.name);
       // A name the program made: its type's prefix, then its number.
-      EXPECT_EQ(qb::document::makeObjectName(entry.object.objectType, entry.name), entry.name)
+      EXPECT_EQ(qb::document::makeObjectName(entry.object.objectType(), entry.name), entry.name)
           << qb::platform::gbkToUtf8(entry.name);
     }
   }

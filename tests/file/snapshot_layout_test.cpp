@@ -81,7 +81,7 @@ TEST(SnapshotLayout, SizesOfSections) {
        [](LabelDocument& d) {
          LayerEntry table;
          table.name = "tab";
-         table.object.objectType = ObjectType::Table;
+         table.object.setKind(ObjectType::Table);
          d.objectList = {table};
        },
        60 + 3},
@@ -115,27 +115,27 @@ LabelDocument withObject(LayerEntry entry) {
 
 TEST(SnapshotLayout, PointListsCostEightBytesAPoint) {
   LayerEntry curve = objectOf(ObjectType::Curve, 1);
-  curve.object.curve->points.clear();
+  curve.object.curve().points.clear();
   const std::size_t none = snapshotOf(withObject(curve)).size();
-  curve.object.curve->points = {{1, 2}, {3, 4}, {5, 6}};
+  curve.object.curve().points = {{1, 2}, {3, 4}, {5, 6}};
   EXPECT_EQ(snapshotOf(withObject(curve)).size(), none + 24);
 }
 
 TEST(SnapshotLayout, BarcodeBindingTakesItsTextsOnlyWithItsFlag) {
   LayerEntry barcode = objectOf(ObjectType::Barcode, 1);
-  barcode.object.barcode->contentMode = 1;
-  barcode.object.barcode->source = {"", "", 0, 0, "ab", "c"};
+  barcode.object.barcode().contentMode = 1;
+  barcode.object.barcode().source = {"", "", 0, 0, "ab", "c"};
   const std::size_t flagOff = snapshotOf(withObject(barcode)).size();
-  barcode.object.barcode->source.reservedOn = 1;
+  barcode.object.barcode().source.reservedOn = 1;
   EXPECT_EQ(snapshotOf(withObject(barcode)).size(), flagOff + 4 + 2 + 4 + 1);
 }
 
 // The QR block: six option values, the matrix, then its side.
 TEST(SnapshotLayout, QrMatrixComesBeforeItsSide) {
   LayerEntry code;
-  code.object.objectType = ObjectType::Code2D;
-  code.object.code2d->symbology = barcode::Symbology::QrCode;
-  code.object.code2d->qr = {1, 2, 9, -1, 0, 0, 21, std::string(441, '\1')};
+  code.object.setKind(ObjectType::Code2D);
+  code.object.code2d().symbology = barcode::Symbology::QrCode;
+  code.object.code2d().qr = {1, 2, 9, -1, 0, 0, 21, std::string(441, '\1')};
   const std::string bytes = snapshotOf(withObject(code));
   constexpr std::int64_t kEntryHead = 56;
   constexpr std::int64_t kCodeHead = 4 + 4 + 4 + 4 + 4 + 4;
@@ -146,10 +146,10 @@ TEST(SnapshotLayout, QrMatrixComesBeforeItsSide) {
 
 TEST(SnapshotLayout, CodesWithoutOptionsGoFromModuleSizeToContentMode) {
   LayerEntry code;
-  code.object.objectType = ObjectType::Code2D;
-  code.object.code2d->symbology = barcode::Symbology::Reserved107;
-  code.object.code2d->contentMode = 0x5A5A;
-  code.object.code2d->qr.version = 3;
+  code.object.setKind(ObjectType::Code2D);
+  code.object.code2d().symbology = barcode::Symbology::Reserved107;
+  code.object.code2d().contentMode = 0x5A5A;
+  code.object.code2d().qr.version = 3;
   const std::string bytes = snapshotOf(withObject(code));
   ReadBuffer in(bytes, kDocumentPartBytes + 56 + 24 + 1);
   EXPECT_EQ(in.readInt(), 0x5A5A);
@@ -208,8 +208,8 @@ TEST(SnapshotRestore, RefusesBytesThatAreNotOneWholeSnapshot) {
 
 LayerEntry pictureOf(int kind, std::string bytes) {
   LayerEntry entry = objectOf(ObjectType::Picture, kind);
-  entry.object.picture->sourceKind = kind;
-  entry.object.picture->pictureData = std::move(bytes);
+  entry.object.picture().sourceKind = kind;
+  entry.object.picture().pictureData = std::move(bytes);
   return entry;
 }
 
@@ -233,10 +233,10 @@ TEST(SnapshotPictures, AreKeptByTheirPositionInThePool) {
   std::vector<LayerEntry> restored;
   ASSERT_TRUE(readSnapshot(bytes, live, restored, pool));
   ASSERT_EQ(restored.size(), 4u);
-  EXPECT_EQ(restored[0].object.picture->pictureData, "shared");
-  EXPECT_EQ(restored[1].object.picture->pictureData, "shared");
-  EXPECT_EQ(restored[2].object.picture->pictureData, "first picture");
-  EXPECT_EQ(restored[3].object.picture->pictureData, "");
+  EXPECT_EQ(restored[0].object.picture().pictureData, "shared");
+  EXPECT_EQ(restored[1].object.picture().pictureData, "shared");
+  EXPECT_EQ(restored[2].object.picture().pictureData, "first picture");
+  EXPECT_EQ(restored[3].object.picture().pictureData, "");
   EXPECT_EQ(pool.size(), 2);
 }
 

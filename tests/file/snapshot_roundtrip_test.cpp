@@ -62,10 +62,10 @@ void addSnapshotState(LabelDocument& d) {
   for (LayerEntry& entry : d.objectList) {
     LabelObject& object = entry.object;
     object.runtimeFlag = ++n % 2;
-    if (object.objectType == ObjectType::Code2D) addDrawnCode(object.code2d);
-    if (object.objectType == ObjectType::Picture &&
-        object.picture->sourceKind == static_cast<std::int32_t>(PictureSourceKind::LinkedFile)) {
-      object.picture->pictureData = "BM linked bitmap";
+    if (object.objectType() == ObjectType::Code2D) addDrawnCode(object.code2d());
+    if (object.objectType() == ObjectType::Picture &&
+        object.picture().sourceKind == static_cast<std::int32_t>(PictureSourceKind::LinkedFile)) {
+      object.picture().pictureData = "BM linked bitmap";
     }
   }
 }
@@ -142,42 +142,29 @@ struct EntryCase {
 
 LayerEntry textOf(int mode) {
   LayerEntry entry = objectOf(ObjectType::Text, 1);
-  entry.object.text->contentMode = mode;
-  entry.object.text->combinedElements.clear();
+  entry.object.text().contentMode = mode;
+  entry.object.text().combinedElements.clear();
   return entry;
 }
 
 const std::vector<EntryCase>& entryCases() {
   static const std::vector<EntryCase> cases = {
-      {"memory-only members and other types' records",
+      {"memory-only members",
        [](LayerEntry& e) {
          e = objectOf(ObjectType::Line, 1);
          e.runtimeText = "shown";
          e.object.reserved16 = {1, 2, 3};
          e.object.reserved18 = {4, 5};
-         e.object.polygon->vertices = {{1, 1}, {2, 2}};
-         e.object.barcode->font.size = 20;
-         e.object.text->text = "other";
-         e.object.code2d->data = "other";
-         e.object.dataSource->kind = 3;
-         e.object.picture->pictureData = "other";
        },
        [](LayerEntry& e) {
-         const LabelObject fresh;
          e.runtimeText.clear();
          e.object.reserved16 = {};
          e.object.reserved18 = {};
-         e.object.polygon = fresh.polygon;
-         e.object.barcode = fresh.barcode;
-         e.object.text = fresh.text;
-         e.object.code2d = fresh.code2d;
-         e.object.dataSource = fresh.dataSource;
-         e.object.picture = fresh.picture;
        }},
       {"fixed text drops its content records and switched-off texts",
        [](LayerEntry& e) {
          e = textOf(0);
-         TextSettings& t = e.object.text;
+         TextSettings& t = e.object.text();
          t.source.sourceName = "s";
          t.serial.step = 3;
          t.date.style = 4;
@@ -194,7 +181,7 @@ const std::vector<EntryCase>& entryCases() {
        },
        [](LayerEntry& e) {
          const TextSettings fresh;
-         TextSettings& t = e.object.text;
+         TextSettings& t = e.object.text();
          t.source = fresh.source;
          t.serial = fresh.serial;
          t.date = fresh.date;
@@ -208,13 +195,13 @@ const std::vector<EntryCase>& entryCases() {
       {"text binding in its short form",
        [](LayerEntry& e) {
          e = textOf(1);
-         e.object.text->source = {"src", "field", 2, 1, "a", "b"};
+         e.object.text().source = {"src", "field", 2, 1, "a", "b"};
        },
-       [](LayerEntry& e) { e.object.text->source = {"src", "field", 2, 0, "", ""}; }},
+       [](LayerEntry& e) { e.object.text().source = {"src", "field", 2, 0, "", ""}; }},
       {"text serial keeps no run-time state",
        [](LayerEntry& e) {
          e = textOf(2);
-         SerialSettings& s = e.object.text->serial;
+         SerialSettings& s = e.object.text().serial;
          s.style = 7;
          s.alphabet = "XY";
          s.reservedOn = 1;
@@ -226,7 +213,7 @@ const std::vector<EntryCase>& entryCases() {
          s.counter.startText = "X";
        },
        [](LayerEntry& e) {
-         SerialSettings& s = e.object.text->serial;
+         SerialSettings& s = e.object.text().serial;
          s.reservedOn = 0;
          s.reservedText1.clear();
          s.wrapBase = s.rangeCheck = s.internalSerial = 0;
@@ -235,9 +222,9 @@ const std::vector<EntryCase>& entryCases() {
       {"text prompt keeps no typed value",
        [](LayerEntry& e) {
          e = textOf(5);
-         e.object.text->inputPrompt = {"p", 4, "typed"};
+         e.object.text().inputPrompt = {"p", 4, "typed"};
        },
-       [](LayerEntry& e) { e.object.text->inputPrompt.typedValue.clear(); }},
+       [](LayerEntry& e) { e.object.text().inputPrompt.typedValue.clear(); }},
       {"combined elements keep no run-time state",
        [](LayerEntry& e) {
          e = textOf(6);
@@ -247,10 +234,10 @@ const std::vector<EntryCase>& entryCases() {
          element.serial.runReserved1 = 2;
          element.source.currentValue = "row";
          element.source.conversion.step = 9;
-         e.object.text->combinedElements = {element, CombinedElement{}};
+         e.object.text().combinedElements = {element, CombinedElement{}};
        },
        [](LayerEntry& e) {
-         CombinedElement& element = e.object.text->combinedElements.front();
+         CombinedElement& element = e.object.text().combinedElements.front();
          element.serial.wrapBase = 0;
          element.serial.counter = RadixCounter{};
          element.serial.runReserved1 = 0;
@@ -258,14 +245,14 @@ const std::vector<EntryCase>& entryCases() {
          element.source.conversion = CombinedSerial{};
        }},
       {"face bytes of any count come back counted",
-       [](LayerEntry& e) { e.object.text->faceDetails.faceName = std::string("ab\0", 3); },
+       [](LayerEntry& e) { e.object.text().faceDetails.faceName = std::string("ab\0", 3); },
        [](LayerEntry&) {}},
-      {"an empty face buffer stays empty", [](LayerEntry& e) { e.object.text->faceDetails.faceName.clear(); },
-       [](LayerEntry&) {}},
+      {"an empty face buffer stays empty",
+       [](LayerEntry& e) { e.object.text().faceDetails.faceName.clear(); }, [](LayerEntry&) {}},
       {"paragraph in fixed content with grouping off",
        [](LayerEntry& e) {
          e = objectOf(ObjectType::Paragraph, 1);
-         ParagraphSettings& p = e.object.paragraph;
+         ParagraphSettings& p = e.object.paragraph();
          p.lines = {};
          p.source.sourceName = "s";
          p.inputPrompt.prompt = "p";
@@ -273,7 +260,7 @@ const std::vector<EntryCase>& entryCases() {
          p.groupRule = "2";
        },
        [](LayerEntry& e) {
-         ParagraphSettings& p = e.object.paragraph;
+         ParagraphSettings& p = e.object.paragraph();
          p.source = {};
          p.inputPrompt = {};
          p.groupSeparator = p.groupRule = "";
@@ -281,7 +268,7 @@ const std::vector<EntryCase>& entryCases() {
       {"barcode binding without its flag drops its texts",
        [](LayerEntry& e) {
          e = objectOf(ObjectType::Barcode, 1);
-         BarcodeSettings& b = e.object.barcode;
+         BarcodeSettings& b = e.object.barcode();
          b.combinedElements.clear();
          b.contentMode = 1;
          b.source = {"s", "f", 1, 0, "a", "b"};
@@ -289,7 +276,7 @@ const std::vector<EntryCase>& entryCases() {
          b.multiColour = {.enabled = 0, .colours = {5}, .order = 1, .range = "1-2"};
        },
        [](LayerEntry& e) {
-         BarcodeSettings& b = e.object.barcode;
+         BarcodeSettings& b = e.object.barcode();
          b.source.reservedText1 = b.source.reservedText2 = "";
          b.legacyCode39 = {};
          b.multiColour = {.enabled = 0, .colours = {}, .order = 0, .range = kAllCharactersRange};
@@ -297,7 +284,7 @@ const std::vector<EntryCase>& entryCases() {
       {"two-dimensional code keeps only its own symbology's options",
        [](LayerEntry& e) {
          e = objectOf(ObjectType::Code2D, 1);
-         Code2DSettings& c = e.object.code2d;
+         Code2DSettings& c = e.object.code2d();
          c.symbology = barcode::Symbology::MicroPdf417;
          c.combinedElements.clear();
          c.encodedRows.clear();
@@ -311,7 +298,7 @@ const std::vector<EntryCase>& entryCases() {
        },
        [](LayerEntry& e) {
          const Code2DSettings fresh;
-         Code2DSettings& c = e.object.code2d;
+         Code2DSettings& c = e.object.code2d();
          c.qr = fresh.qr;
          c.lastQr = fresh.lastQr;
          c.microPdf417.request.text.clear();
@@ -323,18 +310,18 @@ const std::vector<EntryCase>& entryCases() {
       {"human-readable text of a code keeps no font angle",
        [](LayerEntry& e) {
          e = objectOf(ObjectType::Code2D, 1);
-         Code2DSettings& c = e.object.code2d;
+         Code2DSettings& c = e.object.code2d();
          c.symbology = barcode::Symbology::Reserved105;
          c.combinedElements.clear();
          c.encodedRows = {};
          c.textSettings.show = 1;
          c.textSettings.font = {900, 1, 0, 0, 1, 12, "Arial"};
        },
-       [](LayerEntry& e) { e.object.code2d->textSettings.font.escapement = 0; }},
+       [](LayerEntry& e) { e.object.code2d().textSettings.font.escapement = 0; }},
       {"data source keeps only its own kind's connection",
        [](LayerEntry& e) {
          e = objectOf(ObjectType::DataSource, 1);
-         DataSourceDef& d = e.object.dataSource;
+         DataSourceDef& d = e.object.dataSource();
          d.kind = 4;
          d.mySql.host = "db";
          d.mySql.fieldNumbers = {};
@@ -344,28 +331,28 @@ const std::vector<EntryCase>& entryCases() {
        },
        [](LayerEntry& e) {
          const DataSourceDef fresh;
-         e.object.dataSource->textFile = fresh.textFile;
-         e.object.dataSource->excel = fresh.excel;
+         e.object.dataSource().textFile = fresh.textFile;
+         e.object.dataSource().excel = fresh.excel;
        }},
       {"data source of an unknown kind keeps its kind and no connection",
        [](LayerEntry& e) {
          e = objectOf(ObjectType::DataSource, 1);
-         e.object.dataSource->kind = 15;
-         e.object.dataSource->textFile.path = "a.csv";
-         e.object.dataSource->recordCount = 4;
+         e.object.dataSource().kind = 15;
+         e.object.dataSource().textFile.path = "a.csv";
+         e.object.dataSource().recordCount = 4;
        },
-       [](LayerEntry& e) { e.object.dataSource->textFile = DataSourceDef{}.textFile; }},
+       [](LayerEntry& e) { e.object.dataSource().textFile = DataSourceDef{}.textFile; }},
       {"picture keeps no processed picture",
        [](LayerEntry& e) {
          e = objectOf(ObjectType::Picture, 1);
-         e.object.picture->sourceKind = 2;
-         e.object.picture->pictureData = "GIF89a";
-         e.object.picture->processedPicture = "grey";
-         e.object.picture->sourceName = "unused";
+         e.object.picture().sourceKind = 2;
+         e.object.picture().pictureData = "GIF89a";
+         e.object.picture().processedPicture = "grey";
+         e.object.picture().sourceName = "unused";
        },
        [](LayerEntry& e) {
-         e.object.picture->processedPicture.clear();
-         e.object.picture->sourceName.clear();
+         e.object.picture().processedPicture.clear();
+         e.object.picture().sourceName.clear();
        }},
       // A snapshot is read by the program that wrote it: nothing is repaired.
       {"names and aliases as stored",
@@ -373,26 +360,26 @@ const std::vector<EntryCase>& entryCases() {
          e = objectOf(ObjectType::Text, 3);
          e.name = "foo5";
          e.object.alias = "foo5";
-         e.object.text->contentMode = 1;
-         e.object.text->combinedElements.clear();
-         e.object.text->source.sourceName = "any source";
+         e.object.text().contentMode = 1;
+         e.object.text().combinedElements.clear();
+         e.object.text().source.sourceName = "any source";
        },
        [](LayerEntry&) {}},
       {"QR start mode below automatic as stored",
        [](LayerEntry& e) {
          e = objectOf(ObjectType::Code2D, 1);
-         e.object.code2d->symbology = barcode::Symbology::QrCode;
-         e.object.code2d->combinedElements.clear();
-         e.object.code2d->qr.startMode = 0;
+         e.object.code2d().symbology = barcode::Symbology::QrCode;
+         e.object.code2d().combinedElements.clear();
+         e.object.code2d().qr.startMode = 0;
        },
        [](LayerEntry&) {}},
       {"barcode ratio 0 and truncated bars with quiet-zone marks as stored",
        [](LayerEntry& e) {
          e = objectOf(ObjectType::Barcode, 1);
-         e.object.barcode->combinedElements.clear();
-         e.object.barcode->options.ratio = 0.0f;
-         e.object.barcode->options.eanUpc.hideGuardExtension = 1;
-         e.object.barcode->options.eanUpc.quietZoneMarks = 1;
+         e.object.barcode().combinedElements.clear();
+         e.object.barcode().options.ratio = 0.0f;
+         e.object.barcode().options.eanUpc.hideGuardExtension = 1;
+         e.object.barcode().options.eanUpc.quietZoneMarks = 1;
        },
        [](LayerEntry&) {}},
   };
@@ -407,9 +394,10 @@ void settleColoursOff(LayerEntry& entry) {
   const auto settle = [](MultiColourSettings& colours, const char* range) {
     if (colours.enabled == 0) colours = {.enabled = 0, .colours = {}, .order = 0, .range = range};
   };
-  if (object.objectType == ObjectType::Text) settle(object.text->multiColour, kAllCharactersRange);
-  if (object.objectType == ObjectType::Barcode) settle(object.barcode->multiColour, kAllCharactersRange);
-  if (object.objectType == ObjectType::Code2D) settle(object.code2d->multiColour, kDefaultCodePatternStyle);
+  if (object.objectType() == ObjectType::Text) settle(object.text().multiColour, kAllCharactersRange);
+  if (object.objectType() == ObjectType::Barcode) settle(object.barcode().multiColour, kAllCharactersRange);
+  if (object.objectType() == ObjectType::Code2D)
+    settle(object.code2d().multiColour, kDefaultCodePatternStyle);
 }
 
 TEST(SnapshotEntries, RestoreCarriedMembersAndFreshOnes) {

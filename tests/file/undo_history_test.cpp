@@ -327,9 +327,9 @@ TEST(ModifiedFlag, ClearedOnlyOnTheSavedState) {
 
 LayerEntry textObject(int number) {
   LayerEntry entry = objectOf(ObjectType::Text, number);
-  entry.object.text->text = "T" + std::to_string(number);
-  entry.object.text->combinedElements.clear();
-  entry.object.text->multiColour = {.enabled = 0, .colours = {}, .order = 0, .range = kAllCharactersRange};
+  entry.object.text().text = "T" + std::to_string(number);
+  entry.object.text().combinedElements.clear();
+  entry.object.text().multiColour = {.enabled = 0, .colours = {}, .order = 0, .range = kAllCharactersRange};
   return entry;
 }
 
@@ -368,8 +368,8 @@ TEST(Session, EditsUndosRedosAndCapacityChanges) {
       [](LabelDocument& doc) { doc.labelPage.width = 80.0f; },
       [](LabelDocument& doc) {
         LayerEntry picture = objectOf(ObjectType::Picture, 3);
-        picture.object.picture->sourceKind = 2;
-        picture.object.picture->pictureData = std::string("\x89PNG\r\n", 6);
+        picture.object.picture().sourceKind = 2;
+        picture.object.picture().pictureData = std::string("\x89PNG\r\n", 6);
         doc.objectList.push_back(picture);
       },
       [](LabelDocument& doc) {
@@ -378,7 +378,7 @@ TEST(Session, EditsUndosRedosAndCapacityChanges) {
       },
       [](LabelDocument& doc) { doc.labelSettings.rows = 9; },
       [](LabelDocument& doc) { doc.designHeader.workName = "renamed"; },
-      [](LabelDocument& doc) { doc.objectList[0].object.text->text = "changed"; },
+      [](LabelDocument& doc) { doc.objectList[0].object.text().text = "changed"; },
   };
   for (const auto& change : edits) {
     change(d.document);

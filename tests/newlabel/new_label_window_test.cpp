@@ -498,9 +498,9 @@ TEST_F(NewLabelWindowTest, TemplatePagePreviewsTheSelectedTemplate) {
     stored.designHeader.password = password;
     stored.documentOpen = 1;
     document::LayerEntry box;
-    box.object.objectType = document::ObjectType::Rectangle;
+    box.object.setKind(document::ObjectType::Rectangle);
     box.object.points = {document::DocPoint{2500, 1500}, document::DocPoint{6500, 4000}};
-    box.object.rectangle = {1, 0.5f, 0x800000, document::kNoColour, document::kHatchNone, 0, 0, 0, 0};
+    box.object.rectangle() = {1, 0.5f, 0x800000, document::kNoColour, document::kHatchNone, 0, 0, 0, 0};
     stored.objectList.push_back(box);
     const std::filesystem::path folder =
         platform::programFolderPath() / "Template" / platform::gbkToUtf8(platform::gbk(category));

@@ -78,9 +78,9 @@ TEST(BarcodeCheckAnswers, SilencedAnswersApplyAgainAndBadFormatsAreSkipped) {
 
 document::LabelDocument wrongCheckDigitLabel(int labels) {
   document::LabelDocument doc = test::sampleSheetLabel(labels);
-  auto& ean = doc.objectList[2].object.barcode;
-  ean->contentMode = static_cast<int>(document::BarcodeContentMode::Fixed);
-  ean->data = "6901234567890";  // the check digit is 2
+  auto& ean = doc.objectList[2].object.barcode();
+  ean.contentMode = static_cast<int>(document::BarcodeContentMode::Fixed);
+  ean.data = "6901234567890";  // the check digit is 2
   doc.labelSettings.printPageNumbers = 0;
   return doc;
 }
@@ -125,7 +125,7 @@ TEST(BarcodeCheckAnswers, FixPrintsTheCorrectedDataSkipLeavesTheBarcodeOutEndPri
   ASSERT_TRUE(code.ok) << code.error;
   EXPECT_EQ(code.text, "6901234567892");
   // The label's own data stays as designed.
-  EXPECT_EQ(doc.objectList[2].object.barcode->data, "6901234567890");
+  EXPECT_EQ(doc.objectList[2].object.barcode().data, "6901234567890");
 
   const std::string skipped = dir.filePath("skip.pdf").toStdString();
   run = printChecked(doc, skipped, A::Skip);

@@ -72,17 +72,17 @@ document::LabelDocument sheetOf(const Kind& k, const Look& look) {
   for (size_t i = 0; i < kTurns.size(); ++i) {
     const Turn& t = kTurns[i];
     document::LayerEntry entry = test::qrObject(k.data, t.x1, t.y1, t.x1 + kBox, t.y1 + kBox);
-    auto& c = entry.object.code2d;
-    c->symbology = k.symbology;
-    c->rotation = t.rotation;
-    c->moduleSize = look.mils;
-    c->moduleColour = static_cast<std::int32_t>(look.colour);
-    c->backgroundColour = static_cast<std::int32_t>(look.background);
-    c->gs1Layout = k.layout;
-    c->pdf417 = {2, -1, -1, 3, 0};
-    c->microPdf417.aspect = 2;
-    c->dataMatrix.size = -1;
-    c->aztec.errorLevel = 2;
+    auto& c = entry.object.code2d();
+    c.symbology = k.symbology;
+    c.rotation = t.rotation;
+    c.moduleSize = look.mils;
+    c.moduleColour = static_cast<std::int32_t>(look.colour);
+    c.backgroundColour = static_cast<std::int32_t>(look.background);
+    c.gs1Layout = k.layout;
+    c.pdf417 = {2, -1, -1, 3, 0};
+    c.microPdf417.aspect = 2;
+    c.dataMatrix.size = -1;
+    c.aztec.errorLevel = 2;
     entry.name += std::to_string(i);
     doc.objectList.push_back(entry);
   }

@@ -187,7 +187,7 @@ TEST(PrintCups, TheTextOfATrueTypeFaceSurvivesTheFilters) {
   document::LabelDocument doc = test::sampleSheetLabel(1);
   const char* const words = "Banana àéü Привет";
   document::LayerEntry text = test::textObject(platform::gbk(words), 300, 3000, 5700, 3700);
-  text.object.text->font.face = platform::gbk("Arial");
+  text.object.text().font.face = platform::gbk("Arial");
   doc.objectList.push_back(text);
   const QStringList before = pdfsIn(queue->out);
   PrintCommandOptions options;

@@ -54,14 +54,14 @@ document::LabelDocument stopLabel(const DataFiles& files, int records) {
 }
 
 const std::string& serialOf(const document::LabelDocument& doc) {
-  return doc.objectList.back().object.barcode->data;
+  return doc.objectList.back().object.barcode().data;
 }
 
 // The QR Code's content made of a fixed text and a field of a source that
 // does not exist.
 void combineQrWithMissingSource(document::LabelDocument& doc, bool allowEmpty) {
-  auto& code = doc.objectList[5].object.code2d;
-  code->contentMode = static_cast<int>(document::Code2DContentMode::Combined);
+  auto& code = doc.objectList[5].object.code2d();
+  code.contentMode = static_cast<int>(document::Code2DContentMode::Combined);
   document::CombinedElement fixed;
   fixed.kind = static_cast<int>(document::CombinedElementKind::FixedText);
   fixed.fixedText = "https://quilbar.example/fixed";
@@ -70,7 +70,7 @@ void combineQrWithMissingSource(document::LabelDocument& doc, bool allowEmpty) {
   field.source.sourceName = "Gone";
   field.source.fieldNumber = 1;
   field.source.allowEmpty = allowEmpty ? 1 : 0;
-  code->combinedElements = {fixed, field};
+  code.combinedElements = {fixed, field};
 }
 
 enum class Failure {
@@ -316,7 +316,7 @@ TEST(DataStop, DataRunningOutWritesEveryImage) {
   test::writeItemsDatabase(files.db, 5);
   document::LabelDocument doc = stopLabel(files, 5);
   // Whole-pixel modules of 12 mils would run the symbol under the QR Code.
-  doc.objectList[4].object.barcode->options.moduleWidth = 10;
+  doc.objectList[4].object.barcode().options.moduleWidth = 10;
   ImagesRun run;
   writeImages(doc, files, run);
   EXPECT_TRUE(saidDone(run.window));

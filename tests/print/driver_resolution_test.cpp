@@ -83,10 +83,10 @@ TEST(PrintDriver, ChecksByMode) {
   EXPECT_EQ(design.designDpi(), 203);
 
   document::LayerEntry barcode;
-  barcode.object.objectType = document::ObjectType::Barcode;
-  barcode.object.barcode->symbology = barcode::Symbology::Code39;
-  barcode.object.barcode->options.moduleWidth = 10.0f;
-  barcode.object.barcode->options.ratio = 2.2f;
+  barcode.object.setKind(document::ObjectType::Barcode);
+  barcode.object.barcode().symbology = barcode::Symbology::Code39;
+  barcode.object.barcode().options.moduleWidth = 10.0f;
+  barcode.object.barcode().options.ratio = 2.2f;
   doc.objectList.push_back(barcode);
   doc.labelSettings.designDpi = 200;
   int notices = 0;
@@ -94,8 +94,8 @@ TEST(PrintDriver, ChecksByMode) {
   hooks.notice = [&](const std::string&) { ++notices; };
   checkPrinterDriverResolution(design, DriverCheckMode::SettingsChanged, 0, hooks);
   EXPECT_EQ(notices, 1);
-  EXPECT_FLOAT_EQ(doc.objectList[0].object.barcode->options.moduleWidth, 10.0f);
-  EXPECT_FLOAT_EQ(doc.objectList[0].object.barcode->options.ratio, 2.0f);
+  EXPECT_FLOAT_EQ(doc.objectList[0].object.barcode().options.moduleWidth, 10.0f);
+  EXPECT_FLOAT_EQ(doc.objectList[0].object.barcode().options.ratio, 2.0f);
   // Unchanged resolution: no message.
   checkPrinterDriverResolution(design, DriverCheckMode::SettingsChanged, 0, hooks);
   EXPECT_EQ(notices, 1);
@@ -104,13 +104,13 @@ TEST(PrintDriver, ChecksByMode) {
 document::LayerEntry linearBarcode(int symbology, float mils, float ratio) {
   document::LayerEntry entry;
   auto& o = entry.object;
-  o.objectType = document::ObjectType::Barcode;
+  o.setKind(document::ObjectType::Barcode);
   o.points[0] = {100, 200};
   o.points[1] = {900, 1700};
-  o.barcode->symbology = barcode::symbologyOfCode(symbology);
-  o.barcode->data = symbology == 24 ? "6901234567892" : "CODE39";
-  o.barcode->options.moduleWidth = mils;
-  o.barcode->options.ratio = ratio;
+  o.barcode().symbology = barcode::symbologyOfCode(symbology);
+  o.barcode().data = symbology == 24 ? "6901234567892" : "CODE39";
+  o.barcode().options.moduleWidth = mils;
+  o.barcode().options.ratio = ratio;
   return entry;
 }
 
@@ -156,7 +156,7 @@ TEST(PrintDriver, StandardDriverOffersRatiosAndRedrawsOnlyForChanges) {
               (std::vector<std::string>{"2.00", "2.14", "2.29", "2.43", "2.57", "2.71", "2.86", "3.00"}));
     EXPECT_EQ(calls.ratioLists[0].second, 1);  // 2.2 moves to 2.14, the current object's
     EXPECT_EQ(calls.ratioLists[1].second, -1);
-    EXPECT_FLOAT_EQ(doc.objectList[0].object.barcode->options.ratio, 2.14f);
+    EXPECT_FLOAT_EQ(doc.objectList[0].object.barcode().options.ratio, 2.14f);
   }
 }
 
@@ -167,8 +167,8 @@ TEST(PrintDriver, SnappingEncodesEveryBarcodeAgain) {
   doc.labelSettings.designDpi = 203;
   doc.objectList.push_back(linearBarcode(24, 13, 2.0f));
   document::LayerEntry code;
-  code.object.objectType = document::ObjectType::Code2D;
-  code.object.code2d->moduleSize = 10;
+  code.object.setKind(document::ObjectType::Code2D);
+  code.object.code2d().moduleSize = 10;
   doc.objectList.push_back(code);
   doc.currentObject = 2;
   HookCalls calls;
@@ -176,7 +176,7 @@ TEST(PrintDriver, SnappingEncodesEveryBarcodeAgain) {
   EXPECT_EQ(calls.notices.size(), 1u);
   EXPECT_EQ(calls.designChanged, 1);
   const auto& ean = doc.objectList[0].object;
-  EXPECT_NEAR(ean.barcode->options.moduleWidth, 14.778f, 1e-3);  // three dots
+  EXPECT_NEAR(ean.barcode().options.moduleWidth, 14.778f, 1e-3);  // three dots
   // The box follows the snapped module: 113 modules of three dots.
   EXPECT_NEAR(ean.points[1].x - ean.points[0].x, 113 * 3 * 2540.0f / 203, 2.0f);
   EXPECT_EQ(ean.points[1].y, 1700);

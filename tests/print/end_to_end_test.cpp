@@ -70,7 +70,7 @@ TEST(PrintEndToEnd, SheetOfSamplesDecodesLabelByLabel) {
     EXPECT_EQ(q.text, "https://quilbar.example/label");
   }
   // The serial goes on after the job.
-  EXPECT_EQ(doc.objectList[2].object.barcode->data, eanOf(690123456799LL));
+  EXPECT_EQ(doc.objectList[2].object.barcode().data, eanOf(690123456799LL));
   // The page number sits centred above the bottom edge, and nowhere else.
   EXPECT_GT(test::darkShare(page, 9700, 28600, 11300, 29200), 0.005);
   EXPECT_EQ(test::darkShare(page, 2000, 28600, 9000, 29200), 0.0);
@@ -209,22 +209,22 @@ TEST(PrintEndToEnd, PicturesFromAFileAndFromTheLabel) {
   doc.objectList.resize(1);
   document::LayerEntry linked;
   linked.name = "图片1";
-  linked.object.objectType = document::ObjectType::Picture;
+  linked.object.setKind(document::ObjectType::Picture);
   linked.object.points = {document::DocPoint{1000, 1000}, document::DocPoint{2000, 2000}};
-  linked.object.picture->sourceKind = static_cast<int>(document::PictureSourceKind::LinkedFile);
-  linked.object.picture->path = png.toStdString();
+  linked.object.picture().sourceKind = static_cast<int>(document::PictureSourceKind::LinkedFile);
+  linked.object.picture().path = png.toStdString();
   // No transparent colour: black is a colour like any other.
-  linked.object.picture->transparentColour = static_cast<std::int32_t>(0xFF000000u);
+  linked.object.picture().transparentColour = static_cast<std::int32_t>(0xFF000000u);
   doc.objectList.push_back(linked);
   document::LayerEntry embedded = linked;
   embedded.object.points = {document::DocPoint{3000, 1000}, document::DocPoint{5000, 3000}};
-  embedded.object.picture->sourceKind = static_cast<int>(document::PictureSourceKind::Embedded);
+  embedded.object.picture().sourceKind = static_cast<int>(document::PictureSourceKind::Embedded);
   {
     QFile file(png);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    embedded.object.picture->pictureData = file.readAll().toStdString();
+    embedded.object.picture().pictureData = file.readAll().toStdString();
   }
-  embedded.object.picture->path.clear();
+  embedded.object.picture().path.clear();
   doc.objectList.push_back(embedded);
   Printed printed = printToPdf(doc, dir);
   ASSERT_TRUE(printed.result.printed);
@@ -250,14 +250,14 @@ TEST(PrintEndToEnd, ParagraphLinesStackFromTheTopOfTheBox) {
   doc.objectList.clear();
   document::LayerEntry paragraph;
   paragraph.name = "段落1";
-  paragraph.object.objectType = document::ObjectType::Paragraph;
+  paragraph.object.setKind(document::ObjectType::Paragraph);
   paragraph.object.points = {document::DocPoint{500, 500}, document::DocPoint{5500, 3500}};
-  auto& p = paragraph.object.paragraph;
-  p->lines = {"WWWWWWWW", "WWWWWWWW"};
-  p->font.face = "Arial";
-  p->font.size = 20;
-  p->textColour = 0;
-  p->backgroundColour = static_cast<std::int32_t>(0xFF000000u);
+  auto& p = paragraph.object.paragraph();
+  p.lines = {"WWWWWWWW", "WWWWWWWW"};
+  p.font.face = "Arial";
+  p.font.size = 20;
+  p.textColour = 0;
+  p.backgroundColour = static_cast<std::int32_t>(0xFF000000u);
   doc.objectList.push_back(paragraph);
   Printed printed = printToPdf(doc, dir);
   ASSERT_TRUE(printed.result.printed);

@@ -158,9 +158,9 @@ TEST_F(HeaderFilePrint, HiddenHeaderObjectLeavesTheOthers) {
 // that page.
 TEST_F(HeaderFilePrint, SerialThatRunsOutEndsItsCopy) {
   document::LabelDocument header = test::serialHeaderFile();
-  header.objectList[0].object.text->text = "1";
-  header.objectList[0].object.text->serial.step = 1;
-  header.objectList[0].object.text->serial.decrement = 1;
+  header.objectList[0].object.text().text = "1";
+  header.objectList[0].object.text().serial.step = 1;
+  header.objectList[0].object.text().serial.decrement = 1;
   ASSERT_TRUE(test::saveLabel(path("head.qbx"), header));
   document::LabelDocument doc = openedLabel("head", 3);
   const std::string pdf = print(doc);
@@ -291,8 +291,8 @@ int redAboveBox(const QImage& image, double x1, double y1, double x2, int dpi) {
 TEST_F(HeaderFilePrint, AnInputAtPrintHeaderTextIsFramedOnThePreviewOnly) {
   document::LabelDocument header = test::serialHeaderFile();
   for (document::LayerEntry& entry : header.objectList)
-    if (entry.object.objectType == document::ObjectType::Text)
-      entry.object.text->contentMode = static_cast<std::int32_t>(document::TextContentMode::InputAtPrint);
+    if (entry.object.objectType() == document::ObjectType::Text)
+      entry.object.text().contentMode = static_cast<std::int32_t>(document::TextContentMode::InputAtPrint);
   ASSERT_TRUE(test::saveLabel(path("head.qbx"), header));
   document::LabelDocument doc = openedLabel("head", 3);
   QImage shown;

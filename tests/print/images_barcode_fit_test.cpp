@@ -57,10 +57,10 @@ TEST(ImagesBarcodeFit, SerialBarcodeKeepsItsBoxOrItsAreaAtEveryResolution) {
         doc.labelSettings.pixelDriver = c.pixelDriver;
         doc.labelSettings.designDpi = c.pixelDriver ? 300 : 0;
         doc.objectList.resize(3);  // frame, text, EAN-13
-        auto& barcode = doc.objectList[2].object.barcode;
-        barcode->widthLock = c.mode;
-        barcode->lockedAlignment = c.alignment;
-        barcode->areaWidth = c.area;
+        auto& barcode = doc.objectList[2].object.barcode();
+        barcode.widthLock = c.mode;
+        barcode.lockedAlignment = c.alignment;
+        barcode.areaWidth = c.area;
         ASSERT_EQ(test::writeLabelImages(doc, dir, format, dpi).end, ImageJobEnd::Finished);
         const QImage page = QImage(dir.filePath("page1.bmp")).convertToFormat(QImage::Format_Grayscale8);
         ASSERT_FALSE(page.isNull());
@@ -83,9 +83,9 @@ TEST(ImagesBarcodeFit, WrongCheckDigitIsDrawnWithoutAsking) {
   QTemporaryDir dir;
   document::LabelDocument doc = test::sampleSheetLabel(1);
   doc.objectList.resize(3);
-  auto& barcode = doc.objectList[2].object.barcode;
-  barcode->contentMode = 0;         // fixed
-  barcode->data = "6901234567890";  // the check digit is 2
+  auto& barcode = doc.objectList[2].object.barcode();
+  barcode.contentMode = 0;         // fixed
+  barcode.data = "6901234567890";  // the check digit is 2
   ASSERT_EQ(test::writeLabelImages(doc, dir, 24, 300).end, ImageJobEnd::Finished);
   const QImage page = QImage(dir.filePath("page1.bmp")).convertToFormat(QImage::Format_Grayscale8);
   ASSERT_FALSE(page.isNull());

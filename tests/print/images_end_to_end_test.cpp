@@ -36,7 +36,7 @@ TEST(ImagesEndToEnd, SampleSheetDecodesAtEveryResolutionAndDepth) {
     document::LabelDocument doc = test::sampleSheetLabel(10);
     // With 10-mil modules the natural symbol is narrower than its box at
     // every resolution, and is stretched into it.
-    doc.objectList[2].object.barcode->options.moduleWidth = 10;
+    doc.objectList[2].object.barcode().options.moduleWidth = 10;
     const ImageJobResult result = writeLabelImages(doc, dir, row.format, row.dpi);
     ASSERT_EQ(result.end, ImageJobEnd::Finished);
     ASSERT_EQ(result.pages, 1);
@@ -73,7 +73,7 @@ TEST(ImagesEndToEnd, ObjectsAreCutAtTheLabelAndStopMarkersEndTheJob) {
   doc.labelSettings.cutLineStyle = 0;
   // A filled rectangle reaching 20 mm past the label's right edge.
   document::LayerEntry wide = test::rectangleObject(4000, 3000, 8000, 3800);
-  wide.object.rectangle->fillColour = 0;
+  wide.object.rectangle().fillColour = 0;
   doc.objectList.push_back(wide);
   ASSERT_EQ(writeLabelImages(doc, dir, 24, 300).end, ImageJobEnd::Finished);
   const QImage page = QImage(dir.filePath("page1.bmp")).convertToFormat(QImage::Format_Grayscale8);

@@ -113,14 +113,15 @@ TEST(PrintImposition, MultiSelectionKeepsStackingOrderInEveryCellAndItsOwnOrder)
     const auto [dx, dy] = cells[cell];
     const LayerEntry& rectangle = copies[2 * cell];
     const LayerEntry& polygon = copies[2 * cell + 1];
-    EXPECT_EQ(rectangle.object.objectType, document::ObjectType::Rectangle);
+    EXPECT_EQ(rectangle.object.objectType(), document::ObjectType::Rectangle);
     EXPECT_EQ(rectangle.object.points[0], (DocPoint{float(100 + dx), float(200 + dy)}));
-    ASSERT_EQ(polygon.object.objectType, document::ObjectType::Polygon);
+    ASSERT_EQ(polygon.object.objectType(), document::ObjectType::Polygon);
     EXPECT_EQ(polygon.object.points[1], (DocPoint{float(1000 + dx), float(1000 + dy)}));
     // The vertices go with the corners.
-    EXPECT_EQ(polygon.object.polygon->vertices, (std::vector<DocPoint>{{float(dx), float(dy)},
-                                                                       {float(1000 + dx), float(dy)},
-                                                                       {float(500 + dx), float(1000 + dy)}}));
+    EXPECT_EQ(
+        polygon.object.polygon().vertices,
+        (std::vector<DocPoint>{
+            {float(dx), float(dy)}, {float(1000 + dx), float(dy)}, {float(500 + dx), float(1000 + dy)}}));
   }
   EXPECT_EQ(doc.selection, (std::vector<std::int32_t>{kPolygon, kRectangle}));
   EXPECT_EQ(doc.currentObject, 0);
@@ -145,7 +146,7 @@ TEST(PrintImposition, CopiesKeepFlagsAliasPasswordAndCurvePoints) {
   EXPECT_EQ(copy.nonPrinting, 1);
   EXPECT_EQ(copy.lockPassword, "secret");
   EXPECT_EQ(copy.object.alias, "edge");
-  EXPECT_EQ(copy.object.curve->points,
+  EXPECT_EQ(copy.object.curve().points,
             (std::vector<DocPoint>{{1000, 0}, {1500, 1000}, {2000, 0}, {2500, 800}}));
 }
 
@@ -199,7 +200,7 @@ TEST(PrintImposition, TypedStartMovesTheBlockBeforeTheCopies) {
     const ImpositionStart start = startImposition(doc.objectList, box);
     replicateSelection(doc, start, grid(2, 1, 0.0f, 0.0f, row.left, row.top));
     EXPECT_EQ(doc.objectList[kRectangle - 1].object.points[0], row.rectangleCorner);
-    EXPECT_EQ(doc.objectList[kPolygon - 1].object.polygon->vertices[0], row.polygonVertex);
+    EXPECT_EQ(doc.objectList[kPolygon - 1].object.polygon().vertices[0], row.polygonVertex);
     // The copies follow the moved objects.
     const int copied = row.current == 0 ? kRectangle : row.current;
     EXPECT_EQ(appended(doc).front().object.points[1].y, doc.objectList[copied - 1].object.points[1].y);
@@ -208,7 +209,7 @@ TEST(PrintImposition, TypedStartMovesTheBlockBeforeTheCopies) {
 
 TEST(PrintImposition, CodeShowingItsTextIsPlacedByItsDrawnBox) {
   LabelDocument doc = withCurrent(kCode);
-  document::Code2DSettings& code = doc.objectList[kCode - 1].object.code2d;
+  document::Code2DSettings& code = doc.objectList[kCode - 1].object.code2d();
   code.textSettings.show = 1;
   // Drawn with its text below: the box (900, 950)-(2100, 2300) on a canvas
   // whose origin and scroll lie 5 mm and 7 mm off the label.
@@ -258,7 +259,7 @@ TEST(PrintImposition, CopyCountForTheBound) {
 TEST(PrintImposition, DataSourcesAreNotCopiedIntoTheCells) {
   constexpr int kDataSource = 9;
   LabelDocument several = editortest::fixtureDocument();
-  ASSERT_EQ(several.objectList[kDataSource - 1].object.objectType, document::ObjectType::DataSource);
+  ASSERT_EQ(several.objectList[kDataSource - 1].object.objectType(), document::ObjectType::DataSource);
   several.selection = {kRectangle, kDataSource};
   LabelDocument source = withCurrent(kDataSource);
   EXPECT_EQ(impositionCopyCount(several, 2, 2), 3);
@@ -266,7 +267,7 @@ TEST(PrintImposition, DataSourcesAreNotCopiedIntoTheCells) {
   const ImpositionStart start = startImposition(several.objectList, {100, 200, 2100, 1200});
   replicateSelection(several, start, grid(2, 2, 0.0f, 0.0f, "1.00", "2.00"));
   for (const LayerEntry& copy : appended(several))
-    EXPECT_EQ(copy.object.objectType, document::ObjectType::Rectangle);
+    EXPECT_EQ(copy.object.objectType(), document::ObjectType::Rectangle);
   EXPECT_EQ(appended(several).size(), 3u);
 }
 
@@ -317,7 +318,7 @@ std::vector<Mark> marksOf(const std::vector<LayerEntry>& entries) {
   std::vector<Mark> marks;
   for (const LayerEntry& e : entries) {
     const auto& p = e.object.points;
-    marks.push_back({p[0].x, p[0].y, p[1].x, p[1].y, e.object.line->penStyle});
+    marks.push_back({p[0].x, p[0].y, p[1].x, p[1].y, e.object.line().penStyle});
   }
   return marks;
 }
@@ -379,10 +380,10 @@ TEST(PrintCropMarks, InsideStyleListingOfTwoByTwo) {
     EXPECT_EQ(e.name, "");
     EXPECT_EQ(e.object.alias, "");
     EXPECT_EQ(e.locked + e.hidden + e.nonPrinting, 0);
-    EXPECT_EQ(e.object.objectType, document::ObjectType::Line);
-    EXPECT_FLOAT_EQ(e.object.line->width, 0.2f);
-    EXPECT_EQ(e.object.line->colour, 0);
-    EXPECT_EQ(e.object.line->startArrow + e.object.line->endArrow + e.object.line->arrowSize, 0);
+    EXPECT_EQ(e.object.objectType(), document::ObjectType::Line);
+    EXPECT_FLOAT_EQ(e.object.line().width, 0.2f);
+    EXPECT_EQ(e.object.line().colour, 0);
+    EXPECT_EQ(e.object.line().startArrow + e.object.line().endArrow + e.object.line().arrowSize, 0);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "document/content_modes.h"
+#include "document/input_prompt.h"
 #include "platform/ini.h"
 #include "platform/print/printer.h"
 #include "platform/text.h"
@@ -26,9 +27,11 @@ using document::ObjectType;
 
 document::LayerEntry objectOfType(ObjectType type, int mode) {
   document::LayerEntry entry;
-  entry.object.objectType = type;
-  entry.object.text->contentMode = entry.object.barcode->contentMode = entry.object.code2d->contentMode =
-      entry.object.paragraph->contentMode = mode;
+  entry.object.setKind(type);
+  if (auto* text = entry.object.recordIf<ObjectType::Text>()) text->contentMode = mode;
+  if (auto* code = entry.object.recordIf<ObjectType::Barcode>()) code->contentMode = mode;
+  if (auto* code = entry.object.recordIf<ObjectType::Code2D>()) code->contentMode = mode;
+  if (auto* paragraph = entry.object.recordIf<ObjectType::Paragraph>()) paragraph->contentMode = mode;
   return entry;
 }
 
@@ -54,8 +57,7 @@ TEST(InputPrint, ObjectsTakingInputAtPrintAreCollectedInOrder) {
     EXPECT_EQ(takesInputAtPrint(entry.object), row.takesInput);
     if (row.takesInput) {
       expected.push_back(static_cast<int>(doc.objectList.size()));
-      entry.object.text->inputPrompt = entry.object.barcode->inputPrompt = entry.object.code2d->inputPrompt =
-          entry.object.paragraph->inputPrompt = {"p" + std::to_string(row.line), row.line, ""};
+      *document::inputPromptOf(entry.object) = {"p" + std::to_string(row.line), row.line, ""};
     }
     doc.objectList.push_back(entry);
   }
@@ -112,9 +114,9 @@ TEST(InputPrint, PrintFillsTheObjectsEndEmptiesThemAndTheNextWindowStartsAsAsked
     EXPECT_EQ(controller.initialValues(), (std::vector<std::string>{"", "", ""}));
     controller.print({{"a", "b", "c"}, true, false, "3.7"});
   }
-  EXPECT_EQ(doc.objectList[0].object.text->inputPrompt.typedValue, "a");
-  EXPECT_EQ(doc.objectList[2].object.barcode->inputPrompt.typedValue, "b");
-  EXPECT_EQ(doc.objectList[3].object.code2d->inputPrompt.typedValue, "c");
+  EXPECT_EQ(doc.objectList[0].object.text().inputPrompt.typedValue, "a");
+  EXPECT_EQ(doc.objectList[2].object.barcode().inputPrompt.typedValue, "b");
+  EXPECT_EQ(doc.objectList[3].object.code2d().inputPrompt.typedValue, "c");
   EXPECT_TRUE(state.repeat);
   EXPECT_EQ(state.copyCount, 3);
   EXPECT_FALSE(state.cancelled);
@@ -185,12 +187,12 @@ class ScriptedInput : public InputAtPrint {
 document::LabelDocument typedSample() {
   document::LabelDocument doc = test::sampleSheetLabel(1);
   doc.labelSettings.printPageNumbers = 0;
-  auto& ean = doc.objectList[2].object.barcode;
-  ean->contentMode = static_cast<int>(document::BarcodeContentMode::InputAtPrint);
-  ean->inputPrompt.prompt = platform::gbk("条码:");
-  auto& qr = doc.objectList[3].object.code2d;
-  qr->contentMode = static_cast<int>(document::Code2DContentMode::InputAtPrint);
-  qr->inputPrompt.prompt = platform::gbk("网址:");
+  auto& ean = doc.objectList[2].object.barcode();
+  ean.contentMode = static_cast<int>(document::BarcodeContentMode::InputAtPrint);
+  ean.inputPrompt.prompt = platform::gbk("条码:");
+  auto& qr = doc.objectList[3].object.code2d();
+  qr.contentMode = static_cast<int>(document::Code2DContentMode::InputAtPrint);
+  qr.inputPrompt.prompt = platform::gbk("网址:");
   return doc;
 }
 
@@ -252,8 +254,8 @@ TEST(InputPrint, EveryCyclePrintsItsTypedValuesOnTheNextSlot) {
 TEST(InputPrint, SerialsCountOnAcrossCycles) {
   QTemporaryDir dir;
   document::LabelDocument doc = typedSample();
-  auto& ean = doc.objectList[2].object.barcode;
-  ean->contentMode = static_cast<int>(document::BarcodeContentMode::Serial);
+  auto& ean = doc.objectList[2].object.barcode();
+  ean.contentMode = static_cast<int>(document::BarcodeContentMode::Serial);
   ScriptedInput input({{{"one"}, true}, {{"two"}, true}, {{"three"}, false}});
   PrintCommandOptions options;
   options.printerName = platform::gdi::kBuiltInPdfPrinter;
@@ -263,7 +265,7 @@ TEST(InputPrint, SerialsCountOnAcrossCycles) {
   const PrintCommandResult result = runPrintCommand(design, options);
   ASSERT_TRUE(result.printed) << result.refusal;
   ASSERT_EQ(result.pdfFiles.size(), 3u);
-  EXPECT_EQ(ean->data.substr(0, 12), "690123456792");
+  EXPECT_EQ(ean.data.substr(0, 12), "690123456792");
   if (!test::pdfInfo(result.pdfFiles[0].string()).ran) GTEST_SKIP() << "poppler-utils is not installed";
   const char* expected[] = {"6901234567892", "6901234567908", "6901234567915"};
   for (int cycle = 0; cycle < 3; ++cycle) {
@@ -320,7 +322,7 @@ TEST(InputPrint, EndingTheWindowCancelsTheFirstDocumentAndKeepsEarlierCycles) {
     EXPECT_EQ(output.started, 1);
     EXPECT_EQ(output.ended, 1);
     EXPECT_EQ(output.cancelled, 0);
-    EXPECT_EQ(doc.objectList[2].object.barcode->inputPrompt.typedValue, "");
+    EXPECT_EQ(doc.objectList[2].object.barcode().inputPrompt.typedValue, "");
   }
 }
 

@@ -20,9 +20,9 @@ namespace {
 
 document::LayerEntry blackBox(float x1, float y1, float x2, float y2) {
   document::LayerEntry entry = test::rectangleObject(x1, y1, x2, y2);
-  entry.object.rectangle->penStyle = 0;
-  entry.object.rectangle->fillColour = 0;
-  entry.object.rectangle->hatchStyle = 1;
+  entry.object.rectangle().penStyle = 0;
+  entry.object.rectangle().fillColour = 0;
+  entry.object.rectangle().hatchStyle = 1;
   return entry;
 }
 

@@ -18,12 +18,12 @@ using document::ObjectType;
 document::LayerEntry blackRectangle(float x1, float y1, float x2, float y2) {
   document::LayerEntry entry;
   entry.name = "block";
-  entry.object.objectType = ObjectType::Rectangle;
+  entry.object.setKind(ObjectType::Rectangle);
   entry.object.points[0] = {x1, y1};
   entry.object.points[1] = {x2, y2};
-  entry.object.rectangle->penStyle = 0;
-  entry.object.rectangle->fillColour = 0;
-  entry.object.rectangle->hatchStyle = 1;  // a plain brush
+  entry.object.rectangle().penStyle = 0;
+  entry.object.rectangle().fillColour = 0;
+  entry.object.rectangle().hatchStyle = 1;  // a plain brush
   return entry;
 }
 

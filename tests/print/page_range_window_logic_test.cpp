@@ -123,7 +123,7 @@ TEST(PageRangeWindowLogic, PrintCommandPrintsTheChosenPagesAndMarksChangedSettin
   EXPECT_EQ(doc.labelSettings.columns, 3);
   EXPECT_EQ(doc.documentModified, 1);
   // A chosen list of pages leaves the serials where they were.
-  EXPECT_EQ(doc.objectList[2].object.barcode->data, "6901234567892");
+  EXPECT_EQ(doc.objectList[2].object.barcode().data, "6901234567892");
   const test::PdfInfo info = test::pdfInfo(options.pdfFile.string());
   if (info.ran) {
     EXPECT_EQ(info.pages, 1);

@@ -70,7 +70,7 @@ document::LabelDocument batchLabel(const std::string& csv, int labels, int rows)
   document::LabelDocument doc = test::sampleSheetLabel(labels);
   doc.objectList.push_back(test::csvSourceObject(kSource, csv, rows));
   for (document::LayerEntry& entry : doc.objectList) {
-    const ObjectType type = entry.object.objectType;
+    const ObjectType type = entry.object.objectType();
     if (type == ObjectType::Text) test::bindToField(entry, kSource, 1);
     if (type == ObjectType::Code2D) test::bindToField(entry, kSource, 2);
   }
@@ -78,7 +78,7 @@ document::LabelDocument batchLabel(const std::string& csv, int labels, int rows)
     const float x = 300.0f + 520.0f * static_cast<float>(i);
     document::LayerEntry letter =
         test::textObject(std::string(1, static_cast<char>('A' + i)), x, 2900, x + 500, 3800);
-    letter.object.text->font.size = letter.object.text->fontSize = 5 + i;
+    letter.object.text().font.size = letter.object.text().fontSize = 5 + i;
     doc.objectList.push_back(letter);
   }
   auto& s = doc.labelSettings;
@@ -94,7 +94,7 @@ document::LabelDocument batchLabel(const std::string& csv, int labels, int rows)
 
 int objectIndexOf(const document::LabelDocument& doc, ObjectType type) {
   for (size_t i = 0; i < doc.objectList.size(); ++i)
-    if (doc.objectList[i].object.objectType == type) return static_cast<int>(i) + 1;
+    if (doc.objectList[i].object.objectType() == type) return static_cast<int>(i) + 1;
   return 0;
 }
 
@@ -144,10 +144,10 @@ document::LabelDocument headerFileLabel(int labels) {
 // kTypedUrl as its value), its texts from `labels` records.
 document::LabelDocument typedLabel(const std::string& csv, int labels) {
   document::LabelDocument doc = batchLabel(csv, labels, labels);
-  auto& qr = doc.objectList[static_cast<size_t>(objectIndexOf(doc, ObjectType::Code2D) - 1)].object.code2d;
-  qr->contentMode = static_cast<int>(document::Code2DContentMode::InputAtPrint);
-  qr->inputPrompt.prompt = platform::gbk("网址:");
-  qr->inputPrompt.typedValue = kTypedUrl;
+  auto& qr = doc.objectList[static_cast<size_t>(objectIndexOf(doc, ObjectType::Code2D) - 1)].object.code2d();
+  qr.contentMode = static_cast<int>(document::Code2DContentMode::InputAtPrint);
+  qr.inputPrompt.prompt = platform::gbk("网址:");
+  qr.inputPrompt.typedValue = kTypedUrl;
   return doc;
 }
 
@@ -450,11 +450,11 @@ TEST(PrintParallelPages, TheMissingPictureMessageFollowsThePageOrder) {
       for (int n = 1; n <= 140; ++n) out << itemText(n) << ',' << itemUrl(n) << ',' << picture(n) << '\n';
     }
     document::LayerEntry named;
-    named.object.objectType = ObjectType::Picture;
+    named.object.setKind(ObjectType::Picture);
     named.object.points = {document::DocPoint{5000, 200}, document::DocPoint{5800, 800}};
-    named.object.picture->sourceKind = static_cast<std::int32_t>(document::PictureSourceKind::SourceField);
-    named.object.picture->sourceName = kSource;
-    named.object.picture->fieldNumber = 3;
+    named.object.picture().sourceKind = static_cast<std::int32_t>(document::PictureSourceKind::SourceField);
+    named.object.picture().sourceName = kSource;
+    named.object.picture().fieldNumber = 3;
     doc.objectList.push_back(named);
     std::vector<std::string> shown;
     printEngine().setMissingPictureSink([&](const std::string& path) { shown.push_back(path); });

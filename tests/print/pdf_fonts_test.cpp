@@ -79,7 +79,7 @@ document::LabelDocument tableLabel(const TextRow& row, int rotation) {
       document::LayerEntry entry =
           test::textObject(platform::gbk(row.utf8), middle - halfWidth, centre - halfHeight,
                            middle + halfWidth, centre + halfHeight);
-      document::TextSettings& text = *entry.object.text;
+      document::TextSettings& text = entry.object.text();
       text.font.face = platform::gbk(kFaces[f]);
       text.font.size = text.fontSize = 9;
       text.font.bold = kStyles[s].bold ? 1 : 0;

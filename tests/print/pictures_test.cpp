@@ -62,10 +62,10 @@ std::string fileBytes(const std::string& path) {
 document::LayerEntry pictureEntry(PictureSourceKind kind, float x1, float y1, float x2, float y2) {
   document::LayerEntry entry;
   entry.name = "图片";
-  entry.object.objectType = document::ObjectType::Picture;
+  entry.object.setKind(document::ObjectType::Picture);
   entry.object.points = {document::DocPoint{x1, y1}, document::DocPoint{x2, y2}};
-  entry.object.picture->sourceKind = static_cast<std::int32_t>(kind);
-  entry.object.picture->transparentColour = kNoColour;
+  entry.object.picture().sourceKind = static_cast<std::int32_t>(kind);
+  entry.object.picture().transparentColour = kNoColour;
   return entry;
 }
 
@@ -108,25 +108,25 @@ TEST(PrintPictures, AspectTurnsAndEffectsOnThePage) {
   // with the same turn, turned as it shows on the canvas; 4 and 5: green read now, grey and
   // black and white.
   document::LayerEntry kept = pictureEntry(PictureSourceKind::LinkedFile, 500, 500, 1500, 1500);
-  kept.object.picture->path = marker;
-  kept.object.picture->lockAspect = 1;
+  kept.object.picture().path = marker;
+  kept.object.picture().lockAspect = 1;
   document::LayerEntry turned = kept;
   turned.object.points = {document::DocPoint{2000, 500}, document::DocPoint{3000, 1500}};
-  turned.object.picture->rotation = 90;
+  turned.object.picture().rotation = 90;
   document::LayerEntry held = turned;
   held.object.points = {document::DocPoint{3500, 500}, document::DocPoint{4500, 1500}};
-  held.object.picture->sourceKind = static_cast<std::int32_t>(PictureSourceKind::Embedded);
-  held.object.picture->pictureData = fileBytes(marker);
+  held.object.picture().sourceKind = static_cast<std::int32_t>(PictureSourceKind::Embedded);
+  held.object.picture().pictureData = fileBytes(marker);
   document::LayerEntry grey = pictureEntry(PictureSourceKind::LinkedFile, 500, 2000, 1500, 3000);
-  grey.object.picture->path = greenFile;
-  grey.object.picture->colourEffect = 1;
+  grey.object.picture().path = greenFile;
+  grey.object.picture().colourEffect = 1;
   document::LayerEntry plain = grey;
   plain.object.points = {document::DocPoint{2000, 2000}, document::DocPoint{3000, 3000}};
-  plain.object.picture->colourEffect = 0;
+  plain.object.picture().colourEffect = 0;
   document::LayerEntry blackWhite = grey;
   blackWhite.object.points = {document::DocPoint{3500, 2000}, document::DocPoint{4500, 3000}};
-  blackWhite.object.picture->colourEffect = 2;
-  blackWhite.object.picture->threshold = -200;  // luminance 149 is below 200
+  blackWhite.object.picture().colourEffect = 2;
+  blackWhite.object.picture().threshold = -200;  // luminance 149 is below 200
   for (const auto* entry : {&kept, &turned, &held, &grey, &plain, &blackWhite})
     doc.objectList.push_back(*entry);
 
@@ -170,10 +170,10 @@ TEST(PrintPictures, DataSourcePicturesAreReadForEveryRecord) {
   doc.currentFilePath = platform::fromNativePath(dir.filePath("label.qbx").toStdString());
   doc.objectList.push_back(test::csvSourceObject("数据源1", platform::fromNativePath(csv.toStdString()), 3));
   document::LayerEntry picture = pictureEntry(PictureSourceKind::SourceField, 500, 500, 1500, 1500);
-  picture.object.picture->sourceName = "数据源1";
-  picture.object.picture->fieldNumber = 1;
-  picture.object.picture->lockAspect = 1;
-  picture.object.picture->rotation = -90;
+  picture.object.picture().sourceName = "数据源1";
+  picture.object.picture().fieldNumber = 1;
+  picture.object.picture().lockAspect = 1;
+  picture.object.picture().rotation = -90;
   doc.objectList.push_back(picture);
   CaughtPictureMessages caught;
   const std::vector<std::string>& shown = caught.shown;
@@ -201,9 +201,9 @@ TEST(PrintPictures, DataSourcePicturesAreReadForEveryRecord) {
 document::LabelDocument missingPictureLabels(const QTemporaryDir& dir, int labels) {
   document::LabelDocument doc = emptyLabels(labels);
   document::LayerEntry first = pictureEntry(PictureSourceKind::LinkedFile, 500, 500, 1500, 1500);
-  first.object.picture->path = platform::fromNativePath(dir.filePath("gone.png").toStdString());
+  first.object.picture().path = platform::fromNativePath(dir.filePath("gone.png").toStdString());
   document::LayerEntry second = first;
-  second.object.picture->path = platform::fromNativePath(dir.filePath("gone-too.png").toStdString());
+  second.object.picture().path = platform::fromNativePath(dir.filePath("gone-too.png").toStdString());
   doc.objectList.push_back(first);
   doc.objectList.push_back(second);
   doc.objectList.push_back(test::rectangleObject(2000, 500, 3000, 1500));
@@ -218,7 +218,7 @@ TEST(PrintPictures, MissingLinkedFileIsReportedOncePerRun) {
   const test::PrintedPdf printed = test::printLabelToPdf(doc, dir, "first.pdf");
   ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
   EXPECT_EQ(printed.result.job.labelsDrawn, 10);
-  EXPECT_EQ(shown, std::vector<std::string>{doc.objectList[1].object.picture->path});
+  EXPECT_EQ(shown, std::vector<std::string>{doc.objectList[1].object.picture().path});
   EXPECT_FALSE(printEngine().pictureRun().shown());  // reset after the run
   test::printLabelToPdf(doc, dir, "second.pdf");
   EXPECT_EQ(shown.size(), 2u);
@@ -234,19 +234,19 @@ TEST(PrintPictures, PageImagesTurnKeepAspectAndLeaveTheTransparentColour) {
   document::LabelDocument doc = emptyLabels(1);
   // A half turn of the marker read now: it lies at the bottom right.
   document::LayerEntry turned = pictureEntry(PictureSourceKind::LinkedFile, 500, 500, 1500, 1500);
-  turned.object.picture->path = savedPicture(dir, "marker.png", markerImage());
-  turned.object.picture->rotation = 180;
-  turned.object.picture->lockAspect = 1;
+  turned.object.picture().path = savedPicture(dir, "marker.png", markerImage());
+  turned.object.picture().rotation = 180;
+  turned.object.picture().lockAspect = 1;
   // White and red halves with white transparent, over a black rectangle.
   document::LayerEntry under = test::rectangleObject(2000, 500, 3000, 1500);
-  under.object.rectangle->fillColour = 0;
+  under.object.rectangle().fillColour = 0;
   QImage halves(20, 20, QImage::Format_RGB32);
   halves.fill(Qt::white);
   for (int y = 0; y < 20; ++y)
     for (int x = 10; x < 20; ++x) halves.setPixelColor(x, y, Qt::red);
   document::LayerEntry over = pictureEntry(PictureSourceKind::Embedded, 2000, 500, 3000, 1500);
-  over.object.picture->pictureData = fileBytes(savedPicture(dir, "halves.png", halves));
-  over.object.picture->transparentColour = 0xFFFFFF;
+  over.object.picture().pictureData = fileBytes(savedPicture(dir, "halves.png", halves));
+  over.object.picture().transparentColour = 0xFFFFFF;
   doc.objectList.push_back(turned);
   doc.objectList.push_back(under);
   doc.objectList.push_back(over);
@@ -271,7 +271,7 @@ TEST(PrintPictures, PageImagesReportAMissingFileOncePerRun) {
   CaughtPictureMessages caught;
   const std::vector<std::string>& shown = caught.shown;
   ASSERT_EQ(test::writeLabelImages(doc, dir, 1, 203).end, ImageJobEnd::Finished);
-  EXPECT_EQ(shown, std::vector<std::string>{doc.objectList[1].object.picture->path});
+  EXPECT_EQ(shown, std::vector<std::string>{doc.objectList[1].object.picture().path});
   ASSERT_EQ(test::writeLabelImages(doc, dir, 1, 203).end, ImageJobEnd::Finished);
   EXPECT_EQ(shown.size(), 2u);
 }

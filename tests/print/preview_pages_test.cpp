@@ -167,8 +167,8 @@ TEST_F(PreviewPageTest, AnInputAtPrintCodeHasARedDottedFrameOnThePreview) {
     SCOPED_TRACE(typedAtPrint);
     prepare(3);
     for (document::LayerEntry& entry : doc.objectList)
-      if (entry.object.objectType == document::ObjectType::Code2D)
-        entry.object.code2d->contentMode = typedAtPrint ? 3 : 0;
+      if (entry.object.objectType() == document::ObjectType::Code2D)
+        entry.object.code2d().contentMode = typedAtPrint ? 3 : 0;
     render::CanvasSurface canvas;
     ASSERT_EQ(PreviewPages(printEngine(), design).draw(canvas, 1), 1);
     const QImage page = canvas.image();

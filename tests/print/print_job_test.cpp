@@ -73,7 +73,7 @@ TEST(PrintJob, PageFilterBeginsSheetsOnlyForListedPages) {
     EXPECT_EQ(report.pagesStarted, row.sheets);
     EXPECT_EQ(report.labelsDrawn, row.labels);
     // Chosen pages never move the serials on.
-    EXPECT_EQ(doc.objectList[2].object.barcode->data == "6901234567892", !row.pages.empty());
+    EXPECT_EQ(doc.objectList[2].object.barcode().data == "6901234567892", !row.pages.empty());
   }
 }
 
@@ -101,7 +101,7 @@ TEST(PrintJob, StartSlotCopiesAndStop) {
   EXPECT_EQ(report.end, JobEnd::Stopped);
   EXPECT_TRUE(stopped.ended);
   EXPECT_FALSE(stopped.cancelled);
-  EXPECT_EQ(doc.objectList[2].object.barcode->data, "6901234567892");
+  EXPECT_EQ(doc.objectList[2].object.barcode().data, "6901234567892");
 }
 
 // The job counts its pages the way the command did: a quantity field's

@@ -83,7 +83,7 @@ TEST(PrintProgress, StopEndsTheDocumentWithWhatWasDrawnAndIsForgottenByTheNextJo
   EXPECT_EQ(output.cancelled, 0);
   EXPECT_EQ(window.steps.back(), "close");
   // The serials stay where they were.
-  EXPECT_EQ(doc.objectList[2].object.barcode->data, "6901234567892");
+  EXPECT_EQ(doc.objectList[2].object.barcode().data, "6901234567892");
 
   // A stop pressed after the job ended does not reach the next one.
   window.stopOnPage.clear();
@@ -96,9 +96,9 @@ TEST(PrintProgress, StopEndsTheDocumentWithWhatWasDrawnAndIsForgottenByTheNextJo
 
 TEST(PrintProgress, ClosedWhenTheRendererEndsTheJob) {
   document::LabelDocument doc = tenLabels();
-  auto& ean = doc.objectList[2].object.barcode;
-  ean->contentMode = static_cast<int>(document::BarcodeContentMode::Fixed);
-  ean->data = "6901234567890";
+  auto& ean = doc.objectList[2].object.barcode();
+  ean.contentMode = static_cast<int>(document::BarcodeContentMode::Fixed);
+  ean.data = "6901234567890";
   ScriptedProgressWindow window;
   PrintProgress progress(window);
   PrintHooks hooks;

@@ -21,7 +21,7 @@ constexpr std::int32_t kNone = static_cast<std::int32_t>(0xFF000000u);
 document::LayerEntry shape(ObjectType type, float x1, float y1, float x2, float y2) {
   document::LayerEntry entry;
   entry.name = "shape";
-  entry.object.objectType = type;
+  entry.object.setKind(type);
   entry.object.points[0] = {x1, y1};
   entry.object.points[1] = {x2, y2};
   return entry;
@@ -29,50 +29,50 @@ document::LayerEntry shape(ObjectType type, float x1, float y1, float x2, float 
 
 document::LayerEntry gradientBox(float x1, float y1, float x2, float y2, int from, int to, int direction) {
   document::LayerEntry entry = shape(ObjectType::FilledRectangle, x1, y1, x2, y2);
-  entry.object.gradient->colours = {from, to};
-  entry.object.gradient->direction = direction;
+  entry.object.gradient().colours = {from, to};
+  entry.object.gradient().direction = direction;
   return entry;
 }
 
 document::LayerEntry polygon(std::vector<document::DocPoint> vertices, int fill, int brush, int hatch) {
   document::LayerEntry entry = shape(ObjectType::Polygon, 0, 0, 0, 0);
-  auto& p = entry.object.polygon;
-  p->vertices = std::move(vertices);
-  p->penStyle = 1;
-  p->borderWidth = 0.2f;
-  p->fillColour = fill;
-  p->hatchStyle = brush;
-  p->hatchColour = hatch;
+  auto& p = entry.object.polygon();
+  p.vertices = std::move(vertices);
+  p.penStyle = 1;
+  p.borderWidth = 0.2f;
+  p.fillColour = fill;
+  p.hatchStyle = brush;
+  p.hatchColour = hatch;
   return entry;
 }
 
 document::LayerEntry curve(std::vector<document::DocPoint> points, int roughness) {
   document::LayerEntry entry = shape(ObjectType::Curve, 0, 0, 0, 0);
-  auto& c = entry.object.curve;
-  c->points = std::move(points);
-  c->penStyle = 1;
-  c->width = 0.4f;
-  c->roughness = roughness;
+  auto& c = entry.object.curve();
+  c.points = std::move(points);
+  c.penStyle = 1;
+  c.width = 0.4f;
+  c.roughness = roughness;
   return entry;
 }
 
 document::LayerEntry arrowLine(float x1, float y1, float x2, float y2) {
   document::LayerEntry entry = shape(ObjectType::Line, x1, y1, x2, y2);
-  auto& l = entry.object.line;
-  l->penStyle = 1;
-  l->width = 0.2f;
-  l->startArrow = 1;
-  l->arrowSize = 2;
+  auto& l = entry.object.line();
+  l.penStyle = 1;
+  l.width = 0.2f;
+  l.startArrow = 1;
+  l.arrowSize = 2;
   return entry;
 }
 
 document::LayerEntry hatchedRectangle(float x1, float y1, float x2, float y2, int fill, int brush) {
   document::LayerEntry entry = shape(ObjectType::Rectangle, x1, y1, x2, y2);
-  auto& r = entry.object.rectangle;
-  r->penStyle = 0;
-  r->fillColour = fill;
-  r->hatchStyle = brush;
-  r->hatchColour = 0;
+  auto& r = entry.object.rectangle();
+  r.penStyle = 0;
+  r.fillColour = fill;
+  r.hatchStyle = brush;
+  r.hatchColour = 0;
   return entry;
 }
 

@@ -25,8 +25,8 @@ TEST(PrintTextArea, TextSitsAtTheStartOrTheEndOfItsArea) {
     doc.labelSettings.printPageNumbers = 0;
     doc.labelSettings.cutLineStyle = 0;
     doc.objectList.resize(2);  // frame and text
-    doc.objectList[1].object.text->areaWidth = 5300;
-    doc.objectList[1].object.text->printAlignment = r.alignment;
+    doc.objectList[1].object.text().areaWidth = 5300;
+    doc.objectList[1].object.text().printAlignment = r.alignment;
     const test::PrintedPdf printed = test::printLabelToPdf(doc, dir);
     ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
     const QImage page = test::rasterPage(printed.pdf, 1);
@@ -49,8 +49,8 @@ TEST(PrintTextArea, WidthLockShrinksTheTextIntoItsArea) {
     doc.labelSettings.cutLineStyle = 0;
     doc.objectList.resize(2);
     // A 10 mm area, far shorter than the text at its size.
-    doc.objectList[1].object.text->areaWidth = 1000;
-    doc.objectList[1].object.text->widthLock = r.lock;
+    doc.objectList[1].object.text().areaWidth = 1000;
+    doc.objectList[1].object.text().widthLock = r.lock;
     const test::PrintedPdf printed = test::printLabelToPdf(doc, dir);
     ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
     const QImage page = test::rasterPage(printed.pdf, 1);

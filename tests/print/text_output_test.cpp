@@ -55,11 +55,11 @@ document::LabelDocument labelWithText(const std::string& text, float x1, float y
   doc.labelSettings.cutLineStyle = 0;
   doc.objectList.resize(1);  // the frame only
   document::LayerEntry entry = test::textObject(text, x1, y1, x2, y2);
-  auto& t = entry.object.text;
-  t->font.face = "Arial";
-  t->font.size = 14;
-  t->fontSize = 14;
-  t->lineHeight = 500;
+  auto& t = entry.object.text();
+  t.font.face = "Arial";
+  t.font.size = 14;
+  t.fontSize = 14;
+  t.lineHeight = 500;
   adjust(t);
   doc.objectList.push_back(entry);
   return doc;

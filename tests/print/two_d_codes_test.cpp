@@ -36,18 +36,18 @@ struct Row {
 document::LabelDocument labelOf(const Row& r) {
   document::LabelDocument doc = test::sampleSheetLabel(1);
   document::LayerEntry entry = test::qrObject(r.data, 400, 400, 400 + r.boxWidth, 400 + r.boxHeight);
-  auto& c = entry.object.code2d;
-  c->symbology = r.symbology;
-  c->moduleSize = r.moduleMils;
-  c->gs1Layout = r.layout;
-  c->pdf417 = {2, -1, -1, 3, 0};
-  c->microPdf417.aspect = 2;
-  c->dataMatrix.size = -1;
-  c->aztec.errorLevel = 2;
-  c->maxiCode.postalCode = "450000";
-  c->maxiCode.country = "China";
-  c->maxiCode.serviceClass = "012";
-  c->maxiCode.mode = "2";
+  auto& c = entry.object.code2d();
+  c.symbology = r.symbology;
+  c.moduleSize = r.moduleMils;
+  c.gs1Layout = r.layout;
+  c.pdf417 = {2, -1, -1, 3, 0};
+  c.microPdf417.aspect = 2;
+  c.dataMatrix.size = -1;
+  c.aztec.errorLevel = 2;
+  c.maxiCode.postalCode = "450000";
+  c.maxiCode.country = "China";
+  c.maxiCode.serviceClass = "012";
+  c.maxiCode.mode = "2";
   doc.objectList = {entry};
   return doc;
 }
@@ -125,13 +125,13 @@ TEST(PrintTwoDCodes, CaptionsPrintBesideTheSymbol) {
     QTemporaryDir dir;
     document::LabelDocument doc =
         labelOf({r.line, r.symbology, text, r.format, text, {}, 20, 2200, 3000, 3000});
-    auto& c = doc.objectList[0].object.code2d;
-    c->rotation = r.rotation;
-    c->textSettings.show = 1;
-    c->textSettings.background = static_cast<std::int32_t>(0xFF000000u);
-    c->textSettings.font.face = "Arial";
-    c->textSettings.font.size = 10;
-    c->textSettings.verticalOffset = 0.3f;
+    auto& c = doc.objectList[0].object.code2d();
+    c.rotation = r.rotation;
+    c.textSettings.show = 1;
+    c.textSettings.background = static_cast<std::int32_t>(0xFF000000u);
+    c.textSettings.font.face = "Arial";
+    c.textSettings.font.size = 10;
+    c.textSettings.verticalOffset = 0.3f;
     const test::PrintedPdf printed = test::printLabelToPdf(doc, dir);
     ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
     if (!printed.info.ran) GTEST_SKIP() << "pdfinfo is not installed";

@@ -33,10 +33,10 @@ TEST(PrintWidthLock, LockedSerialBarcodeDecodesInItsArea) {
     doc.labelSettings.printPageNumbers = 0;
     doc.labelSettings.cutLineStyle = 0;
     doc.objectList.resize(3);  // frame, text, EAN-13
-    auto& barcode = doc.objectList[2].object.barcode;
-    barcode->widthLock = c.mode;
-    barcode->lockedAlignment = c.alignment;
-    barcode->areaWidth = c.area;
+    auto& barcode = doc.objectList[2].object.barcode();
+    barcode.widthLock = c.mode;
+    barcode.lockedAlignment = c.alignment;
+    barcode.areaWidth = c.area;
     const test::PrintedPdf printed = test::printLabelToPdf(doc, dir);
     ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
     const QImage page = test::rasterPage(printed.pdf, 1);

@@ -20,9 +20,9 @@ namespace {
 
 document::LabelObject linearObject(int symbology, const std::string& data, int rotation) {
   document::LabelObject o;
-  o.objectType = document::ObjectType::Barcode;
-  o.barcode = test::sampleBarcode(symbology, data, rotation);
-  o.barcode->backgroundColour = static_cast<std::int32_t>(kTransparent);
+  o.setKind(document::ObjectType::Barcode);
+  o.barcode() = test::sampleBarcode(symbology, data, rotation);
+  o.barcode().backgroundColour = static_cast<std::int32_t>(kTransparent);
   const bool horizontal = rotation == 0 || rotation == 180;
   o.points[1] = horizontal ? document::DocPoint{4000, 1600} : document::DocPoint{1600, 4000};
   return o;
@@ -30,18 +30,18 @@ document::LabelObject linearObject(int symbology, const std::string& data, int r
 
 document::LabelObject qrObject(const std::string& data) {
   document::LabelObject o;
-  o.objectType = document::ObjectType::Code2D;
-  o.code2d->symbology = barcode::Symbology::QrCode;
-  o.code2d->data = data;
-  o.code2d->moduleSize = 20;
-  o.code2d->moduleColour = 0;
-  o.code2d->backgroundColour = 0xFFFFFF;
+  o.setKind(document::ObjectType::Code2D);
+  o.code2d().symbology = barcode::Symbology::QrCode;
+  o.code2d().data = data;
+  o.code2d().moduleSize = 20;
+  o.code2d().moduleColour = 0;
+  o.code2d().backgroundColour = 0xFFFFFF;
   barcode::QrCodeOptions options;
   int side = 0;
   barcode::ModuleMatrix matrix;
   EXPECT_TRUE(barcode::encodeQrCode(data, options, side, matrix));
-  o.code2d->qr.matrixSize = side;
-  o.code2d->qr.matrix.assign(matrix.begin(), matrix.end());
+  o.code2d().qr.matrixSize = side;
+  o.code2d().qr.matrix.assign(matrix.begin(), matrix.end());
   return o;
 }
 
@@ -92,7 +92,7 @@ TEST(BarcodeExport, QrCodeConvertsAndDecodes) {
   ASSERT_TRUE(e.ok);
   if (e.image.isNull()) GTEST_SKIP() << "emf2svg-conv is not installed";
   const BarcodeExportState& s = e.state;
-  EXPECT_NEAR(s.outerWidth, qr.code2d->qr.matrixSize * 20 * 2.54, 1e-2);
+  EXPECT_NEAR(s.outerWidth, qr.code2d().qr.matrixSize * 20 * 2.54, 1e-2);
   const test::Decoded decoded = test::decodeImage(e.image, {.format = "QRCode", .characterSet = {}});
   ASSERT_TRUE(decoded.ok) << decoded.error;
   EXPECT_EQ(decoded.text, "Quilbar EMF");
@@ -100,7 +100,7 @@ TEST(BarcodeExport, QrCodeConvertsAndDecodes) {
 
 TEST(BarcodeExport, StoredMatrixOfTheWrongSizeDrawsNothing) {
   document::LabelObject qr = qrObject("Quilbar EMF");
-  qr.code2d->qr.matrix.resize(qr.code2d->qr.matrix.size() - 1);
+  qr.code2d().qr.matrix.resize(qr.code2d().qr.matrix.size() - 1);
   VectorSurface surface;
   QTemporaryDir dir;
   const BarcodePictureExport bad =
@@ -111,25 +111,25 @@ TEST(BarcodeExport, StoredMatrixOfTheWrongSizeDrawsNothing) {
 
 TEST(BarcodeExport, CaptionGrowsThePictureAndMovesTheSymbol) {
   document::LabelObject qr = qrObject("Caption");
-  qr.code2d->textSettings.show = 1;
-  qr.code2d->textSettings.position = 0;
-  qr.code2d->textSettings.lineSpacing = 1.0f;
-  qr.code2d->textSettings.verticalOffset = 0.5f;
-  qr.code2d->data = "AB\r\nCD";
+  qr.code2d().textSettings.show = 1;
+  qr.code2d().textSettings.position = 0;
+  qr.code2d().textSettings.lineSpacing = 1.0f;
+  qr.code2d().textSettings.verticalOffset = 0.5f;
+  qr.code2d().data = "AB\r\nCD";
   VectorSurface surface;
   QTemporaryDir dir;
   const BarcodePictureExport below =
       renderBarcodeToPictureFile(surface, qr, {}, dir.filePath("c.emf").toStdString(), false);
   ASSERT_TRUE(below);
   const BarcodeExportState& s = below.state;
-  const float side = static_cast<float>(qr.code2d->qr.matrixSize * 20 * 2.54);
+  const float side = static_cast<float>(qr.code2d().qr.matrixSize * 20 * 2.54);
   EXPECT_NEAR(s.outerWidth, side, 1e-2);
   EXPECT_GT(s.outerHeight, side + 150);  // two lines, 1 mm spacing, 0.5 mm offset
   EXPECT_EQ(s.symbolBox.y1, 0);          // the symbol stays at the top
   const float firstLeft = s.symbolBox.x1;
   // On the left at rotation 0 the symbol moves right by the widest line and the offset.
-  qr.code2d->textSettings.position = 2;
-  qr.code2d->textSettings.horizontalOffset = 1.0f;
+  qr.code2d().textSettings.position = 2;
+  qr.code2d().textSettings.horizontalOffset = 1.0f;
   const BarcodePictureExport left =
       renderBarcodeToPictureFile(surface, qr, {}, dir.filePath("d.emf").toStdString(), false);
   ASSERT_TRUE(left);

@@ -14,14 +14,14 @@ document::LabelDocument oneBarcode(int symbology, const std::string& data, int r
   document::LabelDocument doc;
   document::LayerEntry entry;
   auto& o = entry.object;
-  o.objectType = document::ObjectType::Barcode;
+  o.setKind(document::ObjectType::Barcode);
   o.points[0] = {100, 200};
   o.points[1] = {900, 1700};
-  o.barcode->symbology = barcode::symbologyOfCode(symbology);
-  o.barcode->data = data;
-  o.barcode->rotation = rotation;
-  o.barcode->options.moduleWidth = mils;
-  o.barcode->options.ratio = 2.0f;
+  o.barcode().symbology = barcode::symbologyOfCode(symbology);
+  o.barcode().data = data;
+  o.barcode().rotation = rotation;
+  o.barcode().options.moduleWidth = mils;
+  o.barcode().options.ratio = 2.0f;
   doc.objectList.push_back(entry);
   return doc;
 }
@@ -50,7 +50,7 @@ TEST(BarcodeObjectEncoding, BoxAlongTheBarsIsTheSymbolWidth) {
     EXPECT_NEAR(after.points[1].y, row.y2, 0.05);
     EXPECT_EQ(after.points[0].x, before.points[0].x);
     EXPECT_EQ(after.points[0].y, before.points[0].y);
-    EXPECT_EQ(after.barcode, before.barcode);
+    EXPECT_EQ(after.barcode(), before.barcode());
   }
 }
 
@@ -63,14 +63,14 @@ TEST(BarcodeObjectEncoding, AffixesCountAndUnknownSymbologiesHaveNoLength) {
 
   // Each Code 128 character is 11 modules.
   document::LabelDocument affixed = oneBarcode(16, "ABC", 0, 10);
-  affixed.objectList[0].object.barcode->affixOn = 1;
-  affixed.objectList[0].object.barcode->prefix = "P";
-  affixed.objectList[0].object.barcode->suffix = "S";
+  affixed.objectList[0].object.barcode().affixOn = 1;
+  affixed.objectList[0].object.barcode().prefix = "P";
+  affixed.objectList[0].object.barcode().suffix = "S";
   painter.encodeObject(affixed, 1);
   EXPECT_NEAR(affixed.objectList[0].object.points[1].x - 100, plainWidth + 22 * 10 * 2.54f, 0.05);
-  EXPECT_EQ(affixed.objectList[0].object.barcode->data, "ABC");
+  EXPECT_EQ(affixed.objectList[0].object.barcode().data, "ABC");
 
-  affixed.objectList[0].object.barcode->affixOn = 2;
+  affixed.objectList[0].object.barcode().affixOn = 2;
   painter.encodeObject(affixed, 1);
   EXPECT_NEAR(affixed.objectList[0].object.points[1].x - 100, plainWidth, 0.05);
 

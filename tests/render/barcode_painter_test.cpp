@@ -24,17 +24,17 @@ constexpr OutputResolution kPixelDriver300{true, 300};
 
 document::LabelObject barcodeObject(int symbology, float height, int rotation = 0) {
   document::LabelObject o;
-  o.objectType = document::ObjectType::Barcode;
+  o.setKind(document::ObjectType::Barcode);
   o.points[0] = {100, 200};
   o.points[1] = rotation == 0 || rotation == 180 ? document::DocPoint{3100, 200 + height}
                                                  : document::DocPoint{100 + height, 3200};
-  o.barcode->symbology = barcode::symbologyOfCode(symbology);
-  o.barcode->data = "12345678";
-  o.barcode->rotation = rotation;
-  o.barcode->showText = 1;
-  o.barcode->font.size = 60;
-  o.barcode->textGap = 1.0f;
-  o.barcode->options.moduleWidth = 20;
+  o.barcode().symbology = barcode::symbologyOfCode(symbology);
+  o.barcode().data = "12345678";
+  o.barcode().rotation = rotation;
+  o.barcode().showText = 1;
+  o.barcode().font.size = 60;
+  o.barcode().textGap = 1.0f;
+  o.barcode().options.moduleWidth = 20;
   return o;
 }
 
@@ -122,9 +122,9 @@ TEST_F(PainterTest, BarHeightFromTheBox) {
   };
   for (const Row& r : rows) {
     document::LabelObject o = barcodeObject(barcode::storedCode(r.symbology), 1500);
-    o.barcode->options.eanUpc.guardExtension = r.guard;
-    o.barcode->bearerBars = {r.bearer, 0, 10, 2};  // bars of "3 X": two of three modules each
-    o.barcode->showText = r.showText;
+    o.barcode().options.eanUpc.guardExtension = r.guard;
+    o.barcode().bearerBars = {r.bearer, 0, 10, 2};  // bars of "3 X": two of three modules each
+    o.barcode().showText = r.showText;
     EXPECT_NEAR(painter.computeBarHeight(o), r.expected, 1e-2) << r.line;
   }
   EXPECT_EQ(painter.computeBarHeight(barcodeObject(17, 150)), 0.0f);
@@ -136,9 +136,9 @@ TEST_F(PainterTest, RefitsKeepTheBarHeight) {
        {std::tuple{17, 0.0f, 0}, std::tuple{24, 300.0f, 0}, std::tuple{36, 0.0f, 1}}) {
     for (int rotation : {0, 90}) {
       document::LabelObject o = barcodeObject(symbology, 1500, rotation);
-      o.barcode->options.eanUpc.guardExtension = guard;
-      o.barcode->bearerBars = {bearer, 0, 10, 2};
-      o.barcode->barHeight = 1000;
+      o.barcode().options.eanUpc.guardExtension = guard;
+      o.barcode().bearerBars = {bearer, 0, 10, 2};
+      o.barcode().barHeight = 1000;
       const document::LabelObject refit = painter.fitBoxToText(o);
       EXPECT_NEAR(painter.computeBarHeight(refit), 1000, 1e-2) << symbology << " " << rotation;
       EXPECT_EQ(refit.points[0].x, 100);
@@ -149,23 +149,23 @@ TEST_F(PainterTest, RefitsKeepTheBarHeight) {
 
 TEST_F(PainterTest, SetBarHeightCarriesTheBandOver) {
   document::LabelObject o = barcodeObject(17, 1500.6f);
-  o.barcode->barHeight = 1200;
+  o.barcode().barHeight = 1200;
   document::LabelObject r = painter.setBarHeight(o, 1200);
   EXPECT_EQ(r.points[1].y - r.points[0].y, 1500);
-  o.barcode->showText = 0;
+  o.barcode().showText = 0;
   r = painter.setBarHeight(o, 1500.7f);
   EXPECT_EQ(r.points[1].y - r.points[0].y, 1500);
-  EXPECT_FLOAT_EQ(r.barcode->barHeight, 1500.7f);
+  EXPECT_FLOAT_EQ(r.barcode().barHeight, 1500.7f);
 }
 
 TEST_F(PainterTest, FitBoxToGuardBarsGrowsOrResets) {
   document::LabelObject o = barcodeObject(24, 1400);
-  o.barcode->barHeight = 1200;
-  o.barcode->options.eanUpc.guardExtension = 300;
+  o.barcode().barHeight = 1200;
+  o.barcode().options.eanUpc.guardExtension = 300;
   EXPECT_EQ(painter.fitBoxToGuardBars(o).points[1].y - 200, 1500);
   o = barcodeObject(24, 2000);
-  o.barcode->barHeight = 1200;
-  o.barcode->options.eanUpc.guardExtension = 300;
+  o.barcode().barHeight = 1200;
+  o.barcode().options.eanUpc.guardExtension = 300;
   EXPECT_EQ(painter.fitBoxToGuardBars(o).points[1].y - 200, 1200 + 100 + 120);
 }
 
@@ -233,13 +233,13 @@ TEST_F(PainterTest, FitModuleToATypedWidth) {
   painter.fitModuleToWidthOfText(3000, o, "1234", kStandard);
   EXPECT_NEAR(o.points[1].x - o.points[0].x, 3000, 3000 * 0.002);
   painter.fitModuleToWidthOfText(3000, o, "1234", kPixelDriver300);
-  EXPECT_NEAR(o.barcode->options.moduleWidth / (1000.0f / 300),
-              std::round(o.barcode->options.moduleWidth / (1000.0f / 300)), 1e-3);
+  EXPECT_NEAR(o.barcode().options.moduleWidth / (1000.0f / 300),
+              std::round(o.barcode().options.moduleWidth / (1000.0f / 300)), 1e-3);
   // A text that encodes to nothing keeps the module width.
   document::LabelObject empty = barcodeObject(22, 1500);
-  empty.barcode->options.moduleWidth = 12;
+  empty.barcode().options.moduleWidth = 12;
   painter.fitModuleToWidthOfText(3000, empty, "ZZ", kPixelDriver300);
-  EXPECT_EQ(empty.barcode->options.moduleWidth, 12);
+  EXPECT_EQ(empty.barcode().options.moduleWidth, 12);
 }
 
 }  // namespace

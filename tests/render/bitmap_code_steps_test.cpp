@@ -71,17 +71,17 @@ class BitmapCodeTest : public ::testing::Test {
   // A Code 128 object of 10-mil modules (3 pixels), bars only.
   static document::LabelObject code128(const std::string& data, int rotation = 0) {
     document::LabelObject object;
-    object.objectType = ObjectType::Barcode;
-    object.barcode = test::sampleBarcode(33, data, rotation);
-    object.barcode->showText = 0;
-    object.barcode->options.moduleWidth = 10;
+    object.setKind(ObjectType::Barcode);
+    object.barcode() = test::sampleBarcode(33, data, rotation);
+    object.barcode().showText = 0;
+    object.barcode().options.moduleWidth = 10;
     return object;
   }
   // The natural length in pixels of the object's symbol on this page.
   int naturalWidth(const document::LabelObject& object, const std::string& data) {
     RasterSurfaceBarcode barcode(page_);
-    barcode.setBarcodeParameters(object.barcode, data);
-    barcode.renderer().measure({0, 0, 100, 100}, symbolOptionsFrom(object.barcode));
+    barcode.setBarcodeParameters(object.barcode(), data);
+    barcode.renderer().measure({0, 0, 100, 100}, symbolOptionsFrom(object.barcode()));
     return static_cast<int>(barcode.renderer().totalWidth());
   }
   void fillUnder(int x1, int y1, int x2, int y2) {
@@ -147,7 +147,7 @@ TEST_F(BitmapCodeTest, ScratchStartsAsThePageUnderTheBox) {
     page_.clearArea(0, 0);
     fillUnder(50, 50, 1000, 400);
     document::LabelObject object = code128(data);
-    object.barcode->backgroundColour = row.background;
+    object.barcode().backgroundColour = row.background;
     const int natural = naturalWidth(object, data);
     drawBarcodeBitmap(page_, object, {100, 100, static_cast<float>(100 + natural * 2), 300}, data, row.way);
     const int inBox = row.way == CodeWay::Direct ? natural : natural * 2;
@@ -195,10 +195,10 @@ TEST_F(BitmapCodeTest, WidthLockMovesAndFitsTheSymbolInItsArea) {
     SCOPED_TRACE(row.line);
     page_.clearArea(0, 0);
     document::LabelObject object = code128(data, row.rotation);
-    object.barcode->contentMode = row.contentMode;
-    object.barcode->widthLock = row.lockMode;
-    object.barcode->lockedAlignment = row.alignment;
-    object.barcode->areaWidth = row.area;
+    object.barcode().contentMode = row.contentMode;
+    object.barcode().widthLock = row.lockMode;
+    object.barcode().lockedAlignment = row.alignment;
+    object.barcode().areaWidth = row.area;
     const int length = row.inkLength != 0 ? row.inkLength : naturalWidth(object, data);
     const int spare = row.areaPixels - length;
     const int offset = row.place == Place::Start ? 0 : (row.place == Place::End ? spare : spare / 2);
@@ -218,16 +218,16 @@ TEST_F(BitmapCodeTest, WidthLockMovesAndFitsTheSymbolInItsArea) {
 TEST_F(BitmapCodeTest, TwoDimensionalCodesByWayAndCaption) {
   // Version 1 (21 x 21 modules) of 10 mils: 3 pixels a module, 63 in all.
   document::LabelObject object;
-  object.objectType = ObjectType::Code2D;
-  auto& c = object.code2d;
-  c->symbology = barcode::Symbology::QrCode;
-  c->moduleColour = 0;
-  c->moduleSize = 10;
-  c->qr.startMode = 9;
-  c->qr.mask = -1;
-  c->textSettings.background = kNoColour;
-  c->textSettings.font.face = "Arial";
-  c->textSettings.font.size = 8;
+  object.setKind(ObjectType::Code2D);
+  auto& c = object.code2d();
+  c.symbology = barcode::Symbology::QrCode;
+  c.moduleColour = 0;
+  c.moduleSize = 10;
+  c.qr.startMode = 9;
+  c.qr.mask = -1;
+  c.textSettings.background = kNoColour;
+  c.textSettings.font.face = "Arial";
+  c.textSettings.font.size = 8;
   struct Row {
     int line;
     CodeWay way;
@@ -247,8 +247,8 @@ TEST_F(BitmapCodeTest, TwoDimensionalCodesByWayAndCaption) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);
     page_.clearArea(0, 0);
-    c->textSettings.show = row.shown;
-    c->backgroundColour = row.background;
+    c.textSettings.show = row.shown;
+    c.backgroundColour = row.background;
     PixelBox box{100, 100, 250, 250};
     ASSERT_TRUE(drawCode2DBitmap(page_, object, box, "QB", row.way));
     EXPECT_EQ(box.x2, row.after.x2);
@@ -275,10 +275,10 @@ TEST_F(BitmapCodeTest, TwoDimensionalCodesByWayAndCaption) {
 
 TEST_F(BitmapCodeTest, TwoDimensionalScratchKeepsThePageAndMaxiCodeItsBox) {
   document::LabelObject qr;
-  qr.objectType = ObjectType::Code2D;
-  qr.code2d->symbology = barcode::Symbology::QrCode;
-  qr.code2d->moduleSize = 10;
-  qr.code2d->backgroundColour = kNoColour;
+  qr.setKind(ObjectType::Code2D);
+  qr.code2d().symbology = barcode::Symbology::QrCode;
+  qr.code2d().moduleSize = 10;
+  qr.code2d().backgroundColour = kNoColour;
   fillUnder(50, 50, 400, 400);
   PixelBox box{100, 100, 226, 226};  // stretched twice
   ASSERT_TRUE(drawCode2DBitmap(page_, qr, box, "QB", CodeWay::Scratch));
@@ -290,13 +290,13 @@ TEST_F(BitmapCodeTest, TwoDimensionalScratchKeepsThePageAndMaxiCodeItsBox) {
 
   // MaxiCode keeps the designed box whatever the caption says.
   document::LabelObject maxi = qr;
-  maxi.code2d->symbology = barcode::Symbology::MaxiCode;
-  maxi.code2d->backgroundColour = static_cast<int>(kWhite);
-  maxi.code2d->textSettings.show = 1;
-  maxi.code2d->maxiCode.postalCode = "450000";
-  maxi.code2d->maxiCode.country = "China";
-  maxi.code2d->maxiCode.serviceClass = "012";
-  maxi.code2d->maxiCode.mode = "2";
+  maxi.code2d().symbology = barcode::Symbology::MaxiCode;
+  maxi.code2d().backgroundColour = static_cast<int>(kWhite);
+  maxi.code2d().textSettings.show = 1;
+  maxi.code2d().maxiCode.postalCode = "450000";
+  maxi.code2d().maxiCode.country = "China";
+  maxi.code2d().maxiCode.serviceClass = "012";
+  maxi.code2d().maxiCode.mode = "2";
   PixelBox maxiBox{500, 100, 900, 500};
   EXPECT_TRUE(drawCode2DBitmap(page_, maxi, maxiBox, "QB", CodeWay::Scratch));
   EXPECT_EQ(maxiBox.x2, 900);
@@ -305,7 +305,7 @@ TEST_F(BitmapCodeTest, TwoDimensionalScratchKeepsThePageAndMaxiCodeItsBox) {
   // A code without a symbol of its own draws nothing.
   page_.clearArea(0, 0);
   document::LabelObject gs1Text = qr;
-  gs1Text.code2d->symbology = barcode::Symbology::Gs1Reserved;
+  gs1Text.code2d().symbology = barcode::Symbology::Gs1Reserved;
   PixelBox textBox{100, 100, 250, 250};
   EXPECT_FALSE(drawCode2DBitmap(page_, gs1Text, textBox, "(01)09501101530008", CodeWay::Scratch));
   EXPECT_EQ(countColour(page_, 0, 0, 0, 400, 400), 0);
@@ -315,18 +315,18 @@ TEST_F(BitmapCodeTest, TurnedRectangularMatrixExchangesItsSides) {
   // A rectangular GS1 Data Matrix (6-pixel modules) with its caption: the box
   // becomes the symbol, its sides exchanged when turned by 90 or 270 degrees.
   document::LabelObject object;
-  object.objectType = ObjectType::Code2D;
-  auto& c = object.code2d;
-  c->symbology = barcode::Symbology::Gs1DataMatrix;
-  c->moduleSize = 20;
-  c->backgroundColour = static_cast<int>(kWhite);
-  c->dataMatrix.size = -2;  // the smallest rectangle
-  c->gs1Layout = "2-14";
-  c->textSettings.show = 1;
-  c->textSettings.background = kNoColour;
-  c->textSettings.font.face = "Arial";
-  c->textSettings.font.size = 8;
-  c->textSettings.verticalOffset = 3;  // mm, clear of the symbol's quiet zone
+  object.setKind(ObjectType::Code2D);
+  auto& c = object.code2d();
+  c.symbology = barcode::Symbology::Gs1DataMatrix;
+  c.moduleSize = 20;
+  c.backgroundColour = static_cast<int>(kWhite);
+  c.dataMatrix.size = -2;  // the smallest rectangle
+  c.gs1Layout = "2-14";
+  c.textSettings.show = 1;
+  c.textSettings.background = kNoColour;
+  c.textSettings.font.face = "Arial";
+  c.textSettings.font.size = 8;
+  c.textSettings.verticalOffset = 3;  // mm, clear of the symbol's quiet zone
   const std::string data = "0109501101530003";
   const std::optional<EncodedSymbol> symbol = encodeCode2D(c, data);
   ASSERT_TRUE(symbol);
@@ -345,7 +345,7 @@ TEST_F(BitmapCodeTest, TurnedRectangularMatrixExchangesItsSides) {
   for (const Row& row : cases) {
     SCOPED_TRACE(row.line);
     page_.clearArea(0, 0);
-    c->rotation = row.rotation;
+    c.rotation = row.rotation;
     PixelBox box{200, 200, 500, 500};
     ASSERT_TRUE(drawCode2DBitmap(page_, object, box, data, row.way));
     EXPECT_EQ(box.x2 - box.x1, row.width);
@@ -370,11 +370,11 @@ TEST_F(BitmapCodeTest, HumanReadableCharactersTakeTheObjectsColoursOnBothWays) {
   constexpr Rgb kRed = 0x0000FF;
   const std::string data = "QB2026";
   document::LabelObject plain = code128(data);
-  plain.barcode->showText = 1;
+  plain.barcode().showText = 1;
   document::LabelObject coloured = plain;
-  coloured.barcode->multiColour.enabled = 1;
-  coloured.barcode->multiColour.colours = {static_cast<std::int32_t>(kRed)};
-  coloured.barcode->multiColour.range = document::kAllCharactersRange;
+  coloured.barcode().multiColour.enabled = 1;
+  coloured.barcode().multiColour.colours = {static_cast<std::int32_t>(kRed)};
+  coloured.barcode().multiColour.range = document::kAllCharactersRange;
   const int natural = naturalWidth(plain, data);
   for (const CodeWay way : {CodeWay::Direct, CodeWay::Scratch}) {
     for (const bool red : {true, false}) {

@@ -19,11 +19,11 @@ constexpr int kDpi = 254;  // 0.1 mm per pixel
 document::LayerEntry filledRectangle(float x1, float y1, float x2, float y2, int colour) {
   document::LayerEntry entry;
   entry.name = "rect";
-  entry.object.objectType = ObjectType::Rectangle;
+  entry.object.setKind(ObjectType::Rectangle);
   entry.object.points[0] = {x1, y1};
   entry.object.points[1] = {x2, y2};
-  entry.object.rectangle->penStyle = 0;
-  entry.object.rectangle->fillColour = colour;
+  entry.object.rectangle().penStyle = 0;
+  entry.object.rectangle().fillColour = colour;
   return entry;
 }
 
@@ -114,7 +114,7 @@ TEST_F(BitmapLabelTest, CancelStopMarkersAndLeftOutObjects) {
   hidden.hidden = 1;
   doc_.objectList.push_back(hidden);
   document::LayerEntry stopper;
-  stopper.object.objectType = ObjectType::Text;
+  stopper.object.setKind(ObjectType::Text);
   doc_.objectList.push_back(stopper);
   doc_.objectList.push_back(filledRectangle(3000, 0, 4000, 1000, 0x0000FF));
   slot_.cutLineStyle = 2;
@@ -152,7 +152,7 @@ TEST_F(BitmapLabelTest, CancelStopMarkersAndLeftOutObjects) {
 
 document::LayerEntry objectOf(ObjectType type, float x1, float y1, float x2, float y2) {
   document::LayerEntry entry;
-  entry.object.objectType = type;
+  entry.object.setKind(type);
   entry.object.points[0] = {x1, y1};
   entry.object.points[1] = {x2, y2};
   return entry;
@@ -161,8 +161,8 @@ document::LayerEntry objectOf(ObjectType type, float x1, float y1, float x2, flo
 TEST_F(BitmapLabelTest, ObjectsAreCutAtTheLabelsOutlineAndMarksAreNot) {
   // The label's box spans pixels 100..500 across and 100..300 down.
   document::LayerEntry gradient = objectOf(ObjectType::FilledRectangle, -500, -500, 5000, 2500);
-  gradient.object.gradient->colours = {0, 0x404040};
-  gradient.object.gradient->direction = 3;  // diagonal
+  gradient.object.gradient().colours = {0, 0x404040};
+  gradient.object.gradient().direction = 3;  // diagonal
   const std::vector<document::LayerEntry> objectSets[] = {{filledRectangle(-500, -500, 5000, 2500, 0)},
                                                           {gradient}};
   struct Probe {
@@ -251,26 +251,26 @@ TEST_F(BitmapLabelTest, ShapesTakeTheirPenAndFillRules) {
   // A solid line of 0.3 mm is toOutputPixels(30) = 3 pixels wide at 254 dpi;
   // a dashed line of 2 mm is one pixel wide.
   document::LayerEntry solid = objectOf(ObjectType::Line, 0, 200, 1000, 200);
-  solid.object.line->penStyle = 1;
-  solid.object.line->width = 0.3f;
+  solid.object.line().penStyle = 1;
+  solid.object.line().width = 0.3f;
   document::LayerEntry dashed = objectOf(ObjectType::Line, 0, 600, 1000, 600);
-  dashed.object.line->penStyle = 2;
-  dashed.object.line->width = 2.0f;
+  dashed.object.line().penStyle = 2;
+  dashed.object.line().width = 2.0f;
   // An ellipse with a pattern is solid in the pattern colour.
   document::LayerEntry hatched = objectOf(ObjectType::Circle, 1500, 100, 2500, 1100);
-  hatched.object.circle->penStyle = 0;
-  hatched.object.circle->fillColour = 0xFFFFFF;
-  hatched.object.circle->hatchStyle = 2;
-  hatched.object.circle->hatchColour = 0x0000FF;
+  hatched.object.circle().penStyle = 0;
+  hatched.object.circle().fillColour = 0xFFFFFF;
+  hatched.object.circle().hatchStyle = 2;
+  hatched.object.circle().hatchColour = 0x0000FF;
   // A filled rectangle of two equal colours is one flat fill.
   document::LayerEntry flat = objectOf(ObjectType::FilledRectangle, 2800, 100, 3800, 1100);
-  flat.object.gradient->colours = {0x00FF00, 0x00FF00};
+  flat.object.gradient().colours = {0x00FF00, 0x00FF00};
   // A polygon moved by the label position.
   document::LayerEntry polygon = objectOf(ObjectType::Polygon, 0, 0, 0, 0);
-  polygon.object.polygon->vertices = {{0, 1200}, {1000, 1200}, {1000, 1900}, {0, 1900}};
-  polygon.object.polygon->penStyle = 0;
-  polygon.object.polygon->fillColour = 0xFF0000;
-  polygon.object.polygon->hatchStyle = 1;
+  polygon.object.polygon().vertices = {{0, 1200}, {1000, 1200}, {1000, 1900}, {0, 1900}};
+  polygon.object.polygon().penStyle = 0;
+  polygon.object.polygon().fillColour = 0xFF0000;
+  polygon.object.polygon().hatchStyle = 1;
   doc_.objectList = {solid, dashed, hatched, flat, polygon};
   texts_.clear();
   EXPECT_EQ(render(), LabelOutcome::Drawn);
@@ -292,10 +292,10 @@ TEST_F(BitmapLabelTest, ParagraphsAndPicturesAreThePrinterStepsInPagePixels) {
   std::unique_ptr<QGuiApplication> app;
   if (!QGuiApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
   document::LayerEntry paragraph = objectOf(ObjectType::Paragraph, 0, 0, 2000, 1000);
-  paragraph.object.paragraph->lines = {"HHHH"};
-  paragraph.object.paragraph->font.face = "Arial";
-  paragraph.object.paragraph->font.size = 20;
-  paragraph.object.paragraph->backgroundColour = static_cast<std::int32_t>(0xFF000000u);
+  paragraph.object.paragraph().lines = {"HHHH"};
+  paragraph.object.paragraph().font.face = "Arial";
+  paragraph.object.paragraph().font.size = 20;
+  paragraph.object.paragraph().backgroundColour = static_cast<std::int32_t>(0xFF000000u);
   QImage red(8, 8, QImage::Format_RGB32);
   red.fill(Qt::red);
   QByteArray png;
@@ -303,8 +303,8 @@ TEST_F(BitmapLabelTest, ParagraphsAndPicturesAreThePrinterStepsInPagePixels) {
   buffer.open(QIODevice::WriteOnly);
   red.save(&buffer, "PNG");
   document::LayerEntry picture = objectOf(ObjectType::Picture, 2500, 500, 3500, 1500);
-  picture.object.picture->sourceKind = static_cast<int>(document::PictureSourceKind::Embedded);
-  picture.object.picture->pictureData = png.toStdString();
+  picture.object.picture().sourceKind = static_cast<int>(document::PictureSourceKind::Embedded);
+  picture.object.picture().pictureData = png.toStdString();
   doc_.objectList = {paragraph, picture};
   texts_.clear();
   EXPECT_EQ(render(), LabelOutcome::Drawn);
@@ -336,12 +336,12 @@ TEST_F(BitmapLabelTest, LinesTakeTheArrowHeadsTheirStyleAsksFor) {
     SCOPED_TRACE(row.line);
     page_.clearArea(0, 0);
     document::LayerEntry line = objectOf(ObjectType::Line, 0, 1000, 3000, 1000);  // pixels 100..400 at y 200
-    line.object.line->penStyle = 1;
-    line.object.line->width = 0.1f;
-    line.object.line->colour = 0x0000FF;
-    line.object.line->startArrow = row.head;
-    line.object.line->endArrow = row.tail;
-    line.object.line->arrowSize = 1;
+    line.object.line().penStyle = 1;
+    line.object.line().width = 0.1f;
+    line.object.line().colour = 0x0000FF;
+    line.object.line().startArrow = row.head;
+    line.object.line().endArrow = row.tail;
+    line.object.line().arrowSize = 1;
     doc_.objectList = {line};
     texts_.clear();
     EXPECT_EQ(render(), LabelOutcome::Drawn);
@@ -359,9 +359,9 @@ TEST_F(BitmapLabelTest, RoundedCornersTakeTheCornerSizeBothWays) {
   // 3 mm corners are 30 x 30 pixel ellipses at 254 dpi, whatever the
   // record's second corner value holds.
   document::LayerEntry rounded = filledRectangle(0, 0, 2000, 1000, 0);  // pixels 100..300, 100..200
-  rounded.object.rectangle->rounded = 1;
-  rounded.object.rectangle->cornerWidth = 3.0f;
-  rounded.object.rectangle->cornerHeight = 0.0f;
+  rounded.object.rectangle().rounded = 1;
+  rounded.object.rectangle().cornerWidth = 3.0f;
+  rounded.object.rectangle().cornerHeight = 0.0f;
   doc_.objectList = {rounded};
   texts_.clear();
   EXPECT_EQ(render(), LabelOutcome::Drawn);
@@ -375,7 +375,7 @@ TEST_F(BitmapLabelTest, RoundedCornersTakeTheCornerSizeBothWays) {
 
 TEST_F(BitmapLabelTest, AnEmptyPicturePathDrawsNothingButMarksThePage) {
   document::LayerEntry picture = objectOf(ObjectType::Picture, 100, 100, 3900, 1900);
-  picture.object.picture->sourceKind = static_cast<int>(document::PictureSourceKind::SourceField);
+  picture.object.picture().sourceKind = static_cast<int>(document::PictureSourceKind::SourceField);
   doc_.objectList = {picture};
   doc_.currentFilePath = "/labels/sheet.qbx";
   doc_.labelSettings.pageNumbers.markObjectIndex = 1;

@@ -84,8 +84,8 @@ TEST_F(BitmapTextTest, LetterAndExtraSpacingLengthenTheBoxByEveryGap) {
     const bool alongY = r.rotation == 90;
     const InkBounds plain = fill(render(textObject(r.rotation), "HHHH"));
     document::LayerEntry spaced = textObject(r.rotation);
-    spaced.object.text->letterSpacing = r.letter;
-    spaced.object.text->extraSpacing = r.extra;
+    spaced.object.text().letterSpacing = r.letter;
+    spaced.object.text().extraSpacing = r.extra;
     const platform::gdi::Dib dib = render(spaced, "HHHH");
     const InkBounds box = fill(dib), ink = text(dib);
     EXPECT_EQ(alongY ? box.bottom - plain.bottom : box.right - plain.right, r.longer);
@@ -105,8 +105,8 @@ TEST_F(BitmapTextTest, WidthLocksBringALongTextIntoItsArea) {
     const InkBounds natural = text(render(textObject(0, 6000), "HHHHHHHH"));
     ASSERT_GT(natural.right - natural.left, 230);
     document::LayerEntry locked = textObject(0, 6000);
-    locked.object.text->areaWidth = 2000;
-    locked.object.text->widthLock = r.lock;
+    locked.object.text().areaWidth = 2000;
+    locked.object.text().widthLock = r.lock;
     const platform::gdi::Dib dib = render(locked, "HHHHHHHH");
     const InkBounds box = fill(dib), ink = text(dib);
     EXPECT_EQ(box.left, 150);
@@ -132,8 +132,8 @@ TEST_F(BitmapTextTest, ASpreadTextCoversItsAreaAndEndsAtItsEnd) {
   // A 20 mm box, a 40 mm area: the fill reaches past the box to the area's
   // end and the last character ends there.
   document::LayerEntry spread = textObject(0, 2000);
-  spread.object.text->areaWidth = 4000;
-  spread.object.text->printAlignment = 3;
+  spread.object.text().areaWidth = 4000;
+  spread.object.text().printAlignment = 3;
   const platform::gdi::Dib dib = render(spread, "HHH");
   const InkBounds box = fill(dib), ink = text(dib);
   EXPECT_EQ(box.left, 150);
@@ -147,7 +147,7 @@ TEST_F(BitmapTextTest, ASpreadTextCoversItsAreaAndEndsAtItsEnd) {
 
 TEST_F(BitmapTextTest, ATransparentBackgroundFillsNothing) {
   document::LayerEntry clear = textObject(0);
-  clear.object.text->backgroundColour = static_cast<std::int32_t>(0xFF000000u);
+  clear.object.text().backgroundColour = static_cast<std::int32_t>(0xFF000000u);
   const platform::gdi::Dib dib = render(clear, "HHHH");
   EXPECT_TRUE(fill(dib).empty());
   EXPECT_FALSE(text(dib).empty());

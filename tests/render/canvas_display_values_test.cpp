@@ -27,22 +27,22 @@ const text::Moment kNow{2026, 12, 31, 23, 45, 10};
 LayerEntry entryOf(ObjectType type, const std::string& name = {}) {
   LayerEntry e;
   e.name = name;
-  e.object.objectType = type;
+  e.object.setKind(type);
   return e;
 }
 
 LayerEntry textEntry(const std::string& text, int mode = 0) {
   LayerEntry e = entryOf(ObjectType::Text);
-  e.object.text->text = text;
-  e.object.text->contentMode = mode;
+  e.object.text().text = text;
+  e.object.text().contentMode = mode;
   return e;
 }
 
 LayerEntry barcodeEntry(int symbology, const std::string& data, int mode = 0) {
   LayerEntry e = entryOf(ObjectType::Barcode);
-  e.object.barcode->symbology = barcode::symbologyOfCode(symbology);
-  e.object.barcode->data = data;
-  e.object.barcode->contentMode = mode;
+  e.object.barcode().symbology = barcode::symbologyOfCode(symbology);
+  e.object.barcode().data = data;
+  e.object.barcode().contentMode = mode;
   return e;
 }
 
@@ -51,8 +51,8 @@ LayerEntry barcodeEntry(int symbology, const std::string& data, int mode = 0) {
 // the first column on.
 LayerEntry sourceEntry(int kind = 1) {
   LayerEntry e = entryOf(ObjectType::DataSource, "源");
-  e.object.dataSource->kind = kind;
-  e.object.dataSource->sampleValues = {"A1", "B2", "012345678901", "12345"};
+  e.object.dataSource().kind = kind;
+  e.object.dataSource().sampleValues = {"A1", "B2", "012345678901", "12345"};
   return e;
 }
 
@@ -77,14 +77,14 @@ TEST(CanvasDisplayValues, ContentModesAndDataSourceDisplay) {
     std::string expected;
   };
   LayerEntry date = textEntry("x", int(TM::Date));
-  date.object.text->date = {1, 1};
+  date.object.text().date = {1, 1};
   LayerEntry time = textEntry("x", int(TM::Time));
-  time.object.text->time = {0, 30};
+  time.object.text().time = {0, 30};
   LayerEntry affixed = textEntry("abc");
-  affixed.object.text->affixOn = 1;
-  affixed.object.text->prefix = "pre-";
-  affixed.object.text->suffix = "-suf";
-  affixed.object.text->processing.mode = 3;  // upper case, not the affixes
+  affixed.object.text().affixOn = 1;
+  affixed.object.text().prefix = "pre-";
+  affixed.object.text().suffix = "-suf";
+  affixed.object.text().processing.mode = 3;  // upper case, not the affixes
   const Row rows[] = {
       {__LINE__, textEntry("fixed"), 0, 2, "fixed"},
       {__LINE__, textEntry("0001", int(TM::Serial)), 0, 2, "0001"},
@@ -107,8 +107,8 @@ TEST(CanvasDisplayValues, ContentModesAndDataSourceDisplay) {
     document::LabelDocument doc;
     LayerEntry e = r.entry;
     if (r.field) {
-      bind(e.object.text->source, r.field);
-      bind(e.object.barcode->source, r.field);
+      if (auto* text = e.object.recordIf<ObjectType::Text>()) bind(text->source, r.field);
+      if (auto* code = e.object.recordIf<ObjectType::Barcode>()) bind(code->source, r.field);
     }
     doc.objectList = {e, sourceEntry()};
     const DisplayValues v = valuesOf(doc, r.dbshow);
@@ -130,7 +130,7 @@ TEST(CanvasDisplayValues, PreviewRowsCountFieldsAsPrintingDoes) {
   for (const auto& row : rows) {
     document::LabelDocument doc;
     LayerEntry e = textEntry("", int(document::TextContentMode::SourceField));
-    bind(e.object.text->source, row.field);
+    bind(e.object.text().source, row.field);
     doc.objectList = {e, sourceEntry(row.kind)};
     EXPECT_EQ(valuesOf(doc, 2).values[0], row.expected) << "kind " << row.kind << " field " << row.field;
   }
@@ -138,7 +138,7 @@ TEST(CanvasDisplayValues, PreviewRowsCountFieldsAsPrintingDoes) {
   doc.objectList = {sourceEntry()};
   EXPECT_TRUE(data::dataSourceHasPreviewRows(doc, "源"));
   EXPECT_FALSE(data::dataSourceHasPreviewRows(doc, "missing"));
-  doc.objectList[0].object.dataSource->sampleValues.clear();
+  doc.objectList[0].object.dataSource().sampleValues.clear();
   EXPECT_FALSE(data::dataSourceHasPreviewRows(doc, "源"));
 }
 
@@ -157,16 +157,16 @@ TEST(CanvasDisplayValues, PreviewRowsOfEachKindCountTheirFields) {
     SCOPED_TRACE("row at line " + std::to_string(r.line));
     document::LabelDocument doc;
     LayerEntry e = textEntry("stored", int(document::TextContentMode::SourceField));
-    bind(e.object.text->source, r.field);
+    bind(e.object.text().source, r.field);
     doc.objectList = {e, sourceEntry(r.kind)};
     EXPECT_EQ(valuesOf(doc, 2).values[0], r.expected);
   }
   document::LabelDocument doc;
   doc.objectList = {sourceEntry(9)};
   EXPECT_FALSE(data::dataSourceHasPreviewRows(doc, "missing"));
-  doc.objectList[0].object.dataSource->sampleValues = {""};  // one field, empty
+  doc.objectList[0].object.dataSource().sampleValues = {""};  // one field, empty
   EXPECT_TRUE(data::dataSourceHasPreviewRows(doc, "源"));
-  doc.objectList[0].object.dataSource->sampleValues.clear();
+  doc.objectList[0].object.dataSource().sampleValues.clear();
   EXPECT_FALSE(data::dataSourceHasPreviewRows(doc, "源"));
 }
 
@@ -204,7 +204,7 @@ CombinedElement reference(int index) {
 
 LayerEntry combinedText(std::vector<CombinedElement> elements) {
   LayerEntry e = textEntry("stored", int(document::TextContentMode::Combined));
-  e.object.text->combinedElements = std::move(elements);
+  e.object.text().combinedElements = std::move(elements);
   return e;
 }
 
@@ -219,7 +219,7 @@ TEST(CanvasDisplayValues, CombinedPassesResolveReferencesForwardAndBackward) {
   EXPECT_TRUE(v.hasCombinedData);
   EXPECT_EQ(v.values, (std::vector<std::string>{"A12B", "xy", "12", "xy!"}));
   EXPECT_EQ(doc.objectList[0].runtimeText, "A12B");
-  EXPECT_EQ(doc.objectList[0].object.text->text, "stored");
+  EXPECT_EQ(doc.objectList[0].object.text().text, "stored");
 }
 
 TEST(CanvasDisplayValues, CombinedElementsOfEveryKind) {
@@ -279,7 +279,7 @@ TEST(CanvasDisplayValues, CombinedBarcodesAreCompletedAfterProcessing) {
     document::LabelDocument doc;
     LayerEntry e =
         barcodeEntry(barcode::storedCode(r.symbology), "stored", int(document::BarcodeContentMode::Combined));
-    e.object.barcode->combinedElements = {fixed(r.text)};
+    e.object.barcode().combinedElements = {fixed(r.text)};
     doc.objectList = {e};
     EXPECT_EQ(valuesOf(doc, 2).values[0], r.expected);
   }
@@ -294,17 +294,17 @@ TEST(CanvasDisplayValues, TheCanvasShowsWhatThePrintComputes) {
   using TM = document::TextContentMode;
   using CM = document::CombinedElementKind;
   LayerEntry affixTwo = textEntry("abc");
-  affixTwo.object.text->affixOn = 2;
-  affixTwo.object.text->prefix = "<";
-  affixTwo.object.text->suffix = ">";
+  affixTwo.object.text().affixOn = 2;
+  affixTwo.object.text().prefix = "<";
+  affixTwo.object.text().suffix = ">";
   LayerEntry upper = textEntry("abc");
-  upper.object.text->processing.mode = 3;
+  upper.object.text().processing.mode = 3;
   LayerEntry date = textEntry("x", int(TM::Date));
-  date.object.text->date = {1, 2};
+  date.object.text().date = {1, 2};
   LayerEntry code = entryOf(ObjectType::Code2D);
-  code.object.code2d->data = "QR";
-  code.object.code2d->affixOn = 1;
-  code.object.code2d->prefix = "p";
+  code.object.code2d().data = "QR";
+  code.object.code2d().affixOn = 1;
+  code.object.code2d().prefix = "p";
   LayerEntry combined = textEntry("", int(TM::Combined));
   CombinedElement fixed;
   fixed.kind = int(CM::FixedText);
@@ -312,7 +312,7 @@ TEST(CanvasDisplayValues, TheCanvasShowsWhatThePrintComputes) {
   CombinedElement first;
   first.kind = int(CM::ObjectValue);
   first.objectIndex = 1;
-  combined.object.text->combinedElements = {fixed, first};
+  combined.object.text().combinedElements = {fixed, first};
   LayerEntry nonPrinting = textEntry("np");
   nonPrinting.nonPrinting = 1;
   document::LabelDocument doc;

@@ -18,7 +18,7 @@ int px(int pixels) { return convertCanvasUnits(pixels, CanvasConversion::PixelsT
 
 LayerEntry entryOf(ObjectType type) {
   LayerEntry e;
-  e.object.objectType = type;
+  e.object.setKind(type);
   e.object.points = {{{1000, 1000}, {3000, 2000}}};
   e.object.runtimeFlag = 1;
   return e;
@@ -104,7 +104,7 @@ TEST(CanvasMarks, TypesThatDifferFromTheEightHandles) {
 
 TEST(CanvasMarks, ParagraphMarkersShowWhetherTheTextFits) {
   LayerEntry p = entryOf(ObjectType::Paragraph);
-  p.object.paragraph->lines = {"a", "b", "c"};
+  p.object.paragraph().lines = {"a", "b", "c"};
   // Box 1000 high: three lines of 300 fit, of 400 do not.
   EXPECT_EQ(marksOf(p, 1.0, 0, {}, 300)->bottomMarker, ParagraphMarker::Bottom);
   EXPECT_EQ(marksOf(p, 1.0, 0, {}, 400)->bottomMarker, ParagraphMarker::Overflow);

@@ -47,14 +47,14 @@ TEST(CanvasObjects, EveryTypeLeavesItsMarkInItsBox) {
     for (size_t k = 0; k < list.size(); ++k) {
       const document::LabelObject& o = list[k].object;
       SCOPED_TRACE(list[k].name);
-      if (o.objectType == ObjectType::Table) {
+      if (o.objectType() == ObjectType::Table) {
         EXPECT_EQ(inkIn(image, pixelBox(rig, o.points[0].x, o.points[0].y, o.points[1].x, o.points[1].y)), 0);
         continue;
       }
       float x1 = o.points[0].x, y1 = o.points[0].y, x2 = o.points[1].x, y2 = o.points[1].y;
-      if (o.objectType == ObjectType::Curve) {
+      if (o.objectType() == ObjectType::Curve) {
         x1 = 6300, y1 = 3000, x2 = 8400, y2 = 3800;
-      } else if (o.objectType == ObjectType::Polygon) {
+      } else if (o.objectType() == ObjectType::Polygon) {
         x1 = 8600, y1 = 2800, x2 = 9700, y2 = 3800;
       }
       const QRect box = pixelBox(rig, x1, y1, x2, y2).adjusted(-1, -1, 1, 1);
@@ -74,14 +74,14 @@ TEST(CanvasObjects, FixtureCodesDecodeFromTheCanvas) {
     const auto& list = rig.document().objectList;
     for (const auto& entry : list) {
       const document::LabelObject& o = entry.object;
-      const bool linear = o.objectType == ObjectType::Barcode;
-      if (!linear && o.objectType != ObjectType::Code2D) continue;
+      const bool linear = o.objectType() == ObjectType::Barcode;
+      if (!linear && o.objectType() != ObjectType::Code2D) continue;
       const QRect box = pixelBox(rig, o.points[0].x, o.points[0].y, o.points[1].x, o.points[1].y);
       const QImage crop = image.copy(box.adjusted(-20, -20, 20, 20));
       const ::qb::test::Decoded decoded =
           ::qb::test::decodeImage(crop, {.format = linear ? "Code128" : "QRCode", .characterSet = {}});
       ASSERT_TRUE(decoded.ok) << entry.name << ": " << decoded.error;
-      EXPECT_EQ(decoded.text, linear ? o.barcode->data : o.code2d->data);
+      EXPECT_EQ(decoded.text, linear ? o.barcode().data : o.code2d().data);
     }
   }
 }
@@ -91,8 +91,8 @@ document::LabelDocument oneCode(int type, int rotation) {
   const size_t k = type == document::typeCode(ObjectType::Barcode) ? 7 : 13;
   document::LayerEntry entry = doc.objectList[k];
   entry.object.points = {{{1500, 1500}, {6500, 6500}}};
-  entry.object.barcode->rotation = rotation;
-  entry.object.code2d->rotation = rotation;
+  if (auto* code = entry.object.recordIf<ObjectType::Barcode>()) code->rotation = rotation;
+  if (auto* code = entry.object.recordIf<ObjectType::Code2D>()) code->rotation = rotation;
   doc.objectList = {entry};
   return doc;
 }

@@ -30,12 +30,12 @@ std::vector<Step> record(test::CanvasRig& rig) {
 
 LayerEntry box(float x1, float y1, float x2, float y2, int fill) {
   LayerEntry e;
-  e.object.objectType = ObjectType::Rectangle;
+  e.object.setKind(ObjectType::Rectangle);
   e.object.points = {{{x1, y1}, {x2, y2}}};
-  e.object.rectangle->penStyle = 1;
-  e.object.rectangle->borderColour = fill;
-  e.object.rectangle->fillColour = fill;
-  e.object.rectangle->hatchStyle = 1;
+  e.object.rectangle().penStyle = 1;
+  e.object.rectangle().borderColour = fill;
+  e.object.rectangle().fillColour = fill;
+  e.object.rectangle().hatchStyle = 1;
   return e;
 }
 
@@ -92,8 +92,8 @@ TEST(CanvasRedraw, StepsInOrder) {
 TEST(CanvasRedraw, CombinedPassesRunOnlyWhenAVisibleObjectNeedsThem) {
   document::LabelDocument doc = threeBoxes();
   LayerEntry text;
-  text.object.objectType = ObjectType::Text;
-  text.object.text->contentMode = static_cast<int>(document::TextContentMode::Combined);
+  text.object.setKind(ObjectType::Text);
+  text.object.text().contentMode = static_cast<int>(document::TextContentMode::Combined);
   doc.objectList.push_back(text);
   test::CanvasRig rig(doc);
   auto has = [](const std::vector<Step>& steps) {
@@ -169,7 +169,7 @@ TEST(CanvasRedraw, TableLeavesNoTrace) {
   empty.editor->redrawCanvas();
   const QImage before = empty.visible.image();
   LayerEntry table;
-  table.object.objectType = ObjectType::Table;
+  table.object.setKind(ObjectType::Table);
   table.object.points = {{{0, 0}, {3000, 3000}}};
   empty.document().objectList = {table};
   empty.editor->redrawCanvas();
@@ -194,17 +194,17 @@ TEST(CanvasRedraw, PendingAreaCentrePickIsDisarmed) {
 
 LayerEntry qr(const std::string& data) {
   LayerEntry e;
-  e.object.objectType = ObjectType::Code2D;
+  e.object.setKind(ObjectType::Code2D);
   e.object.points = {{{500, 500}, {2500, 2500}}};
-  auto& c = e.object.code2d;
-  c->symbology = barcode::Symbology::QrCode;
-  c->data = data;
-  c->moduleSize = 20;
-  c->moduleColour = 0;
-  c->backgroundColour = 0xFFFFFF;
-  c->qr.version = 1;
-  c->qr.startMode = 9;
-  c->qr.mask = -1;
+  auto& c = e.object.code2d();
+  c.symbology = barcode::Symbology::QrCode;
+  c.data = data;
+  c.moduleSize = 20;
+  c.moduleColour = 0;
+  c.backgroundColour = 0xFFFFFF;
+  c.qr.version = 1;
+  c.qr.startMode = 9;
+  c.qr.mask = -1;
   return e;
 }
 
@@ -218,12 +218,12 @@ TEST(CanvasRedraw, CodesAreEncodedOnlyWhenTheirContentChanges) {
   EXPECT_EQ(rig.document().objectList[0].object.runtimeFlag, 1);
   // The box follows the symbol: 21 modules of 20 mils.
   EXPECT_NEAR(rig.document().objectList[0].object.points[1].x - 500, 21 * 20 * 2.54, 1.0);
-  rig.document().objectList[0].object.code2d->rotation = 90;
-  rig.document().objectList[0].object.code2d->moduleColour = 0x800000;
+  rig.document().objectList[0].object.code2d().rotation = 90;
+  rig.document().objectList[0].object.code2d().moduleColour = 0x800000;
   rig.view->setZoom(2.0f);
   rig.editor->redrawCanvas();
   EXPECT_EQ(rig.editor->symbolCache().encodings, encoded);
-  rig.document().objectList[0].object.code2d->data = "second";
+  rig.document().objectList[0].object.code2d().data = "second";
   rig.editor->redrawCanvas();
   EXPECT_EQ(rig.editor->symbolCache().encodings, encoded + 1);
 }
@@ -241,7 +241,7 @@ TEST(CanvasRedraw, FailedCodeShowsItsSymbolOnceTheDataIsCorrected) {
   const std::uint32_t icon = rig.visible.pixel(middle.x() - 5, middle.y());
   EXPECT_GT(icon & 0xFF, 0xC0u);
   EXPECT_LT((icon >> 16) & 0xFF, 0x60u);
-  rig.document().objectList[0].object.code2d->data = "ok";
+  rig.document().objectList[0].object.code2d().data = "ok";
   rig.editor->redrawCanvas();
   EXPECT_EQ(rig.document().objectList[0].object.runtimeFlag, 1);
   rig.editor->redrawCanvas();

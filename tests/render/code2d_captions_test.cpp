@@ -31,20 +31,20 @@ constexpr int kBoxX1 = 220, kBoxY1 = 220, kBoxX2 = 560, kBoxY2 = 560;
 
 document::LabelObject codeObject(int symbology, const std::string& data) {
   document::LabelObject o;
-  o.objectType = document::ObjectType::Code2D;
-  auto& c = o.code2d;
-  c->symbology = barcode::symbologyOfCode(symbology);
-  c->data = data;
-  c->moduleColour = 0;
-  c->backgroundColour = static_cast<std::int32_t>(kTransparent);
-  c->moduleSize = 20;  // 6 dots at 300 dpi
-  c->qr.errorLevel = 1;
-  c->qr.startMode = 9;
-  c->qr.mask = -1;
-  c->dataMatrix.size = -1;
-  c->gs1Layout = "2-14";
-  c->maxiCode = {"450000", "China", "012", "2", {}, {}, {}, 0};
-  auto& t = c->textSettings;
+  o.setKind(document::ObjectType::Code2D);
+  auto& c = o.code2d();
+  c.symbology = barcode::symbologyOfCode(symbology);
+  c.data = data;
+  c.moduleColour = 0;
+  c.backgroundColour = static_cast<std::int32_t>(kTransparent);
+  c.moduleSize = 20;  // 6 dots at 300 dpi
+  c.qr.errorLevel = 1;
+  c.qr.startMode = 9;
+  c.qr.mask = -1;
+  c.dataMatrix.size = -1;
+  c.gs1Layout = "2-14";
+  c.maxiCode = {"450000", "China", "012", "2", {}, {}, {}, 0};
+  auto& t = c.textSettings;
   t.show = 1;
   t.colour = 0;
   t.background = static_cast<std::int32_t>(kTransparent);
@@ -141,16 +141,16 @@ QImage printCode(const document::LabelObject& o, bool pixelDriver, CaptionBox ca
   PrinterPage page(pixelDriver);
   const DeviceBox box{printerUnits(pixelDriver, kBoxX1), printerUnits(pixelDriver, kBoxY1),
                       printerUnits(pixelDriver, kBoxX2), printerUnits(pixelDriver, kBoxY2)};
-  drawCode2DStep(page.dc, o, box, o.code2d->data, captionBox);
+  drawCode2DStep(page.dc, o, box, o.code2d().data, captionBox);
   return page.image();
 }
 
 // The symbol of `o` laid out from the box's corner with `module` pixels.
 QRect symbolRect(const document::LabelObject& o, int module) {
-  const std::optional<EncodedSymbol> symbol = encodeCode2D(o.code2d, o.code2d->data);
+  const std::optional<EncodedSymbol> symbol = encodeCode2D(o.code2d(), o.code2d().data);
   if (!symbol) return {};
   float w = 0, h = 0;
-  measureSymbolExtent(*symbol, static_cast<float>(module), o.code2d->rotation, w, h);
+  measureSymbolExtent(*symbol, static_cast<float>(module), o.code2d().rotation, w, h);
   return QRect(kBoxX1, kBoxY1, static_cast<int>(w), static_cast<int>(h));
 }
 
@@ -176,10 +176,10 @@ TEST(Code2DCaptions, PrinterSymbolInTheCornerOfItsRotation) {
     for (const Row& r : rows) {
       SCOPED_TRACE("row at line " + std::to_string(r.line) + (pixelDriver ? " pixel driver" : " 0.01 mm"));
       document::LabelObject o = codeObject(barcode::storedCode(r.symbology), "0109501101530003");
-      o.code2d->pdf417 = {2, -1, 2, 3, 0};
-      o.code2d->moduleSize = 10;
-      o.code2d->textSettings.show = 0;
-      o.code2d->rotation = r.rotation;
+      o.code2d().pdf417 = {2, -1, 2, 3, 0};
+      o.code2d().moduleSize = 10;
+      o.code2d().textSettings.show = 0;
+      o.code2d().rotation = r.rotation;
       const QRect ink = inkInside(printCode(o, pixelDriver, CaptionBox::Measured), stored);
       ASSERT_LT(ink.width(), stored.width() - 20);
       ASSERT_LT(ink.height(), stored.height() - 20);
@@ -214,12 +214,12 @@ const PlaceRow kPlaces[] = {
 };
 
 void setPlace(document::LabelObject& o, const PlaceRow& r) {
-  o.code2d->rotation = r.rotation;
-  o.code2d->textSettings.position = r.position;
+  o.code2d().rotation = r.rotation;
+  o.code2d().textSettings.position = r.position;
   if (r.position <= 1)
-    o.code2d->textSettings.verticalOffset = r.offsetMm;
+    o.code2d().textSettings.verticalOffset = r.offsetMm;
   else
-    o.code2d->textSettings.horizontalOffset = r.offsetMm;
+    o.code2d().textSettings.horizontalOffset = r.offsetMm;
 }
 
 TEST(Code2DCaptions, PrinterCaptionBesideTheMeasuredSymbol) {
@@ -247,7 +247,7 @@ TEST(Code2DCaptions, AlignmentAlongTheSymbol) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.line);
     document::LabelObject o = codeObject(101, "QB1");
-    o.code2d->textSettings.alignment = r.alignment;
+    o.code2d().textSettings.alignment = r.alignment;
     const QImage image = printCode(o, true, CaptionBox::Measured);
     const QRect symbol = symbolRect(o, 6);
     const Ink ink = inkOutside(image, symbol);
@@ -281,8 +281,8 @@ TEST(Code2DCaptions, PrinterBoxesWithoutMeasuringAndCodesWithoutCaption) {
   {
     SCOPED_TRACE("refused data");
     document::LabelObject o = codeObject(102, std::string(80, 'A'));
-    o.code2d->dataMatrix.size = 0;  // the smallest square
-    ASSERT_FALSE(encodeCode2D(o.code2d, o.code2d->data));
+    o.code2d().dataMatrix.size = 0;  // the smallest square
+    ASSERT_FALSE(encodeCode2D(o.code2d(), o.code2d().data));
     const QImage image = printCode(o, true, CaptionBox::Measured);
     const Ink ink = inkOutside(image, stored);
     ASSERT_TRUE(ink.any());
@@ -296,7 +296,7 @@ TEST(Code2DCaptions, PrinterBoxesWithoutMeasuringAndCodesWithoutCaption) {
   {
     SCOPED_TRACE("hidden");
     document::LabelObject o = codeObject(101, "QB1");
-    o.code2d->textSettings.show = 0;
+    o.code2d().textSettings.show = 0;
     EXPECT_FALSE(inkOutside(printCode(o, true, CaptionBox::Measured), stored).any());
   }
 }
@@ -306,7 +306,7 @@ TEST(Code2DCaptions, CaptionBackgroundColour) {
   for (std::uint32_t background : {0x0000FFu, static_cast<std::uint32_t>(kTransparent)}) {
     SCOPED_TRACE(background);
     document::LabelObject o = codeObject(101, "QB1");
-    o.code2d->textSettings.background = static_cast<std::int32_t>(background);
+    o.code2d().textSettings.background = static_cast<std::int32_t>(background);
     const QImage image = printCode(o, true, CaptionBox::Measured);
     int red = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -337,7 +337,7 @@ TEST(Code2DCaptions, CaptionTextBySymbology) {
     SCOPED_TRACE(r.line);
     document::LabelObject o = codeObject(barcode::storedCode(r.symbology), "0109501101530003");
     ::qb::test::RecordingLinearTarget target;
-    drawCode2DObjectCaption(target, o.code2d, o.code2d->data, {0, 0, 500, 500});
+    drawCode2DObjectCaption(target, o.code2d(), o.code2d().data, {0, 0, 500, 500});
     EXPECT_EQ(target.joinedText(), r.written);
   }
 }
@@ -350,7 +350,7 @@ QImage bitmapCode(const document::LabelObject& o, CodeWay way, Rgb under = 0xFFF
   page.fillColor(under);
   page.fillRect(kBoxX1, kBoxY1, kBoxX2, kBoxY2);
   PixelBox box{kBoxX1, kBoxY1, kBoxX2, kBoxY2};
-  drawCode2DBitmap(page, o, box, o.code2d->data, way);
+  drawCode2DBitmap(page, o, box, o.code2d().data, way);
   return page.bitmapHandle()->toImage();
 }
 
@@ -376,7 +376,7 @@ TEST(Code2DCaptions, BitmapCaptionBesideTheNaturalSymbol) {
   for (int symbology : {102, 103}) {
     SCOPED_TRACE(symbology);
     document::LabelObject o = codeObject(symbology, std::string(80, 'A'));
-    o.code2d->dataMatrix.size = 0;
+    o.code2d().dataMatrix.size = 0;
     const Ink ink = inkOutside(bitmapCode(o, CodeWay::Direct), stored);
     EXPECT_EQ(ink.any(), symbology == 102);
   }
@@ -402,8 +402,8 @@ TEST(Code2DCaptions, BitmapCodeWithoutCaptionByTheWayOfDrawing) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.line);
     document::LabelObject o = codeObject(101, "QB1");
-    o.code2d->textSettings.show = 0;
-    o.code2d->rotation = r.rotation;
+    o.code2d().textSettings.show = 0;
+    o.code2d().rotation = r.rotation;
     const QImage image = bitmapCode(o, r.way, 0xC0C0C0);
     const QRect ink = inkInside(image, stored);
     EXPECT_NEAR(ink.left(), r.expected.left(), 2);

@@ -170,17 +170,17 @@ void addRunObjects(document::LabelDocument& label) {
     text.object = test::probeTextObject(0, 2000);
     text.object.points[0].y = mode == 1 ? 200 : 3400;
     text.object.points[1].y = text.object.points[0].y + 500;
-    text.object.text->text = "QUILBAR FITTED LABEL TEXT " + std::to_string(mode);
-    text.object.text->widthLock = mode;
-    text.object.text->areaWidth = 2000;
+    text.object.text().text = "QUILBAR FITTED LABEL TEXT " + std::to_string(mode);
+    text.object.text().widthLock = mode;
+    text.object.text().areaWidth = 2000;
     label.objectList.push_back(text);
   }
   document::LayerEntry picture;
-  picture.object.objectType = document::ObjectType::Picture;
+  picture.object.setKind(document::ObjectType::Picture);
   picture.object.points[0] = {4000, 200};
   picture.object.points[1] = {5000, 700};
-  picture.object.picture->sourceKind = static_cast<std::int32_t>(document::PictureSourceKind::LinkedFile);
-  picture.object.picture->path = "/nowhere/quilbar-gone.png";
+  picture.object.picture().sourceKind = static_cast<std::int32_t>(document::PictureSourceKind::LinkedFile);
+  picture.object.picture().path = "/nowhere/quilbar-gone.png";
   label.objectList.push_back(picture);
 }
 

@@ -37,12 +37,14 @@ constexpr int kDpi = 72;
 LayerEntry objectOf(ObjectType type, float x1, float y1, float x2, float y2) {
   LayerEntry entry;
   entry.name = "o";
-  entry.object.objectType = type;
+  entry.object.setKind(type);
   entry.object.points = {document::DocPoint{x1, y1}, document::DocPoint{x2, y2}};
-  entry.object.text->text = "QB 42";
-  entry.object.barcode->symbology = barcode::Symbology::Ean13;
-  entry.object.barcode->data = "690123456789";
-  entry.object.code2d->data = "QB";
+  if (auto* text = entry.object.recordIf<ObjectType::Text>()) text->text = "QB 42";
+  if (auto* code = entry.object.recordIf<ObjectType::Barcode>()) {
+    code->symbology = barcode::Symbology::Ean13;
+    code->data = "690123456789";
+  }
+  if (auto* code = entry.object.recordIf<ObjectType::Code2D>()) code->data = "QB";
   return entry;
 }
 
@@ -81,32 +83,32 @@ const Hostile kHostile[] = {
     {"rotations at the ends of the integer range",
      [] {
        LayerEntry text = objectOf(ObjectType::Text, 100, 100, 2000, 600);
-       text.object.text->rotation = kMaxInt;
-       text.object.text->font.escapement = kMinInt;
+       text.object.text().rotation = kMaxInt;
+       text.object.text().font.escapement = kMinInt;
        LayerEntry picture = objectOf(ObjectType::Text, 100, 800, 2000, 1600);
-       picture.object.text->rotation = kMinInt;
-       picture.object.text->printAsPicture = 1;
+       picture.object.text().rotation = kMinInt;
+       picture.object.text().printAsPicture = 1;
        LayerEntry barcode = objectOf(ObjectType::Barcode, 100, 1800, 3000, 3000);
-       barcode.object.barcode->rotation = kMaxInt;
+       barcode.object.barcode().rotation = kMaxInt;
        LayerEntry code = objectOf(ObjectType::Code2D, 3000, 100, 4000, 1100);
-       code.object.code2d->rotation = kMinInt;
+       code.object.code2d().rotation = kMinInt;
        return labelOf({text, picture, barcode, code});
      }},
     {"sizes and widths that are no numbers",
      [] {
        LayerEntry line = objectOf(ObjectType::Line, 100, 100, 2000, 600);
-       line.object.line->width = kNaN;
-       line.object.line->startArrow = line.object.line->endArrow = 1;
-       line.object.line->arrowSize = kMaxInt;
+       line.object.line().width = kNaN;
+       line.object.line().startArrow = line.object.line().endArrow = 1;
+       line.object.line().arrowSize = kMaxInt;
        LayerEntry text = objectOf(ObjectType::Text, 100, 800, 2000, 1600);
-       text.object.text->letterSpacing = kHuge;
-       text.object.text->areaWidth = kNaN;
-       text.object.text->fontSize = kHuge;
-       text.object.text->font.size = kMaxInt;
+       text.object.text().letterSpacing = kHuge;
+       text.object.text().areaWidth = kNaN;
+       text.object.text().fontSize = kHuge;
+       text.object.text().font.size = kMaxInt;
        LayerEntry barcode = objectOf(ObjectType::Barcode, 100, 1800, 3000, 3000);
-       barcode.object.barcode->barHeight = kNaN;
-       barcode.object.barcode->textGap = kHuge;
-       barcode.object.barcode->options.moduleWidth = kHuge;
+       barcode.object.barcode().barHeight = kNaN;
+       barcode.object.barcode().textGap = kHuge;
+       barcode.object.barcode().options.moduleWidth = kHuge;
        return labelOf({line, text, barcode});
      }},
     {"fills at the ends of the integer range",
@@ -116,9 +118,9 @@ const Hostile kHostile[] = {
        for (std::int32_t hatch : {kMinInt, kMinInt + 1, -1, 8, 57, kMaxInt}) {
          for (ObjectType type : {ObjectType::Circle, ObjectType::Rectangle, ObjectType::Diamond}) {
            LayerEntry shape = objectOf(type, 100, y, 900, y + 300);
-           shape.object.circle->hatchStyle = hatch;
-           shape.object.rectangle->hatchStyle = hatch;
-           shape.object.diamond->hatchStyle = hatch;
+           if (auto* s = shape.object.recordIf<ObjectType::Circle>()) s->hatchStyle = hatch;
+           if (auto* s = shape.object.recordIf<ObjectType::Rectangle>()) s->hatchStyle = hatch;
+           if (auto* s = shape.object.recordIf<ObjectType::Diamond>()) s->hatchStyle = hatch;
            objects.push_back(shape);
          }
          y += 400;

@@ -13,26 +13,26 @@ using document::ObjectType;
 
 document::LabelObject objectOf(ObjectType type) {
   document::LabelObject object;
-  object.objectType = type;
+  object.setKind(type);
   return object;
 }
 
 TEST(PageMarkText, EachKindMarksWithItsOwnText) {
   document::LabelObject text = objectOf(ObjectType::Text);
   document::LabelObject ean = objectOf(ObjectType::Barcode);
-  ean.barcode->symbology = barcode::Symbology::Ean13;
+  ean.barcode().symbology = barcode::Symbology::Ean13;
   document::LabelObject serial = objectOf(ObjectType::Barcode);
-  serial.barcode->symbology = barcode::Symbology::Supervision;
+  serial.barcode().symbology = barcode::Symbology::Supervision;
   document::LabelObject oneLine = objectOf(ObjectType::Paragraph);
-  oneLine.paragraph->lines = {"LOT 7"};
+  oneLine.paragraph().lines = {"LOT 7"};
   document::LabelObject twoLines = objectOf(ObjectType::Paragraph);
-  twoLines.paragraph->lines = {"LOT 7", "BOX 2"};
+  twoLines.paragraph().lines = {"LOT 7", "BOX 2"};
   document::LabelObject fieldParagraph = objectOf(ObjectType::Paragraph);
-  fieldParagraph.paragraph->contentMode = static_cast<int>(document::ParagraphContentMode::SourceField);
+  fieldParagraph.paragraph().contentMode = static_cast<int>(document::ParagraphContentMode::SourceField);
   document::LabelObject fieldPicture = objectOf(ObjectType::Picture);
-  fieldPicture.picture->sourceKind = static_cast<int>(document::PictureSourceKind::SourceField);
+  fieldPicture.picture().sourceKind = static_cast<int>(document::PictureSourceKind::SourceField);
   document::LabelObject embedded = objectOf(ObjectType::Picture);
-  embedded.picture->sourceKind = static_cast<int>(document::PictureSourceKind::Embedded);
+  embedded.picture().sourceKind = static_cast<int>(document::PictureSourceKind::Embedded);
   const document::LabelObject line = objectOf(ObjectType::Line);
 
   struct Row {

@@ -129,17 +129,17 @@ TEST(PictureFiles, BitmapsOfPictureBytes) {
 TEST(PicturePool, CollectAddsEachDistinctPictureOnce) {
   document::LabelDocument doc;
   document::LayerEntry picture;
-  picture.object.objectType = document::ObjectType::Picture;
-  picture.object.picture->sourceKind = 2;
-  picture.object.picture->pictureData = "unique picture bytes for the pool test";
+  picture.object.setKind(document::ObjectType::Picture);
+  picture.object.picture().sourceKind = 2;
+  picture.object.picture().pictureData = "unique picture bytes for the pool test";
   doc.objectList = {picture, picture};
   const int32_t before = document::picturePool().size();
   EXPECT_TRUE(collectPictureData(doc));
   EXPECT_EQ(document::picturePool().size(), before + 1);
   collectPictureData(doc);
   EXPECT_EQ(document::picturePool().size(), before + 1);
-  const int32_t at = document::picturePool().find(picture.object.picture->pictureData);
-  EXPECT_EQ(document::picturePool().at(at), picture.object.picture->pictureData);
+  const int32_t at = document::picturePool().find(picture.object.picture().pictureData);
+  EXPECT_EQ(document::picturePool().at(at), picture.object.picture().pictureData);
   EXPECT_EQ(document::picturePool().at(0), "");
 }
 

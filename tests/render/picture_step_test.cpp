@@ -61,9 +61,9 @@ QImage plainImage(int w, int h, gdi::Rgb colour) {
 
 document::LabelObject pictureObject(PictureSourceKind kind) {
   document::LabelObject object;
-  object.objectType = document::ObjectType::Picture;
-  object.picture->sourceKind = static_cast<std::int32_t>(kind);
-  object.picture->transparentColour = kNoColour;
+  object.setKind(document::ObjectType::Picture);
+  object.picture().sourceKind = static_cast<std::int32_t>(kind);
+  object.picture().transparentColour = kNoColour;
   return object;
 }
 
@@ -130,8 +130,8 @@ TEST(PicturePlacement, FitsTheBoxOrStretchesOverIt) {
 
 TEST_F(PictureStepTest, KeptAspectRatioLeavesBarsOfBackground) {
   document::LabelObject object = pictureObject(PictureSourceKind::Embedded);
-  object.picture->pictureData = pngOf(plainImage(20, 10, kBlack));
-  object.picture->lockAspect = 1;
+  object.picture().pictureData = pngOf(plainImage(20, 10, kBlack));
+  object.picture().lockAspect = 1;
   EXPECT_EQ(draw(object), PictureOutcome::Drawn);
   // 100 x 50 at 25 down.
   EXPECT_EQ(at(50, 24), kWhite);
@@ -139,7 +139,7 @@ TEST_F(PictureStepTest, KeptAspectRatioLeavesBarsOfBackground) {
   EXPECT_EQ(at(0, 50), kBlack);
   EXPECT_EQ(at(99, 74), kBlack);
   EXPECT_EQ(at(50, 75), kWhite);
-  object.picture->pictureData = pngOf(plainImage(10, 20, kBlack));
+  object.picture().pictureData = pngOf(plainImage(10, 20, kBlack));
   clearPage(kWhite);
   draw(object);
   EXPECT_EQ(at(24, 50), kWhite);
@@ -147,7 +147,7 @@ TEST_F(PictureStepTest, KeptAspectRatioLeavesBarsOfBackground) {
   EXPECT_EQ(at(74, 99), kBlack);
   EXPECT_EQ(at(75, 50), kWhite);
   // Without it the picture is stretched over the whole box.
-  object.picture->lockAspect = 0;
+  object.picture().lockAspect = 0;
   clearPage(kWhite);
   draw(object);
   EXPECT_EQ(at(0, 0), kBlack);
@@ -204,12 +204,12 @@ TEST_F(PictureStepTest, PicturesAreMirroredThenTurned) {
     for (const SourceRow& source : kSources) {
       SCOPED_TRACE(static_cast<int>(source.kind) * 10 + source.held);
       document::LabelObject object = pictureObject(source.kind);
-      object.picture->path = source.held ? other : file;
-      if (source.held) object.picture->pictureData = marker;
-      object.picture->rotation = row.rotation;
-      object.picture->mirrorHorizontal = row.mirrorLeftRight;
-      object.picture->mirrorVertical = row.mirrorTopBottom;
-      object.picture->lockAspect = 1;
+      object.picture().path = source.held ? other : file;
+      if (source.held) object.picture().pictureData = marker;
+      object.picture().rotation = row.rotation;
+      object.picture().mirrorHorizontal = row.mirrorLeftRight;
+      object.picture().mirrorVertical = row.mirrorTopBottom;
+      object.picture().lockAspect = 1;
       clearPage(kWhite);
       EXPECT_EQ(draw(object, source.kind == PictureSourceKind::SourceField ? file : std::string()),
                 PictureOutcome::Drawn);
@@ -227,9 +227,9 @@ TEST_F(PictureStepTest, BlackAndWhiteBeforeTheTurn) {
   for (int effect : {1, 2}) {
     SCOPED_TRACE(effect);
     document::LabelObject object = pictureObject(PictureSourceKind::SourceField);
-    object.picture->colourEffect = effect;
-    object.picture->rotation = 90;
-    object.picture->lockAspect = 1;
+    object.picture().colourEffect = effect;
+    object.picture().rotation = 90;
+    object.picture().lockAspect = 1;
     clearPage(kBlue);
     EXPECT_EQ(draw(object, file), PictureOutcome::Drawn);
     // Grey is the mean of the three: 85 for either colour.
@@ -255,15 +255,15 @@ TEST_F(PictureStepTest, ColourEffectsOfReadAndHeldPictures) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);
     document::LabelObject object = pictureObject(PictureSourceKind::LinkedFile);
-    object.picture->path = file;
-    object.picture->colourEffect = row.effect;
-    object.picture->threshold = row.mode;
+    object.picture().path = file;
+    object.picture().colourEffect = row.effect;
+    object.picture().threshold = row.mode;
     clearPage(kWhite);
     draw(object);
     EXPECT_EQ(at(50, 50), row.expected);
     // An embedded picture takes the same effect.
-    object.picture->sourceKind = static_cast<std::int32_t>(PictureSourceKind::Embedded);
-    object.picture->pictureData = pngOf(plainImage(8, 8, colour));
+    object.picture().sourceKind = static_cast<std::int32_t>(PictureSourceKind::Embedded);
+    object.picture().pictureData = pngOf(plainImage(8, 8, colour));
     clearPage(kWhite);
     draw(object);
     EXPECT_EQ(at(50, 50), row.expected);
@@ -289,8 +289,8 @@ TEST_F(PictureStepTest, TransparentColourLeavesTheBackground) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);
     document::LabelObject object = pictureObject(PictureSourceKind::Embedded);
-    object.picture->pictureData = pngOf(halves);
-    object.picture->transparentColour = row.transparent;
+    object.picture().pictureData = pngOf(halves);
+    object.picture().transparentColour = row.transparent;
     clearPage(kBlue);
     draw(object);
     EXPECT_EQ(at(20, 50), row.left);
@@ -301,23 +301,23 @@ TEST_F(PictureStepTest, TransparentColourLeavesTheBackground) {
 TEST_F(PictureStepTest, MissingLinkedFileIsReportedOncePerRun) {
   const std::vector<std::string>& shown = shown_;
   document::LabelObject first = pictureObject(PictureSourceKind::LinkedFile);
-  first.picture->path = platform::gbk("/nowhere/标志.png");
+  first.picture().path = platform::gbk("/nowhere/标志.png");
   // Held bytes do not stand in for a missing file.
-  first.picture->pictureData = pngOf(plainImage(4, 4, kBlack));
+  first.picture().pictureData = pngOf(plainImage(4, 4, kBlack));
   document::LabelObject second = pictureObject(PictureSourceKind::LinkedFile);
-  second.picture->path = "/nowhere/b.bmp";
+  second.picture().path = "/nowhere/b.bmp";
   for (int label = 0; label < 10; ++label) {
     EXPECT_EQ(draw(first), PictureOutcome::MissingFile);
     EXPECT_EQ(draw(second), PictureOutcome::MissingFile);
   }
-  EXPECT_EQ(shown, std::vector<std::string>{first.picture->path});
+  EXPECT_EQ(shown, std::vector<std::string>{first.picture().path});
   EXPECT_TRUE(pictures_.shown());
   EXPECT_EQ(at(50, 50), kWhite);
   // The next run shows it again.
   pictures_.reset();
   draw(second);
   EXPECT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown.back(), second.picture->path);
+  EXPECT_EQ(shown.back(), second.picture().path);
 }
 
 TEST(PictureRun, MessageTextNamesThePathOnItsFirstLine) {
@@ -362,9 +362,9 @@ TEST_F(PictureStepTest, DataSourcePathsAndClipArtFiles) {
   const std::string clipArt =
       le32(0) + le32(0) + le32(7) + le32(2) + le32(std::uint32_t(png.size())) + png + le32(0xFF000000u);
   document::LabelObject linked = pictureObject(PictureSourceKind::LinkedFile);
-  linked.picture->path = writeFile("star.qbm", clipArt);
-  linked.picture->mirrorHorizontal = 1;
-  linked.picture->lockAspect = 1;
+  linked.picture().path = writeFile("star.qbm", clipArt);
+  linked.picture().mirrorHorizontal = 1;
+  linked.picture().lockAspect = 1;
   clearPage(kWhite);
   EXPECT_EQ(draw(linked), PictureOutcome::Drawn);
   EXPECT_EQ(at(87, 37), kRed);

@@ -79,7 +79,7 @@ TEST_P(PrinterTextTest, APictureOfTheTextRunsFromTheSameCorner) {
     gdi::RasterDc dc = page();
     document::LabelObject o = textObject(rotation);
     test::colourFirstCharacter(o);
-    o.text->printAsPicture = 1;
+    o.text().printAsPicture = 1;
     print(dc, o, "HHHH");
     test::expectTextRunsFromItsCorner(dc.dib(), rotation);
   }
@@ -89,8 +89,8 @@ TEST_P(PrinterTextTest, LetterSpacingLengthensTheTextByEveryGap) {
   gdi::RasterDc plain = page(), spaced = page();
   print(plain, textObject(0), "HHHH");
   document::LabelObject o = textObject(0);
-  o.text->letterSpacing = 1.0f;  // 10 pixels
-  o.text->extraSpacing = 50;     // 5 more
+  o.text().letterSpacing = 1.0f;  // 10 pixels
+  o.text().extraSpacing = 50;     // 5 more
   print(spaced, o, "HHHH");
   EXPECT_NEAR(fill(spaced.dib()).right - fill(plain.dib()).right, 45, 1);
   EXPECT_NEAR(text(spaced.dib()).right - text(plain.dib()).right, 45, 2);
@@ -115,9 +115,9 @@ TEST_P(PrinterTextTest, WidthLocksAndSpreadTextsFillTheirArea) {
     SCOPED_TRACE(r.line);
     gdi::RasterDc dc = page();
     document::LabelObject o = textObject(0, r.along);
-    o.text->widthLock = r.lock;
-    o.text->printAlignment = r.alignment;
-    o.text->areaWidth = r.area;
+    o.text().widthLock = r.lock;
+    o.text().printAlignment = r.alignment;
+    o.text().areaWidth = r.area;
     print(dc, o, r.text);
     const InkBounds box = fill(dc.dib()), ink = text(dc.dib());
     EXPECT_EQ(box.left, 150);
@@ -150,9 +150,9 @@ TEST_P(PrinterTextTest, APictureOfTheTextCoversItsBoxOrLeavesItsKeyColourOut) {
     SCOPED_TRACE(r.line);
     gdi::RasterDc dc = page(kGrey);
     document::LabelObject o = textObject(0);
-    o.text->printAsPicture = 1;
-    o.text->textColour = static_cast<std::int32_t>(r.textColour);
-    o.text->backgroundColour = static_cast<std::int32_t>(r.background);
+    o.text().printAsPicture = 1;
+    o.text().textColour = static_cast<std::int32_t>(r.textColour);
+    o.text().backgroundColour = static_cast<std::int32_t>(r.background);
     print(dc, o, "HHHH");
     const gdi::Dib& dib = dc.dib();
     const InkBounds textInk = test::inkOfColour(dib, r.textColour);
@@ -214,10 +214,10 @@ TEST_P(PrinterTextTest, APictureOfATextBoxPastThePageIsMadeOfThePagesPartAlone) 
     o.points[0].x = r.left;
     o.points[1].x = r.left + 3000;
     o.points[1].y = o.points[0].y + r.depth;
-    o.text->printAlignment = 3;
-    o.text->areaWidth = r.area;
-    o.text->lineHeight = r.lineHeight;
-    o.text->printAsPicture = 1;
+    o.text().printAlignment = 3;
+    o.text().areaWidth = r.area;
+    o.text().lineHeight = r.lineHeight;
+    o.text().printAsPicture = 1;
     print(dc, o, "HHHH");
     const InkBounds box = fill(dc.dib()), ink = text(dc.dib());
     if (r.fill.empty()) {
@@ -246,10 +246,10 @@ TEST_P(PrinterTextTest, ThePageNumberMarksTheGroupedTextBeforeItIsReversed) {
   doc.labelSettings.pageNumbers.markObjectIndex = 1;
   document::LayerEntry entry;
   entry.object = textObject(0);
-  entry.object.text->groupingOn = 1;
-  entry.object.text->groupRule = "2,2";
-  entry.object.text->groupSeparator = "-";
-  entry.object.text->rightToLeft = 1;
+  entry.object.text().groupingOn = 1;
+  entry.object.text().groupRule = "2,2";
+  entry.object.text().groupSeparator = "-";
+  entry.object.text().rightToLeft = 1;
   doc.objectList = {entry};
   const data::LabelTexts texts{data::ContentValue::of("ABCD")};
   std::string first, last;

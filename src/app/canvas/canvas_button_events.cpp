@@ -40,7 +40,7 @@ namespace {
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 bool clipboardHasObjects(const editor::CanvasEditor& e) {
-  return !e.clipboardObjects.empty() || e.clipboardObject.object.objectType != document::ObjectType::None;
+  return !e.clipboardObjects.empty() || e.clipboardObject.object.objectType() != document::ObjectType::None;
 }
 
 const char* const kStyleItems[] = {"加粗", "斜体", "下划线", "删除线"};
@@ -114,7 +114,7 @@ bool CanvasButtonEvents::dropCopy() {
   if (!moving && !resizing) return false;
   const document::LayerEntry* current = editor::entryAt(doc, doc.currentObject);
   // A data source is not copied by a resize: the resize goes on.
-  if (resizing && current && current->object.objectType == document::ObjectType::DataSource) return true;
+  if (resizing && current && current->object.objectType() == document::ObjectType::DataSource) return true;
   e.duplicateDrop = moving ? 1 : 2;
   editor::GestureContext gc = g.gesture();
   editor::applyMoveOrResize(gc);
@@ -122,7 +122,7 @@ bool CanvasButtonEvents::dropCopy() {
   if (resizing) e.resizeActive = 0;
   current = editor::entryAt(doc, doc.currentObject);
   if (current && doc.selection.empty())
-    window_.designer().editor().fillPropertyPanel(document::typeCode(current->object.objectType));
+    window_.designer().editor().fillPropertyPanel(document::typeCode(current->object.objectType()));
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   g.setCanvasCursor(e.chosenTool == render::kPointerTool ? render::kArrowCursor : render::kDrawingCursor);
   return true;
@@ -222,7 +222,7 @@ void CanvasButtonEvents::handleCanvasDoubleClick(int x, int y, int /*keyState*/)
 bool CanvasButtonEvents::unconnectedSourceCurrent(const document::LabelDocument& doc) const {
   if (doc.currentObject < 1 || doc.currentObject > int(doc.objectList.size())) return false;
   const document::LabelObject& o = doc.objectList[size_t(doc.currentObject - 1)].object;
-  return o.objectType == document::ObjectType::DataSource && o.dataSource->fieldNames.empty();
+  return o.objectType() == document::ObjectType::DataSource && o.dataSource().fieldNames.empty();
 }
 
 void CanvasButtonEvents::clickSourceSettingsButton() {

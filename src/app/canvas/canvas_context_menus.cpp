@@ -16,10 +16,10 @@ using document::typeCode;
 const char* const kPaste = "粘贴(&V)";
 
 bool exportableCode(const document::LabelObject& o) {
-  if (o.objectType == ObjectType::Barcode)
-    return o.barcode->contentMode != std::int32_t(document::BarcodeContentMode::Combined);
-  if (o.objectType == ObjectType::Code2D)
-    return o.code2d->contentMode != std::int32_t(document::Code2DContentMode::Combined);
+  if (o.objectType() == ObjectType::Barcode)
+    return o.barcode().contentMode != std::int32_t(document::BarcodeContentMode::Combined);
+  if (o.objectType() == ObjectType::Code2D)
+    return o.code2d().contentMode != std::int32_t(document::Code2DContentMode::Combined);
   return false;
 }
 
@@ -81,7 +81,8 @@ MenuPlan planContextMenu(const document::LabelDocument& doc, const render::Editi
   if (current > 0 && current <= int(doc.objectList.size()) && s.onCurrentObject) {
     const document::LayerEntry& entry = doc.objectList[size_t(current - 1)];
     if (entry.hidden != 0) return {"可见", {}, {}, {}, {}};
-    if (entry.object.objectType == ObjectType::Paragraph) return paragraphMenu(entry, s.clipboardHasObjects);
+    if (entry.object.objectType() == ObjectType::Paragraph)
+      return paragraphMenu(entry, s.clipboardHasObjects);
     return shapeMenu(entry, s.clipboardHasObjects);
   }
   if (!doc.selection.empty()) return selectionMenu(s.clipboardHasObjects);

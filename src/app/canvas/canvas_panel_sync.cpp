@@ -69,8 +69,8 @@ void CanvasGestures::showSelectionInPanel() {
     selectLabelPageItem();
     return;
   }
-  editing().gestureTool = document::typeCode(entry->object.objectType);
-  window_.designer().editor().fillPropertyPanel(document::typeCode(entry->object.objectType));
+  editing().gestureTool = document::typeCode(entry->object.objectType());
+  window_.designer().editor().fillPropertyPanel(document::typeCode(entry->object.objectType()));
 }
 
 void CanvasGestures::turnPanelToTool(int tool) {

@@ -44,17 +44,17 @@ DoubleClickChoice chooseDoubleClickEditor(const document::LabelDocument& doc, in
   if (current <= 0 || current > int(doc.objectList.size())) return {};
   const document::LayerEntry& entry = doc.objectList[size_t(current - 1)];
   const document::LabelObject& o = entry.object;
-  if ((entry.hidden != 0 || entry.locked != 0) && !opensWhenLockedOrHidden(o.objectType)) return {};
+  if ((entry.hidden != 0 || entry.locked != 0) && !opensWhenLockedOrHidden(o.objectType())) return {};
   if (entry.locked != 0 && !entry.lockPassword.empty()) return {};
   const bool onObject = hoverHandle == render::kCentreHandle || hoverHandle == render::kLineBody ||
                         hoverHandle == render::kInsideObject || selectionMemberPressed != 0;
   if (!onObject) return {};
-  switch (o.objectType) {
+  switch (o.objectType()) {
     case ObjectType::Paragraph:
-      if (o.paragraph->contentMode == std::int32_t(document::ParagraphContentMode::SourceField)) return {};
+      if (o.paragraph().contentMode == std::int32_t(document::ParagraphContentMode::SourceField)) return {};
       return {DoubleClickEditor::InPlaceText};
     case ObjectType::DataSource: {
-      const int kind = o.dataSource->kind;
+      const int kind = o.dataSource().kind;
       const bool known = kind >= 1 && kind <= int(std::size(kDataSourceWindows));
       return window(*kDataSourceWindows[known ? kind - 1 : 0], Command::openDataSourceWindow,
                     known ? kind : 1);
@@ -64,7 +64,7 @@ DoubleClickChoice chooseDoubleClickEditor(const document::LabelDocument& doc, in
     case ObjectType::Barcode:
       return window(window_name::kBarcodeInputWindow, Command::openBarcodeInputAssistant);
     case ObjectType::Code2D:
-      return code2dWindow(o.code2d->symbology);
+      return code2dWindow(o.code2d().symbology);
     default:
       return {};
   }

@@ -49,15 +49,15 @@ using document::ObjectType;
 
 CombinedElementList* combinedList(document::LabelObject& object) {
   using document::typeCode;
-  if (object.objectType == ObjectType::Text &&
-      object.text->contentMode == std::int32_t(document::TextContentMode::Combined))
-    return &object.text->combinedElements;
-  if (object.objectType == ObjectType::Barcode &&
-      object.barcode->contentMode == std::int32_t(document::BarcodeContentMode::Combined))
-    return &object.barcode->combinedElements;
-  if (object.objectType == ObjectType::Code2D &&
-      object.code2d->contentMode == std::int32_t(document::Code2DContentMode::Combined))
-    return &object.code2d->combinedElements;
+  if (object.objectType() == ObjectType::Text &&
+      object.text().contentMode == std::int32_t(document::TextContentMode::Combined))
+    return &object.text().combinedElements;
+  if (object.objectType() == ObjectType::Barcode &&
+      object.barcode().contentMode == std::int32_t(document::BarcodeContentMode::Combined))
+    return &object.barcode().combinedElements;
+  if (object.objectType() == ObjectType::Code2D &&
+      object.code2d().contentMode == std::int32_t(document::Code2DContentMode::Combined))
+    return &object.code2d().combinedElements;
   return nullptr;
 }
 

@@ -175,7 +175,7 @@ void DataSourcePanel::editSourceFromTreeDoubleClick(QTreeWidgetItem* item) {
 void DataSourcePanel::rewriteCountNodes(QTreeWidgetItem* sourceNode, int sourceIndex) {
   const document::LayerEntry* source = entryAt(sourceIndex);
   if (!sourceNode || !source || sourceNode->childCount() < 3) return;
-  const document::DataSourceDef& def = source->object.dataSource;
+  const document::DataSourceDef& def = source->object.dataSource();
   sourceNode->child(1)->setText(0, translateText(u("记录数: ")) + QString::number(def.recordCount));
   sourceNode->child(2)->setText(
       0, translateText(u("字段数: ")) + QString::number(qsizetype(def.fieldNames.size())));
@@ -193,7 +193,7 @@ void DataSourcePanel::editSelectedSource() {
   {
     EditModeScope editing;
     doc().currentObject = v;
-    const document::DataSourceDef& def = entryAt(v)->object.dataSource;
+    const document::DataSourceDef& def = entryAt(v)->object.dataSource();
     const bool detailNode = sourceNode != item;
     // A source never completed is taken through the wizard, and stays current.
     const bool unfinished = detailNode && def.fieldNames.empty();
@@ -235,7 +235,7 @@ void DataSourcePanel::createSourceWithWizard() {
 void DataSourcePanel::openCheckedKindWindow() {
   if (busy_) return;
   const document::LayerEntry* current = entryAt(doc().currentObject);
-  if (!current || current->object.objectType != document::ObjectType::DataSource) return;
+  if (!current || current->object.objectType() != document::ObjectType::DataSource) return;
   for (int kind = 1; kind <= int(std::size(kKindRadios)); ++kind) {
     auto* radio = window_.control<QRadioButton>(kKindRadios[kind - 1]);
     if (radio && radio->isChecked()) {

@@ -14,7 +14,8 @@ bool openDataSourceWindow(int kind, QWidget* owner) {
   document::LabelDocument& doc = labelDocument();
   const int current = doc.currentObject;
   if (current <= 0 || current > int(doc.objectList.size())) return false;
-  if (doc.objectList[size_t(current - 1)].object.objectType != document::ObjectType::DataSource) return false;
+  if (doc.objectList[size_t(current - 1)].object.objectType() != document::ObjectType::DataSource)
+    return false;
   const DataSourceWindowOpener opener = dataSourceWindowOpener(kind);
   if (!opener) return false;
   opener(owner);

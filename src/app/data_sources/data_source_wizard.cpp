@@ -215,7 +215,7 @@ bool DataSourceWizard::editMode() const { return data::sourceWizardFlags().editM
 bool DataSourceWizard::sourceHasFields() const {
   const int index = document_.currentObject;
   if (index < 1 || index > int(document_.objectList.size())) return false;
-  return !document_.objectList[std::size_t(index - 1)].object.dataSource->fieldNames.empty();
+  return !document_.objectList[std::size_t(index - 1)].object.dataSource().fieldNames.empty();
 }
 
 void DataSourceWizard::open() {
@@ -234,7 +234,7 @@ void DataSourceWizard::checkKindOfSource() {
   const int index = document_.currentObject;
   int kind = 1;
   if (index >= 1 && index <= int(document_.objectList.size()))
-    kind = document_.objectList[std::size_t(index - 1)].object.dataSource->kind;
+    kind = document_.objectList[std::size_t(index - 1)].object.dataSource().kind;
   if (kind < 2 || kind > int(std::size(kKindRadios))) kind = 1;
   // The radios are one group; checking one unchecks the others.
   kinds_[kind - 1]->setChecked(true);
@@ -284,8 +284,8 @@ void DataSourceWizard::appendNewSource() {
   document::LayerEntry entry;
   entry.name = document::makeUniqueObjectName(document_.objectList, document::ObjectType::DataSource, "",
                                               hooks_.translate);
-  entry.object.objectType = document::ObjectType::DataSource;
-  entry.object.dataSource = editor::emptiedDataSourceDef();
+  entry.object.setKind(document::ObjectType::DataSource);
+  entry.object.dataSource() = editor::emptiedDataSourceDef();
   if (hooks_.objectCombo) {
     savedLayerSelection_ = hooks_.objectCombo->currentIndex();
     hooks_.objectCombo->insertItem(0, editor::fromGbk(entry.name));

@@ -34,8 +34,8 @@ document::DataSourceDef* editedSourceDefinition() {
   const int current = doc.currentObject;
   if (current <= 0 || current > int(doc.objectList.size())) return nullptr;
   document::LabelObject& object = doc.objectList[std::size_t(current - 1)].object;
-  if (object.objectType != document::ObjectType::DataSource) return nullptr;
-  return &*object.dataSource;
+  if (object.objectType() != document::ObjectType::DataSource) return nullptr;
+  return &object.dataSource();
 }
 
 std::string trimmedName(std::string_view gbkText) {

@@ -220,7 +220,7 @@ void PageNumberWindow::fillProductionMarkObjects() {
                               ObjectType::Text, ObjectType::Picture};
   for (std::size_t i = 0; i < document_.objectList.size(); ++i) {
     const document::LayerEntry& entry = document_.objectList[i];
-    if (std::find(std::begin(kinds), std::end(kinds), entry.object.objectType) == std::end(kinds)) continue;
+    if (std::find(std::begin(kinds), std::end(kinds), entry.object.objectType()) == std::end(kinds)) continue;
     QString text = platform::toQString(entry.name);
     const std::string& alias = entry.object.alias;
     if (!alias.empty() && alias != entry.name) text += u("(") + platform::toQString(alias) + u(")");

@@ -204,7 +204,7 @@ void PrintSettingsWindow::fillDataSources() {
   QComboBox* sources = combo(names::数据源组合框);
   sources->clear();
   for (std::size_t i = 0; i < document_.objectList.size(); ++i)
-    if (document_.objectList[i].object.objectType == document::ObjectType::DataSource)
+    if (document_.objectList[i].object.objectType() == document::ObjectType::DataSource)
       sources->addItem(platform::toQString(document_.objectList[i].name), static_cast<int>(i + 1));
   sources->setCurrentIndex(-1);
 }
@@ -438,12 +438,12 @@ void PrintSettingsWindow::internalSerialClicked() {
   for (const document::LayerEntry& entry : document_.objectList) {
     const document::LabelObject& o = entry.object;
     const bool counts =
-        (o.objectType == ObjectType::Barcode &&
-         o.barcode->contentMode == static_cast<std::int32_t>(document::BarcodeContentMode::Serial)) ||
-        (o.objectType == ObjectType::Text &&
-         o.text->contentMode == static_cast<std::int32_t>(document::TextContentMode::Serial)) ||
-        (o.objectType == ObjectType::Code2D &&
-         o.code2d->contentMode == static_cast<std::int32_t>(document::Code2DContentMode::Serial));
+        (o.objectType() == ObjectType::Barcode &&
+         o.barcode().contentMode == static_cast<std::int32_t>(document::BarcodeContentMode::Serial)) ||
+        (o.objectType() == ObjectType::Text &&
+         o.text().contentMode == static_cast<std::int32_t>(document::TextContentMode::Serial)) ||
+        (o.objectType() == ObjectType::Code2D &&
+         o.code2d().contentMode == static_cast<std::int32_t>(document::Code2DContentMode::Serial));
     if (!counts) continue;
     QString text = platform::toQString(entry.name);
     if (!o.alias.empty() && o.alias != entry.name) text += u("(") + platform::toQString(o.alias) + u(")");

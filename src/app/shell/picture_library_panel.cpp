@@ -106,10 +106,10 @@ void insertLibraryPicture(MainWindow& window) {
   // A new embedded picture of the clip art's own size, at the label's origin.
   document::LayerEntry entry;
   document::LabelObject& o = entry.object;
-  o.objectType = document::ObjectType::Picture;
+  o.setKind(document::ObjectType::Picture);
   o.points[0] = {0, 0};
   o.points[1] = {float(bitmap.width), float(bitmap.height)};
-  document::PictureSettings& p = o.picture;
+  document::PictureSettings& p = o.picture();
   p.sourceKind = 2;
   p.pictureData = bitmap.bmp;
   p.dpi = 72;

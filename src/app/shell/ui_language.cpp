@@ -124,7 +124,7 @@ void showCurrentObjectAgain(MainWindow& window) {
   const int n = document.currentObject;
   const bool valid = n >= 1 && n <= int(document.objectList.size());
   window.designer().editor().fillPropertyPanel(
-      valid ? document::typeCode(document.objectList[size_t(n - 1)].object.objectType) : 0);
+      valid ? document::typeCode(document.objectList[size_t(n - 1)].object.objectType()) : 0);
 }
 
 }  // namespace

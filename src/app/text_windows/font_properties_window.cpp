@@ -137,9 +137,9 @@ void FontPropertiesWindow::load() {
       c.addItem(kFace, panel.itemText(editor::panel::高级文字字体组合框, i), 0);
   }
   showSampleFace();
-  document::LayerEntry* entry = editor::currentLayerEntry(editor_.document());
+  const document::LayerEntry* entry = editor::currentLayerEntry(editor_.document());
   if (!entry) return;
-  const document::TextSettings& t = entry->object.text;
+  const document::TextSettings& t = entry->object.text();
   editor::selectComboItemByText(c, kFace, editor::fromGbk(t.font.face));
   c.setColour(names::高级字颜色, t.textColour);
   c.setColour(names::高级字背景色, t.backgroundColour);

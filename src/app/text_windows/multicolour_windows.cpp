@@ -54,7 +54,7 @@ QFrame* shapeBox(QWidget* parent, platform::ControlName name, QRect place) {
 // The record the window edits for the current object, or nullptr.
 document::MultiColourSettings* editedRecord(document::LabelObject& o, MultiColourKind kind) {
   if (kind == MultiColourKind::Code)
-    return o.objectType == document::ObjectType::Code2D ? &o.code2d->multiColour : nullptr;
+    return o.objectType() == document::ObjectType::Code2D ? &o.code2d().multiColour : nullptr;
   return editor::textMultiColourOf(o);
 }
 
@@ -209,7 +209,7 @@ void MultiColourWindow::load() {
   if (!m) return;
   if (kind_ == MultiColourKind::Text)
     setWindowTitle(translateText(
-        u(entry->object.objectType == document::ObjectType::Barcode ? "多彩字符设置" : "多彩文字设置")));
+        u(entry->object.objectType() == document::ObjectType::Barcode ? "多彩字符设置" : "多彩文字设置")));
   if (m->colours.empty()) return;
   count_->setText(QString::number(m->colours.size()));
   editor::ColourBoxes boxes;

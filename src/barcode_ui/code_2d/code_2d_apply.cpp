@@ -35,7 +35,7 @@ struct Work {
   int index;
   document::LabelObject object;
 
-  Code2DSettings& code() { return object.code2d; }
+  Code2DSettings& code() { return object.code2d(); }
   float& x1() { return object.points[0].x; }
   float& y1() { return object.points[0].y; }
   float& x2() { return object.points[1].x; }
@@ -227,11 +227,11 @@ bool changesCapacity(StepFunction step) {
 // again only for new data.
 void sayWhenUnencodable(const document::LabelObject& before, const document::LabelObject& after,
                         StepFunction step) {
-  if (!changesCapacity(step) || !barcode::findTwoDSymbology(after.code2d->symbology)) return;
+  if (!changesCapacity(step) || !barcode::findTwoDSymbology(after.code2d().symbology)) return;
   // Empty data prints nothing, as the user sees while typing anew.
-  if (after.code2d->data.empty() || (before.runtimeFlag == 0 && step != data)) return;
-  if (render::encodeCode2D(after.code2d, after.code2d->data)) return;
-  editor::showComposedMessage(render::unencodableCodeMessage(after.code2d->data),
+  if (after.code2d().data.empty() || (before.runtimeFlag == 0 && step != data)) return;
+  if (render::encodeCode2D(after.code2d(), after.code2d().data)) return;
+  editor::showComposedMessage(render::unencodableCodeMessage(after.code2d().data),
                               platform::MessageIcon::Exclamation);
 }
 

@@ -13,7 +13,7 @@ document::LabelObject* currentObject(editor::CanvasEditor& editor) {
 
 document::LabelObject* currentCode(editor::CanvasEditor& editor) {
   document::LabelObject* object = currentObject(editor);
-  return object && object->objectType == document::ObjectType::Code2D ? object : nullptr;
+  return object && object->objectType() == document::ObjectType::Code2D ? object : nullptr;
 }
 
 }  // namespace qb::barcode_ui

@@ -13,8 +13,8 @@ namespace qb::barcode_ui {
 
 bool commitCode2DEdit(editor::CanvasEditor& editor, const document::Code2DSettings& edited) {
   document::LabelObject* code = currentCode(editor);
-  if (!code || code->code2d == edited) return false;
-  code->code2d = edited;
+  if (!code || code->code2d() == edited) return false;
+  code->code2d() = edited;
   {
     // The data box has no change handler of its own; the guard keeps the
     // text-changed event from the panel's routes all the same.

@@ -82,7 +82,7 @@ bool boundTextEvent(CanvasEditor& editor, const PanelEvent& event) {
   document::LabelObject* object = currentObject(editor);
   if (!object) return true;
   editor::prepareStore(editor.controls(), *row, event);
-  editor::storeMember(editor.controls(), *row, *object->code2d);
+  editor::storeMember(editor.controls(), *row, object->code2d());
   editor::followBound(editor.controls(), *row);
   editor.documentViews().documentChanged();
   editor.documentViews().documentEdited();

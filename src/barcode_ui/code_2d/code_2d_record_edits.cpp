@@ -34,7 +34,7 @@ void changeCode2DPrompt(editor::CanvasEditor& editor) {
   if (platform::controlEventsSuppressed()) return;
   document::LabelObject* object = currentObject(editor);
   if (!object) return;
-  object->code2d->inputPrompt.prompt =
+  object->code2d().inputPrompt.prompt =
       editor::toGbk(editor.controls().text(editor::panel::二维_条码_提示说明文字框));
   editor.documentViews().documentEdited();
 }
@@ -49,8 +49,8 @@ void changeCode2DSerialAlphabet(editor::CanvasEditor& editor) {
   }
   document::LabelObject* object = currentObject(editor);
   if (!object) return;
-  object->code2d->serial.style = int(document::SerialStyle::Custom);
-  object->code2d->serial.alphabet = editor::toGbk(text);
+  object->code2d().serial.style = int(document::SerialStyle::Custom);
+  object->code2d().serial.alphabet = editor::toGbk(text);
   editor.documentViews().documentEdited();
 }
 
@@ -58,7 +58,7 @@ void changeCode2DThreshold(editor::CanvasEditor& editor) {
   if (platform::controlEventsSuppressed()) return;
   document::LabelObject* object = currentObject(editor);
   if (!object) return;
-  object->code2d->serial.threshold = thresholdOf(editor.controls().text(kThresholdBox));
+  object->code2d().serial.threshold = thresholdOf(editor.controls().text(kThresholdBox));
   editor.documentViews().documentEdited();
 }
 
@@ -69,8 +69,8 @@ void toggleCode2DThreshold(editor::CanvasEditor& editor) {
   c.setEnabled(kThresholdBox, on);
   document::LabelObject* object = currentObject(editor);
   if (!object) return;
-  object->code2d->serial.thresholdOn = on ? 1 : 0;
-  object->code2d->serial.threshold = thresholdOf(c.text(kThresholdBox));
+  object->code2d().serial.thresholdOn = on ? 1 : 0;
+  object->code2d().serial.threshold = thresholdOf(c.text(kThresholdBox));
   editor.documentViews().documentEdited();
 }
 
@@ -81,9 +81,9 @@ void toggleCode2DAffixes(editor::CanvasEditor& editor) {
   c.setEnabled(editor::panel::二维条码_是否附加字符按钮, on);
   document::LabelObject* object = currentCode(editor);
   if (!object) return;
-  object->code2d->affixOn = on ? 1 : 0;
+  object->code2d().affixOn = on ? 1 : 0;
   // The next redraw encodes the code again, with or without its affixes.
-  object->code2d->lastData.clear();
+  object->code2d().lastData.clear();
   editor.documentViews().documentChanged();
   editor.documentViews().sizeChanged();
   // A change the user can take back like any other.

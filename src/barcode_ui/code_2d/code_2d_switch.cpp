@@ -150,7 +150,7 @@ void changeCode2DSymbology(editor::CanvasEditor& editor) {
   const int index = c.currentIndex(kTypeCombo);
   const barcode::Symbology code = barcode::symbologyOfCode(index >= 0 ? c.itemValue(kTypeCombo, index) : 0);
   document::LabelObject* object = currentCode(editor);
-  if (object && object->code2d->symbology == code) return;
+  if (object && object->code2d().symbology == code) return;
   if (index < 0 || !object) {
     platform::SuppressControlEvents suppressed;
     shapeCommonControls(c, code);
@@ -159,16 +159,16 @@ void changeCode2DSymbology(editor::CanvasEditor& editor) {
   shapeCode2DPage(editor);
   editor::ToolDefaults& defaults = editor::toolDefaults();
   editor::captureToolDefaults(editor, defaults, int(document::ObjectType::Code2D));
-  object->code2d = defaults.code2d;
+  object->code2d() = defaults.code2d;
   const bool qr = code == barcode::Symbology::QrCode || code == barcode::Symbology::Gs1QrCode;
-  if (qr && c.checked(editor::panel::QR_彩码选择框)) storeQrMulticolour(object->code2d, true);
+  if (qr && c.checked(editor::panel::QR_彩码选择框)) storeQrMulticolour(object->code2d(), true);
   // A MaxiCode has one size for its module: the box the last code left is
   // made that size from its first corner, so that the drawing, the box and
   // the print agree.
   if (code == barcode::Symbology::MaxiCode) {
     document::DocPoint& from = object->points[0];
     document::DocPoint& to = object->points[1];
-    editor::sizeMaxiCodeBox(editor, object->code2d, from.x, from.y, to.x, to.y);
+    editor::sizeMaxiCodeBox(editor, object->code2d(), from.x, from.y, to.x, to.y);
   }
   editor.documentViews().documentChanged();
   {

@@ -38,7 +38,7 @@ void toggleQrMulticolour(editor::CanvasEditor& editor) {
   c.setEnabled(editor::panel::QR_彩码设置按钮, on);
   document::LabelObject* object = currentCode(editor);
   if (!object) return;
-  storeQrMulticolour(object->code2d, on);
+  storeQrMulticolour(object->code2d(), on);
   redrawAndRecord(editor);
 }
 

@@ -26,7 +26,7 @@ CorrectionUnit correctionUnit(const document::LabelDocument& doc, const document
 }
 
 QString shownAreaWidth(const document::LabelObject& o) {
-  const document::BarcodeSettings& b = o.barcode;
+  const document::BarcodeSettings& b = o.barcode();
   if (std::fabs(b.areaWidth) > kTolerance) return editor::fixedText(b.areaWidth / 100.0, 2);
   const double extent =
       horizontal(b.rotation) ? o.points[1].x - o.points[0].x : o.points[1].y - o.points[0].y;

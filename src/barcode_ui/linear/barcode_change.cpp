@@ -32,7 +32,7 @@ Step store(const std::optional<T>& value, T& field) {
 class SharedProperties {
  public:
   SharedProperties(editor::CanvasEditor& editor, document::LabelObject& work, const BarcodeChange& change)
-      : editor_(editor), work_(work), change_(change), b_(work.barcode) {}
+      : editor_(editor), work_(work), change_(change), b_(work.barcode()) {}
 
   // False when a present value ends the change: unchanged, or a text
   // property while the text is hidden.
@@ -142,8 +142,8 @@ void applyBarcodeChange(editor::CanvasEditor& editor, const BarcodeChange& chang
   if (!entry) return;
   document::LabelObject work = entry->object;
   if (!SharedProperties(editor, work, change).apply()) return;
-  const bool linear = linearSymbology(work.barcode->symbology);
-  if (linear && !applySymbolProperties(editor, work.barcode, change)) return;
+  const bool linear = linearSymbology(work.barcode().symbology);
+  if (linear && !applySymbolProperties(editor, work.barcode(), change)) return;
   entry->object = work;
   if (linear) render::barcodePainter().encodeObject(doc, doc.currentObject);
   document::DocumentViews& views = editor.documentViews();

@@ -65,8 +65,8 @@ void verifyBarcodesCommand(editor::CanvasEditor& editor) {
   bool declined = false;
   for (size_t i = 0; i < doc.objectList.size() && !declined; ++i) {
     document::LabelObject& object = doc.objectList[i].object;
-    if (object.objectType != document::ObjectType::Barcode) continue;
-    const Verdict verdict = verify(editor, int(i) + 1, object.barcode);
+    if (object.objectType() != document::ObjectType::Barcode) continue;
+    const Verdict verdict = verify(editor, int(i) + 1, object.barcode());
     declined = verdict == Verdict::Declined;
     if (verdict == Verdict::Corrected) ++corrected;
   }

@@ -128,7 +128,7 @@ void takePanelGeometry(editor::CanvasEditor& editor, document::BarcodeSettings& 
 }
 
 void freshBox(document::LabelObject& work) {
-  const document::BarcodeSettings& b = work.barcode;
+  const document::BarcodeSettings& b = work.barcode();
   render::NaturalBox n =
       render::naturalBoxFrom(work, b, b.affixOn == 1 ? b.prefix + b.data + b.suffix : b.data);
   render::barcodePainter().computeNaturalBox(n);
@@ -137,7 +137,7 @@ void freshBox(document::LabelObject& work) {
 
 void textLayout(editor::CanvasEditor& editor, document::LabelObject& work) {
   PanelControls& c = editor.controls();
-  document::BarcodeSettings& b = work.barcode;
+  document::BarcodeSettings& b = work.barcode();
   for (platform::ControlName radio : {editor::panel::条码左对齐, editor::panel::条码右对齐,
                                       editor::panel::条码中间对齐, editor::panel::条码等宽对齐})
     c.setChecked(radio, false);
@@ -199,7 +199,7 @@ void rebuildBarcodeForType(editor::CanvasEditor& editor, const std::string& data
       c.itemValue(editor::panel::条码类型组合框, c.currentIndex(editor::panel::条码类型组合框)));
   const bool fromList = data.empty();
   document::LabelObject work = entry->object;
-  document::BarcodeSettings& b = work.barcode;
+  document::BarcodeSettings& b = work.barcode();
   takePanelSwitches(c, b, code);
   if (fromList) typeDefaults(c, b, work, editor.design().resolution());
   typeData(c, b, fromList);

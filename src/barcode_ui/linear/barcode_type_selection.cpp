@@ -105,9 +105,9 @@ void eanUpcSteps(editor::CanvasEditor& editor, const barcode::SymbologyInfo& inf
   editor::EditRules rules = dataBoxRules(info);
   rules.maxLength = base;
   if (const document::LayerEntry* entry = currentEntry(editor.document())) {
-    const bool rebuilt =
-        entry->object.objectType == document::ObjectType::Barcode && entry->hidden != 1 && entry->locked != 1;
-    const document::EanUpcOptions& e = entry->object.barcode->options.eanUpc;
+    const bool rebuilt = entry->object.objectType() == document::ObjectType::Barcode && entry->hidden != 1 &&
+                         entry->locked != 1;
+    const document::EanUpcOptions& e = entry->object.barcode().options.eanUpc;
     if (e.addOnOn != 0 && !(rebuilt && data.empty()))
       rules.maxLength += barcode::eanUpcLength(barcode::addOnSymbology(e.addOnLength));
   }
@@ -181,7 +181,7 @@ void onBarcodeTypeSelected(editor::CanvasEditor& editor) {
   if (c.checked(editor::panel::条码_打印输入单选框)) {
     showFixedDataLength(c);
     if (document::LayerEntry* entry = currentBarcode(editor.document())) {
-      entry->object.barcode->inputPrompt.maxLength =
+      entry->object.barcode().inputPrompt.maxLength =
           platform::truncToInt(editor::numberOf(c.text(editor::panel::条码_限制长度文字框)));
       editor.documentViews().documentEdited();
     }

@@ -19,7 +19,7 @@ document::LayerEntry* changeableEntry(document::LabelDocument& doc) {
 
 document::LayerEntry* currentBarcode(document::LabelDocument& doc) {
   document::LayerEntry* entry = currentEntry(doc);
-  return entry && entry->object.objectType == document::ObjectType::Barcode ? entry : nullptr;
+  return entry && entry->object.objectType() == document::ObjectType::Barcode ? entry : nullptr;
 }
 
 QString floatText(float value) { return QString::fromStdString(platform::formatG(double(value), 6)); }

@@ -28,7 +28,7 @@ void showModuleWidth(editor::PanelControls& c, float mils) {
 // The step's standard geometry, into the object and the panel.
 void applyStep(editor::CanvasEditor& editor, document::LabelObject& work, int step) {
   editor::PanelControls& c = editor.controls();
-  document::BarcodeSettings& b = work.barcode;
+  document::BarcodeSettings& b = work.barcode();
   const barcode::Symbology code = b.symbology;
   b.options.eanUpc.magnification = float(step);
   b.options.moduleWidth = moduleWidthForMagnification(c, step);
@@ -63,7 +63,7 @@ bool differs(const std::optional<T>& value, const T& field) {
 // False when a present value equals the stored one.
 bool applySwitches(editor::CanvasEditor& editor, document::LabelObject& work, const EanUpcChange& change) {
   editor::PanelControls& c = editor.controls();
-  document::BarcodeSettings& b = work.barcode;
+  document::BarcodeSettings& b = work.barcode();
   document::EanUpcOptions& e = b.options.eanUpc;
   if (!differs(change.quietZoneMarks, e.quietZoneMarks)) return false;
   if (change.quietZoneMarks) e.quietZoneMarks = *change.quietZoneMarks;

@@ -119,7 +119,7 @@ void commitBarcodeData(editor::CanvasEditor& editor, int key) {
   document::LayerEntry* entry = currentEntry(doc);
   if (key != kEnterKey || !entry) return;
   editor::PanelControls& c = editor.controls();
-  const document::BarcodeSettings& b = entry->object.barcode;
+  const document::BarcodeSettings& b = entry->object.barcode();
   const bool affixes = b.affixOn == 1;
   const std::string full = (affixes ? b.prefix : "") + editor::toGbk(c.text(editor::panel::条码数字编辑框)) +
                            (affixes ? b.suffix : "");
@@ -128,10 +128,10 @@ void commitBarcodeData(editor::CanvasEditor& editor, int key) {
   if (const barcode::SymbologyInfo* info = barcode::findSymbology(typed))
     if (!passesEntryRule(c, *info, full)) return;
   const std::string text = editor::toGbk(c.text(editor::panel::条码数字编辑框));
-  entry->object.barcode->data =
-      entry->object.barcode->symbology == barcode::Symbology::Supervision ? "21" + text : text;
+  entry->object.barcode().data =
+      entry->object.barcode().symbology == barcode::Symbology::Supervision ? "21" + text : text;
   render::barcodePainter().encodeObject(doc, doc.currentObject);
-  sayDroppedData(entry->object.barcode, full);
+  sayDroppedData(entry->object.barcode(), full);
   if (!offerCheckDigitFix(editor, doc.currentObject)) {
     editor.documentViews().documentChanged();
     editor.documentViews().documentEdited();
@@ -142,7 +142,7 @@ void commitBarcodeData(editor::CanvasEditor& editor, int key) {
 bool offerCheckDigitFix(editor::CanvasEditor& editor, int objectIndex) {
   document::LabelDocument& doc = editor.document();
   if (objectIndex < 1 || objectIndex > int(doc.objectList.size())) return false;
-  document::BarcodeSettings& b = doc.objectList[size_t(objectIndex - 1)].object.barcode;
+  document::BarcodeSettings& b = doc.objectList[size_t(objectIndex - 1)].object.barcode();
   const bool affixes = b.affixOn == 1;
   const std::string prefix = affixes ? b.prefix : "";
   const std::string suffix = affixes ? b.suffix : "";

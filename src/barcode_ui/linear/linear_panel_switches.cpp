@@ -78,7 +78,7 @@ void applyAddOnLength(editor::CanvasEditor& editor) {
   document::LayerEntry* entry = currentEntry(editor.document());
   if (!entry) return;
   PanelControls& c = editor.controls();
-  const document::BarcodeSettings& b = entry->object.barcode;
+  const document::BarcodeSettings& b = entry->object.barcode();
   const int base = barcode::isEanUpc(b.symbology) ? barcode::eanUpcLength(b.symbology) : 7;
   editor::EditRules rules = c.editRules(editor::panel::条码数字编辑框);
   if (c.checked(editor::panel::条码附加码选择框)) {
@@ -101,8 +101,8 @@ void affixesClicked(editor::CanvasEditor& editor) {
   document::LayerEntry* entry =
       switchWithButton(editor, editor::panel::条码_是否附加字符选择框, editor::panel::条码_是否附加字符按钮);
   if (!entry) return;
-  entry->object.barcode->affixOn = editor.controls().checked(editor::panel::条码_是否附加字符选择框) ? 1 : 0;
-  if (entry->object.barcode->affixOn == 1) {
+  entry->object.barcode().affixOn = editor.controls().checked(editor::panel::条码_是否附加字符选择框) ? 1 : 0;
+  if (entry->object.barcode().affixOn == 1) {
     // The affixes are still empty: nothing to encode or record yet.
     editor.documentViews().documentChanged();
     editor.documentViews().sizeChanged();
@@ -117,7 +117,7 @@ void groupingClicked(editor::CanvasEditor& editor) {
   document::LayerEntry* entry =
       switchWithButton(editor, editor::panel::条码_是否分段效果选择框, editor::panel::条码_是否分段效果按钮);
   if (!entry) return;
-  entry->object.barcode->groupingOn =
+  entry->object.barcode().groupingOn =
       editor.controls().checked(editor::panel::条码_是否分段效果选择框) ? 1 : 0;
   editor.documentViews().documentChanged();
   // The switch changes what prints: it is recorded like every other change.
@@ -128,7 +128,7 @@ void multiColourClicked(editor::CanvasEditor& editor) {
   document::LayerEntry* entry =
       switchWithButton(editor, editor::panel::一维_彩码选择框, editor::panel::一维_彩码设置按钮);
   if (!entry) return;
-  document::MultiColourSettings& m = entry->object.barcode->multiColour;
+  document::MultiColourSettings& m = entry->object.barcode().multiColour;
   m.enabled = editor.controls().checked(editor::panel::一维_彩码选择框) ? 1 : 0;
   if (m.colours.empty()) {
     m.colours = kDefaultColours;
@@ -143,7 +143,7 @@ void bearerBarsClicked(editor::CanvasEditor& editor) {
   document::LayerEntry* entry =
       switchWithButton(editor, editor::panel::条码_显示支承条选择框, editor::panel::条码_支承条设置按钮);
   if (!entry) return;
-  document::BarcodeSettings& barcode = entry->object.barcode;
+  document::BarcodeSettings& barcode = entry->object.barcode();
   // Only these symbologies carry bearer bars.
   if (!barcode::isItfFamily(barcode.symbology)) return;
   PanelControls& c = editor.controls();
@@ -157,8 +157,8 @@ void bearerBarsClicked(editor::CanvasEditor& editor) {
   document::LabelDocument& doc = editor.document();
   render::BarcodePainter& painter = render::barcodePainter();
   painter.encodeObject(doc, doc.currentObject);
-  entry->object.barcode->barHeight = painter.computeBarHeight(entry->object);
-  c.setText(editor::panel::条码条净高值, editor::fixedText(entry->object.barcode->barHeight / 100.0, 2));
+  entry->object.barcode().barHeight = painter.computeBarHeight(entry->object);
+  c.setText(editor::panel::条码条净高值, editor::fixedText(entry->object.barcode().barHeight / 100.0, 2));
   editor.documentViews().documentChanged();
   editor.documentViews().documentEdited();
   editor.documentViews().sizeChanged();
@@ -174,7 +174,7 @@ void serialAlphabetChanged(editor::CanvasEditor& editor) {
     c.setFocus(editor::panel::条码码表编辑框);
     return;
   }
-  document::BarcodeSettings& b = entry->object.barcode;
+  document::BarcodeSettings& b = entry->object.barcode();
   if (digitsOnlySerial(b.symbology) &&
       !std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
     editor::showComposedMessage(messagePiece("当前条码类型只能采用0～9的字符！"),
@@ -193,7 +193,7 @@ void thresholdClicked(editor::CanvasEditor& editor) {
   c.setEnabled(editor::panel::条码阈值框, on);
   document::LayerEntry* entry = currentBarcode(editor.document());
   if (!entry) return;
-  document::SerialSettings& s = entry->object.barcode->serial;
+  document::SerialSettings& s = entry->object.barcode().serial;
   s.thresholdOn = on ? 1 : 0;
   s.threshold = platform::truncToInt(editor::numberOf(c.text(editor::panel::条码阈值框)));
   editor.documentViews().documentEdited();
@@ -203,7 +203,7 @@ void thresholdChanged(editor::CanvasEditor& editor) {
   if (platform::controlEventsSuppressed()) return;
   document::LayerEntry* entry = currentBarcode(editor.document());
   if (!entry) return;
-  entry->object.barcode->serial.threshold =
+  entry->object.barcode().serial.threshold =
       platform::truncToInt(editor::numberOf(editor.controls().text(editor::panel::条码阈值框)));
   editor.documentViews().documentEdited();
 }

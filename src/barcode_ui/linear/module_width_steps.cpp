@@ -24,7 +24,7 @@ constexpr int kEanUpcPage = 0;
 void refillRatios(editor::CanvasEditor& editor, float mils) {
   document::LayerEntry* entry = currentEntry(editor.document());
   if (!entry) return;
-  document::BarcodeSettings& b = entry->object.barcode;
+  document::BarcodeSettings& b = entry->object.barcode();
   editor::PanelControls& c = editor.controls();
   editor::fillBarcodeRatioCombo(editor.document(), c, editor::panel::条码比率组合框, mils, b.symbology);
   if (!editor::usesRatioCombo(b.symbology)) {

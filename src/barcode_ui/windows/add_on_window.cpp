@@ -60,7 +60,7 @@ AddOnWindow::AddOnWindow(editor::CanvasEditor& editor, QWidget* parent) : QDialo
   gap_->setCurrentIndex(0);
   platform::applyWindowConvention(this);
   if (const document::LayerEntry* entry = currentBarcode(editor_.document())) {
-    const document::EanUpcOptions& e = entry->object.barcode->options.eanUpc;
+    const document::EanUpcOptions& e = entry->object.barcode().options.eanUpc;
     // The painter draws five digits for every length but 0.
     length_->setCurrentIndex(e.addOnLength == 0 ? 0 : 1);
     gap_->setCurrentIndex(platform::truncToInt(e.addOnGap));
@@ -75,7 +75,7 @@ void AddOnWindow::confirm() {
     editor::OneUndoStep step(editor_);
     document::LabelDocument& doc = editor_.document();
     if (document::LayerEntry* entry = currentBarcode(doc)) {
-      document::BarcodeSettings& b = entry->object.barcode;
+      document::BarcodeSettings& b = entry->object.barcode();
       document::EanUpcOptions& e = b.options.eanUpc;
       e.addOnLength = length_->currentIndex();
       // A stored gap the list does not offer (a label file's) is kept.

@@ -147,7 +147,7 @@ void AdvancedPlacementWindow::load() {
   choose(alignment_, 0);
   const document::LayerEntry* entry = currentBarcode(editor_.document());
   if (!entry) return;
-  const document::BarcodeSettings& b = entry->object.barcode;
+  const document::BarcodeSettings& b = entry->object.barcode();
   const CorrectionUnit unit = correctionUnit(editor_.document(), b);
   limit_ = unit.limit;
   const QString unitText = QString::fromUtf8(unit.dots ? "(dots)" : "(0.01mm)");
@@ -190,10 +190,10 @@ void AdvancedPlacementWindow::confirm() {
       // Without an area of its own the box shows the barcode's extent; left
       // as shown, it is stored only once a lock or an alignment uses it (an
       // OK that changed nothing changes nothing).
-      const float stored = entry->object.barcode->areaWidth;
+      const float stored = entry->object.barcode().areaWidth;
       if (area_->text() == shownArea_ && std::fabs(stored) <= kNoArea && p.widthLock == 0 && p.alignment == 0)
         p.areaWidth = stored;
-      storePlacement(entry->object.barcode, p);
+      storePlacement(entry->object.barcode(), p);
       editor_.documentViews().documentChanged();
     }
   }

@@ -8,13 +8,13 @@ namespace qb::barcode_ui {
 using document::ObjectType;
 
 AffixFields affixFieldsOf(document::LabelObject& o) {
-  switch (o.objectType) {
+  switch (o.objectType()) {
     case ObjectType::Text:
-      return {&o.text->prefix, &o.text->suffix};
+      return {&o.text().prefix, &o.text().suffix};
     case ObjectType::Barcode:
-      return {&o.barcode->prefix, &o.barcode->suffix};
+      return {&o.barcode().prefix, &o.barcode().suffix};
     case ObjectType::Code2D:
-      return {&o.code2d->prefix, &o.code2d->suffix};
+      return {&o.code2d().prefix, &o.code2d().suffix};
     default:
       return {};
   }

@@ -47,7 +47,7 @@ AffixWindow::AffixWindow(editor::CanvasEditor& editor, QWidget* parent) : QDialo
       prefix_->setText(editor::fromGbk(*fields.prefix));
       suffix_->setText(editor::fromGbk(*fields.suffix));
       const document::LabelObject& o = entry->object;
-      if (o.objectType == ObjectType::Barcode && affixesAreDigits(o.barcode->symbology)) {
+      if (o.objectType() == ObjectType::Barcode && affixesAreDigits(o.barcode().symbology)) {
         editor::WidgetControls own(this);
         own.setEditRules(names::首部文字框, kDigitsOnly);
         own.setEditRules(names::尾部文字框, kDigitsOnly);
@@ -66,8 +66,8 @@ void AffixWindow::confirm() {
       *fields.prefix = editor::toGbk(prefix_->text());
       *fields.suffix = editor::toGbk(suffix_->text());
     }
-    if (fields && entry->object.objectType == ObjectType::Barcode) {
-      document::BarcodeSettings& b = entry->object.barcode;
+    if (fields && entry->object.objectType() == ObjectType::Barcode) {
+      document::BarcodeSettings& b = entry->object.barcode();
       const std::string data = dataAfterAffixes(b);
       if (data != b.data) {
         b.data = data;

@@ -78,7 +78,7 @@ void BarcodeInputWindow::build() {
   types_ = addList(this, names::类型组合框辅助, {82, 17, 246, 24});
   const bool local = showsStoredTexts();
   const document::LayerEntry* entry = currentBarcode(editor_.document());
-  const barcode::Symbology code = entry ? entry->object.barcode->symbology : barcode::Symbology{};
+  const barcode::Symbology code = entry ? entry->object.barcode().symbology : barcode::Symbology{};
   for (const barcode::SymbologyInfo* info : barcode::symbologiesInListOrder()) {
     // A barcode of one of them keeps it in the list, so that its type shows.
     const bool localOnly = std::find(std::begin(kLocalSymbologies), std::end(kLocalSymbologies),
@@ -126,7 +126,7 @@ void BarcodeInputWindow::load() {
   const document::LayerEntry* entry = currentBarcode(editor_.document());
   // Without a barcode the window composes data for the page's type: the
   // barcode drawn next takes it.
-  const int code = entry ? barcode::storedCode(entry->object.barcode->symbology)
+  const int code = entry ? barcode::storedCode(entry->object.barcode().symbology)
                          : panel.itemValue(editor::panel::条码类型组合框,
                                            panel.currentIndex(editor::panel::条码类型组合框));
   types_->setCurrentIndex(types_->findData(code));
@@ -134,7 +134,7 @@ void BarcodeInputWindow::load() {
   setUpForType();
   own_.setEnabled(kAddOnBox, false);
   if (!entry) return;
-  const document::BarcodeSettings& b = entry->object.barcode;
+  const document::BarcodeSettings& b = entry->object.barcode();
   own_.setChecked(kSelfCheck, b.options.addCheckDigit != 0);
   own_.setCurrentIndex(names::MOD组合框, panel.currentIndex(editor::panel::MOD组合框));
   const std::string& data = b.data;
@@ -210,7 +210,7 @@ void BarcodeInputWindow::setUpForType() {
 std::string BarcodeInputWindow::affixed(const std::string& typed, bool typeChanging) const {
   const document::LayerEntry* entry = currentBarcode(editor_.document());
   if (!entry) return typed;
-  document::BarcodeSettings b = entry->object.barcode;
+  document::BarcodeSettings b = entry->object.barcode();
   if (typeChanging) {
     applyTypeChangePresets(b, charInputType_,
                            editor_.controls().enabled(editor::panel::条码显示起终符选择框) &&
@@ -248,8 +248,8 @@ bool BarcodeInputWindow::commitGs1Rows(document::LayerEntry* entry) {
     return false;
   }
   if (entry) {
-    entry->object.barcode->data = composed.data;
-    entry->object.barcode->gs1Layout = composed.layout;
+    entry->object.barcode().data = composed.data;
+    entry->object.barcode().gs1Layout = composed.layout;
   }
   own_.setText(kDataBox, editor::fromGbk(composed.data));
   return true;
@@ -295,7 +295,7 @@ void BarcodeInputWindow::commit() {
   platform::SuppressControlEvents quiet;
   // The checks passed: a new type's settings go in now, never before.
   if (typeChanging && entry) {
-    applyTypeChangePresets(entry->object.barcode, charInputType_,
+    applyTypeChangePresets(entry->object.barcode(), charInputType_,
                            panel.enabled(editor::panel::条码显示起终符选择框) &&
                                panel.checked(editor::panel::条码显示起终符选择框));
     if (presetsClearSwitches(charInputType_)) {

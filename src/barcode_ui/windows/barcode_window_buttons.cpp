@@ -51,7 +51,7 @@ editor::PanelRoute barcodeWindowButtonsRoute(editor::CanvasEditor& editor, Barco
       if (b.window != BarcodeWindow::Code2DAssistant) {
         if (open) open(b.window);
       } else if (const document::LabelObject* code = currentCode(editor)) {
-        if (open) open(code2DAssistantFor(code->code2d->symbology).window);
+        if (open) open(code2DAssistantFor(code->code2d().symbology).window);
       }
       return true;
     }

@@ -41,7 +41,7 @@ int chosen(const QComboBox* list, int stored) {
 }  // namespace
 
 bool takesBearerBars(const document::LabelObject& o) {
-  return o.objectType == document::ObjectType::Barcode && barcode::isItfFamily(o.barcode->symbology);
+  return o.objectType() == document::ObjectType::Barcode && barcode::isItfFamily(o.barcode().symbology);
 }
 
 BearerBarWindow::BearerBarWindow(editor::CanvasEditor& editor, QWidget* parent)
@@ -67,7 +67,7 @@ BearerBarWindow::BearerBarWindow(editor::CanvasEditor& editor, QWidget* parent)
   platform::applyWindowConvention(this);
   document::LayerEntry* entry = currentEntry(editor_.document());
   if (entry && takesBearerBars(entry->object)) {
-    const document::BearerBarSettings& s = entry->object.barcode->bearerBars;
+    const document::BearerBarSettings& s = entry->object.barcode().bearerBars;
     kind_->setCurrentIndex(s.kind);
     quietZone_->setCurrentIndex(s.quietZone);
     thickness_->setCurrentIndex(s.thickness);
@@ -89,13 +89,13 @@ void BearerBarWindow::confirm() {
     document::LabelDocument& doc = editor_.document();
     document::LayerEntry* entry = currentEntry(doc);
     if (entry && takesBearerBars(entry->object)) {
-      document::BearerBarSettings& s = entry->object.barcode->bearerBars;
+      document::BearerBarSettings& s = entry->object.barcode().bearerBars;
       s.kind = chosen(kind_, s.kind);
       s.quietZone = chosen(quietZone_, s.quietZone);
       s.thickness = chosen(thickness_, s.thickness);
       render::BarcodePainter& painter = render::barcodePainter();
       painter.encodeObject(doc, doc.currentObject);
-      document::BarcodeSettings& b = entry->object.barcode;
+      document::BarcodeSettings& b = entry->object.barcode();
       b.barHeight = painter.computeBarHeight(entry->object);
       editor_.controls().setText(editor::panel::条码条净高值, editor::fixedText(b.barHeight / 100.0, 2));
       editor_.documentViews().documentChanged();

@@ -60,7 +60,7 @@ Code2DAssistantWindow::Code2DAssistantWindow(editor::CanvasEditor& editor, QWidg
   platform::applyWindowConvention(this);
   const document::LabelObject* code = currentCode(editor_);
   if (!code) return;
-  const ContentView view = code2DContentView(code->code2d);
+  const ContentView view = code2DContentView(code->code2d());
   structured_ = view.structured;
   for (int page = 1; page < pages_->count(); ++page) pages_->setTabEnabled(page, structured_);
   explainGreyPages();
@@ -216,7 +216,7 @@ void Code2DAssistantWindow::confirm() {
   if (!code) return reject();
   const Code2DContentFormat format =
       structured_ ? chosenContentFormat(*controls_) : Code2DContentFormat::Text;
-  commitCode2DEdit(editor_, withCode2DContent(code->code2d, format, readCode2DContentFields(*controls_)));
+  commitCode2DEdit(editor_, withCode2DContent(code->code2d(), format, readCode2DContentFields(*controls_)));
   accept();
 }
 

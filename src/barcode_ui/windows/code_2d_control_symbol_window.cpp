@@ -39,7 +39,7 @@ Code2DControlSymbolWindow::Code2DControlSymbolWindow(editor::CanvasEditor& edito
   QPushButton* cancel = addButton(this, names::取消, "取消(&C)", {372, 190, 88, 28});
   platform::applyWindowConvention(this);
   if (const document::LabelObject* code = currentObject(editor_))
-    text_->setPlainText(editor::fromGbkLines(code->code2d->data));
+    text_->setPlainText(editor::fromGbkLines(code->code2d().data));
   connect(insert, &QPushButton::clicked, this, [this] { insertToken(); });
   connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

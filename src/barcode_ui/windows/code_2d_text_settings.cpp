@@ -92,7 +92,7 @@ Code2DTextEditing::Code2DTextEditing(editor::CanvasEditor& editor, editor::Panel
 
 document::Code2DTextSettings* Code2DTextEditing::record() {
   document::LabelObject* code = currentCode(editor_);
-  return code ? &code->code2d->textSettings : nullptr;
+  return code ? &code->code2d().textSettings : nullptr;
 }
 
 void Code2DTextEditing::redraw() { editor_.documentViews().documentChanged(); }
@@ -105,7 +105,7 @@ void Code2DTextEditing::fill() {
   for (int i = 0; i < panel.count(kFace); ++i)
     window_.addItem(kFace, panel.itemText(kFace, i), panel.itemValue(kFace, i));
   window_.clearItems(kLineBreak);
-  for (const editor::ComboItem& item : code2DLineBreakItems(code->code2d->symbology))
+  for (const editor::ComboItem& item : code2DLineBreakItems(code->code2d().symbology))
     window_.addItem(kLineBreak, editor::fromGbk(text::translated(platform::gbk(item.text))), item.value);
 
   platform::SuppressControlEvents guard;

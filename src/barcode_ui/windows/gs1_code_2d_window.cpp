@@ -24,7 +24,7 @@ Gs1Code2DWindow::Gs1Code2DWindow(editor::CanvasEditor& editor, QWidget* parent)
   platform::applyWindowConvention(this);
   rows_->fillAiLists();
   if (const document::LabelObject* code = currentCode(editor_)) {
-    const document::Code2DSettings& c = code->code2d;
+    const document::Code2DSettings& c = code->code2d();
     rows_->showRows(rebuildGs1AiRows(c.data, c.gs1Layout, kGs1Code2DRows));
   }
   rows_->list(0)->setFocus();
@@ -53,7 +53,7 @@ void Gs1Code2DWindow::confirm() {
     rows_->showProblem(composed.problem);
     return;
   }
-  document::Code2DSettings edited = code->code2d;
+  document::Code2DSettings edited = code->code2d();
   edited.data = composed.data;
   edited.gs1Layout = composed.layout;
   commitCode2DEdit(editor_, edited);

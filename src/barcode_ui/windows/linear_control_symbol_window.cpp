@@ -49,8 +49,8 @@ LinearControlSymbolWindow::LinearControlSymbolWindow(editor::CanvasEditor& edito
   ok->setDefault(true);
   platform::applyWindowConvention(this);
   if (const document::LayerEntry* entry = currentBarcode(editor_.document())) {
-    text_->setText(editor::fromGbk(entry->object.barcode->data));
-    hideTokens_->setChecked(entry->object.barcode->hideControlTokens != 0);
+    text_->setText(editor::fromGbk(entry->object.barcode().data));
+    hideTokens_->setChecked(entry->object.barcode().hideControlTokens != 0);
   }
   // A line edit drops its selection when the focus leaves it for the list
   // of symbols, and gets the focus back without it: the place kept is the
@@ -103,8 +103,8 @@ void LinearControlSymbolWindow::confirm() {
     bool flagChanged = false;
     if (document::LayerEntry* entry = currentBarcode(editor_.document())) {
       const int hide = hideTokens_->isChecked() ? 1 : 0;
-      flagChanged = entry->object.barcode->hideControlTokens != hide;
-      entry->object.barcode->hideControlTokens = hide;
+      flagChanged = entry->object.barcode().hideControlTokens != hide;
+      entry->object.barcode().hideControlTokens = hide;
     }
     commitBarcodeData(editor_, kEnterKey);
     // A refused commit draws nothing; the flag still shows.

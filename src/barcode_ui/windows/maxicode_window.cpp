@@ -51,7 +51,7 @@ MaxiCodeWindow::MaxiCodeWindow(editor::CanvasEditor& editor, QWidget* parent)
   // The fields' own start texts where the code's message supplies none.
   document::MaxiCodeMessageFields fields;
   if (const document::LabelObject* code = currentCode(editor_))
-    document::readMaxiCodeMessageFields(code->code2d->maxiCode, fields);
+    document::readMaxiCodeMessageFields(code->code2d().maxiCode, fields);
   showMaxiCodeFields(*controls_, fields);
   // The postal code's limit follows the stored mode from the start.
   applyMaxiCodeModeLimit(*controls_);
@@ -94,12 +94,12 @@ void MaxiCodeWindow::confirm() {
   const document::LabelObject* code = currentCode(editor_);
   if (!code) return reject();
   const document::MaxiCodeMessageFields fields = readMaxiCodeFields(*controls_);
-  if (std::optional<MaxiCodeEntryProblem> problem = checkMaxiCodeEntry(fields, code->code2d->maxiCode)) {
+  if (std::optional<MaxiCodeEntryProblem> problem = checkMaxiCodeEntry(fields, code->code2d().maxiCode)) {
     editor::showEditorMessage(problem->message, platform::MessageIcon::Exclamation);
     controls_->setFocus(problem->box);
     return;
   }
-  commitCode2DEdit(editor_, withMaxiCodeMessage(code->code2d, fields));
+  commitCode2DEdit(editor_, withMaxiCodeMessage(code->code2d(), fields));
   accept();
 }
 

@@ -18,20 +18,20 @@ using document::SourceBinding;
 SourceBinding objectBinding(const LabelDocument& document, int objectIndex) {
   if (objectIndex < 1 || objectIndex > static_cast<int>(document.objectList.size())) return {};
   const document::LabelObject& object = document.objectList[static_cast<std::size_t>(objectIndex - 1)].object;
-  switch (object.objectType) {
+  switch (object.objectType()) {
     case ObjectType::Text:
-      return object.text->source;
+      return object.text().source;
     case ObjectType::Barcode:
-      return object.barcode->source;
+      return object.barcode().source;
     case ObjectType::Code2D:
-      return object.code2d->source;
+      return object.code2d().source;
     case ObjectType::Paragraph:
-      return object.paragraph->source;
+      return object.paragraph().source;
     case ObjectType::Picture: {
       SourceBinding binding;
-      binding.sourceName = object.picture->sourceName;
-      binding.fieldName = object.picture->fieldName;
-      binding.fieldNumber = object.picture->fieldNumber;
+      binding.sourceName = object.picture().sourceName;
+      binding.fieldName = object.picture().fieldName;
+      binding.fieldNumber = object.picture().fieldNumber;
       return binding;
     }
     default:
@@ -119,7 +119,7 @@ ContentValue fetchFieldValue(const LabelDocument& document, SourceCache& cache, 
   SourceCacheEntry* entry = source ? cache.find(binding.sourceName) : nullptr;
   if (!entry) return notConnected(cache);
 
-  const DataSourceDef& def = source->object.dataSource;
+  const DataSourceDef& def = source->object.dataSource();
   const KindTraits* traits = kindTraits(def.kind);
   if (recordNumber != entry->currentRecord) {
     entry->rowValues.clear();

@@ -15,7 +15,7 @@ std::int32_t computeQuantityFromSource(document::LabelDocument& document) {
   }
   // A copy, so that nothing the sum does can reach the document.
   const document::DataSourceDef def =
-      document.objectList[static_cast<std::size_t>(index - 1)].object.dataSource;
+      document.objectList[static_cast<std::size_t>(index - 1)].object.dataSource();
   const SumResult sum = sumSourceField(def, quantity.fieldName, document.currentFilePath);
   return sum.total >= 1 ? sum.total : -2;
 }
@@ -24,7 +24,7 @@ file::QuantityCheck checkQuantityField(const document::LabelDocument& document,
                                        const document::LayerEntry& source,
                                        const document::QuantitySettings& quantity) {
   const SumResult sum =
-      sumSourceField(source.object.dataSource, quantity.fieldName, document.currentFilePath);
+      sumSourceField(source.object.dataSource(), quantity.fieldName, document.currentFilePath);
   if (!sum.reached) return file::QuantityCheck::Unreachable;
   return sum.total >= 1 ? file::QuantityCheck::Usable : file::QuantityCheck::NotUsable;
 }

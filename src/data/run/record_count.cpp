@@ -25,22 +25,23 @@ std::int32_t sourceElements(const CombinedElementList& elements) {
 }
 
 std::int32_t objectBindings(const document::LabelObject& object) {
-  switch (object.objectType) {
+  switch (object.objectType()) {
     case ObjectType::Paragraph:
-      return object.paragraph->contentMode == 1 ? 1 : 0;
+      return object.paragraph().contentMode == 1 ? 1 : 0;
     case ObjectType::Picture:
-      return object.picture->sourceKind == static_cast<std::int32_t>(document::PictureSourceKind::SourceField)
+      return object.picture().sourceKind ==
+                     static_cast<std::int32_t>(document::PictureSourceKind::SourceField)
                  ? 1
                  : 0;
     case ObjectType::Barcode:
-      if (object.barcode->contentMode == 1) return 1;
-      return object.barcode->contentMode == 4 ? sourceElements(object.barcode->combinedElements) : 0;
+      if (object.barcode().contentMode == 1) return 1;
+      return object.barcode().contentMode == 4 ? sourceElements(object.barcode().combinedElements) : 0;
     case ObjectType::Code2D:
-      if (object.code2d->contentMode == 1) return 1;
-      return object.code2d->contentMode == 4 ? sourceElements(object.code2d->combinedElements) : 0;
+      if (object.code2d().contentMode == 1) return 1;
+      return object.code2d().contentMode == 4 ? sourceElements(object.code2d().combinedElements) : 0;
     case ObjectType::Text:
-      if (object.text->contentMode == 1) return 1;
-      return object.text->contentMode == 6 ? sourceElements(object.text->combinedElements) : 0;
+      if (object.text().contentMode == 1) return 1;
+      return object.text().contentMode == 6 ? sourceElements(object.text().combinedElements) : 0;
     default:
       return 0;
   }
@@ -121,20 +122,20 @@ CountReport countBoundSourceRecords(LabelDocument& document, int headerObjectSta
   if (hasDataBoundObjects(document, headerObjectStart) == 0) return report;
   report.bound = true;
   for (document::LayerEntry& entry : document.objectList) {
-    if (entry.object.objectType != ObjectType::DataSource) continue;
+    if (entry.object.objectType() != ObjectType::DataSource) continue;
     // A source never connected to a store has nothing to count.
-    if (!kindTraits(entry.object.dataSource->kind)) continue;
+    if (!kindTraits(entry.object.dataSource().kind)) continue;
     std::string stopped;
     bool unreachable = false;
     const std::optional<std::int32_t> count =
-        countSourceRecords(entry.object.dataSource, document.currentFilePath, &stopped, &unreachable);
+        countSourceRecords(entry.object.dataSource(), document.currentFilePath, &stopped, &unreachable);
     if (!count) {
       report.failedSources.push_back(entry.name);
       if (unreachable) report.unreachableSources.push_back(entry.name);
       if (!stopped.empty()) report.stoppedSources.push_back(sourceFailureText(entry.name, stopped));
       continue;
     }
-    entry.object.dataSource->recordCount = *count;
+    entry.object.dataSource().recordCount = *count;
     document.labelSettings.labelQuantity = *count;
   }
   return report;

@@ -63,7 +63,7 @@ SourceCache& runSourceCache() {
 std::int32_t countDataSourceObjects(const LabelDocument& document) {
   return static_cast<std::int32_t>(std::count_if(
       document.objectList.begin(), document.objectList.end(),
-      [](const document::LayerEntry& entry) { return entry.object.objectType == ObjectType::DataSource; }));
+      [](const document::LayerEntry& entry) { return entry.object.objectType() == ObjectType::DataSource; }));
 }
 
 std::vector<SerialSeedFailure> openSourcesForRun(LabelDocument& document, SourceCache& cache,
@@ -77,14 +77,14 @@ std::vector<SerialSeedFailure> addSourcesForRun(LabelDocument& document, SourceC
   std::vector<SerialSeedFailure> failures;
   for (std::size_t i = 0; i < document.objectList.size(); ++i) {
     const document::LayerEntry& entry = document.objectList[i];
-    if (entry.object.objectType != ObjectType::DataSource) {
+    if (entry.object.objectType() != ObjectType::DataSource) {
       auto seeded = seedSerialCounters(document, static_cast<int>(i + 1), rules);
       failures.insert(failures.end(), seeded.begin(), seeded.end());
       continue;
     }
     SourceCacheEntry& added = cache.entries().emplace_back();
     added.name = entry.name;
-    const KindTraits* traits = kindTraits(entry.object.dataSource->kind);
+    const KindTraits* traits = kindTraits(entry.object.dataSource().kind);
     added.engine = traits ? traits->engine : SourceEngine::Database;
   }
   return failures;

@@ -16,7 +16,7 @@ using document::ObjectType;
 int findDataSourceObject(const LabelDocument& document, std::string_view name) {
   for (std::size_t i = 0; i < document.objectList.size(); ++i) {
     const document::LayerEntry& entry = document.objectList[i];
-    if (entry.name == name && entry.object.dataSource->kind != 0) return static_cast<int>(i + 1);
+    if (entry.name == name && entry.object.dataSource().kind != 0) return static_cast<int>(i + 1);
   }
   return -1;
 }
@@ -24,7 +24,7 @@ int findDataSourceObject(const LabelDocument& document, std::string_view name) {
 std::int32_t sourceFieldNumber(const LabelDocument& document, int sourceIndex, int position) {
   if (sourceIndex < 1 || sourceIndex > static_cast<int>(document.objectList.size())) return 0;
   const document::DataSourceDef& def =
-      document.objectList[static_cast<std::size_t>(sourceIndex - 1)].object.dataSource;
+      document.objectList[static_cast<std::size_t>(sourceIndex - 1)].object.dataSource();
   if (def.kind == static_cast<std::int32_t>(document::DataSourceKind::TextFile)) return position;
   const document::IntList* numbers = sourceFieldNumbers(def);
   if (!numbers || position < 1 || position > static_cast<int>(numbers->size())) return 0;
@@ -38,7 +38,7 @@ void repairOne(LabelDocument& document, BoundMembers bound) {
   const int source = findDataSourceObject(document, *bound.sourceName);
   if (source > 0) {
     const auto& names =
-        document.objectList[static_cast<std::size_t>(source - 1)].object.dataSource->fieldNames;
+        document.objectList[static_cast<std::size_t>(source - 1)].object.dataSource().fieldNames;
     const auto field = std::find(names.begin(), names.end(), *bound.fieldName);
     if (field != names.end()) {
       *bound.fieldNumber = sourceFieldNumber(document, source, static_cast<int>(field - names.begin()) + 1);
@@ -50,7 +50,9 @@ void repairOne(LabelDocument& document, BoundMembers bound) {
   bound.fieldName->clear();
 }
 
-bool isSource(const document::LayerEntry& entry) { return entry.object.objectType == ObjectType::DataSource; }
+bool isSource(const document::LayerEntry& entry) {
+  return entry.object.objectType() == ObjectType::DataSource;
+}
 
 std::string tr(const char* utf8) { return text::translated(platform::gbk(utf8)); }
 
@@ -77,7 +79,7 @@ SourceTree buildSourceTree(const LabelDocument& document) {
     const auto position = static_cast<std::int32_t>(i + 1);
     const int sourceNode = static_cast<int>(tree.nodes.size());
     if (position == document.currentObject) tree.currentItem = sourceNode;
-    const document::DataSourceDef& def = entry.object.dataSource;
+    const document::DataSourceDef& def = entry.object.dataSource();
     tree.nodes.push_back({document::objectDisplayName(entry), 2, position, 0});
     tree.nodes.push_back(
         {tr("类型: ") + text::translated(kindDisplayName(def.kind)), 1, position, sourceNode});

@@ -16,8 +16,8 @@ int addDataSourceObject(document::LabelDocument& document, const document::DataS
   document::LayerEntry entry;
   entry.name = document::makeUniqueObjectName(document.objectList, type, "", hooks.translate);
   if (hooks.nameAdded) hooks.nameAdded(entry.name);
-  entry.object.objectType = type;
-  entry.object.dataSource = def;
+  entry.object.setKind(type);
+  entry.object.dataSource() = def;
   entry.object.points[0] = sourcePlace(countDataSourceObjects(document));
   document.objectList.push_back(std::move(entry));
   document.currentObject = static_cast<std::int32_t>(document.objectList.size());

@@ -43,7 +43,7 @@ BindingView bindingOf(const document::LabelObject& object) {
 std::int32_t initialChoice(const document::LabelObject& object, const std::string& sourceName) {
   const BindingView binding = bindingOf(object);
   if (binding.sourceName == sourceName) return binding.fieldNumber;
-  if (object.objectType == ObjectType::Picture) return binding.mode >= 3 ? kLeaveAlone : kUnbind;
+  if (object.objectType() == ObjectType::Picture) return binding.mode >= 3 ? kLeaveAlone : kUnbind;
   return binding.mode != 0 ? kLeaveAlone : kUnbind;
 }
 
@@ -53,7 +53,7 @@ std::vector<FieldItem> bindingPageFields(const LabelDocument& document, int sour
   std::vector<FieldItem> fields;
   const document::LayerEntry* source = entryAt(document, sourceIndex);
   if (!source) return fields;
-  const auto& names = source->object.dataSource->fieldNames;
+  const auto& names = source->object.dataSource().fieldNames;
   for (std::size_t i = 0; i < names.size(); ++i)
     fields.push_back({names[i], sourceFieldNumber(document, sourceIndex, static_cast<int>(i + 1))});
   return fields;
@@ -64,7 +64,7 @@ std::vector<BindingChoiceItem> bindingPageObjects(const LabelDocument& document,
   const document::LayerEntry* source = entryAt(document, sourceIndex);
   if (!source) return items;
   for (const document::LayerEntry& entry : document.objectList) {
-    if (!bindable(entry.object.objectType) || !entry.lockPassword.empty()) continue;
+    if (!bindable(entry.object.objectType()) || !entry.lockPassword.empty()) continue;
     items.push_back({document::objectDisplayName(entry), initialChoice(entry.object, source->name)});
   }
   return items;
@@ -74,17 +74,17 @@ std::string objectPreviewText(const LabelDocument& document, int index) {
   const document::LayerEntry* entry = entryAt(document, index);
   if (!entry) return {};
   const document::LabelObject& o = entry->object;
-  switch (o.objectType) {
+  switch (o.objectType()) {
     case ObjectType::Barcode:
-      return o.barcode->data;
+      return o.barcode().data;
     case ObjectType::Code2D:
-      return o.code2d->data;
+      return o.code2d().data;
     case ObjectType::Paragraph:
-      return o.paragraph->text;
+      return o.paragraph().text;
     case ObjectType::Text:
-      return o.text->text;
+      return o.text().text;
     case ObjectType::Picture:
-      return o.picture->path;
+      return o.picture().path;
     default:
       return {};
   }

@@ -43,7 +43,7 @@ Axis axisOf(int operation) {
 
 // A line that runs to the right and not upwards has its left end first.
 bool runsRight(const LabelObject& o) {
-  if (o.objectType != ObjectType::Line) return true;
+  if (o.objectType() != ObjectType::Line) return true;
   return o.points[1].x - o.points[0].x > kTolerance && o.points[1].y - o.points[0].y >= -kTolerance;
 }
 

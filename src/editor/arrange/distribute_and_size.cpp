@@ -74,7 +74,7 @@ int CanvasEditor::distribute(bool vertical) {
     LabelObject& o = objectAt(index)->object;
     if (showsCodeText(o))
       for (size_t k = 0; k < 2; ++k)
-        (vertical ? o.code2d->outerBox[k].y : o.code2d->outerBox[k].x) += float(d);
+        (vertical ? o.code2d().outerBox[k].y : o.code2d().outerBox[k].x) += float(d);
   }
   documentViews_->documentChanged();
   return 1;
@@ -90,13 +90,13 @@ void CanvasEditor::resizeToReference(int index, bool width, bool height, const L
   const float x1 = o.points[0].x, y1 = o.points[0].y;
   const DragBox box{x1, y1, width ? x1 + w : o.points[1].x, height ? y1 + h : o.points[1].y};
   if (scalePolygonPoints(document_, index, box) || scaleCurvePoints(document_, index, box)) return;
-  if (o.objectType == ObjectType::Barcode) {
+  if (o.objectType() == ObjectType::Barcode) {
     // A barcode turned otherwise than the reference keeps its size.
-    if (o.barcode->rotation != reference.barcode->rotation) return;
+    if (o.barcode().rotation != reference.barcode().rotation) return;
     render::BarcodePainter& painter = render::barcodePainter();
     if (height) {
       o.points[1].y = box.y2;
-      o.barcode->barHeight = painter.computeBarHeight(o);
+      o.barcode().barHeight = painter.computeBarHeight(o);
     }
     if (width) {
       o.points[1].x = box.x2;
@@ -105,7 +105,7 @@ void CanvasEditor::resizeToReference(int index, bool width, bool height, const L
     return;
   }
   o.points[1] = {box.x2, box.y2};
-  if (o.objectType == ObjectType::Text) views_->relayoutTextObject(index);
+  if (o.objectType() == ObjectType::Text) views_->relayoutTextObject(index);
 }
 
 int CanvasEditor::makeSame(bool width, bool height) {
@@ -113,7 +113,7 @@ int CanvasEditor::makeSame(bool width, bool height) {
   if (selection.size() < 2 || document_.documentOpen == 0 || !selectionValid(document_)) return 0;
   if (selectionHasLocked(document_)) return 0;
   for (std::int32_t index : selection)
-    if (objectAt(index)->object.objectType == ObjectType::Code2D) return 0;
+    if (objectAt(index)->object.objectType() == ObjectType::Code2D) return 0;
   const LabelObject reference = objectAt(selection.back())->object;
   const float w = reference.points[1].x - reference.points[0].x;
   const float h = reference.points[1].y - reference.points[0].y;

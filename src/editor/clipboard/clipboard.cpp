@@ -38,13 +38,14 @@ int CanvasEditor::copySelection() {
   if (document_.selection.empty() || !selectionValid(document_) || selectionHasLocked(document_)) return 0;
   clipboardObjects.clear();
   for (std::int32_t index : document_.selection) clipboardObjects.push_back(*objectAt(index));
-  clipboardObject.object.objectType = document::ObjectType::None;
+  clipboardObject.object.setKind(document::ObjectType::None);
   return 1;
 }
 
 int CanvasEditor::hasClipboardContent() const {
   // What paste would paste: the list, else a single object of a kind.
-  return !clipboardObjects.empty() || clipboardObject.object.objectType != document::ObjectType::None ? 1 : 0;
+  return !clipboardObjects.empty() || clipboardObject.object.objectType() != document::ObjectType::None ? 1
+                                                                                                        : 0;
 }
 
 int CanvasEditor::cutSelection() {
@@ -68,7 +69,7 @@ int CanvasEditor::cutSelection() {
     // The bottom of the drawing order first.
     clipboardObjects.clear();
     for (std::int32_t index : removed) clipboardObjects.push_back(*objectAt(index));
-    clipboardObject.object.objectType = document::ObjectType::None;
+    clipboardObject.object.setKind(document::ObjectType::None);
   }
   // Highest first: no removal shifts an index still to be removed.
   for (auto it = removed.rbegin(); it != removed.rend(); ++it)
@@ -86,7 +87,7 @@ int CanvasEditor::pasteClipboard() {
   if (!clipboardObjects.empty()) {
     std::vector<std::int32_t> pasted;
     for (LayerEntry& entry : clipboardObjects) {
-      entry.name = uniqueObjectName(document_, entry.object.objectType, entry.name);
+      entry.name = uniqueObjectName(document_, entry.object.objectType(), entry.name);
       document_.objectList.push_back(entry);
       pasted.push_back(std::int32_t(document_.objectList.size()));
     }
@@ -100,17 +101,18 @@ int CanvasEditor::pasteClipboard() {
     documentViews_->documentChanged();
     return 1;
   }
-  if (clipboardObject.object.objectType == document::ObjectType::None) return 0;
-  clipboardObject.name = uniqueObjectName(document_, clipboardObject.object.objectType, clipboardObject.name);
+  if (clipboardObject.object.objectType() == document::ObjectType::None) return 0;
+  clipboardObject.name =
+      uniqueObjectName(document_, clipboardObject.object.objectType(), clipboardObject.name);
   document_.objectList.push_back(clipboardObject);
   document_.currentObject = std::int32_t(document_.objectList.size());
   document_.selection.clear();
   documentViews_->objectListChanged();
   data::rebindCombinedReferences(document_);
   documentViews_->documentChanged();
-  if (clipboardObject.object.objectType == document::ObjectType::DataSource)
+  if (clipboardObject.object.objectType() == document::ObjectType::DataSource)
     documentViews_->dataSourcesChanged();
-  fillPropertyPanel(document::typeCode(clipboardObject.object.objectType));
+  fillPropertyPanel(document::typeCode(clipboardObject.object.objectType()));
   return 1;
 }
 

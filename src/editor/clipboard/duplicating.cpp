@@ -3,6 +3,7 @@
 // (3.13 mm right and down unless a drop set another) or, for one object, at
 // the corners of an outline dropped with the right button.
 #include <algorithm>
+#include <utility>
 
 #include "document/document_views.h"
 #include "document/object_shift.h"
@@ -28,11 +29,11 @@ constexpr int kResizeDrop = 2;
 // as drawing a barcode or a two-dimensional code of that box measures it.
 void measureForDroppedBox(CanvasEditor& editor, LabelObject& o) {
   ToolDefaults defaults;
-  defaults.barcode = o.barcode;
-  defaults.code2d = o.code2d;
+  defaults.barcode = std::as_const(o).barcode();
+  defaults.code2d = std::as_const(o).code2d();
   FactoryStep step{editor, defaults, o};
-  if (o.objectType == ObjectType::Barcode) makeBarcodeObject(step);
-  if (o.objectType == ObjectType::Code2D) makeCode2DObject(step);
+  if (o.objectType() == ObjectType::Barcode) makeBarcodeObject(step);
+  if (o.objectType() == ObjectType::Code2D) makeCode2DObject(step);
 }
 
 }  // namespace
@@ -58,9 +59,9 @@ int CanvasEditor::duplicateSelectedObject(std::optional<std::array<std::int32_t,
       p = {float(double(p.x) + duplicateOffsetX), float(double(p.y) + duplicateOffsetY)};
   }
   // A resize drop gives a polygon or curve the dragged outline's points.
-  std::vector<document::DocPoint>* points = o.objectType == ObjectType::Curve     ? &o.curve->points
-                                            : o.objectType == ObjectType::Polygon ? &o.polygon->vertices
-                                                                                  : nullptr;
+  std::vector<document::DocPoint>* points = o.objectType() == ObjectType::Curve     ? &o.curve().points
+                                            : o.objectType() == ObjectType::Polygon ? &o.polygon().vertices
+                                                                                    : nullptr;
   // Without the dragged outline's points a resized copy scales its points
   // from the source's box, as the resize itself would have.
   const bool scaled = points && resized && !droppedPoints;
@@ -72,7 +73,7 @@ int CanvasEditor::duplicateSelectedObject(std::optional<std::array<std::int32_t,
     for (document::DocPoint& p : *points)
       p = {float(double(p.x) + duplicateOffsetX), float(double(p.y) + duplicateOffsetY)};
   }
-  copy.name = uniqueObjectName(document_, o.objectType, std::string());
+  copy.name = uniqueObjectName(document_, o.objectType(), std::string());
   document_.objectList.push_back(std::move(copy));
   document_.currentObject = std::int32_t(document_.objectList.size());
   if (scaled) {
@@ -83,7 +84,7 @@ int CanvasEditor::duplicateSelectedObject(std::optional<std::array<std::int32_t,
   }
   if (resized) {
     LabelObject& appended = document_.objectList.back().object;
-    if (appended.objectType == ObjectType::Text)
+    if (appended.objectType() == ObjectType::Text)
       views_->relayoutTextObject(document_.currentObject);
     else
       measureForDroppedBox(*this, appended);
@@ -103,7 +104,7 @@ int CanvasEditor::duplicateSelection() {
   for (std::int32_t index : selection) {
     document::LayerEntry copy = *objectAt(index);
     document::shiftObjectPoints(copy.object, duplicateOffsetX, duplicateOffsetY);
-    copy.name = uniqueObjectName(document_, copy.object.objectType, copy.name);
+    copy.name = uniqueObjectName(document_, copy.object.objectType(), copy.name);
     document_.objectList.push_back(std::move(copy));
     copies.push_back(std::int32_t(document_.objectList.size()));
   }

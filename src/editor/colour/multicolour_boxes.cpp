@@ -42,8 +42,8 @@ bool validColourRange(const std::string& range) {
 }
 
 document::MultiColourSettings* textMultiColourOf(document::LabelObject& o) {
-  if (o.objectType == document::ObjectType::Text) return &o.text->multiColour;
-  if (o.objectType == document::ObjectType::Barcode) return &o.barcode->multiColour;
+  if (o.objectType() == document::ObjectType::Text) return &o.text().multiColour;
+  if (o.objectType() == document::ObjectType::Barcode) return &o.barcode().multiColour;
   return nullptr;
 }
 
@@ -66,8 +66,8 @@ int codePatternStyle(const document::MultiColourSettings& settings) {
 void storeCodeMultiColour(CanvasEditor& editor, const ColourBoxes& boxes, int count, std::optional<int> style,
                           int order) {
   document::LayerEntry* entry = currentLayerEntry(editor.document());
-  if (!entry || entry->object.objectType != document::ObjectType::Code2D) return;
-  document::MultiColourSettings& m = entry->object.code2d->multiColour;
+  if (!entry || entry->object.objectType() != document::ObjectType::Code2D) return;
+  document::MultiColourSettings& m = entry->object.code2d().multiColour;
   const document::MultiColourSettings before = m;
   m.colours.assign(boxes.begin(), boxes.begin() + count);
   if (style) m.range = std::to_string(*style);

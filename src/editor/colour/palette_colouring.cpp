@@ -16,7 +16,7 @@ constexpr std::int32_t kTransparent = static_cast<std::int32_t>(0xFF000000u);
 
 // Text and symbol colours cannot be "no colour": the object would vanish.
 bool refusesTransparentA(const LabelObject& o) {
-  switch (o.objectType) {
+  switch (o.objectType()) {
     case ObjectType::Barcode:
     case ObjectType::Code2D:
     case ObjectType::Paragraph:
@@ -28,37 +28,37 @@ bool refusesTransparentA(const LabelObject& o) {
 }
 
 void writeColourA(LabelObject& o, std::int32_t c) {
-  switch (o.objectType) {
+  switch (o.objectType()) {
     case ObjectType::Circle:
-      o.circle->fillColour = c;
+      o.circle().fillColour = c;
       break;
     case ObjectType::Rectangle:
-      o.rectangle->fillColour = c;
+      o.rectangle().fillColour = c;
       break;
     case ObjectType::FilledRectangle:
       // Without a gradient both colours stay equal.
-      o.gradient->colours[0] = c;
-      if (o.gradient->direction == 0) o.gradient->colours[1] = c;
+      o.gradient().colours[0] = c;
+      if (o.gradient().direction == 0) o.gradient().colours[1] = c;
       break;
     case ObjectType::Diamond:
-      o.diamond->fillColour = c;
+      o.diamond().fillColour = c;
       break;
     case ObjectType::Paragraph:
-      o.paragraph->textColour = c;
+      o.paragraph().textColour = c;
       break;
     case ObjectType::Barcode:
-      o.barcode->barColour = c;
-      o.barcode->textColour = c;
+      o.barcode().barColour = c;
+      o.barcode().textColour = c;
       break;
     case ObjectType::Text:
-      o.text->textColour = c;
+      o.text().textColour = c;
       break;
     case ObjectType::Polygon:
-      o.polygon->fillColour = c;
+      o.polygon().fillColour = c;
       break;
     case ObjectType::Code2D:
-      o.code2d->moduleColour = c;
-      if (o.code2d->textSettings.show != 0) o.code2d->textSettings.colour = c;
+      o.code2d().moduleColour = c;
+      if (o.code2d().textSettings.show != 0) o.code2d().textSettings.colour = c;
       break;
     default:
       break;
@@ -66,44 +66,44 @@ void writeColourA(LabelObject& o, std::int32_t c) {
 }
 
 void writeColourB(LabelObject& o, std::int32_t c) {
-  switch (o.objectType) {
+  switch (o.objectType()) {
     case ObjectType::Line:
-      o.line->colour = c;
+      o.line().colour = c;
       break;
     case ObjectType::Circle:
-      o.circle->borderColour = c;
+      o.circle().borderColour = c;
       break;
     case ObjectType::Rectangle:
-      o.rectangle->borderColour = c;
+      o.rectangle().borderColour = c;
       break;
     case ObjectType::FilledRectangle:
-      o.gradient->colours[1] = c;
-      if (o.gradient->direction == 0) o.gradient->colours[0] = c;
+      o.gradient().colours[1] = c;
+      if (o.gradient().direction == 0) o.gradient().colours[0] = c;
       break;
     case ObjectType::Diamond:
-      o.diamond->borderColour = c;
+      o.diamond().borderColour = c;
       break;
     case ObjectType::Paragraph:
-      o.paragraph->backgroundColour = c;
+      o.paragraph().backgroundColour = c;
       break;
     case ObjectType::Picture:
-      o.picture->transparentColour = c;
+      o.picture().transparentColour = c;
       break;
     case ObjectType::Barcode:
-      o.barcode->backgroundColour = c;
+      o.barcode().backgroundColour = c;
       break;
     case ObjectType::Text:
-      o.text->backgroundColour = c;
+      o.text().backgroundColour = c;
       break;
     case ObjectType::Curve:
-      o.curve->colour = c;
+      o.curve().colour = c;
       break;
     case ObjectType::Polygon:
-      o.polygon->borderColour = c;
+      o.polygon().borderColour = c;
       break;
     case ObjectType::Code2D:
-      o.code2d->backgroundColour = c;
-      if (o.code2d->textSettings.show != 0) o.code2d->textSettings.background = c;
+      o.code2d().backgroundColour = c;
+      if (o.code2d().textSettings.show != 0) o.code2d().textSettings.background = c;
       break;
     default:
       break;
@@ -115,7 +115,9 @@ void writeColourB(LabelObject& o, std::int32_t c) {
 bool CanvasEditor::recolour(LabelObject& object, std::optional<std::int32_t> colourA,
                             std::optional<std::int32_t> colourB) {
   if (colourA && *colourA == kTransparent && refusesTransparentA(object)) return false;
-  if (object.gradient->colours.size() < 2) object.gradient->colours.resize(2, 0);
+  // A filled rectangle is coloured at both ends of its gradient.
+  if (object.objectType() == ObjectType::FilledRectangle && object.gradient().colours.size() < 2)
+    object.gradient().colours.resize(2, 0);
   if (colourA) writeColourA(object, *colourA);
   if (colourB) writeColourB(object, *colourB);
   return true;
@@ -128,7 +130,7 @@ void CanvasEditor::applyPaletteColour(std::optional<std::int32_t> colourA,
     // A locked object keeps its colours like the rest of its properties.
     if (!e || e->locked == 1) return;
     if (!recolour(e->object, colourA, colourB)) return;
-    fillPropertyPanel(document::typeCode(e->object.objectType));
+    fillPropertyPanel(document::typeCode(e->object.objectType()));
   } else {
     if (document_.selection.empty() || !selectionValid(document_) || selectionHasLocked(document_)) return;
     // All or nothing: a member that refuses the colour refuses it for all.

@@ -80,9 +80,9 @@ QString translatedText(const char* utf8) {
 
 document::CombinedElementList* currentList(document::LayerEntry& entry) {
   document::LabelObject& o = entry.object;
-  if (o.objectType == document::ObjectType::Text) return &o.text->combinedElements;
-  if (o.objectType == document::ObjectType::Barcode) return &o.barcode->combinedElements;
-  if (o.objectType == document::ObjectType::Code2D) return &o.code2d->combinedElements;
+  if (o.objectType() == document::ObjectType::Text) return &o.text().combinedElements;
+  if (o.objectType() == document::ObjectType::Barcode) return &o.barcode().combinedElements;
+  if (o.objectType() == document::ObjectType::Code2D) return &o.code2d().combinedElements;
   return nullptr;
 }
 
@@ -118,9 +118,9 @@ CombinedDataWindow::CombinedDataWindow(CanvasEditor& editor, QWidget* parent)
     kindChosen(int(Kind::FixedText));
   }
   document::LayerEntry* entry = currentEntry(editor_);
-  if (entry && entry->object.objectType == document::ObjectType::Barcode)
+  if (entry && entry->object.objectType() == document::ObjectType::Barcode)
     find<QRadioButton>(names::单选框7_控制符号)
-        ->setVisible(takesControlSymbols(entry->object.barcode->symbology));
+        ->setVisible(takesControlSymbols(entry->object.barcode().symbology));
 }
 
 void CombinedDataWindow::build() {
@@ -195,7 +195,7 @@ void CombinedDataWindow::fillSources() {
   sources->addItem(translatedText("＠不连接"), 0);
   const auto& objects = editor_.document().objectList;
   for (size_t i = 0; i < objects.size(); ++i)
-    if (objects[i].object.objectType == document::ObjectType::DataSource)
+    if (objects[i].object.objectType() == document::ObjectType::DataSource)
       sources->addItem(fromModel(objects[i].name), int(i) + 1);
   sources->setCurrentIndex(0);
   find<QComboBox>(names::组合_字段组合框)->clear();
@@ -454,22 +454,22 @@ void storeCombinedList(CanvasEditor& editor, const document::CombinedElementList
   };
   if (list.empty())
     for (const Radios& r : kRadios)
-      if (r.type == o.objectType) {
+      if (r.type == o.objectType()) {
         PanelControls& c = editor.controls();
         for (platform::ControlName other : r.others) c.setChecked(other, false);
         c.setChecked(r.fixed, true);
         if (!r.contentBox.empty()) c.setEnabled(r.contentBox, true);
       }
   const bool combined = !list.empty();
-  if (o.objectType == document::ObjectType::Text) {
-    o.text->combinedElements = list;
-    o.text->contentMode = combined ? int(document::TextContentMode::Combined) : 0;
-  } else if (o.objectType == document::ObjectType::Barcode) {
-    o.barcode->combinedElements = list;
-    o.barcode->contentMode = combined ? int(document::BarcodeContentMode::Combined) : 0;
-  } else if (o.objectType == document::ObjectType::Code2D) {
-    o.code2d->combinedElements = list;
-    o.code2d->contentMode = combined ? int(document::Code2DContentMode::Combined) : 0;
+  if (o.objectType() == document::ObjectType::Text) {
+    o.text().combinedElements = list;
+    o.text().contentMode = combined ? int(document::TextContentMode::Combined) : 0;
+  } else if (o.objectType() == document::ObjectType::Barcode) {
+    o.barcode().combinedElements = list;
+    o.barcode().contentMode = combined ? int(document::BarcodeContentMode::Combined) : 0;
+  } else if (o.objectType() == document::ObjectType::Code2D) {
+    o.code2d().combinedElements = list;
+    o.code2d().contentMode = combined ? int(document::Code2DContentMode::Combined) : 0;
   } else {
     return;
   }

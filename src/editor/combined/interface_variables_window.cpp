@@ -32,17 +32,17 @@ bool markable(document::ObjectType type) {
 
 // The stored design content an object is shown by.
 const std::string& storedContent(const document::LabelObject& o) {
-  switch (o.objectType) {
+  switch (o.objectType()) {
     case document::ObjectType::Paragraph:
-      return o.paragraph->text;
+      return o.paragraph().text;
     case document::ObjectType::Picture:
-      return o.picture->path;
+      return o.picture().path;
     case document::ObjectType::Barcode:
-      return o.barcode->data;
+      return o.barcode().data;
     case document::ObjectType::Code2D:
-      return o.code2d->data;
+      return o.code2d().data;
     default:
-      return o.text->text;
+      return o.text().text;
   }
 }
 
@@ -52,7 +52,7 @@ std::vector<int> markableObjects(const document::LabelDocument& document) {
   std::vector<int> indices;
   const auto& objects = document.objectList;
   for (size_t i = 0; i < objects.size(); ++i)
-    if (markable(objects[i].object.objectType)) indices.push_back(int(i) + 1);
+    if (markable(objects[i].object.objectType())) indices.push_back(int(i) + 1);
   return indices;
 }
 

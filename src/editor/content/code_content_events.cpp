@@ -63,7 +63,7 @@ bool digitsOnly(barcode::Symbology symbology) {
 
 template <typename S>
 CodeContentMembers membersOf(S& s, barcode::Symbology symbology) {
-  return {&s->contentMode, &s->source, &s->serial, &s->inputPrompt, &s->combinedElements, symbology};
+  return {&s.contentMode, &s.source, &s.serial, &s.inputPrompt, &s.combinedElements, symbology};
 }
 
 }  // namespace
@@ -78,9 +78,9 @@ CodeContentEvents::CodeContentEvents(CanvasEditor& editor, bool linear,
 
 bool CodeContentEvents::members(CodeContentMembers& m, bool changeable) {
   document::LayerEntry* entry = changeable ? changeableEntry(editor_) : currentEntry(editor_);
-  if (!entry || entry->object.objectType != objectType_) return false;
+  if (!entry || entry->object.objectType() != objectType_) return false;
   document::LabelObject& o = entry->object;
-  m = linear_ ? membersOf(o.barcode, o.barcode->symbology) : membersOf(o.code2d, o.code2d->symbology);
+  m = linear_ ? membersOf(o.barcode(), o.barcode().symbology) : membersOf(o.code2d(), o.code2d().symbology);
   return true;
 }
 

@@ -32,14 +32,14 @@ enum ParagraphPage { kSourcePage = 0, kInputPage = 1 };
 
 document::ParagraphSettings* changeableParagraph(CanvasEditor& editor) {
   document::LayerEntry* entry = changeableEntry(editor);
-  if (!entry || entry->object.objectType != document::ObjectType::Paragraph) return nullptr;
-  return &*entry->object.paragraph;
+  if (!entry || entry->object.objectType() != document::ObjectType::Paragraph) return nullptr;
+  return &entry->object.paragraph();
 }
 
 document::PictureSettings* changeablePicture(CanvasEditor& editor) {
   document::LayerEntry* entry = changeableEntry(editor);
-  if (!entry || entry->object.objectType != document::ObjectType::Picture) return nullptr;
-  return &*entry->object.picture;
+  if (!entry || entry->object.objectType() != document::ObjectType::Picture) return nullptr;
+  return &entry->object.picture();
 }
 
 bool tabsShowing(const PanelControls& c, int page) {
@@ -263,7 +263,7 @@ void PictureContentEvents::folderToSource() {
   if (picture == 0 || !runFileNameTool_) return;
   runFileNameTool_();
   const document::LayerEntry* made = currentEntry(editor_);
-  if (!made || made->object.objectType != document::ObjectType::DataSource) return;
+  if (!made || made->object.objectType() != document::ObjectType::DataSource) return;
   PanelControls& c = editor_.controls();
   const int last = c.count(kPictureSources) - 1;
   if (last < 1) return;

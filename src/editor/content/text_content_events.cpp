@@ -36,8 +36,8 @@ int modeOf(Mode mode) { return int(mode); }
 // The current text object that may change; nullptr otherwise.
 document::TextSettings* changeableText(CanvasEditor& editor) {
   document::LayerEntry* entry = changeableEntry(editor);
-  if (!entry || entry->object.objectType != document::ObjectType::Text) return nullptr;
-  return &*entry->object.text;
+  if (!entry || entry->object.objectType() != document::ObjectType::Text) return nullptr;
+  return &entry->object.text();
 }
 
 }  // namespace
@@ -87,8 +87,8 @@ bool TextContentEvents::clicked(platform::ControlName control) {
   } else if (control == kSerial.updateAfterPrint) {
     // Kept for the next print; not an edit of the label's design.
     if (document::LayerEntry* entry = currentEntry(editor_);
-        entry && entry->object.objectType == document::ObjectType::Text)
-      entry->object.text->serial.updateAfterPrint = c.checked(control) ? 1 : 0;
+        entry && entry->object.objectType() == document::ObjectType::Text)
+      entry->object.text().serial.updateAfterPrint = c.checked(control) ? 1 : 0;
   } else {
     return false;
   }
@@ -328,9 +328,9 @@ void TextContentEvents::sourceChosen() {
   document::LayerEntry* entry = currentEntry(editor_);
   if (!entry) return;
   bool changed = false;
-  document::TextSettings& t = entry->object.text;
+  document::TextSettings& t = entry->object.text();
   if (showFieldsOfChosenSource(editor_, kSourceCombo, kFieldCombo) &&
-      entry->object.objectType == document::ObjectType::Text && !t.source.sourceName.empty()) {
+      entry->object.objectType() == document::ObjectType::Text && !t.source.sourceName.empty()) {
     t.contentMode = modeOf(Mode::Fixed);
     t.source.sourceName.clear();
     t.source.fieldName.clear();

@@ -21,7 +21,7 @@ bool applyTextVariableSettings(CanvasEditor& editor, const TextVariableChange& v
   document::LabelDocument& doc = editor.document();
   const int n = doc.currentObject;
   if (n < 1 || n > int(doc.objectList.size())) return false;
-  document::TextSettings& t = doc.objectList[size_t(n - 1)].object.text;
+  document::TextSettings& t = doc.objectList[size_t(n - 1)].object.text();
   bool redraw = store(v.serialStyle, t.serial.style);
   bool changed = redraw;
   changed |= store(v.decrement, t.serial.decrement);

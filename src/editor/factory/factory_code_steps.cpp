@@ -89,8 +89,8 @@ void makeCode2DObject(FactoryStep& step) {
   s.lastModuleSize = s.moduleSize;
   sizeCode2DBox(step.editor, o, s, symbol);
   recordEncodedOptions(s);
-  o.objectType = document::ObjectType::Code2D;
-  o.code2d = s;
+  o.setKind(document::ObjectType::Code2D);
+  o.code2d() = s;
 }
 
 void makeBarcodeObject(FactoryStep& step) {
@@ -107,15 +107,15 @@ void makeBarcodeObject(FactoryStep& step) {
   o.points[1] = {n.x2, n.y2};
   b.options.ratio = n.ratio;
   b.options.moduleWidth = n.moduleMils;
-  o.objectType = document::ObjectType::Barcode;
-  o.barcode = b;
+  o.setKind(document::ObjectType::Barcode);
+  o.barcode() = b;
   const bool eanUpc = barcode::isEanUpc(b.symbology);
-  if (!(step.click && eanUpc)) o.barcode->barHeight = painter.computeBarHeight(o);
+  if (!(step.click && eanUpc)) o.barcode().barHeight = painter.computeBarHeight(o);
 }
 
 void makeDataSourceObject(FactoryStep& step) {
-  step.object.objectType = document::ObjectType::DataSource;
-  step.object.dataSource = step.defaults.dataSource;
+  step.object.setKind(document::ObjectType::DataSource);
+  step.object.dataSource() = step.defaults.dataSource;
 }
 
 }  // namespace qb::editor

@@ -42,8 +42,8 @@ void makePictureObject(FactoryStep& step) {
     o.points[1].x = float(double(o.points[0].x) + width);
     o.points[1].y = float(double(o.points[0].y) + height);
   }
-  o.objectType = document::ObjectType::Picture;
-  o.picture = d;
+  o.setKind(document::ObjectType::Picture);
+  o.picture() = d;
   if (!d.pictureData.empty()) document::picturePool().addUnique(d.pictureData);
 }
 

@@ -21,29 +21,29 @@ void curvePointsToDocument(CanvasEditor& editor, std::vector<document::DocPoint>
 void makeShapeObject(FactoryStep& step, int tool) {
   document::LabelObject& o = step.object;
   ToolDefaults& d = step.defaults;
-  o.objectType = document::objectTypeOf(tool);
+  o.setKind(document::objectTypeOf(tool));
   switch (tool) {
     case render::drawTool(document::ObjectType::Line):
-      o.line = d.line;
+      o.line() = d.line;
       return;
     case render::drawTool(document::ObjectType::Circle):
-      o.circle = d.circle;
+      o.circle() = d.circle;
       return;
     case render::drawTool(document::ObjectType::Rectangle):
-      o.rectangle = d.rectangle;
+      o.rectangle() = d.rectangle;
       return;
     case render::drawTool(document::ObjectType::FilledRectangle):
-      o.gradient = d.gradient;
+      o.gradient() = d.gradient;
       return;
     case render::drawTool(document::ObjectType::Diamond):
-      o.diamond = d.diamond;
+      o.diamond() = d.diamond;
       return;
     case render::drawTool(document::ObjectType::Polygon):
-      o.polygon = d.polygon;
+      o.polygon() = d.polygon;
       return;
     case render::drawTool(document::ObjectType::Curve):
       curvePointsToDocument(step.editor, d.curve.points);
-      o.curve = d.curve;
+      o.curve() = d.curve;
       setCurveBounds(o, d.curve.roughness);
       return;
     default:

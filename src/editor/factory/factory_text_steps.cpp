@@ -15,8 +15,8 @@ constexpr int kParagraphCanvasPoints = 11;
 void makeTextObject(FactoryStep& step) {
   document::LabelObject& o = step.object;
   const document::TextSettings& defaults = step.defaults.text;
-  o.objectType = document::ObjectType::Text;
-  o.text = defaults;
+  o.setKind(document::ObjectType::Text);
+  o.text() = defaults;
   if (!step.click) return;
   // One "b" per byte of the default text: a double-byte character counts two.
   const double w = measureLetterWidth(defaults.font);
@@ -30,8 +30,8 @@ void makeTextObject(FactoryStep& step) {
 
 void makeParagraphObject(FactoryStep& step) {
   document::LabelObject& o = step.object;
-  o.objectType = document::ObjectType::Paragraph;
-  o.paragraph = step.defaults.paragraph;
+  o.setKind(document::ObjectType::Paragraph);
+  o.paragraph() = step.defaults.paragraph;
   if (!step.click) return;
   // Ten line heights wide, one line high plus 16 units per unit of zoom.
   const double h = letterHeightAt(document::FontSpec{}, kParagraphCanvasPoints);

@@ -59,7 +59,7 @@ std::string newObjectName(const document::LabelDocument& document, int tool, con
 std::string CanvasEditor::takeOverEmptyParagraph() {
   if (document_.objectList.empty()) return {};
   const document::LayerEntry& last = document_.objectList.back();
-  if (last.object.objectType != document::ObjectType::Paragraph || !last.object.paragraph->lines.empty())
+  if (last.object.objectType() != document::ObjectType::Paragraph || !last.object.paragraph().lines.empty())
     return {};
   std::string name = last.name;
   document_.objectList.pop_back();

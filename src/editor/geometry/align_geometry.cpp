@@ -10,13 +10,13 @@ using document::ObjectType;
 using document::typeCode;
 
 bool showsCodeText(const document::LabelObject& object) {
-  return object.objectType == ObjectType::Code2D && object.code2d->textSettings.show != 0 &&
-         object.code2d->outerBox.size() >= 2;
+  return object.objectType() == ObjectType::Code2D && object.code2d().textSettings.show != 0 &&
+         object.code2d().outerBox.size() >= 2;
 }
 
 Extent objectExtent(const document::LabelObject& object, const OuterBoxOrigin& origin) {
   if (showsCodeText(object)) {
-    const auto& box = object.code2d->outerBox;
+    const auto& box = object.code2d().outerBox;
     return {box[0].x - origin.x * 100, box[0].y - origin.y * 100, box[1].x - origin.x * 100,
             box[1].y - origin.y * 100};
   }

@@ -8,7 +8,7 @@ namespace qb::editor {
 
 void setCurveBounds(document::LabelObject& o, int roughness) {
   if (roughness <= 0) return;
-  const std::optional<DragBox> box = computeCurveBounds(o.curve->points, roughness);
+  const std::optional<DragBox> box = computeCurveBounds(o.curve().points, roughness);
   if (!box) return;
   o.points[0] = {box->x1, box->y1};
   o.points[1] = {box->x2, box->y2};

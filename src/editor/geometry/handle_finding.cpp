@@ -56,11 +56,11 @@ int findHandleAtCanvasPoint(const HandleQuery& q, std::int32_t canvasX, std::int
   const document::LabelObject& o = doc.objectList[size_t(current - 1)].object;
   const double mx = canvasX, my = canvasY;
   DragBox b;
-  if (o.objectType == ObjectType::Code2D && o.code2d->textSettings.show != 0 &&
-      o.code2d->outerBox.size() >= 2) {
+  if (o.objectType() == ObjectType::Code2D && o.code2d().textSettings.show != 0 &&
+      o.code2d().outerBox.size() >= 2) {
     const float z = q.view.zoom;
-    b = {o.code2d->outerBox[0].x * z, o.code2d->outerBox[0].y * z, o.code2d->outerBox[1].x * z,
-         o.code2d->outerBox[1].y * z};
+    b = {o.code2d().outerBox[0].x * z, o.code2d().outerBox[0].y * z, o.code2d().outerBox[1].x * z,
+         o.code2d().outerBox[1].y * z};
   } else if (q.markedBox) {
     b = *q.markedBox;
   } else {
@@ -68,7 +68,7 @@ int findHandleAtCanvasPoint(const HandleQuery& q, std::int32_t canvasX, std::int
   }
   const IntPoint p{truncToInt(canvasToDocumentX(q.view, mx)), truncToInt(canvasToDocumentY(q.view, my))};
 
-  if (o.objectType == ObjectType::Line) {
+  if (o.objectType() == ObjectType::Line) {
     if (distanceToSegment(p.x, p.y, o.points[0], o.points[1]) < kLineBodyReach) return kLineBody;
     return lineEndHandle(b, mx, my, grabbedLineEnd);
   }
@@ -91,7 +91,7 @@ int findHandleAtCanvasPoint(const HandleQuery& q, std::int32_t canvasX, std::int
   if (within(mx - cx, kCentreReach) && within(my - cy, kCentreReach)) return kCentreHandle;
   const bool inFrame = mx - left >= -kTolerance && mx - (left + width) <= kTolerance &&
                        my - top >= -kTolerance && my - (top + height) <= kTolerance;
-  if (o.objectType != ObjectType::Circle) return inFrame ? kInsideObject : kNoHandle;
+  if (o.objectType() != ObjectType::Circle) return inFrame ? kInsideObject : kNoHandle;
   return hitTestEllipse(p.x, p.y, o.points[0], o.points[1]) < kHitLimit ? kInsideObject : kNoHandle;
 }
 

@@ -80,7 +80,7 @@ std::int32_t hitTestCurve(std::int32_t x, std::int32_t y, const PointList& contr
 
 std::int32_t objectHitCode(const document::LabelObject& o, IntPoint p, const OuterBoxShift* shift) {
   const FloatPoint c1 = o.points[0], c2 = o.points[1];
-  switch (o.objectType) {
+  switch (o.objectType()) {
     case ObjectType::Line:
       return distanceToSegment(p.x, p.y, c1, c2);
     case ObjectType::Circle:
@@ -88,12 +88,12 @@ std::int32_t objectHitCode(const document::LabelObject& o, IntPoint p, const Out
     case ObjectType::Diamond:
       return hitTestDiamond(p.x, p.y, c1, c2);
     case ObjectType::Curve:
-      return hitTestCurve(p.x, p.y, o.curve->points, o.curve->roughness);
+      return hitTestCurve(p.x, p.y, o.curve().points, o.curve().roughness);
     case ObjectType::Polygon:
-      return hitTestPolygon(p.x, p.y, o.polygon->vertices);
+      return hitTestPolygon(p.x, p.y, o.polygon().vertices);
     case ObjectType::Code2D:
-      if (shift && o.code2d->textSettings.show != 0 && o.code2d->outerBox.size() >= 2) {
-        const auto& box = o.code2d->outerBox;
+      if (shift && o.code2d().textSettings.show != 0 && o.code2d().outerBox.size() >= 2) {
+        const auto& box = o.code2d().outerBox;
         return hitTestBox(p.x, p.y, {box[0].x - shift->x * 100, box[0].y - shift->y * 100},
                           {box[1].x - shift->x * 100, box[1].y - shift->y * 100});
       }

@@ -15,7 +15,7 @@ constexpr int kMostPasses = 200;
 document::LabelObject* objectOfType(document::LabelDocument& doc, int index, ObjectType type) {
   if (index < 1 || index > int(doc.objectList.size())) return nullptr;
   document::LabelObject& o = doc.objectList[size_t(index - 1)].object;
-  return o.objectType == type ? &o : nullptr;
+  return o.objectType() == type ? &o : nullptr;
 }
 
 // Zero extent gives no factor: the points keep their offsets on that axis.
@@ -77,37 +77,37 @@ std::array<std::int32_t, 8> computeDiamondVertices(float x1, float y1, float x2,
 bool scalePolygonPoints(document::LabelDocument& doc, int index, const DragBox& box) {
   document::LabelObject* o = objectOfType(doc, index, ObjectType::Polygon);
   if (!o) return false;
-  scalePoints(*o, o->polygon->vertices, box);
+  scalePoints(*o, o->polygon().vertices, box);
   return true;
 }
 
 bool scaleCurvePoints(document::LabelDocument& doc, int index, const DragBox& box) {
   document::LabelObject* o = objectOfType(doc, index, ObjectType::Curve);
   if (!o) return false;
-  scalePoints(*o, o->curve->points, box);
+  scalePoints(*o, o->curve().points, box);
   return true;
 }
 
 bool movePolygonPoints(document::LabelDocument& doc, int index, const DragBox& box) {
   document::LabelObject* o = objectOfType(doc, index, ObjectType::Polygon);
   if (!o) return false;
-  movePoints(*o, o->polygon->vertices, box);
+  movePoints(*o, o->polygon().vertices, box);
   return true;
 }
 
 bool moveCurvePoints(document::LabelDocument& doc, int index, const DragBox& box) {
   document::LabelObject* o = objectOfType(doc, index, ObjectType::Curve);
   if (!o) return false;
-  movePoints(*o, o->curve->points, box);
+  movePoints(*o, o->curve().points, box);
   return true;
 }
 
 void shiftObject(document::LabelDocument& doc, int index, float dx, float dy) {
   document::LabelObject& o = doc.objectList[size_t(index - 1)].object;
   const DragBox box{o.points[0].x + dx, o.points[0].y + dy, o.points[1].x + dx, o.points[1].y + dy};
-  if (o.objectType == ObjectType::Polygon) {
+  if (o.objectType() == ObjectType::Polygon) {
     movePolygonPoints(doc, index, box);
-  } else if (o.objectType == ObjectType::Curve) {
+  } else if (o.objectType() == ObjectType::Curve) {
     moveCurvePoints(doc, index, box);
   } else {
     o.points = {FloatPoint{box.x1, box.y1}, FloatPoint{box.x2, box.y2}};
@@ -118,7 +118,8 @@ void storePolygonPointsFromScreen(document::LabelDocument& doc, PointList& point
                                   const ViewTransform& view) {
   canvasPointsToDocument(points, view);
   if (index == 0) return;
-  if (document::LabelObject* o = objectOfType(doc, index, ObjectType::Polygon)) o->polygon->vertices = points;
+  if (document::LabelObject* o = objectOfType(doc, index, ObjectType::Polygon))
+    o->polygon().vertices = points;
 }
 
 }  // namespace qb::editor

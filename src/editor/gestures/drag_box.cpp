@@ -103,8 +103,8 @@ void CanvasEditor::dragBoxToDocument(float x1, float y1, float x2, float y2, boo
   toDocumentUnits(*this);
   if (objectIndex >= 1 && objectIndex <= int(document_.objectList.size())) {
     const document::LabelObject& o = document_.objectList[size_t(objectIndex - 1)].object;
-    const document::Code2DSettings& code = o.code2d;
-    if (o.objectType == document::ObjectType::Code2D && code.textSettings.show != 0 &&
+    const document::Code2DSettings& code = o.code2d();
+    if (o.objectType() == document::ObjectType::Code2D && code.textSettings.show != 0 &&
         code.outerBox.size() >= 3) {
       const float mx = code.outerBox[2].x, my = code.outerBox[2].y;
       switch (textBandEdge(code.textSettings.position, code.rotation)) {

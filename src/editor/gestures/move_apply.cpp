@@ -41,7 +41,7 @@ struct ExtentChange {
 ExtentChange barcodeExtentChange(const document::LabelObject& o, const DragBox& b) {
   const bool changedX = std::fabs(rounded(o.points[1].x - o.points[0].x) - rounded(b.x2 - b.x1)) > 1e-7;
   const bool changedY = std::fabs(rounded(o.points[1].y - o.points[0].y) - rounded(b.y2 - b.y1)) > 1e-7;
-  return alongX(o.barcode->rotation) ? ExtentChange{changedX, changedY} : ExtentChange{changedY, changedX};
+  return alongX(o.barcode().rotation) ? ExtentChange{changedX, changedY} : ExtentChange{changedY, changedX};
 }
 
 // The new geometry of one object from its outline, into `box`; false when
@@ -53,18 +53,18 @@ bool newGeometry(GestureContext& c, const FeedbackShape& s, int index, bool copy
   if (!entry) return false;
   document::LabelObject& o = entry->object;
   const ViewTransform view = c.views().view();
-  if (o.objectType == ObjectType::Polygon || o.objectType == ObjectType::Curve) {
+  if (o.objectType() == ObjectType::Polygon || o.objectType() == ObjectType::Curve) {
     PointList points = s.points;
     canvasPointsToDocument(points, view);
     if (points.empty() || !finitePoints(points)) return false;
     std::optional<DragBox> bounds;
-    if (o.objectType == ObjectType::Polygon) {
+    if (o.objectType() == ObjectType::Polygon) {
       bounds = pointBounds(points);
-      if (!copying) o.polygon->vertices = points;
+      if (!copying) o.polygon().vertices = points;
     } else {
       bounds = computeCurveBounds(points, s.roughness);
       if (!bounds) bounds = pointBounds(points);
-      if (!copying) o.curve->points = points;
+      if (!copying) o.curve().points = points;
     }
     if (!bounds || !finite(*bounds)) return false;
     box = *bounds;
@@ -81,15 +81,15 @@ void followResize(GestureContext& c, int index, const DragBox& box, const Extent
   document::LabelDocument& doc = c.document();
   document::LabelObject& o = doc.objectList[size_t(index - 1)].object;
   CanvasEditor& editor = c.editor;
-  switch (o.objectType) {
+  switch (o.objectType()) {
     case ObjectType::Barcode: {
       render::BarcodePainter& painter = render::barcodePainter();
-      if (change.bars || std::fabs(o.barcode->barHeight) <= 1e-7)
-        o.barcode->barHeight = painter.computeBarHeight(o);
+      if (change.bars || std::fabs(o.barcode().barHeight) <= 1e-7)
+        o.barcode().barHeight = painter.computeBarHeight(o);
       if (change.length) {
         painter.encodeObject(doc, index);
-        if (barcode::isItfFamily(o.barcode->symbology) && o.barcode->bearerBars.show != 0)
-          o.barcode->barHeight = painter.computeBarHeight(o);
+        if (barcode::isItfFamily(o.barcode().symbology) && o.barcode().bearerBars.show != 0)
+          o.barcode().barHeight = painter.computeBarHeight(o);
       }
       return;
     }
@@ -107,7 +107,7 @@ void followResize(GestureContext& c, int index, const DragBox& box, const Extent
       return;
     }
     case ObjectType::Code2D: {
-      document::Code2DSettings& s = o.code2d;
+      document::Code2DSettings& s = o.code2d();
       const std::optional<render::EncodedSymbol> symbol = fitCode2DModule(o, s, editor.design().resolution());
       sizeCode2DBox(editor, o, s, symbol);
       return;
@@ -137,9 +137,9 @@ void applySingle(GestureContext& c) {
   }
   document::LabelObject& o = doc.objectList[size_t(index - 1)].object;
   // A data source keeps its box when dragged by a handle.
-  if (o.objectType == ObjectType::DataSource && e.moveActive == 0) return;
+  if (o.objectType() == ObjectType::DataSource && e.moveActive == 0) return;
   const ExtentChange change =
-      o.objectType == ObjectType::Barcode ? barcodeExtentChange(o, box) : ExtentChange{};
+      o.objectType() == ObjectType::Barcode ? barcodeExtentChange(o, box) : ExtentChange{};
   o.points = {FloatPoint{box.x1, box.y1}, FloatPoint{box.x2, box.y2}};
   if (e.resizeActive != 0) followResize(c, index, box, change);
 }
@@ -162,7 +162,7 @@ void applySelection(GestureContext& c) {
     }
     const bool last = i + 1 == doc.selection.size();
     if (editor.duplicateOffsetX == 0 && editor.duplicateOffsetY == 0 &&
-        (o.objectType == ObjectType::Polygon || last)) {
+        (o.objectType() == ObjectType::Polygon || last)) {
       editor.duplicateOffsetX = platform::truncToInt(box.x1 - o.points[0].x);
       editor.duplicateOffsetY = platform::truncToInt(box.y1 - o.points[0].y);
     }
@@ -179,7 +179,7 @@ std::optional<DragBox> dragBoxToDocument(GestureContext& c, const FeedbackShape&
                                          const document::LabelObject& o) {
   const ViewTransform view = c.views().view();
   float x1 = s.x1, y1 = s.y1, x2 = s.x2, y2 = s.y2;
-  if (o.objectType == ObjectType::Line) {
+  if (o.objectType() == ObjectType::Line) {
     // The upper end first, the left end of a level line.
     if (y2 < y1 || (y2 == y1 && x2 < x1)) {
       std::swap(x1, x2);

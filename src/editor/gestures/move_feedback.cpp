@@ -23,8 +23,8 @@ std::vector<int> movingObjects(const document::LabelDocument& doc) {
 }
 
 const PointList* pointsOf(const document::LabelObject& o) {
-  if (o.objectType == ObjectType::Polygon) return &o.polygon->vertices;
-  if (o.objectType == ObjectType::Curve) return &o.curve->points;
+  if (o.objectType() == ObjectType::Polygon) return &o.polygon().vertices;
+  if (o.objectType() == ObjectType::Curve) return &o.curve().points;
   return nullptr;
 }
 
@@ -45,15 +45,15 @@ bool keepsX(render::EditingState& e, float travelX, float travelY) {
 }  // namespace
 
 bool outlinedByOuterBox(const document::LabelObject& o) {
-  return o.objectType == ObjectType::Code2D && o.code2d->textSettings.show != 0 &&
-         o.code2d->outerBox.size() >= 2;
+  return o.objectType() == ObjectType::Code2D && o.code2d().textSettings.show != 0 &&
+         o.code2d().outerBox.size() >= 2;
 }
 
 DragBox objectCanvasBox(const document::LabelObject& o, const ViewTransform& view) {
   if (outlinedByOuterBox(o)) {
     const float z = view.zoom;
-    return {o.code2d->outerBox[0].x * z, o.code2d->outerBox[0].y * z, o.code2d->outerBox[1].x * z,
-            o.code2d->outerBox[1].y * z};
+    return {o.code2d().outerBox[0].x * z, o.code2d().outerBox[0].y * z, o.code2d().outerBox[1].x * z,
+            o.code2d().outerBox[1].y * z};
   }
   const FloatPoint a = canvasPoint(view, o.points[0]), b = canvasPoint(view, o.points[1]);
   return {a.x, a.y, b.x, b.y};
@@ -85,7 +85,7 @@ void beginMoveOrResize(GestureContext& c, int x, int y) {
         const FloatPoint cp = canvasPoint(view, p);
         r.points.push_back({px - cp.x, py - cp.y});
       }
-      if (o.objectType == ObjectType::Curve) r.roughness = o.curve->roughness;
+      if (o.objectType() == ObjectType::Curve) r.roughness = o.curve().roughness;
     }
     const DragBox b = objectCanvasBox(o, view);
     r.x1 = px - b.x1;
@@ -125,7 +125,7 @@ void drawMoveFeedback(GestureContext& c, int x, int y, int keyState) {
       s.y1 = unmoved.y1;
       s.y2 = unmoved.y2;
     }
-    s.kind = document::typeCode(o.objectType);
+    s.kind = document::typeCode(o.objectType());
     if (const PointList* points = pointsOf(o)) {
       for (size_t j = 0; j < r.points.size() && j < points->size(); ++j) {
         FloatPoint p{px - r.points[j].x, py - r.points[j].y};

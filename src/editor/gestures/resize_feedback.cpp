@@ -151,7 +151,7 @@ void drawResizeFeedback(GestureContext& c, int handle, int x, int y, int keyStat
   float X = float(pixelsToCanvasX(x)), Y = float(pixelsToCanvasY(y));
   DragBox b = objectCanvasBox(o, view);
   const float ratio = float(std::fabs(b.x2 - b.x1) / std::fabs(b.y2 - b.y1));
-  const bool pointsShape = o.objectType == ObjectType::Polygon || o.objectType == ObjectType::Curve;
+  const bool pointsShape = o.objectType() == ObjectType::Polygon || o.objectType() == ObjectType::Curve;
   Anchor anchor;
   float sx = 1, sy = 1;
   if (pointsShape) {
@@ -165,7 +165,7 @@ void drawResizeFeedback(GestureContext& c, int handle, int x, int y, int keyStat
     X = float(pixelsToCanvasX(x));
     Y = float(pixelsToCanvasY(y));
   }
-  if (o.objectType == ObjectType::Line)
+  if (o.objectType() == ObjectType::Line)
     moveLine(handle, b, X, Y, shift, c.editing().grabbedLineEnd);
   else if (cornerHandle(handle)) {
     if (!moveCorner(handle, b, X, Y, shift, ratio)) return;
@@ -178,16 +178,16 @@ void drawResizeFeedback(GestureContext& c, int handle, int x, int y, int keyStat
   s.y1 = b.y1;
   s.x2 = b.x2;
   s.y2 = b.y2;
-  s.kind = document::typeCode(o.objectType);
+  s.kind = document::typeCode(o.objectType());
   setDragBox(c.editor, b);
   c.views().showDrawnSize(s.kind);
   if (pointsShape) {
-    const PointList& points = o.objectType == ObjectType::Polygon ? o.polygon->vertices : o.curve->points;
+    const PointList& points = o.objectType() == ObjectType::Polygon ? o.polygon().vertices : o.curve().points;
     for (const FloatPoint& p : points) {
       const float cx = float(documentToCanvasX(view, p.x)), cy = float(documentToCanvasY(view, p.y));
       s.points.push_back({sx * (cx - anchor.ax) + anchor.ax, sy * (cy - anchor.ay) + anchor.ay});
     }
-    if (o.objectType == ObjectType::Curve) s.roughness = o.curve->roughness;
+    if (o.objectType() == ObjectType::Curve) s.roughness = o.curve().roughness;
   }
   if (render::CanvasSurface* canvas = c.views().visibleCanvas()) {
     setInvertedOutlineStyle(*canvas);

@@ -46,9 +46,9 @@ int confirmReferencedObjectsChange(document::LabelDocument& doc) {
 int CanvasEditor::finishParagraphEditing() {
   if (document_.objectList.empty()) return 0;
   const document::LayerEntry& last = document_.objectList.back();
-  if (last.object.objectType != document::ObjectType::Paragraph) return 0;
+  if (last.object.objectType() != document::ObjectType::Paragraph) return 0;
   if (textEditor_ && !textEditor_->text().isEmpty()) return 0;
-  if (!last.object.paragraph->text.empty()) return 0;
+  if (!last.object.paragraph().text.empty()) return 0;
   if (textEditor_) textEditor_->hideEditor();
   document_.objectList.pop_back();
   if (document_.currentObject > int(document_.objectList.size())) document_.currentObject = 0;

@@ -37,7 +37,8 @@ LayerEntry* CanvasEditor::objectAt(int index) {
 }
 
 bool CanvasEditor::editedInPlace(const LayerEntry& entry) const {
-  return entry.object.objectType == document::ObjectType::Paragraph && textEditor_ && textEditor_->isShown();
+  return entry.object.objectType() == document::ObjectType::Paragraph && textEditor_ &&
+         textEditor_->isShown();
 }
 
 std::vector<LayerEntry*> CanvasEditor::selectedMembers() {
@@ -124,7 +125,7 @@ int CanvasEditor::unlockSelection() {
       e->lockPassword.clear();
       if (controls_) {
         controls_->setVisible(main_window::属性_总底, true);
-        controls_->setCurrentIndex(main_window::选择夹2, document::typeCode(e->object.objectType) + 1);
+        controls_->setCurrentIndex(main_window::选择夹2, document::typeCode(e->object.objectType()) + 1);
       }
     }
     e->locked = 0;

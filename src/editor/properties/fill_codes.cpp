@@ -107,7 +107,7 @@ void fillBarcodeOptions(CanvasEditor& editor, const document::BarcodeSettings& b
 
 void fillBarcodePage(CanvasEditor& editor, const document::LabelObject& o) {
   PanelControls& c = editor.controls();
-  const document::BarcodeSettings& b = o.barcode;
+  const document::BarcodeSettings& b = o.barcode();
   std::string data = b.symbology == barcode::Symbology::Supervision
                          ? (b.data.size() > 2 ? b.data.substr(2) : std::string())
                          : b.data;
@@ -171,7 +171,7 @@ void fillCode2DOptions(PanelControls& c, const document::Code2DSettings& s) {
 
 void fillCode2DPage(CanvasEditor& editor, const document::LabelObject& o) {
   PanelControls& c = editor.controls();
-  const document::Code2DSettings& s = o.code2d;
+  const document::Code2DSettings& s = o.code2d();
   c.setText(panel::二维_条码数字编辑框, fromGbk(s.data));
   fillBindings(c, code2DPageBindings(), s);
   selectFirstItemByValue(c, panel::二维_条码类型组合框, barcode::storedCode(s.symbology));

@@ -45,27 +45,27 @@ void fillGradient(PanelControls& c, const document::GradientFill& g) {
 }  // namespace
 
 void fillShapePage(PanelControls& c, const document::LabelObject& o) {
-  switch (o.objectType) {
+  switch (o.objectType()) {
     case ObjectType::Line:
-      fillShape(c, kLineShape, linePageBindings(), *o.line);
+      fillShape(c, kLineShape, linePageBindings(), o.line());
       break;
     case ObjectType::Circle:
-      fillShape(c, kEllipseShape, ellipsePageBindings(), *o.circle);
+      fillShape(c, kEllipseShape, ellipsePageBindings(), o.circle());
       break;
     case ObjectType::Rectangle:
-      fillRectangle(c, *o.rectangle);
+      fillRectangle(c, o.rectangle());
       break;
     case ObjectType::FilledRectangle:
-      fillGradient(c, *o.gradient);
+      fillGradient(c, o.gradient());
       break;
     case ObjectType::Diamond:
-      fillShape(c, kDiamondShape, diamondPageBindings(), *o.diamond);
+      fillShape(c, kDiamondShape, diamondPageBindings(), o.diamond());
       break;
     case ObjectType::Curve:
-      fillShape(c, kCurveShape, curvePageBindings(), *o.curve);
+      fillShape(c, kCurveShape, curvePageBindings(), o.curve());
       break;
     case ObjectType::Polygon:
-      fillShape(c, kPolygonShape, polygonPageBindings(), *o.polygon);
+      fillShape(c, kPolygonShape, polygonPageBindings(), o.polygon());
       break;
     default:
       break;
@@ -91,7 +91,7 @@ void showLabelPageInPanel(PanelControls& c, const document::LabelPage& page) {
 // source combos, which only it offers.
 void fillPicturePage(CanvasEditor& editor, const document::LabelObject& o) {
   PanelControls& c = editor.controls();
-  const document::PictureSettings& p = o.picture;
+  const document::PictureSettings& p = o.picture();
   const bool field = document::PictureSourceKind(p.sourceKind) == document::PictureSourceKind::SourceField;
   c.setEnabled(panel::图片更换按钮, !field);
   c.setEnabled(panel::图片_数据源组合框, field);

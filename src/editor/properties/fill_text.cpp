@@ -169,7 +169,7 @@ void fillTextContent(CanvasEditor& editor, int index, const document::TextSettin
 void fillParagraphPage(CanvasEditor& editor, const document::LabelObject& o) {
   PanelControls& c = editor.controls();
   // The shown paragraph becomes the defaults of the next one drawn.
-  toolDefaults().paragraph = o.paragraph;
+  toolDefaults().paragraph = o.paragraph();
   const document::ParagraphSettings& d = toolDefaults().paragraph;
   for (int i = 0; i < 3; ++i) c.setButtonChecked(panel::字对齐工具条, i, false);
   c.setButtonChecked(panel::字对齐工具条, d.alignment == 0 ? 0 : d.alignment == 1 ? 1 : 2, true);
@@ -188,7 +188,7 @@ void fillParagraphPage(CanvasEditor& editor, const document::LabelObject& o) {
 
 void fillTextPage(CanvasEditor& editor, const document::LabelObject& o) {
   PanelControls& c = editor.controls();
-  const document::TextSettings& t = o.text;
+  const document::TextSettings& t = o.text();
   platform::ControlName rotations[] = {panel::高级文字0单选框, panel::高级文字90单选框,
                                        panel::高级文字180单选框, panel::高级文字270单选框};
   for (platform::ControlName radio : rotations) c.setChecked(radio, false);
@@ -217,8 +217,8 @@ void CanvasEditor::showContentPreview() {
   int n = document_.currentObject;
   if (!controls_ || n < 1 || n > int(document_.objectList.size())) return;
   const document::LabelObject& o = document_.objectList[size_t(n - 1)].object;
-  if (o.objectType != document::ObjectType::Text) return;
-  showContent(*this, n, o.text);
+  if (o.objectType() != document::ObjectType::Text) return;
+  showContent(*this, n, o.text());
 }
 
 }  // namespace qb::editor

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
@@ -23,7 +24,7 @@ document::LayerEntry* ObjectPropertyEditor::editableEntry() {
   if (entry.hidden == 1) return nullptr;
   if (entry.locked == 1) {
     // A locked object keeps its values, and the panel shows them again.
-    editor_.fillPropertyPanel(document::typeCode(entry.object.objectType));
+    editor_.fillPropertyPanel(document::typeCode(entry.object.objectType()));
     return nullptr;
   }
   return &entry;
@@ -38,29 +39,28 @@ void ObjectPropertyEditor::finishApply() {
 
 // The page's table stored into a copy of the object's record, which then
 // takes the copy's place.
-template <class S>
-void ObjectPropertyEditor::applyTable(document::RecordBox<S> document::LabelObject::*box,
-                                      std::span<const Binding<S>> rows) {
+template <document::ObjectType Kind>
+void ObjectPropertyEditor::applyTable(std::span<const Binding<document::RecordOf<Kind>>> rows) {
   document::LayerEntry* entry = editableEntry();
   if (!entry) return;
-  S record = *(entry->object.*box);
+  document::RecordOf<Kind> record = std::as_const(entry->object).record<Kind>();
   storeBindings(editor_.controls(), rows, record);
-  entry->object.*box = record;
+  entry->object.record<Kind>() = record;
   finishApply();
 }
 
-void ObjectPropertyEditor::applyLinePanel() { applyTable(&document::LabelObject::line, linePageBindings()); }
+void ObjectPropertyEditor::applyLinePanel() { applyTable<document::ObjectType::Line>(linePageBindings()); }
 
 void ObjectPropertyEditor::applyEllipsePanel() {
-  applyTable(&document::LabelObject::circle, ellipsePageBindings());
+  applyTable<document::ObjectType::Circle>(ellipsePageBindings());
 }
 
 void ObjectPropertyEditor::applyDiamondPanel() {
-  applyTable(&document::LabelObject::diamond, diamondPageBindings());
+  applyTable<document::ObjectType::Diamond>(diamondPageBindings());
 }
 
 void ObjectPropertyEditor::applyPolygonPanel() {
-  applyTable(&document::LabelObject::polygon, polygonPageBindings());
+  applyTable<document::ObjectType::Polygon>(polygonPageBindings());
 }
 
 // A new roughness gives the curve the bounds of its points drawn that way.
@@ -68,23 +68,23 @@ void ObjectPropertyEditor::applyCurvePanel() {
   document::LayerEntry* entry = editableEntry();
   if (!entry) return;
   const PanelControls& c = editor_.controls();
-  document::CurveShape curve = *entry->object.curve;
+  document::CurveShape curve = entry->object.curve();
   storeBindings(c, curvePageBindings(), curve);
   double typed = numberOf(c.text(panel::曲线粗糙值));
-  if (std::fabs(typed - entry->object.curve->roughness) > 1e-7)
+  if (std::fabs(typed - entry->object.curve().roughness) > 1e-7)
     setCurveBounds(entry->object, platform::truncToInt(typed));
   else
-    curve.roughness = entry->object.curve->roughness;
-  entry->object.curve = curve;
+    curve.roughness = entry->object.curve().roughness;
+  entry->object.curve() = curve;
   finishApply();
 }
 
 void ObjectPropertyEditor::applyRectanglePanel() {
-  applyTable(&document::LabelObject::rectangle, rectanglePageBindings());
+  applyTable<document::ObjectType::Rectangle>(rectanglePageBindings());
 }
 
 void ObjectPropertyEditor::applyGradientRectanglePanel() {
-  applyTable(&document::LabelObject::gradient, gradientPageBindings());
+  applyTable<document::ObjectType::FilledRectangle>(gradientPageBindings());
 }
 
 void ObjectPropertyEditor::turnBoxAboutCentre(float& x1, float& y1, float& x2, float& y2) {

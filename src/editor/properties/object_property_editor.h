@@ -44,8 +44,8 @@ class ObjectPropertyEditor {
 
  private:
   void finishApply();
-  template <class S>
-  void applyTable(document::RecordBox<S> document::LabelObject::*box, std::span<const Binding<S>> rows);
+  template <document::ObjectType Kind>
+  void applyTable(std::span<const Binding<document::RecordOf<Kind>>> rows);
 
   CanvasEditor& editor_;
 };

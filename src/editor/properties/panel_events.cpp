@@ -208,7 +208,7 @@ void PanelEvents::toolbarButton(platform::ControlName toolbar, int button) {
 
 void PanelEvents::replacePicture() {
   document::LayerEntry* entry = currentEntry(editor_.document());
-  if (!entry || entry->object.objectType != document::ObjectType::Picture) return;
+  if (!entry || entry->object.objectType() != document::ObjectType::Picture) return;
   platform::FileRequest request;
   request.filter = QString::fromUtf8(kPictureFilter);
   std::optional<QString> path = platform::dialogs().chooseFile(request);

@@ -47,7 +47,7 @@ void CanvasEditor::fillSizeFrame(int type, const document::LayerEntry& shown) {
   c.setEnabled(main_window::属性_总宽框, true);
   c.setEnabled(main_window::属性_总高框, true);
   if (type == document::typeCode(document::ObjectType::Code2D)) {
-    int rotation = o.code2d->rotation;
+    int rotation = o.code2d().rotation;
     c.setEnabled(rotation == 0 || rotation == 180 ? main_window::属性_总高框 : main_window::属性_总宽框,
                  false);
   }
@@ -65,7 +65,7 @@ void CanvasEditor::bringPropertyTabForward(int type) {
 void CanvasEditor::fillDataSourcePage(const document::LabelObject& object) {
   PanelControls& c = *controls_;
   for (platform::ControlName radio : kSourceKindRadios) c.setChecked(radio, false);
-  int kind = object.dataSource->kind;
+  int kind = object.dataSource().kind;
   c.setChecked(kSourceKindRadios[kind >= 1 && kind <= 11 ? kind - 1 : 0], true);
 }
 
@@ -143,7 +143,7 @@ void CanvasEditor::fillPropertyPanel(int type) {
   } else {
     fillPage(type, shown);
   }
-  if (shown.object.objectType == ObjectType::Line) {
+  if (shown.object.objectType() == ObjectType::Line) {
     lineExtentX = float(platform::roundHalfAway((dragX2 - dragX1) / 100.0, 2));
     lineExtentY = float(platform::roundHalfAway((dragY2 - dragY1) / 100.0, 2));
   }
@@ -161,7 +161,7 @@ bool fillFieldCombo(CanvasEditor& editor, const std::string& sourceName, platfor
     }
   if (!source) return false;
   // Item k stands for chosen field k + 1: every chosen field is listed.
-  const auto& names = source->object.dataSource->fieldNames;
+  const auto& names = source->object.dataSource().fieldNames;
   for (size_t i = 0; i < names.size(); ++i) c.addItem(fieldCombo, fromGbk(names[i]), int(i + 1));
   return true;
 }

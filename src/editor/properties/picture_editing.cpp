@@ -93,7 +93,7 @@ void ObjectPropertyEditor::applyPicturePanel(const PictureChange& asked) {
   if (change.colourEffect == int(document::PictureColourEffect::BlackAndWhite) && !change.threshold)
     storeMember(c, pictureThresholdBinding(), change);
   document::LabelObject& o = entry->object;
-  document::PictureSettings p = o.picture;
+  document::PictureSettings p = o.picture();
   const std::optional<int> kind = change.sourceKind;
   ReadPicture read;
   if (change.path) {
@@ -141,7 +141,7 @@ void ObjectPropertyEditor::applyPicturePanel(const PictureChange& asked) {
   }
   if (change.lockAspect) p.lockAspect = *change.lockAspect ? 1 : 0;
   p.processedPicture.clear();
-  o.picture = p;
+  o.picture() = p;
   if (refill) editor_.fillPropertyPanel(7);
   finishApply();
   editor_.documentViews().positionChanged();

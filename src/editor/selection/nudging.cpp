@@ -59,7 +59,7 @@ NudgeResult nudgeSelection(SelectionContext& c, int key, int keyState, float nud
   if (doc.currentObject != 0) {
     const document::LayerEntry* entry = entryAt(doc, doc.currentObject);
     if (!entry) return NudgeResult::Refused;
-    if (entry->object.objectType == ObjectType::Paragraph && c.views.textEditorVisible())
+    if (entry->object.objectType() == ObjectType::Paragraph && c.views.textEditorVisible())
       return NudgeResult::Refused;
     if (entry->locked == 1) return NudgeResult::Refused;
     moveObject(doc, doc.currentObject, directionOf(key), step);

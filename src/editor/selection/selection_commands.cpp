@@ -12,13 +12,13 @@ using document::ObjectType;
 
 bool editingParagraphInPlace(const SelectionContext& c) {
   const document::LayerEntry* current = entryAt(c.document, c.document.currentObject);
-  return current && current->object.objectType == ObjectType::Paragraph && c.views.textEditorVisible();
+  return current && current->object.objectType() == ObjectType::Paragraph && c.views.textEditorVisible();
 }
 
 bool matchesKind(const document::LayerEntry& entry, int kind) {
   if (kind == kHiddenObjects) return entry.hidden == 1;
   if (kind == kLockedObjects) return entry.locked == 1;
-  return kind >= 1 && kind <= 14 && entry.object.objectType == document::objectTypeOf(kind);
+  return kind >= 1 && kind <= 14 && entry.object.objectType() == document::objectTypeOf(kind);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ void resize2DCodeModules(CanvasEditor& editor, int index, float& x1, float& y1, 
   document::LabelDocument& doc = editor.document();
   if (index < 1 || index > int(doc.objectList.size())) return;
   document::LabelObject& o = doc.objectList[size_t(index - 1)].object;
-  document::Code2DSettings& code = o.code2d;
+  document::Code2DSettings& code = o.code2d();
   const Sizing sizing = sizingOf(code.symbology);
   if (sizing == Sizing::Untouched) return;
   if (sizing != Sizing::WantedBox) {

@@ -68,9 +68,9 @@ void PanelEvents::sizeBoxStep(platform::ControlName box, int direction) {
     // With the pixel driver the side along a barcode's bars, and either side
     // of a code, steps whole printer dots of the module instead.
     const bool barcodeLength =
-        o.objectType == document::ObjectType::Barcode && alongX(o.barcode->rotation) == isWidthBox(box);
-    if ((barcodeLength || o.objectType == document::ObjectType::Code2D) &&
-        editor_.views().stepModuleSize(document::typeCode(o.objectType), direction))
+        o.objectType() == document::ObjectType::Barcode && alongX(o.barcode().rotation) == isWidthBox(box);
+    if ((barcodeLength || o.objectType() == document::ObjectType::Code2D) &&
+        editor_.views().stepModuleSize(document::typeCode(o.objectType()), direction))
       return;
   }
   PanelControls& c = editor_.controls();

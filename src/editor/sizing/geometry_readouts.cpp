@@ -26,8 +26,8 @@ const QString& emptyPosition() {
 
 // A code whose text is shown is measured by the box it was last drawn in.
 bool measuredByDrawnBox(const document::LabelObject& o) {
-  return o.objectType == document::ObjectType::Code2D && o.code2d->textSettings.show != 0 &&
-         o.code2d->outerBox.size() >= 2;
+  return o.objectType() == document::ObjectType::Code2D && o.code2d().textSettings.show != 0 &&
+         o.code2d().outerBox.size() >= 2;
 }
 
 }  // namespace
@@ -38,10 +38,10 @@ bool CanvasEditor::getObjectBounds(int index, float& left, float& top, float& ri
   if (measuredByDrawnBox(o)) {
     // The drawn box is in canvas units: document plus the canvas offset.
     const float ox = float(views_->originX() * 100.0), oy = float(views_->originY() * 100.0);
-    left = o.code2d->outerBox[0].x - ox;
-    top = o.code2d->outerBox[0].y - oy;
-    right = o.code2d->outerBox[1].x - ox;
-    bottom = o.code2d->outerBox[1].y - oy;
+    left = o.code2d().outerBox[0].x - ox;
+    top = o.code2d().outerBox[0].y - oy;
+    right = o.code2d().outerBox[1].x - ox;
+    bottom = o.code2d().outerBox[1].y - oy;
   } else {
     left = o.points[0].x;
     top = o.points[0].y;
@@ -108,8 +108,8 @@ void CanvasEditor::showSizeReadout() {
   PanelControls& c = *controls_;
   c.setText(main_window::属性_总宽框, fixedText(std::fabs(dragX2 - dragX1) / 100.0, 2));
   c.setText(main_window::属性_总高框, fixedText(std::fabs(dragY2 - dragY1) / 100.0, 2));
-  if (o.objectType == document::ObjectType::Text)
-    c.setText(panel::区域总宽度编辑框, fixedText(o.text->areaWidth / 100.0, 2));
+  if (o.objectType() == document::ObjectType::Text)
+    c.setText(panel::区域总宽度编辑框, fixedText(o.text().areaWidth / 100.0, 2));
 }
 
 bool CanvasEditor::moveSelectionToTypedPosition(QString& xText, QString& yText) {

@@ -35,7 +35,7 @@ bool alongX(int rotation) { return rotation == 0 || rotation == 180; }
 // before the first drawing.
 std::string barcodeText(const document::LayerEntry& entry) {
   if (!entry.runtimeText.empty()) return entry.runtimeText;
-  const document::BarcodeSettings& b = entry.object.barcode;
+  const document::BarcodeSettings& b = entry.object.barcode();
   return b.affixOn != 0 ? b.prefix + b.data + b.suffix : b.data;
 }
 
@@ -50,7 +50,7 @@ struct TypedSize {
 // object (a hidden one is not edited, a locked one keeps its size), or a
 // drawing tool of another type.
 bool typedSizeRefused(const document::LayerEntry& entry, const TypedSize& t, bool emptied, int tool) {
-  const document::ObjectType type = entry.object.objectType;
+  const document::ObjectType type = entry.object.objectType();
   if (isZero(t.width - t.shownWidth) && isZero(t.height - t.shownHeight)) return true;
   if (emptied) return true;
   if (type != document::ObjectType::Line && (t.width <= kTolerance || t.height <= kTolerance)) return true;
@@ -64,7 +64,7 @@ bool typedSizeRefused(const document::LayerEntry& entry, const TypedSize& t, boo
 // when the data has no modules, so that no width follows from a length.
 bool fitBarcodeToTypedSize(PanelControls& c, document::LabelObject& copy, const std::string& text,
                            const TypedSize& t, const render::OutputResolution& units) {
-  document::BarcodeSettings& b = copy.barcode;
+  document::BarcodeSettings& b = copy.barcode();
   if (!barcode::linearDataEncodable(b.symbology, text)) return false;
   render::BarcodePainter& painter = render::barcodePainter();
   // The widths are measured with this barcode's own records (add-on,
@@ -108,7 +108,7 @@ int CanvasEditor::applyTypedSize(platform::ControlName widthBox, platform::Contr
     c.setText(heightBox, fixedText(ch, 2));
     return 0;
   };
-  const document::ObjectType type = copy.objectType;
+  const document::ObjectType type = copy.objectType();
   const TypedSize typed{w, h, cw, ch};
   if (typedSizeRefused(entry, typed, widthText.isEmpty() || heightText.isEmpty(), editing().gestureTool) ||
       (isZero(w - exactWidth) && isZero(h - exactHeight)))
@@ -145,7 +145,7 @@ int CanvasEditor::applyTypedSize(platform::ControlName widthBox, platform::Contr
 
   if (type == document::ObjectType::Text) {
     views_->relayoutTextObject(n);
-    selectComboItemByValue(c, panel::高级文字字号组合框, entry.object.text->font.size);
+    selectComboItemByValue(c, panel::高级文字字号组合框, entry.object.text().font.size);
   } else if (type == document::ObjectType::Paragraph) {
     // The lines break again for the new width, and the in-place editor covers the new box.
     ObjectPropertyEditor properties(*this);

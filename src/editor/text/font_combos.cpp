@@ -80,15 +80,15 @@ const FontCombos* fontCombosOf(document::ObjectType objectType) {
 }
 
 document::FontSpec* fontForStyle(document::LabelObject& o) {
-  switch (o.objectType) {
+  switch (o.objectType()) {
     case ObjectType::Text:
-      return &o.text->font;
+      return &o.text().font;
     case ObjectType::Paragraph:
-      return &o.paragraph->font;
+      return &o.paragraph().font;
     case ObjectType::Barcode:
-      return o.barcode->showText == 1 ? &o.barcode->font : nullptr;
+      return o.barcode().showText == 1 ? &o.barcode().font : nullptr;
     case ObjectType::Code2D:
-      return o.code2d->textSettings.show != 0 ? &o.code2d->textSettings.font : nullptr;
+      return o.code2d().textSettings.show != 0 ? &o.code2d().textSettings.font : nullptr;
     default:
       return nullptr;
   }
@@ -99,7 +99,7 @@ const document::FontSpec* fontOf(const document::LabelObject& o) {
 }
 
 document::FontSpec* fontForChange(document::LabelObject& o) {
-  if (o.objectType == ObjectType::Code2D) return &o.code2d->textSettings.font;
+  if (o.objectType() == ObjectType::Code2D) return &o.code2d().textSettings.font;
   return fontForStyle(o);
 }
 
@@ -138,7 +138,7 @@ void syncGlobalFontCombos(PanelControls& c, const document::LabelDocument& doc) 
     const document::LabelObject& o = doc.objectList[size_t(n - 1)].object;
     if (const document::FontSpec* font = fontOf(o)) {
       showObjectFont(c, *font);
-    } else if (o.objectType != ObjectType::Barcode && o.objectType != ObjectType::Code2D) {
+    } else if (o.objectType() != ObjectType::Barcode && o.objectType() != ObjectType::Code2D) {
       // An object without a font shows the toolbar's resting state.
       selectFaceByPrefix(c, QStringLiteral("Arial"));
       selectComboItemByValue(c, main_window::全局字号组合框, 12);

@@ -44,7 +44,7 @@ bool applyFontProperties(CanvasEditor& editor, const FontPropertiesChoice& choic
   document::LayerEntry* entry = currentLayerEntry(editor.document());
   // A locked text keeps what it has, as in the panel.
   if (!entry || entry->locked == 1) return true;
-  document::TextSettings t = entry->object.text;
+  document::TextSettings t = entry->object.text();
   if (auto problem = data::serialCharacterProblem(choice.content, t.contentMode, t.serial.style)) {
     showEditorMessage(fromGbk(*problem).toUtf8().constData(), platform::MessageIcon::Exclamation);
     return false;
@@ -63,7 +63,7 @@ bool applyFontProperties(CanvasEditor& editor, const FontPropertiesChoice& choic
     t.font.size = choice.size;
   }
   choice.styles.applyTo(t.font);
-  entry->object.text = t;
+  entry->object.text() = t;
   document::DocumentViews& views = editor.documentViews();
   if (changed) editor.views().relayoutTextObject(editor.document().currentObject, sizeChanged ? 1 : 0);
   views.documentChanged();

@@ -76,27 +76,28 @@ class FontCommands {
     if (property == FontProperty::Size) {
       if (font->size == size) return false;
       font->size = size;
-      if (entry->object.objectType == document::ObjectType::Text) entry->object.text->fontSize = float(size);
+      if (entry->object.objectType() == document::ObjectType::Text)
+        entry->object.text().fontSize = float(size);
     } else {
       if (font->face == face) return false;
       font->face = face;
     }
-    if (entry->object.objectType == document::ObjectType::Text)
+    if (entry->object.objectType() == document::ObjectType::Text)
       views().relayoutTextObject(index, property == FontProperty::Size ? 1 : 0);
-    if (entry->object.objectType == document::ObjectType::Barcode)
+    if (entry->object.objectType() == document::ObjectType::Barcode)
       entry->object = render::barcodePainter().fitBoxToText(entry->object);
     return true;
   }
 
   // The current object's own combos follow its new font.
   void showOnPage(document::LabelObject& o, FontProperty property) {
-    const FontCombos* own = fontCombosOf(o.objectType);
+    const FontCombos* own = fontCombosOf(o.objectType());
     const document::FontSpec* font = fontForChange(o);
     if (!own || !font) return;
     if (property == FontProperty::Face) selectComboItemByText(c_, own->face, fromGbk(font->face));
-    if (property == FontProperty::Size || o.objectType == document::ObjectType::Text)
+    if (property == FontProperty::Size || o.objectType() == document::ObjectType::Text)
       selectComboItemByValue(c_, own->size, font->size);
-    if (o.objectType == document::ObjectType::Text && property == FontProperty::Face)
+    if (o.objectType() == document::ObjectType::Text && property == FontProperty::Face)
       showSize(main_window::全局字号组合框, font->size);
   }
 
@@ -113,7 +114,7 @@ class FontCommands {
       documentViews().documentChanged();
       documentViews().documentEdited();
       document::LabelObject& o = doc().objectList[size_t(current - 1)].object;
-      if (o.objectType == document::ObjectType::Text) documentViews().sizeChanged();
+      if (o.objectType() == document::ObjectType::Text) documentViews().sizeChanged();
       showOnPage(o, property);
       return;
     }
@@ -137,7 +138,7 @@ class FontCommands {
     document::LayerEntry* entry = properties_.editableEntry();
     if (!entry || index < 0) return;
     const std::string face = toGbk(c_.itemText(kTextFace, index));
-    document::TextSettings& t = entry->object.text;
+    document::TextSettings& t = entry->object.text();
     if (face == t.font.face) return;
     t.font.face = face;
     views().relayoutTextObject(doc().currentObject, 0);
@@ -146,7 +147,7 @@ class FontCommands {
     documentViews().sizeChanged();
     if (c_.has(main_window::全局字体组合框))
       selectComboItemByText(c_, main_window::全局字体组合框, fromGbk(face));
-    const int size = doc().objectList[size_t(doc().currentObject - 1)].object.text->font.size;
+    const int size = doc().objectList[size_t(doc().currentObject - 1)].object.text().font.size;
     selectComboItemByValue(c_, kTextSize, size);
     showSize(main_window::全局字号组合框, size);
   }
@@ -156,7 +157,7 @@ class FontCommands {
     document::LayerEntry* entry = properties_.editableEntry();
     if (!entry) return;
     const int size = readFontSizeCombo(c_, kTextSize);
-    document::TextSettings& t = entry->object.text;
+    document::TextSettings& t = entry->object.text();
     if (size == t.font.size) return;
     t.fontSize = float(size);
     t.font.size = size;
@@ -185,7 +186,7 @@ class FontCommands {
       documentViews().documentChanged();
       documentViews().documentEdited();
       const document::LabelObject& o = doc().objectList[size_t(current - 1)].object;
-      if (const FontCombos* own = fontCombosOf(o.objectType)) styles.showOn(c_, own->styleToolbar);
+      if (const FontCombos* own = fontCombosOf(o.objectType())) styles.showOn(c_, own->styleToolbar);
       return;
     }
     if (doc().selection.empty()) return;

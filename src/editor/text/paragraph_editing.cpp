@@ -59,8 +59,8 @@ std::vector<std::string> breakIntoLines(const std::string& text, double width, b
 int ObjectPropertyEditor::commitTextEditor() {
   document::LabelObject* o = currentObject(editor_);
   InPlaceEditor* box = editor_.textEditor();
-  if (!o || !box || o->objectType != document::ObjectType::Paragraph) return 0;
-  document::ParagraphSettings& p = o->paragraph;
+  if (!o || !box || o->objectType() != document::ObjectType::Paragraph) return 0;
+  document::ParagraphSettings& p = o->paragraph();
   p.lines.clear();
   const float zoom = zoomOf(editor_.document());
   int size = int(std::lround(box->font().size / zoom));
@@ -98,7 +98,7 @@ void ObjectPropertyEditor::placeTextEditor(float x1, float y1, float x2, float y
   box->setPlace(QRect(left, top, right - left, bottom - top));
   if (document::LabelObject* o = currentObject(editor_)) {
     EditorFont font = box->font();
-    font.size = platform::truncToInt(o->paragraph->font.size * zoom);
+    font.size = platform::truncToInt(o->paragraph().font.size * zoom);
     box->setFont(font);
   }
 }
@@ -118,7 +118,7 @@ void ObjectPropertyEditor::loadTextEditor() {
   document::LabelObject* o = currentObject(editor_);
   InPlaceEditor* box = editor_.textEditor();
   if (!o || !box) return;
-  const document::ParagraphSettings& p = o->paragraph;
+  const document::ParagraphSettings& p = o->paragraph();
   const PanelControls& c = editor_.controls();
   EditorFont font;
   font.face = p.font.face;
@@ -139,7 +139,7 @@ int ObjectPropertyEditor::repositionTextEditor() {
   if (doc.currentObject > int(doc.objectList.size())) return 0;
   document::LabelObject* o = currentObject(editor_);
   InPlaceEditor* box = editor_.textEditor();
-  if (!o || !box || o->objectType != document::ObjectType::Paragraph || !box->isShown()) return 0;
+  if (!o || !box || o->objectType() != document::ObjectType::Paragraph || !box->isShown()) return 0;
   placeTextEditor(o->points[0].x, o->points[0].y, o->points[1].x, o->points[1].y, true);
   box->focusEditor();
   return 1;
@@ -150,7 +150,7 @@ void ObjectPropertyEditor::applyParagraphPanel() {
   if (!entry) return;
   commitTextEditor();
   const PanelControls& c = editor_.controls();
-  document::ParagraphSettings p = entry->object.paragraph;
+  document::ParagraphSettings p = entry->object.paragraph();
   if (InPlaceEditor* box = editor_.textEditor()) p.text = toGbk(box->text());
   p.alignment = alignmentOfToolbar(c);
   storeBindings(c, paragraphPageBindings(), p);
@@ -161,7 +161,7 @@ void ObjectPropertyEditor::applyParagraphPanel() {
   p.font.italic = c.buttonChecked(panel::字型工具条, 1) ? 1 : 0;
   p.font.underline = c.buttonChecked(panel::字型工具条, 2) ? 1 : 0;
   p.font.strikeOut = c.buttonChecked(panel::字型工具条, 3) ? 1 : 0;
-  entry->object.paragraph = p;
+  entry->object.paragraph() = p;
   loadTextEditor();
   commitTextEditor();
   InPlaceEditor* box = editor_.textEditor();

@@ -77,7 +77,7 @@ class ParagraphGroup {
   document::LayerEntry* paragraph() {
     if (editor_.document().currentObject == 0) return nullptr;
     document::LayerEntry* e = properties_.editableEntry();
-    return e && e->object.objectType == document::ObjectType::Paragraph ? e : nullptr;
+    return e && e->object.objectType() == document::ObjectType::Paragraph ? e : nullptr;
   }
 
   void faceChosen() {
@@ -101,7 +101,7 @@ class ParagraphGroup {
       // page again, which sets this box.
       if (platform::controlEventsSuppressed() || editor_.document().currentObject == 0) return true;
       document::LayerEntry* e = properties_.editableEntry();
-      if (storeBinding(c_, *row, PanelEvent{K::Clicked, n, 0}, e ? &*e->object.paragraph : nullptr) ==
+      if (storeBinding(c_, *row, PanelEvent{K::Clicked, n, 0}, e ? &e->object.paragraph() : nullptr) ==
           BoundStore::Stored) {
         documentViews().documentChanged();
         documentViews().documentEdited();
@@ -121,7 +121,7 @@ class ParagraphGroup {
     c_.setEnabled(panel::段落_是否分段效果按钮, on);
     document::LayerEntry* e = paragraph();
     if (!e) return;
-    e->object.paragraph->groupingOn = on ? 1 : 0;
+    e->object.paragraph().groupingOn = on ? 1 : 0;
     InPlaceEditor* box = editor_.textEditor();
     if (box && box->isShown() && !box->text().isEmpty()) {
       properties_.commitTextEditor();
@@ -136,7 +136,7 @@ class ParagraphGroup {
     if (platform::controlEventsSuppressed()) return;
     document::LayerEntry* e = paragraph();
     if (!e) return;
-    e->object.paragraph->inputPrompt.prompt = toGbk(c_.text(panel::段落_提示说明文字框));
+    e->object.paragraph().inputPrompt.prompt = toGbk(c_.text(panel::段落_提示说明文字框));
     documentViews().documentEdited();
   }
 

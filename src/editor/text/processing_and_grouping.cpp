@@ -9,28 +9,28 @@ namespace qb::editor {
 using document::ObjectType;
 
 document::DataProcessingRule* processingRuleOf(document::LabelObject& o) {
-  switch (o.objectType) {
+  switch (o.objectType()) {
     case ObjectType::Paragraph:
-      return &o.paragraph->processing;
+      return &o.paragraph().processing;
     case ObjectType::Text:
-      return &o.text->processing;
+      return &o.text().processing;
     case ObjectType::Barcode:
-      return &o.barcode->processing;
+      return &o.barcode().processing;
     case ObjectType::Code2D:
-      return &o.code2d->processing;
+      return &o.code2d().processing;
     default:
       return nullptr;
   }
 }
 
 GroupingFields groupingFieldsOf(document::LabelObject& o) {
-  switch (o.objectType) {
+  switch (o.objectType()) {
     case ObjectType::Barcode:
-      return {&o.barcode->groupSeparator, &o.barcode->groupRule};
+      return {&o.barcode().groupSeparator, &o.barcode().groupRule};
     case ObjectType::Text:
-      return {&o.text->groupSeparator, &o.text->groupRule};
+      return {&o.text().groupSeparator, &o.text().groupRule};
     case ObjectType::Paragraph:
-      return {&o.paragraph->groupSeparator, &o.paragraph->groupRule};
+      return {&o.paragraph().groupSeparator, &o.paragraph().groupRule};
     default:
       return {};
   }

@@ -18,7 +18,7 @@ struct Extents {
 Extents boxExtents(const document::LabelObject& o) {
   const double dx = double(o.points[1].x) - double(o.points[0].x);
   const double dy = double(o.points[1].y) - double(o.points[0].y);
-  if (standing(o.text->rotation)) return {platform::truncToInt(dy), platform::truncToInt(dx)};
+  if (standing(o.text().rotation)) return {platform::truncToInt(dy), platform::truncToInt(dx)};
   return {platform::truncToInt(dx), platform::truncToInt(dy)};
 }
 
@@ -30,7 +30,7 @@ std::string textToMeasure(const document::LabelDocument& document, int index,
   if (!entry.runtimeText.empty()) return entry.runtimeText;
   if (auto value = render::textObjectValue(document, index, context)) return *value;
   // Combined data is joined only by the redraw: its own text stands in.
-  const document::TextSettings& t = entry.object.text;
+  const document::TextSettings& t = entry.object.text();
   std::string value = data::applyObjectDataProcessing(document, index, t.text);
   return t.affixOn != 0 ? t.prefix + value + t.suffix : value;
 }
@@ -39,7 +39,7 @@ void relayoutTextObject(document::LabelDocument& document, int index, int fromFo
                         const render::DisplayValueContext& context) {
   if (index < 1 || index > int(document.objectList.size())) return;
   document::LabelObject copy = document.objectList[size_t(index - 1)].object;
-  document::TextSettings& t = copy.text;
+  document::TextSettings& t = copy.text();
   const Extents box = boxExtents(copy);
   const double spacing = float(t.letterSpacing * 100);
   std::string shown = textToMeasure(document, index, context);

@@ -92,7 +92,7 @@ class TextPage {
   }
   document::TextSettings* text() {
     document::LayerEntry* e = entry();
-    return e ? &*e->object.text : nullptr;
+    return e ? &e->object.text() : nullptr;
   }
   document::DocumentViews& documentViews() { return editor_.documentViews(); }
 
@@ -159,8 +159,8 @@ class TextPage {
     const bool on = c_.checked(row.box);
     c_.setEnabled(row.button, on);
     document::LayerEntry* e = entry();
-    if (!e || e->object.objectType != document::ObjectType::Text) return;
-    row.store(e->object.text, on);
+    if (!e || e->object.objectType() != document::ObjectType::Text) return;
+    row.store(e->object.text(), on);
     documentViews().documentChanged();
     documentViews().documentEdited();
     if (row.sizeReadout) documentViews().sizeChanged();

@@ -19,13 +19,13 @@ void applyTextRotation(CanvasEditor& editor, ObjectPropertyEditor& properties) {
   const bool at0 = c.checked(panel::高级文字0单选框), at90 = c.checked(panel::高级文字90单选框);
   const bool at180 = c.checked(panel::高级文字180单选框), at270 = c.checked(panel::高级文字270单选框);
   document::LabelObject copy = entry->object;
-  const int old = copy.text->rotation;
+  const int old = copy.text().rotation;
   const bool sameClass =
       ((old == 90 || old == 270) && (at90 || at270)) || ((old == 0 || old == 180) && (at0 || at180));
   if (!sameClass)
     ObjectPropertyEditor::turnBoxAboutCentre(copy.points[0].x, copy.points[0].y, copy.points[1].x,
                                              copy.points[1].y);
-  copy.text->rotation = at0 ? 0 : at90 ? 90 : at180 ? 180 : 270;
+  copy.text().rotation = at0 ? 0 : at90 ? 90 : at180 ? 180 : 270;
   entry->object = copy;
   document::DocumentViews& views = editor.documentViews();
   views.documentChanged();

@@ -42,12 +42,12 @@ void addCropMarks(std::vector<document::LayerEntry>& objects, const ImposedBlock
   grid.height = block.cellHeight + 2.0 * around;
   const int style = inside ? kInsideCutStyle : kOutsideCutStyle;
   document::LayerEntry mark;
-  mark.object.objectType = document::ObjectType::Line;
-  mark.object.line->width = settings.lineWidth;
+  mark.object.setKind(document::ObjectType::Line);
+  mark.object.line().width = settings.lineWidth;
   for (const CutSegment& segment : buildCutLines(grid, style, hundredths(settings.length), bleed)) {
     mark.object.points = {document::DocPoint{segment.points[0].x, segment.points[0].y},
                           document::DocPoint{segment.points[1].x, segment.points[1].y}};
-    mark.object.line->penStyle = segment.penStyle;
+    mark.object.line().penStyle = segment.penStyle;
     objects.push_back(mark);
   }
 }

@@ -40,7 +40,7 @@ LabelObject& objectAt(LabelDocument& document, std::int32_t index) {
 // be a second source on the same table.
 bool imposable(const LabelDocument& document, std::int32_t index) {
   return isObject(document, index) &&
-         document.objectList[size_t(index - 1)].object.objectType != document::ObjectType::DataSource;
+         document.objectList[size_t(index - 1)].object.objectType() != document::ObjectType::DataSource;
 }
 
 // The current object, or the members of the multi-selection in ascending
@@ -67,8 +67,8 @@ bool oneCell(std::int32_t columns, std::int32_t rows) {
 // A two-dimensional code that shows its text is placed by the first corner
 // of the box it was last drawn in.
 bool placedByDrawnBox(const LabelObject& o) {
-  return o.objectType == document::ObjectType::Code2D && o.code2d->textSettings.show != 0 &&
-         o.code2d->outerBox.size() >= 2;
+  return o.objectType() == document::ObjectType::Code2D && o.code2d().textSettings.show != 0 &&
+         o.code2d().outerBox.size() >= 2;
 }
 
 // A start box's value in 0.01 mm, in double precision.
@@ -93,8 +93,8 @@ void moveReplicatedBlock(LabelDocument& document, const ImpositionStart& start, 
     LabelObject& o = objectAt(document, document.currentObject);
     float dx = x - o.points[0].x, dy = y - o.points[0].y;
     if (placedByDrawnBox(o)) {
-      dx = float((double(x) - o.code2d->outerBox[0].x) + run.originX * 100.0);
-      dy = float((double(y) - o.code2d->outerBox[0].y) + run.originY * 100.0);
+      dx = float((double(x) - o.code2d().outerBox[0].x) + run.originX * 100.0);
+      dy = float((double(y) - o.code2d().outerBox[0].y) + run.originY * 100.0);
     }
     document::shiftObjectPoints(o, dx, dy);
     return;
@@ -120,7 +120,7 @@ void appendCopies(LabelDocument& document, const ImpositionStart& start, const I
       for (std::int32_t index : sources) {
         LayerEntry copy = document.objectList[size_t(index - 1)];
         document::shiftObjectPoints(copy.object, dx, dy);
-        copy.name = document::makeUniqueObjectName(document.objectList, copy.object.objectType, copy.name,
+        copy.name = document::makeUniqueObjectName(document.objectList, copy.object.objectType(), copy.name,
                                                    translatedPrefix);
         document.objectList.push_back(std::move(copy));
       }

@@ -13,18 +13,18 @@ namespace {
 using document::ObjectType;
 
 const document::CombinedElementList* combinedElements(const document::LabelObject& object) {
-  switch (object.objectType) {
+  switch (object.objectType()) {
     case ObjectType::Text:
-      return object.text->contentMode == static_cast<int>(document::TextContentMode::Combined)
-                 ? &object.text->combinedElements
+      return object.text().contentMode == static_cast<int>(document::TextContentMode::Combined)
+                 ? &object.text().combinedElements
                  : nullptr;
     case ObjectType::Barcode:
-      return object.barcode->contentMode == static_cast<int>(document::BarcodeContentMode::Combined)
-                 ? &object.barcode->combinedElements
+      return object.barcode().contentMode == static_cast<int>(document::BarcodeContentMode::Combined)
+                 ? &object.barcode().combinedElements
                  : nullptr;
     case ObjectType::Code2D:
-      return object.code2d->contentMode == static_cast<int>(document::Code2DContentMode::Combined)
-                 ? &object.code2d->combinedElements
+      return object.code2d().contentMode == static_cast<int>(document::Code2DContentMode::Combined)
+                 ? &object.code2d().combinedElements
                  : nullptr;
     default:
       return nullptr;
@@ -69,7 +69,7 @@ std::optional<int> copiesForLabel(const document::LabelDocument& document, data:
   const int count = static_cast<int>(document.objectList.size());
   for (int i = 1; i <= count; ++i) {
     const auto& entry = document.objectList[static_cast<size_t>(i - 1)];
-    if (entry.object.objectType == ObjectType::DataSource && entry.name == quantity.sourceName) source = i;
+    if (entry.object.objectType() == ObjectType::DataSource && entry.name == quantity.sourceName) source = i;
   }
   if (source == 0) return 0;
   data::FieldRequest request;

@@ -17,7 +17,7 @@ float twoDecimals(float value) { return static_cast<float>(platform::roundHalfAw
 
 bool hasCodes(const document::LabelDocument& document) {
   for (const auto& entry : document.objectList) {
-    const document::ObjectType type = entry.object.objectType;
+    const document::ObjectType type = entry.object.objectType();
     if (type == document::ObjectType::Barcode || type == document::ObjectType::Code2D) return true;
   }
   return false;
@@ -55,15 +55,15 @@ bool applyPixelDriver(render::DesignContext& design, DriverCheckMode mode, int p
 }
 
 bool isObject(const document::LabelObject& object, document::ObjectType type) {
-  return object.objectType == type;
+  return object.objectType() == type;
 }
 
 // The ratio list of one barcode, and the item its (maybe moved) ratio takes.
 void offerRatios(const render::DesignContext& design, int index, int item, const DriverHooks& hooks) {
   if (!hooks.ratioList) return;
   const document::LabelDocument& document = design.document();
-  const auto& barcode = document.objectList[static_cast<size_t>(index - 1)].object.barcode;
-  hooks.ratioList(barcodeRatioTexts(barcode->options.moduleWidth, barcode->symbology, design.resolution()),
+  const auto& barcode = document.objectList[static_cast<size_t>(index - 1)].object.barcode();
+  hooks.ratioList(barcodeRatioTexts(barcode.options.moduleWidth, barcode.symbology, design.resolution()),
                   index == document.currentObject ? item : -1);
 }
 
@@ -74,9 +74,9 @@ void applyStandardDriver(render::DesignContext& design, DriverCheckMode mode, co
   for (size_t i = 0; i < document.objectList.size(); ++i) {
     auto& object = document.objectList[i].object;
     if (!isObject(object, document::ObjectType::Barcode)) continue;
-    auto& barcode = object.barcode;
-    const int item = matchBarcodeRatioItem(barcode->options.moduleWidth, barcode->symbology,
-                                           barcode->options.ratio, design.resolution());
+    auto& barcode = object.barcode();
+    const int item = matchBarcodeRatioItem(barcode.options.moduleWidth, barcode.symbology,
+                                           barcode.options.ratio, design.resolution());
     offerRatios(design, static_cast<int>(i + 1), item, hooks);
     // A ratio moved by an opened label is no change the user made.
     if (mode != DriverCheckMode::LabelOpened && hooks.designChanged) hooks.designChanged();
@@ -111,14 +111,14 @@ void snapBarcodesToPrinterDots(render::DesignContext& design, const DriverHooks&
     auto& object = document.objectList[i].object;
     const int index = static_cast<int>(i + 1);
     if (isObject(object, document::ObjectType::Barcode)) {
-      auto& options = object.barcode->options;
+      auto& options = object.barcode().options;
       options.moduleWidth = render::snapModuleWidthToPrinterDots(units, options.moduleWidth);
       const int item =
-          matchBarcodeRatioItem(options.moduleWidth, object.barcode->symbology, options.ratio, units);
+          matchBarcodeRatioItem(options.moduleWidth, object.barcode().symbology, options.ratio, units);
       offerRatios(design, index, item, hooks);
       render::barcodePainter().encodeObject(document, index);
     } else if (isObject(object, document::ObjectType::Code2D)) {
-      object.code2d->moduleSize = render::snapModuleWidthToPrinterDots(units, object.code2d->moduleSize);
+      object.code2d().moduleSize = render::snapModuleWidthToPrinterDots(units, object.code2d().moduleSize);
     }
   }
   if (hooks.designChanged) hooks.designChanged();
@@ -127,9 +127,9 @@ void snapBarcodesToPrinterDots(render::DesignContext& design, const DriverHooks&
     return;
   const auto& object = document.objectList[static_cast<size_t>(current - 1)].object;
   if (isObject(object, document::ObjectType::Barcode))
-    hooks.currentModuleWidth(false, object.barcode->options.moduleWidth);
+    hooks.currentModuleWidth(false, object.barcode().options.moduleWidth);
   else if (isObject(object, document::ObjectType::Code2D))
-    hooks.currentModuleWidth(true, object.code2d->moduleSize);
+    hooks.currentModuleWidth(true, object.code2d().moduleSize);
 }
 
 bool twoWidthSymbology(barcode::Symbology symbologyCode) {

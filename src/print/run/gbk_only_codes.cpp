@@ -28,8 +28,8 @@ std::string gbkOnlyCodeNotice(const document::LabelDocument& document, const ren
   for (const render::SettledLabel::Object& settled : label.objects) {
     if (settled.index < 1 || static_cast<std::size_t>(settled.index) > document.objectList.size()) continue;
     const document::LayerEntry& entry = document.objectList[static_cast<std::size_t>(settled.index - 1)];
-    if (entry.object.objectType != document::ObjectType::Code2D) continue;
-    if (!holdsOwnBytes(entry.object.code2d)) continue;
+    if (entry.object.objectType() != document::ObjectType::Code2D) continue;
+    if (!holdsOwnBytes(entry.object.code2d())) continue;
     const std::string outside = platform::firstCharacterOutsideGbk(settled.text);
     if (outside.empty()) continue;
     return platform::gbk("二维码“") + entry.name + platform::gbk("”的数据中的“") + outside +

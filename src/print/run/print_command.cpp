@@ -110,15 +110,15 @@ int countPrintableRecords(const document::LabelDocument& document, int headerObj
         static_cast<int>(i + 1) == headerObjectStart)
       break;
     const auto& entry = document.objectList[i];
-    if (entry.object.objectType != document::ObjectType::DataSource) continue;
+    if (entry.object.objectType() != document::ObjectType::DataSource) continue;
     if (!headerSource.empty() && entry.name == headerSource) continue;
-    counts.push_back(entry.object.dataSource->recordCount);
+    counts.push_back(entry.object.dataSource().recordCount);
   }
   if (settings.quantity.quantityFromField == 1) {
     const int source = data::findDataSourceObject(document, settings.quantity.sourceName);
     if (source > 0)
       counts.push_back(
-          document.objectList[static_cast<std::size_t>(source - 1)].object.dataSource->recordCount);
+          document.objectList[static_cast<std::size_t>(source - 1)].object.dataSource().recordCount);
   }
   if (counts.empty()) return 0;
   const int largest = *std::max_element(counts.begin(), counts.end());

@@ -77,30 +77,30 @@ bool advanceOwn(document::SerialSettings& serial, std::string& startText, int la
 }
 
 bool advanceObject(document::LabelObject& object, int labelsPrinted) {
-  switch (object.objectType) {
+  switch (object.objectType()) {
     case ObjectType::Text: {
-      auto& text = object.text;
-      if (text->contentMode == static_cast<int>(document::TextContentMode::Serial))
-        return advanceOwn(text->serial, text->text, labelsPrinted, nullptr);
-      if (text->contentMode == static_cast<int>(document::TextContentMode::Combined))
-        return advanceElements(text->combinedElements, labelsPrinted, nullptr);
+      auto& text = object.text();
+      if (text.contentMode == static_cast<int>(document::TextContentMode::Serial))
+        return advanceOwn(text.serial, text.text, labelsPrinted, nullptr);
+      if (text.contentMode == static_cast<int>(document::TextContentMode::Combined))
+        return advanceElements(text.combinedElements, labelsPrinted, nullptr);
       return false;
     }
     case ObjectType::Barcode: {
-      auto& code = object.barcode;
-      const document::BarcodeSettings* ean = barcode::isEanUpc(code->symbology) ? &*code : nullptr;
-      if (code->contentMode == static_cast<int>(document::BarcodeContentMode::Serial))
-        return advanceOwn(code->serial, code->data, labelsPrinted, ean);
-      if (code->contentMode == static_cast<int>(document::BarcodeContentMode::Combined))
-        return advanceElements(code->combinedElements, labelsPrinted, ean);
+      auto& code = object.barcode();
+      const document::BarcodeSettings* ean = barcode::isEanUpc(code.symbology) ? &code : nullptr;
+      if (code.contentMode == static_cast<int>(document::BarcodeContentMode::Serial))
+        return advanceOwn(code.serial, code.data, labelsPrinted, ean);
+      if (code.contentMode == static_cast<int>(document::BarcodeContentMode::Combined))
+        return advanceElements(code.combinedElements, labelsPrinted, ean);
       return false;
     }
     case ObjectType::Code2D: {
-      auto& code = object.code2d;
-      if (code->contentMode == static_cast<int>(document::Code2DContentMode::Serial))
-        return advanceOwn(code->serial, code->data, labelsPrinted, nullptr);
-      if (code->contentMode == static_cast<int>(document::Code2DContentMode::Combined))
-        return advanceElements(code->combinedElements, labelsPrinted, nullptr);
+      auto& code = object.code2d();
+      if (code.contentMode == static_cast<int>(document::Code2DContentMode::Serial))
+        return advanceOwn(code.serial, code.data, labelsPrinted, nullptr);
+      if (code.contentMode == static_cast<int>(document::Code2DContentMode::Combined))
+        return advanceElements(code.combinedElements, labelsPrinted, nullptr);
       return false;
     }
     default:

@@ -180,7 +180,7 @@ float BarcodePainter::halfTextHeight(std::string_view text, const document::Font
 }
 
 float BarcodePainter::computeBarHeight(const document::LabelObject& o) {
-  const document::BarcodeSettings& b = o.barcode;
+  const document::BarcodeSettings& b = o.barcode();
   const float h = acrossExtent(o, b.rotation);
   if (b.showText == 0) return h;
   const float g = static_cast<float>(b.textGap * 100.0);
@@ -196,7 +196,7 @@ float BarcodePainter::computeBarHeight(const document::LabelObject& o) {
 }
 
 document::LabelObject BarcodePainter::fitBoxToGuardBars(document::LabelObject& o) {
-  const document::BarcodeSettings& b = o.barcode;
+  const document::BarcodeSettings& b = o.barcode();
   const float s = acrossExtent(o, b.rotation);
   const float z = static_cast<float>(static_cast<double>(b.barHeight) + b.options.eanUpc.guardExtension);
   if (z > s) {
@@ -209,7 +209,7 @@ document::LabelObject BarcodePainter::fitBoxToGuardBars(document::LabelObject& o
 }
 
 document::LabelObject BarcodePainter::fitBoxToText(document::LabelObject& o) {
-  const document::BarcodeSettings& b = o.barcode;
+  const document::BarcodeSettings& b = o.barcode();
   if (b.showText == 0) return o;
   const double t = measureTextLine(b.data, b.font);
   const double gap = b.textGap * 100.0;
@@ -227,7 +227,7 @@ document::LabelObject BarcodePainter::fitBoxToText(document::LabelObject& o) {
 }
 
 document::LabelObject BarcodePainter::setBarHeight(document::LabelObject& o, float barHeight) {
-  document::BarcodeSettings& b = o.barcode;
+  document::BarcodeSettings& b = o.barcode();
   const int old = platform::truncToInt(acrossExtent(o, b.rotation));
   const double gap = b.textGap * 100.0;
   const float band = static_cast<float>(old - static_cast<double>(b.barHeight) - gap);
@@ -314,7 +314,7 @@ void BarcodePainter::computeNaturalBox(NaturalBox& n) {
 void BarcodePainter::encodeObject(document::LabelDocument& document, int objectIndex) {
   if (objectIndex < 1 || objectIndex > static_cast<int>(document.objectList.size())) return;
   document::LabelObject object = document.objectList[static_cast<size_t>(objectIndex - 1)].object;
-  const document::BarcodeSettings& b = object.barcode;
+  const document::BarcodeSettings& b = object.barcode();
   canvas_.loadRecords(b.symbology, b.bearerBars, b.options.eanUpc);
   const std::string content = b.affixOn == 1 ? b.prefix + b.data + b.suffix : b.data;
   // The add-on's digits are the last ones of this object's own content.
@@ -332,7 +332,7 @@ void BarcodePainter::encodeObject(document::LabelDocument& document, int objectI
 
 void BarcodePainter::fitModuleToWidthOfText(float width, document::LabelObject& object, std::string_view text,
                                             const OutputResolution& units) {
-  document::BarcodeSettings& b = object.barcode;
+  document::BarcodeSettings& b = object.barcode();
   ElementString elements;
   if (!barcode::encodeLinearSymbol(text, b.symbology, encodeOptionsOf(b), elements)) elements.clear();
   const float m = symbolWidthInModules(elements, b.symbology, b.options.ratio);

@@ -26,15 +26,15 @@ std::string withAffixes(int on, const std::string& prefix, const std::string& da
 
 void loadState(BarcodeExportState& s, const document::LabelObject& o, const std::string& data) {
   s.symbolBox = {0, 0, o.points[1].x - o.points[0].x, o.points[1].y - o.points[0].y};
-  if (o.objectType == document::ObjectType::Barcode) {
-    const document::BarcodeSettings& b = o.barcode;
+  if (o.objectType() == document::ObjectType::Barcode) {
+    const document::BarcodeSettings& b = o.barcode();
     s.symbology = b.symbology;
     s.text = withAffixes(b.affixOn, b.prefix, b.data, b.suffix);
     s.rotation = b.rotation;
     s.barColour = static_cast<WinColor>(b.barColour);
     s.backgroundColour = static_cast<WinColor>(b.backgroundColour);
   } else {
-    const document::Code2DSettings& c = o.code2d;
+    const document::Code2DSettings& c = o.code2d();
     s.symbology = c.symbology;
     s.text = withAffixes(c.affixOn, c.prefix, c.data, c.suffix);
     s.rotation = c.rotation;
@@ -105,7 +105,7 @@ Code2DDrawing storedSymbol(const document::Code2DSettings& c) {
 }
 
 void measureCode2D(BarcodeExportState& s, const document::LabelObject& o, const Code2DDrawing& d) {
-  const document::Code2DSettings& c = o.code2d;
+  const document::Code2DSettings& c = o.code2d();
   float mils = c.moduleSize;
   float x2 = 0, y2 = 0;
   switch (d.kind) {
@@ -155,7 +155,7 @@ void drawCode2D(VectorSurface& surface, const BarcodeExportState& s, const docum
                 const Code2DDrawing& d) {
   VectorSymbolCanvas canvas(surface);
   barcode::SymbolPlacement p;
-  p.moduleMils = o.code2d->moduleSize;
+  p.moduleMils = o.code2d().moduleSize;
   p.rotation = s.rotation;
   p.x1 = s.symbolBox.x1;
   p.y1 = s.symbolBox.y1;
@@ -186,10 +186,10 @@ void drawCode2D(VectorSurface& surface, const BarcodeExportState& s, const docum
       barcode::MulticolorPicker picker;
       // Finder rings belong to QR symbols only.
       if ((s.symbology == barcode::Symbology::QrCode || s.symbology == barcode::Symbology::Gs1QrCode) &&
-          o.code2d->multiColour.enabled == 1) {
-        const auto regions = buildColorRegions(o.code2d->multiColour, d.width);
+          o.code2d().multiColour.enabled == 1) {
+        const auto regions = buildColorRegions(o.code2d().multiColour, d.width);
         picker = [&o, regions](int column, int row, WinColor fallback, int side, int& flag) {
-          const ModuleColor m = pickModuleColor(o.code2d->multiColour, regions, column, row, side, fallback);
+          const ModuleColor m = pickModuleColor(o.code2d().multiColour, regions, column, row, side, fallback);
           flag = static_cast<int>(m.finder);
           return m.color;
         };
@@ -201,17 +201,17 @@ void drawCode2D(VectorSurface& surface, const BarcodeExportState& s, const docum
       break;
   }
   VectorLinearTarget text(surface);
-  drawCode2DObjectCaption(text, o.code2d, s.text, s.symbolBox);
+  drawCode2DObjectCaption(text, o.code2d(), s.text, s.symbolBox);
 }
 
 void drawLinear(VectorSurface& surface, const BarcodeExportState& s, const document::LabelObject& o) {
   VectorLinearTarget target(surface);
   LinearSymbolRenderer renderer(exportRules());
   renderer.setTarget(&target);
-  LinearStyle style = outputStyle(o.barcode, s.text, OutputKind::Export, s.units);
+  LinearStyle style = outputStyle(o.barcode(), s.text, OutputKind::Export, s.units);
   style.backgroundColor = s.backgroundColour;
   renderer.setStyle(std::move(style));
-  renderer.draw(s.symbolBox, symbolOptionsFrom(o.barcode));
+  renderer.draw(s.symbolBox, symbolOptionsFrom(o.barcode()));
 }
 
 }  // namespace
@@ -226,13 +226,13 @@ BarcodePictureExport renderBarcodeToPictureFile(VectorSurface& surface, const do
   Code2DDrawing code;
   if (barcode::isLinearCode(s.symbology)) {
     LinearSymbolRenderer measuring(exportRules());
-    measuring.setStyle(outputStyle(object.barcode, s.text, OutputKind::Export, s.units));
-    s.symbolBox = measuring.measure(s.symbolBox, symbolOptionsFrom(object.barcode));
+    measuring.setStyle(outputStyle(object.barcode(), s.text, OutputKind::Export, s.units));
+    s.symbolBox = measuring.measure(s.symbolBox, symbolOptionsFrom(object.barcode()));
     s.outerWidth = measuring.totalWidth();
   } else if (barcode::storedCode(s.symbology) >= barcode::kFirstTwoDCode) {
-    code = storedSymbol(object.code2d);
+    code = storedSymbol(object.code2d());
     measureCode2D(s, object, code);
-    if (code2DHasCaption(s.symbology)) layoutCaption(s, object.code2d);
+    if (code2DHasCaption(s.symbology)) layoutCaption(s, object.code2d());
   }
   const platform::gdi::Rect bounds =
       barcode::isLinearCode(s.symbology)

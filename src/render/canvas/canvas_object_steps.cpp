@@ -52,22 +52,22 @@ bool turned(int rotation) { return rotation == 90 || rotation == 270; }
 // The box follows the measured text; the area follows it unless fixed.
 void textStep(const CanvasStepContext& c, int i, LabelObject& copy, const std::string& value) {
   LabelObject& stored = storedObject(c, i);
-  const document::TextSettings& t = copy.text;
+  const document::TextSettings& t = copy.text();
   const std::string shown = displayedText(t, value);
   const TextObjectFont font = textObjectFont(t);
   const double width = measureTextWidth(font.font, shown, font.charWidth, font.lineHeight, letterSpacingOf(t),
                                         font.face, t.extraSpacing);
-  if (t.areaWidthSet == 0) stored.text->areaWidth = static_cast<float>(width);
+  if (t.areaWidthSet == 0) stored.text().areaWidth = static_cast<float>(width);
   if (turned(t.rotation))
     stored.points[1].y = static_cast<float>(stored.points[0].y + width);
   else
     stored.points[1].x = static_cast<float>(stored.points[0].x + width);
   copy.points = stored.points;
-  copy.text->areaWidth = stored.text->areaWidth;
+  copy.text().areaWidth = stored.text().areaWidth;
   drawByPrinterStep(c, i, copy, value);
   CanvasBox box = c.boxOf(stored);
   if (t.areaWidthSet == 1) {
-    const float area = static_cast<float>(stored.text->areaWidth * c.zoom);
+    const float area = static_cast<float>(stored.text().areaWidth * c.zoom);
     if (turned(t.rotation))
       box.y2 = box.y1 + area;
     else
@@ -82,7 +82,7 @@ void textStep(const CanvasStepContext& c, int i, LabelObject& copy, const std::s
 
 void barcodeStep(const CanvasStepContext& c, int i, LabelObject& copy, const std::string& value) {
   LabelObject& stored = storedObject(c, i);
-  const document::BarcodeSettings& b = copy.barcode;
+  const document::BarcodeSettings& b = copy.barcode();
   CanvasBox box = c.boxOf(stored);
   DeviceLinearTarget target(c.canvas.dc(), kHundredthsMmPerPoint);
   // Scaled by this canvas's zoom, in the canvas's 0.01 mm.
@@ -122,7 +122,7 @@ void barcodeStep(const CanvasStepContext& c, int i, LabelObject& copy, const std
 // A data-source paragraph shows its field (name or preview value), one
 // typed at print time its stored lines.
 std::vector<std::string> paragraphLines(const CanvasStepContext& c, const LabelObject& o) {
-  const document::ParagraphSettings& p = o.paragraph;
+  const document::ParagraphSettings& p = o.paragraph();
   if (p.contentMode == static_cast<int>(document::ParagraphContentMode::SourceField)) {
     if (c.settings.dataSourceDisplay == 2 && data::dataSourceHasPreviewRows(c.document, p.source.sourceName))
       return {data::dataSourcePreviewValue(c.document, p.source.sourceName, p.source.fieldNumber)};
@@ -135,7 +135,7 @@ void paragraphStep(const CanvasStepContext& c, int i, const LabelObject& copy) {
   c.canvas.useDocumentUnits(c.zoom, c.originX, c.originY);
   drawParagraphStep(c.canvas.dc(), c.document, i, documentBox(copy), paragraphLines(c, copy));
   c.canvas.useCanvasUnits();
-  if (copy.paragraph->contentMode >= 1) drawVariableFrame(c.canvas, c.boxOf(copy), 0.0f);
+  if (copy.paragraph().contentMode >= 1) drawVariableFrame(c.canvas, c.boxOf(copy), 0.0f);
 }
 
 void drawMissingPictureMark(const CanvasStepContext& c, const LabelObject& o, const std::string& name) {
@@ -157,7 +157,7 @@ void drawMissingPictureMark(const CanvasStepContext& c, const LabelObject& o, co
 }
 
 void pictureStep(const CanvasStepContext& c, int i, const LabelObject& copy) {
-  const document::PictureSettings& p = copy.picture;
+  const document::PictureSettings& p = copy.picture();
   using Kind = document::PictureSourceKind;
   if (p.sourceKind == static_cast<int>(Kind::LinkedFile) &&
       !file::fileExists(platform::resolveLinkedPath(p.path, c.document.currentFilePath))) {
@@ -177,7 +177,7 @@ std::string missingPictureText() { return platform::gbk("图片链接丢失"); }
 
 void drawObjectOnCanvas(const CanvasStepContext& c, int i, LabelObject copy, const std::string& value) {
   c.canvas.useCanvasUnits();
-  switch (copy.objectType) {
+  switch (copy.objectType()) {
     case ObjectType::Line:
     case ObjectType::Circle:
     case ObjectType::Rectangle:
@@ -195,19 +195,19 @@ void drawObjectOnCanvas(const CanvasStepContext& c, int i, LabelObject copy, con
       break;
     case ObjectType::DataSource: {
       const CanvasBox box = c.boxOf(copy);
-      drawDataSourcePicture(c.canvas, box.x1, box.y1, copy.dataSource->kind != 0);
+      drawDataSourcePicture(c.canvas, box.x1, box.y1, copy.dataSource().kind != 0);
       break;
     }
     case ObjectType::Text:
-      copy.text->text = value;
+      copy.text().text = value;
       textStep(c, i, copy, value);
       break;
     case ObjectType::Barcode:
-      copy.barcode->data = value;
+      copy.barcode().data = value;
       barcodeStep(c, i, copy, value);
       break;
     case ObjectType::Code2D:
-      copy.code2d->data = value;
+      copy.code2d().data = value;
       drawCode2DOnCanvas(c, i, copy);
       break;
     default:

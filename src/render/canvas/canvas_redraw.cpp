@@ -132,7 +132,7 @@ void CanvasEditor::drawGuideLine(int index, const MmPoint* origin) {
 }
 
 float CanvasEditor::measureParagraphLine(const document::LabelObject& object) {
-  document::FontSpec font = object.paragraph->font;
+  document::FontSpec font = object.paragraph().font;
   font.size = static_cast<float>(truncToInt(font.size * view_.zoom()));
   DeviceLinearTarget target(canvases_.visible.dc(), kHundredthsMmPerPoint);
   target.setFont(font);
@@ -167,7 +167,7 @@ std::optional<SelectionMarkLayout> CanvasEditor::markLayout(int index) {
   CanvasSurface& visible = canvases_.visible;
   visible.useCanvasUnits();
   document::LabelObject& object = document_.objectList[static_cast<size_t>(index - 1)].object;
-  if (object.objectType == document::ObjectType::Paragraph)
+  if (object.objectType() == document::ObjectType::Paragraph)
     paragraphLineHeight_ = measureParagraphLine(object);
   SelectionMarkInput input{document_,
                            view_.viewOffset(),
@@ -181,7 +181,7 @@ std::optional<SelectionMarkLayout> CanvasEditor::markLayout(int index) {
   if (!layout) return std::nullopt;
   // A data-source object's box is its picture's size at the zoom of the
   // marks.
-  if (object.objectType == document::ObjectType::DataSource && view_.zoom() > 0.0f) {
+  if (object.objectType() == document::ObjectType::DataSource && view_.zoom() > 0.0f) {
     const CanvasBox& b = layout->handleBox;
     object.points[1].x = static_cast<float>(object.points[0].x + (b.x2 - b.x1) / view_.zoom());
     object.points[1].y = static_cast<float>(object.points[0].y + (b.y2 - b.y1) / view_.zoom());

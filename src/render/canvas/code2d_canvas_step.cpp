@@ -71,7 +71,7 @@ CanvasBox CanvasStepContext::boxOf(const document::LabelObject& object) const {
 
 void drawCode2DOnCanvas(const CanvasStepContext& context, int i, document::LabelObject& copy) {
   document::LabelObject& stored = context.document.objectList[static_cast<size_t>(i - 1)].object;
-  const document::Code2DSettings& s = copy.code2d;
+  const document::Code2DSettings& s = copy.code2d();
   CanvasBox box = context.boxOf(stored);
   Code2DSymbolCache local;
   Code2DSymbolCache& cache = context.codes ? *context.codes : local;
@@ -116,9 +116,9 @@ void drawCode2DOnCanvas(const CanvasStepContext& context, int i, document::Label
       layoutCode2DText(caption, code2DCaptionText(s, s.data), s.textSettings, s.rotation, outer.x1, outer.y1,
                        outer.x2, outer.y2, area, units);
     const auto unzoomed = [&](float v) { return static_cast<float>(v / context.zoom); };
-    stored.code2d->outerBox = {{unzoomed(outer.x1), unzoomed(outer.y1)},
-                               {unzoomed(outer.x2), unzoomed(outer.y2)},
-                               {unzoomed(area.width), unzoomed(area.height)}};
+    stored.code2d().outerBox = {{unzoomed(outer.x1), unzoomed(outer.y1)},
+                                {unzoomed(outer.x2), unzoomed(outer.y2)},
+                                {unzoomed(area.width), unzoomed(area.height)}};
   }
   if (s.symbology != barcode::Symbology::MaxiCode)
     drawCode2DObjectCaption(caption, s, s.data, {box.x1, box.y1, box.x2, box.y2}, units);

@@ -26,12 +26,12 @@ void storedCombinedContent(const document::LabelDocument& document, DisplayValue
   for (size_t k = 0; k < document.objectList.size(); ++k) {
     const document::LabelObject& o = document.objectList[k].object;
     if (!data::isCombinedObject(o)) continue;
-    if (o.objectType == document::ObjectType::Text)
-      values.values[k] = o.text->text;
-    else if (o.objectType == document::ObjectType::Barcode)
-      values.values[k] = o.barcode->data;
+    if (o.objectType() == document::ObjectType::Text)
+      values.values[k] = o.text().text;
+    else if (o.objectType() == document::ObjectType::Barcode)
+      values.values[k] = o.barcode().data;
     else
-      values.values[k] = o.code2d->data;
+      values.values[k] = o.code2d().data;
   }
 }
 

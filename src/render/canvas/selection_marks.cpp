@@ -84,12 +84,12 @@ bool paragraphOverflows(const SelectionMarkInput& in, const document::LabelObjec
     return lineHeight * in.editor.lineCount - in.editor.heightPixels >= -kEpsilon;
   }
   const double box = (o.points[1].y - o.points[0].y) * in.zoom;
-  return double(o.paragraph->lines.size()) * in.paragraphLineHeight - box > kEpsilon;
+  return double(o.paragraph().lines.size()) * in.paragraphLineHeight - box > kEpsilon;
 }
 
 void addCross(SelectionMarkLayout& l, const document::LabelObject& o) {
   const CanvasBox& b = l.handleBox;
-  const ObjectType type = o.objectType;
+  const ObjectType type = o.objectType();
   if (!(std::abs(b.x2 - b.x1) - 7 > kEpsilon && std::abs(b.y2 - b.y1) - 7 > kEpsilon)) return;
   if (type == ObjectType::Paragraph || type == ObjectType::DataSource || type == ObjectType::Text) return;
   const bool code = type == ObjectType::Barcode || type == ObjectType::Code2D;
@@ -106,7 +106,7 @@ void addCross(SelectionMarkLayout& l, const document::LabelObject& o) {
 gdi::Rgb markColourOf(const document::LayerEntry& entry) {
   if (entry.nonPrinting == 1) return 0x0000FF;
   if (entry.hidden == 1) return 0xC0C0C0;
-  const ObjectType type = entry.object.objectType;
+  const ObjectType type = entry.object.objectType();
   if (type == ObjectType::Barcode || type == ObjectType::Code2D) return 0x008000;
   return 0x800000;
 }
@@ -120,14 +120,14 @@ std::optional<SelectionMarkLayout> layoutSelectionMarks(const SelectionMarkInput
   l.locked = entry.locked != 0;
   l.assistanceColour = in.settings.assistanceLineColour;
   CanvasBox b = objectBox(in, o);
-  const bool dataSource = o.objectType == ObjectType::DataSource;
+  const bool dataSource = o.objectType() == ObjectType::DataSource;
   if (!dataSource && !in.editor.visible && in.settings.assistanceLineStyle > 0)
-    l.assistanceLines = assistanceLines(in, o.objectType, b);
+    l.assistanceLines = assistanceLines(in, o.objectType(), b);
   if (dataSource) {
     b.x2 = b.x1 + px(kCanvasIconPixels);
     b.y2 = b.y1 + convertCanvasUnits(kCanvasIconPixels, CanvasConversion::PixelsToLogicalY);
   }
-  if (o.objectType == ObjectType::Line) {
+  if (o.objectType() == ObjectType::Line) {
     const int p4 = px(4);
     l.handles = {
         {truncToInt(b.x1 - p4), truncToInt(b.y1 - p4), truncToInt(b.x1 + p4), truncToInt(b.y1 + p4)},
@@ -135,9 +135,9 @@ std::optional<SelectionMarkLayout> layoutSelectionMarks(const SelectionMarkInput
     l.handleBox = b;
     return l;
   }
-  if (o.objectType == ObjectType::Code2D && o.code2d->textSettings.show != 0 &&
-      o.code2d->outerBox.size() >= 2) {
-    const auto& box = o.code2d->outerBox;
+  if (o.objectType() == ObjectType::Code2D && o.code2d().textSettings.show != 0 &&
+      o.code2d().outerBox.size() >= 2) {
+    const auto& box = o.code2d().outerBox;
     b = {static_cast<float>(box[0].x * in.zoom), static_cast<float>(box[0].y * in.zoom),
          static_cast<float>(box[1].x * in.zoom), static_cast<float>(box[1].y * in.zoom)};
   }
@@ -145,7 +145,7 @@ std::optional<SelectionMarkLayout> layoutSelectionMarks(const SelectionMarkInput
   const auto squares = handleSquares(b);
   l.handles.assign(squares.begin(), squares.end());
   if (l.locked) return l;
-  if (o.objectType == ObjectType::Paragraph && entry.hidden != 1) {
+  if (o.objectType() == ObjectType::Paragraph && entry.hidden != 1) {
     const float xc = b.x1 + (b.x2 - b.x1) / 2;
     l.topMarker = ParagraphMarker::Top;
     l.topMarkerAt = pt(xc - px(4), b.y1 - px(10));

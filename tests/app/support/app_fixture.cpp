@@ -124,11 +124,13 @@ document::LayerEntry outlinedObject(document::ObjectType type, document::DocPoin
   document::LayerEntry e;
   e.name = platform::gbk(name);
   e.locked = locked;
-  e.object.objectType = type;
+  e.object.setKind(type);
   e.object.points = {a, b};
-  e.object.rectangle = {1, 0.3f, 0x000000, document::kNoColour, document::kHatchNone, 0, 0, 0, 0};
-  e.object.circle = {1, 0.3f, 0x800000, document::kNoColour, document::kHatchNone, 0};
-  e.object.line = {1, 0.3f, 0x000080, 0, 0, 0};
+  if (auto* r = e.object.recordIf<document::ObjectType::Rectangle>())
+    *r = {1, 0.3f, 0x000000, document::kNoColour, document::kHatchNone, 0, 0, 0, 0};
+  if (auto* c = e.object.recordIf<document::ObjectType::Circle>())
+    *c = {1, 0.3f, 0x800000, document::kNoColour, document::kHatchNone, 0};
+  if (auto* l = e.object.recordIf<document::ObjectType::Line>()) *l = {1, 0.3f, 0x000080, 0, 0, 0};
   return e;
 }
 

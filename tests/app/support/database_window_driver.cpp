@@ -113,7 +113,7 @@ void DatabaseWindowTest::reopen(int kind, const char* caption, std::function<voi
 const document::DataSourceDef& DatabaseWindowTest::source() {
   static const document::DataSourceDef none;
   EXPECT_FALSE(doc().objectList.empty()) << "the label has no data-source object";
-  return doc().objectList.empty() ? none : doc().objectList.back().object.dataSource;
+  return doc().objectList.empty() ? none : doc().objectList.back().object.dataSource();
 }
 
 void typeInto(QWidget& window, platform::ControlName edit, const QString& text) {

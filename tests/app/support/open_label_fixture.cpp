@@ -12,10 +12,10 @@ document::LabelDocument smallLabel() {
                   outlinedObject(ObjectType::Paragraph, {1000, 3500}, {5000, 4500}, "段落1"),
                   outlinedObject(ObjectType::Line, {6000, 5000}, {9000, 5000}, "直线1")};
   d.objectList[1].locked = 1;
-  d.objectList[2].object.paragraph->text = platform::gbk("段落");
-  d.objectList[2].object.paragraph->lines = {platform::gbk("段落")};
-  d.objectList[2].object.paragraph->backgroundColour = document::kNoColour;
-  d.objectList[2].object.paragraph->font.size = 12;
+  d.objectList[2].object.paragraph().text = platform::gbk("段落");
+  d.objectList[2].object.paragraph().lines = {platform::gbk("段落")};
+  d.objectList[2].object.paragraph().backgroundColour = document::kNoColour;
+  d.objectList[2].object.paragraph().font.size = 12;
   return d;
 }
 

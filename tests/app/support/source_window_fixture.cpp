@@ -33,7 +33,7 @@ void SourceWindowTest::useSource(const document::DataSourceDef& def) {
 }
 
 const document::DataSourceDef& SourceWindowTest::storedDefinition() const {
-  return app::labelDocument().objectList.at(1).object.dataSource;
+  return app::labelDocument().objectList.at(1).object.dataSource();
 }
 
 std::string SourceWindowTest::writeFile(const std::string& name, const std::string& bytes) const {

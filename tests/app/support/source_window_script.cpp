@@ -21,7 +21,7 @@ SourceWindowScript::SourceWindowScript() {
     if (whileOpen) whileOpen();
     document::LabelDocument& doc = app::labelDocument();
     if (answer && doc.currentObject >= 1 && doc.currentObject <= int(doc.objectList.size()))
-      doc.objectList[std::size_t(doc.currentObject - 1)].object.dataSource = *answer;
+      doc.objectList[std::size_t(doc.currentObject - 1)].object.dataSource() = *answer;
   });
 }
 

@@ -43,17 +43,17 @@ void BarcodeWindowProgramTest::restart(const apptest::ProgramStart& start) {
 int BarcodeWindowProgramTest::drawLinearBarcode(barcode::Symbology code) {
   chooseTool(kLinearTool);
   drag(at(1000, 1000), at(6000, 3500));
-  EXPECT_EQ(document::typeCode(last().objectType), kLinearTool);
+  EXPECT_EQ(document::typeCode(last().objectType()), kLinearTool);
   EXPECT_EQ(doc().currentObject, objects());
   pick(qb::editor::panel::条码类型组合框, code);
-  EXPECT_EQ(last().barcode->symbology, code);
+  EXPECT_EQ(last().barcode().symbology, code);
   return objects();
 }
 
 int BarcodeWindowProgramTest::drawCode2D() {
   chooseTool(kCode2DTool);
   drag(at(1000, 1000), at(3500, 3500));
-  EXPECT_EQ(document::typeCode(last().objectType), kCode2DTool);
+  EXPECT_EQ(document::typeCode(last().objectType()), kCode2DTool);
   return objects();
 }
 

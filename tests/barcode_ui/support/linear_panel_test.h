@@ -13,7 +13,7 @@ class LinearPanelTest : public editortest::PanelLogicTest {
   // The fixture barcode made current with its page filled; its index.
   int selectBarcode();
   document::LayerEntry& entry();
-  document::BarcodeSettings& barcode() { return entry().object.barcode; }
+  document::BarcodeSettings& barcode() { return entry().object.barcode(); }
   document::LabelObject& object() { return entry().object; }
   // Picks the symbology's item in 条码类型组合框 and raises the list's event.
   void chooseType(int code);

@@ -12,7 +12,7 @@ namespace {
 LayerEntry entryOf(const std::string& name, ObjectType type) {
   LayerEntry entry;
   entry.name = name;
-  entry.object.objectType = type;
+  entry.object.setKind(type);
   return entry;
 }
 
@@ -26,27 +26,27 @@ ContentValue valueOf(const std::string& text) {
 
 LayerEntry textObject(const std::string& name, int contentMode, const std::string& text) {
   LayerEntry entry = entryOf(name, ObjectType::Text);
-  entry.object.text->contentMode = contentMode;
-  entry.object.text->text = text;
-  entry.object.text->combinedElements.clear();
+  entry.object.text().contentMode = contentMode;
+  entry.object.text().text = text;
+  entry.object.text().combinedElements.clear();
   return entry;
 }
 
 LayerEntry barcodeObject(const std::string& name, int symbology, int contentMode, const std::string& data) {
   LayerEntry entry = entryOf(name, ObjectType::Barcode);
-  entry.object.barcode->symbology = barcode::symbologyOfCode(symbology);
-  entry.object.barcode->contentMode = contentMode;
-  entry.object.barcode->data = data;
-  entry.object.barcode->combinedElements.clear();
+  entry.object.barcode().symbology = barcode::symbologyOfCode(symbology);
+  entry.object.barcode().contentMode = contentMode;
+  entry.object.barcode().data = data;
+  entry.object.barcode().combinedElements.clear();
   return entry;
 }
 
 LayerEntry code2dObject(const std::string& name, int contentMode, const std::string& data) {
   LayerEntry entry = entryOf(name, ObjectType::Code2D);
-  entry.object.code2d->symbology = barcode::Symbology::Pdf417;
-  entry.object.code2d->contentMode = contentMode;
-  entry.object.code2d->data = data;
-  entry.object.code2d->combinedElements.clear();
+  entry.object.code2d().symbology = barcode::Symbology::Pdf417;
+  entry.object.code2d().contentMode = contentMode;
+  entry.object.code2d().data = data;
+  entry.object.code2d().combinedElements.clear();
   return entry;
 }
 

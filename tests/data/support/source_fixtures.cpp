@@ -112,8 +112,8 @@ document::DataSourceDef mySqlSource(const MySqlServer& server, const std::string
 document::LayerEntry sourceObject(const std::string& name, const document::DataSourceDef& def) {
   document::LayerEntry entry;
   entry.name = name;
-  entry.object.objectType = document::ObjectType::DataSource;
-  entry.object.dataSource = def;
+  entry.object.setKind(document::ObjectType::DataSource);
+  entry.object.dataSource() = def;
   return entry;
 }
 
@@ -121,11 +121,11 @@ document::LayerEntry boundText(const std::string& name, const std::string& sourc
                                int fieldNumber) {
   document::LayerEntry entry;
   entry.name = name;
-  entry.object.objectType = document::ObjectType::Text;
-  entry.object.text->contentMode = 1;
-  entry.object.text->source.sourceName = source;
-  entry.object.text->source.fieldName = field;
-  entry.object.text->source.fieldNumber = fieldNumber;
+  entry.object.setKind(document::ObjectType::Text);
+  entry.object.text().contentMode = 1;
+  entry.object.text().source.sourceName = source;
+  entry.object.text().source.fieldName = field;
+  entry.object.text().source.fieldNumber = fieldNumber;
   return entry;
 }
 
@@ -133,12 +133,12 @@ document::LayerEntry boundBarcode(const std::string& name, const std::string& so
                                   const std::string& field, int fieldNumber) {
   document::LayerEntry entry;
   entry.name = name;
-  entry.object.objectType = document::ObjectType::Barcode;
-  entry.object.barcode->symbology = barcode::Symbology::MsiPlessey;
-  entry.object.barcode->contentMode = 1;
-  entry.object.barcode->source.sourceName = source;
-  entry.object.barcode->source.fieldName = field;
-  entry.object.barcode->source.fieldNumber = fieldNumber;
+  entry.object.setKind(document::ObjectType::Barcode);
+  entry.object.barcode().symbology = barcode::Symbology::MsiPlessey;
+  entry.object.barcode().contentMode = 1;
+  entry.object.barcode().source.sourceName = source;
+  entry.object.barcode().source.fieldName = field;
+  entry.object.barcode().source.fieldNumber = fieldNumber;
   return entry;
 }
 

@@ -31,7 +31,7 @@ void PanelLogicTest::emptyDocument() {
 
 int PanelLogicTest::select(int type) {
   for (size_t i = 0; i < doc.objectList.size(); ++i)
-    if (doc.objectList[i].object.objectType == document::objectTypeOf(type)) {
+    if (doc.objectList[i].object.objectType() == document::objectTypeOf(type)) {
       doc.currentObject = int(i) + 1;
       editor.fillPropertyPanel(type);
       return int(i) + 1;

@@ -146,7 +146,7 @@ LayerEntry objectOf(ObjectType type, int number) {
   LabelObject& object = entry.object;
   object.alias = number % 2 ? gbk("别名") + std::to_string(number) : "";
   object.points = {DocPoint{seq.f(), seq.f()}, DocPoint{seq.f(), -seq.f()}};
-  object.objectType = type;
+  object.setKind(type);
   object.interfaceVariable = number % 2;
   return entry;
 }
@@ -232,38 +232,39 @@ namespace {
 std::vector<LayerEntry> shapes() {
   std::vector<LayerEntry> list;
   LayerEntry line = objectOf(ObjectType::Line, 1);
-  line.object.line = {
+  line.object.line() = {
       .penStyle = 2, .width = 0.3f, .colour = seq.i(), .startArrow = 1, .endArrow = 0, .arrowSize = 3};
   list.push_back(line);
   LayerEntry curve = objectOf(ObjectType::Curve, 2);
-  curve.object.curve = {
+  curve.object.curve() = {
       .penStyle = 1, .width = 0.5f, .colour = seq.i(), .points = {{1, 2}, {3, 4}, {5, 6}}, .roughness = 4};
   list.push_back(curve);
   LayerEntry noPoints = objectOf(ObjectType::Curve, 3);
-  noPoints.object.curve->points.clear();
+  noPoints.object.curve().points.clear();
   list.push_back(noPoints);
   LayerEntry circle = objectOf(ObjectType::Circle, 4);
-  circle.object.circle = {1, 0.3f, seq.i(), kNoColour, 6, seq.i()};
+  circle.object.circle() = {1, 0.3f, seq.i(), kNoColour, 6, seq.i()};
   list.push_back(circle);
   LayerEntry diamond = objectOf(ObjectType::Diamond, 5);
-  diamond.object.diamond = {3, 0.7f, seq.i(), seq.i(), 55, seq.i()};
+  diamond.object.diamond() = {3, 0.7f, seq.i(), seq.i(), 55, seq.i()};
   list.push_back(diamond);
   for (int rounded = 0; rounded <= 1; ++rounded) {
     LayerEntry rectangle = objectOf(ObjectType::Rectangle, 6 + rounded);
-    rectangle.object.rectangle = {1, 0.3f, seq.i(), kNoColour, 1, 0, rounded, rounded * 2.5f, rounded * 2.5f};
+    rectangle.object.rectangle() = {1, 0.3f,    seq.i(),        kNoColour,     1,
+                                    0, rounded, rounded * 2.5f, rounded * 2.5f};
     list.push_back(rectangle);
   }
   LayerEntry gradient = objectOf(ObjectType::FilledRectangle, 8);
-  gradient.object.gradient = {.colours = {seq.i(), seq.i()}, .direction = 7};
+  gradient.object.gradient() = {.colours = {seq.i(), seq.i()}, .direction = 7};
   list.push_back(gradient);
   LayerEntry polygon = objectOf(ObjectType::Polygon, 9);
-  polygon.object.polygon = {.vertices = {{0, 0}, {100, 0}, {50, 80}},
-                            .penStyle = 4,
-                            .borderWidth = 0.2f,
-                            .borderColour = seq.i(),
-                            .fillColour = seq.i(),
-                            .hatchStyle = 2,
-                            .hatchColour = seq.i()};
+  polygon.object.polygon() = {.vertices = {{0, 0}, {100, 0}, {50, 80}},
+                              .penStyle = 4,
+                              .borderWidth = 0.2f,
+                              .borderColour = seq.i(),
+                              .fillColour = seq.i(),
+                              .hatchStyle = 2,
+                              .hatchColour = seq.i()};
   list.push_back(polygon);
   LayerEntry table = objectOf(ObjectType::Table, 10);
   list.push_back(table);
@@ -274,7 +275,7 @@ std::vector<LayerEntry> pictures() {
   std::vector<LayerEntry> list;
   for (int kind = 1; kind <= 3; ++kind) {
     LayerEntry e = objectOf(ObjectType::Picture, kind);
-    PictureSettings& p = e.object.picture;
+    PictureSettings& p = e.object.picture();
     p.sourceKind = kind;
     p.path = gbk("/图片/a.png");
     if (kind == 2) p.pictureData = std::string("\x89PNG\0\0\x01", 7);
@@ -299,7 +300,7 @@ std::vector<LayerEntry> paragraphs() {
   std::vector<LayerEntry> list;
   for (int mode = 0; mode <= 2; ++mode) {
     LayerEntry e = objectOf(ObjectType::Paragraph, mode + 1);
-    ParagraphSettings& p = e.object.paragraph;
+    ParagraphSettings& p = e.object.paragraph();
     p.lines = mode == 0 ? std::vector<std::string>{} : std::vector<std::string>{gbk("第一行"), "second"};
     p.text = gbk("第一行") + "\r\nsecond";
     p.alignment = mode;
@@ -323,7 +324,7 @@ std::vector<LayerEntry> paragraphs() {
 
 LayerEntry textObject(int mode, bool switchesOn) {
   LayerEntry e = objectOf(ObjectType::Text, mode + 1 + (switchesOn ? 10 : 0));
-  TextSettings& t = e.object.text;
+  TextSettings& t = e.object.text();
   t.text = "000001";
   t.letterSpacing = 0.5f;
   t.characterWidth = seq.i();
@@ -381,7 +382,7 @@ LayerEntry textObject(int mode, bool switchesOn) {
 
 LayerEntry codeObject(int symbology, int mode, int number) {
   LayerEntry e = objectOf(ObjectType::Code2D, number);
-  Code2DSettings& c = e.object.code2d;
+  Code2DSettings& c = e.object.code2d();
   c.symbology = barcode::symbologyOfCode(symbology);
   c.data = gbk("二维码") + "<GS>1";
   c.rotation = 180;
@@ -447,7 +448,7 @@ LayerEntry codeObject(int symbology, int mode, int number) {
 
 LayerEntry barcodeObject(int symbology, int mode, int number) {
   LayerEntry e = objectOf(ObjectType::Barcode, number);
-  BarcodeSettings& b = e.object.barcode;
+  BarcodeSettings& b = e.object.barcode();
   b.symbology = barcode::symbologyOfCode(symbology);
   b.data = "6901234567892";
   b.rotation = 270;
@@ -519,7 +520,7 @@ LayerEntry barcodeObject(int symbology, int mode, int number) {
 
 LayerEntry dataSourceObject(int kind) {
   LayerEntry e = objectOf(ObjectType::DataSource, kind + 1);
-  DataSourceDef& d = e.object.dataSource;
+  DataSourceDef& d = e.object.dataSource();
   d.kind = kind;
   const IntList numbers = {0, 2, seq.i()};
   const TextList names = {"a", gbk("名称"), "c"};

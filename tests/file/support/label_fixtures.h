@@ -19,7 +19,7 @@ inline void PrintTo(const LabelDocument& document, std::ostream* out) {
   *out << "document of " << document.objectList.size() << " objects";
 }
 inline void PrintTo(const LayerEntry& entry, std::ostream* out) {
-  *out << "object of type " << typeCode(entry.object.objectType);
+  *out << "object of type " << typeCode(entry.object.objectType());
 }
 }  // namespace qb::document
 

@@ -44,7 +44,8 @@ namespace {
 
 LabelDocument withoutEarlyOnlyMembers(LabelDocument d) {
   for (LayerEntry& entry : d.objectList) {
-    BarcodeSettings& barcode = entry.object.barcode;
+    if (entry.object.objectType() != ObjectType::Barcode) continue;
+    BarcodeSettings& barcode = entry.object.barcode();
     barcode.legacyEanUpc = {};
     barcode.legacyCodabar = {};
     barcode.legacyCode39 = {};

@@ -13,8 +13,8 @@ namespace qb::print::test {
 
 document::LayerEntry code128Object() {
   document::LayerEntry entry = eanSerialObject("", kCodeX1, kCodeY1, kCodeX2, kCodeY2);
-  entry.object.barcode->symbology = barcode::Symbology::Code128B;  // Code 128 B
-  entry.object.barcode->options.moduleWidth = 12;
+  entry.object.barcode().symbology = barcode::Symbology::Code128B;  // Code 128 B
+  entry.object.barcode().options.moduleWidth = 12;
   return entry;
 }
 
@@ -40,10 +40,10 @@ document::LabelDocument labelWithSource(document::DataSourceKind kind,
   doc.labelSettings.printPageNumbers = 0;
   document::LayerEntry source;
   source.name = platform::gbk("数据源1");
-  source.object.objectType = document::ObjectType::DataSource;
-  source.object.dataSource->kind = static_cast<int>(kind);
-  source.object.dataSource->recordCount = 2;
-  fill(source.object.dataSource);
+  source.object.setKind(document::ObjectType::DataSource);
+  source.object.dataSource().kind = static_cast<int>(kind);
+  source.object.dataSource().recordCount = 2;
+  fill(source.object.dataSource());
   doc.objectList.push_back(source);
   document::LayerEntry code = code128Object();
   bindToField(code, platform::gbk("数据源1"), firstField);

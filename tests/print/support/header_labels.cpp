@@ -21,10 +21,10 @@ document::LabelDocument serialHeaderFile() {
   // The block starts at the text's corner: the header file's own margin
   // does not reach the page.
   document::LayerEntry serial = textObject("001", 700, 400, 5700, 1200);
-  serial.object.text->contentMode = static_cast<int>(document::TextContentMode::Serial);
-  serial.object.text->serial.step = 2;
-  serial.object.text->font.size = 14;
-  serial.object.text->fontSize = 14;
+  serial.object.text().contentMode = static_cast<int>(document::TextContentMode::Serial);
+  serial.object.text().serial.step = 2;
+  serial.object.text().font.size = 14;
+  serial.object.text().fontSize = 14;
   header.objectList.push_back(serial);
   header.objectList.push_back(eanSerialObject("4006381333931", 700, 1400, 4700, 3400));
   return header;

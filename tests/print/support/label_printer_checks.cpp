@@ -72,22 +72,21 @@ double mean(const std::vector<int>& values) {
 // widths its module and ratio give at `dpi`.
 void checkLinearWidths(const QImage& label, const document::LabelObject& object, int dpi, bool pixel,
                        SymbolCheck& check) {
-  const auto& b = object.barcode;
-  const double exact = b->options.moduleWidth * dpi / 1000.0;
+  const auto& b = object.barcode();
+  const double exact = b.options.moduleWidth * dpi / 1000.0;
   const double module = pixel ? std::round(exact) : exact;
   std::vector<double> ideals;
-  if (twoWidthSymbology(b->symbology))
-    ideals = {module, module * b->options.ratio};
+  if (twoWidthSymbology(b.symbology))
+    ideals = {module, module * b.options.ratio};
   else
     ideals = {module, 2 * module, 3 * module, 4 * module};
   const QRect box = boxInDots(object, dpi, label);
-  const int row = dotsOf(std::min(object.points[0].y, object.points[1].y) + b->barHeight / 2, dpi);
+  const int row = dotsOf(std::min(object.points[0].y, object.points[1].y) + b.barHeight / 2, dpi);
   const std::vector<int> runs = qb::test::runWidths(label, row, box.left(), box.right() + 1);
   // Drawn in 0.01 mm, the correction is a fraction of a dot more or less
   // on top of the element's width; whole dots (pixel driver) leave it out.
-  const std::vector<bool> corrected = b->symbology == barcode::Symbology::Ean13 && !pixel
-                                          ? eanCorrectedElements(b->data)
-                                          : std::vector<bool>{};
+  const std::vector<bool> corrected =
+      b.symbology == barcode::Symbology::Ean13 && !pixel ? eanCorrectedElements(b.data) : std::vector<bool>{};
   std::ostringstream wrong;
   for (size_t i = 0; i < runs.size(); ++i) {
     const int r = runs[i];
@@ -126,7 +125,7 @@ std::vector<int> firstDarkRow(const QImage& label, const QRect& box) {
 // Data Matrix (one module dark, one light).
 void checkCodeModules(const QImage& label, const document::LabelObject& object, int dpi, bool pixel, bool qr,
                       SymbolCheck& check) {
-  const double exact = object.code2d->moduleSize * dpi / 1000.0;
+  const double exact = object.code2d().moduleSize * dpi / 1000.0;
   const double module = pixel ? std::round(exact) : exact;
   const std::vector<int> runs = firstDarkRow(label, boxInDots(object, dpi, label));
   std::ostringstream wrong;

@@ -19,7 +19,7 @@ constexpr float kLeft = 500, kLinearTop = 500, kLinearPitch = 2000, kCodeTop = 1
 document::LayerEntry objectEntry(int type, int number, float x1, float y1, float x2, float y2) {
   document::LayerEntry entry;
   entry.name = document::objectTypePrefix(document::objectTypeOf(type)) + std::to_string(number);
-  entry.object.objectType = document::objectTypeOf(type);
+  entry.object.setKind(document::objectTypeOf(type));
   entry.object.points[0] = {x1, y1};
   entry.object.points[1] = {x2, y2};
   return entry;
@@ -63,27 +63,27 @@ document::LabelDocument symbolTableLabel(const SymbolTableOptions& options) {
     if (symbol.objectType == kLinear) {
       const float top = kLinearTop + kLinearPitch * static_cast<float>(linear);
       document::LayerEntry entry = objectEntry(kLinear, ++linear, kLeft, top, kLeft + 8000, top + 1600);
-      auto& b = entry.object.barcode;
+      auto& b = entry.object.barcode();
       b = qb::test::sampleBarcode(barcode::storedCode(symbol.symbology), symbol.data);
-      b->options.moduleWidth = options.linearMils;
-      b->barHeight = 1200;
+      b.options.moduleWidth = options.linearMils;
+      b.barHeight = 1200;
       doc.objectList.push_back(entry);
     } else {
       const float left = kLeft + (kCodeSize + 500) * static_cast<float>(codes);
       document::LayerEntry entry =
           objectEntry(kCode2D, ++codes, left, kCodeTop, left + kCodeSize, kCodeTop + kCodeSize);
-      auto& c = entry.object.code2d;
+      auto& c = entry.object.code2d();
       c = qb::test::sampleCode2D(barcode::storedCode(symbol.symbology), symbol.data);
-      c->moduleColour = 0;
-      c->backgroundColour = 0xFFFFFF;
-      c->moduleSize = options.codeMils;
+      c.moduleColour = 0;
+      c.backgroundColour = 0xFFFFFF;
+      c.moduleSize = options.codeMils;
       doc.objectList.push_back(entry);
     }
   }
   doc.documentOpen = 1;
   // Each symbol's box as the program fits it to the symbol.
   for (int i = 1; i <= static_cast<int>(doc.objectList.size()); ++i)
-    if (doc.objectList[static_cast<size_t>(i - 1)].object.objectType == document::objectTypeOf(kLinear))
+    if (doc.objectList[static_cast<size_t>(i - 1)].object.objectType() == document::objectTypeOf(kLinear))
       render::barcodePainter().encodeObject(doc, i);
   if (options.pixelDriver) {
     // As the print settings window applies a driver change.

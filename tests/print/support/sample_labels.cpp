@@ -16,7 +16,7 @@ namespace {
 document::LayerEntry objectOf(ObjectType type, float x1, float y1, float x2, float y2) {
   document::LayerEntry entry;
   entry.name = document::objectTypePrefix(type) + "1";
-  entry.object.objectType = type;
+  entry.object.setKind(type);
   entry.object.points[0] = {x1, y1};
   entry.object.points[1] = {x2, y2};
   return entry;
@@ -26,44 +26,44 @@ document::LayerEntry objectOf(ObjectType type, float x1, float y1, float x2, flo
 
 document::LayerEntry textObject(const std::string& gbkText, float x1, float y1, float x2, float y2) {
   document::LayerEntry entry = objectOf(ObjectType::Text, x1, y1, x2, y2);
-  auto& text = entry.object.text;
-  text->text = gbkText;
-  text->font.face = platform::gbk("宋体");
-  text->font.size = 10;
-  text->fontSize = 10;
-  text->textColour = 0;
-  text->backgroundColour = static_cast<std::int32_t>(0xFF000000u);
+  auto& text = entry.object.text();
+  text.text = gbkText;
+  text.font.face = platform::gbk("宋体");
+  text.font.size = 10;
+  text.fontSize = 10;
+  text.textColour = 0;
+  text.backgroundColour = static_cast<std::int32_t>(0xFF000000u);
   return entry;
 }
 
 document::LayerEntry eanSerialObject(const std::string& start, float x1, float y1, float x2, float y2) {
   document::LayerEntry entry = objectOf(ObjectType::Barcode, x1, y1, x2, y2);
-  auto& b = entry.object.barcode;
+  auto& b = entry.object.barcode();
   b = qb::test::sampleBarcode(24, start);
-  b->contentMode = static_cast<int>(document::BarcodeContentMode::Serial);
-  b->serial.step = 1;
-  b->serial.updateAfterPrint = 1;
-  b->barHeight = 1200;
+  b.contentMode = static_cast<int>(document::BarcodeContentMode::Serial);
+  b.serial.step = 1;
+  b.serial.updateAfterPrint = 1;
+  b.barHeight = 1200;
   return entry;
 }
 
 document::LayerEntry qrObject(const std::string& text, float x1, float y1, float x2, float y2) {
   document::LayerEntry entry = objectOf(ObjectType::Code2D, x1, y1, x2, y2);
-  auto& c = entry.object.code2d;
+  auto& c = entry.object.code2d();
   c = qb::test::sampleCode2D(barcode::storedCode(barcode::Symbology::QrCode), text);
-  c->moduleColour = 0;
-  c->backgroundColour = 0xFFFFFF;
-  c->moduleSize = 20;
+  c.moduleColour = 0;
+  c.backgroundColour = 0xFFFFFF;
+  c.moduleSize = 20;
   return entry;
 }
 
 document::LayerEntry rectangleObject(float x1, float y1, float x2, float y2) {
   document::LayerEntry entry = objectOf(ObjectType::Rectangle, x1, y1, x2, y2);
-  auto& r = entry.object.rectangle;
-  r->penStyle = 1;
-  r->borderWidth = 0.3f;
-  r->borderColour = 0;
-  r->fillColour = static_cast<std::int32_t>(0xFF000000u);
+  auto& r = entry.object.rectangle();
+  r.penStyle = 1;
+  r.borderWidth = 0.3f;
+  r.borderColour = 0;
+  r.fillColour = static_cast<std::int32_t>(0xFF000000u);
   return entry;
 }
 
@@ -113,41 +113,41 @@ namespace qb::print::test {
 document::LayerEntry csvSourceObject(const std::string& name, const std::string& path, int records) {
   document::LayerEntry entry;
   entry.name = name;
-  entry.object.objectType = ObjectType::DataSource;
-  auto& def = entry.object.dataSource;
-  def->kind = static_cast<int>(document::DataSourceKind::TextFile);
-  def->textFile.path = path;
-  def->textFile.separator = ",";
-  def->textFile.separatorCode = 3;
-  def->recordCount = records;
+  entry.object.setKind(ObjectType::DataSource);
+  auto& def = entry.object.dataSource();
+  def.kind = static_cast<int>(document::DataSourceKind::TextFile);
+  def.textFile.path = path;
+  def.textFile.separator = ",";
+  def.textFile.separatorCode = 3;
+  def.recordCount = records;
   return entry;
 }
 
 document::LayerEntry sqliteSourceObject(const std::string& name, const std::string& path,
                                         const std::string& table, int records) {
   document::LayerEntry entry = csvSourceObject(name, "", records);
-  auto& def = entry.object.dataSource;
-  def->kind = static_cast<int>(document::DataSourceKind::Sqlite);
-  def->sqlite.path = path;
-  def->sqlite.table = table;
+  auto& def = entry.object.dataSource();
+  def.kind = static_cast<int>(document::DataSourceKind::Sqlite);
+  def.sqlite.path = path;
+  def.sqlite.table = table;
   return entry;
 }
 
 void bindToField(document::LayerEntry& entry, const std::string& source, int field) {
   auto& object = entry.object;
   document::SourceBinding* binding = nullptr;
-  switch (object.objectType) {
+  switch (object.objectType()) {
     case ObjectType::Text:
-      object.text->contentMode = static_cast<int>(document::TextContentMode::SourceField);
-      binding = &object.text->source;
+      object.text().contentMode = static_cast<int>(document::TextContentMode::SourceField);
+      binding = &object.text().source;
       break;
     case ObjectType::Barcode:
-      object.barcode->contentMode = static_cast<int>(document::BarcodeContentMode::SourceField);
-      binding = &object.barcode->source;
+      object.barcode().contentMode = static_cast<int>(document::BarcodeContentMode::SourceField);
+      binding = &object.barcode().source;
       break;
     case ObjectType::Code2D:
-      object.code2d->contentMode = static_cast<int>(document::Code2DContentMode::SourceField);
-      binding = &object.code2d->source;
+      object.code2d().contentMode = static_cast<int>(document::Code2DContentMode::SourceField);
+      binding = &object.code2d().source;
       break;
     default:
       return;
@@ -162,9 +162,9 @@ document::LabelDocument shippedSampleLabel() {
   // 5 mm above it.
   doc.labelSettings.topMargin = 10;
   for (document::LayerEntry& entry : doc.objectList)
-    if (entry.object.objectType == ObjectType::Barcode) {
-      entry.object.barcode->options.moduleWidth = 10.393f;
-      entry.object.barcode->options.eanUpc.magnification = 1;  // "0.80"
+    if (entry.object.objectType() == ObjectType::Barcode) {
+      entry.object.barcode().options.moduleWidth = 10.393f;
+      entry.object.barcode().options.eanUpc.magnification = 1;  // "0.80"
     }
   return doc;
 }
@@ -180,8 +180,7 @@ document::LabelDocument blackBoxSheet(int across, int down, int labels, int star
   document::LabelDocument doc = sampleSheetLabel(labels);
   doc.labelPage = labelOf(50, 30);
   document::LayerEntry box = rectangleObject(0, 0, 5000, 3000);
-  box.object.objectType = ObjectType::FilledRectangle;
-  box.object.rectangle->fillColour = 0;
+  box.object.setKind(ObjectType::FilledRectangle);
   doc.objectList = {box};
   auto& s = doc.labelSettings;
   s.autoFit = 0;
@@ -205,8 +204,8 @@ document::LabelDocument plainTextLabel(const document::DataSourceDef* def) {
   if (!def) return doc;
   document::LayerEntry source;
   source.name = platform::gbk("数据源1");
-  source.object.objectType = ObjectType::DataSource;
-  source.object.dataSource = *def;
+  source.object.setKind(ObjectType::DataSource);
+  source.object.dataSource() = *def;
   doc.objectList.push_back(source);
   bindToField(doc.objectList[1], source.name, 1);
   return doc;

@@ -19,15 +19,15 @@ std::unique_ptr<QGuiApplication> guiApplicationIfNone() {
 document::LabelObject probeTextObject(int rotation, float along) {
   const bool alongY = rotation == 90 || rotation == 270;
   document::LabelObject o;
-  o.objectType = document::ObjectType::Text;
+  o.setKind(document::ObjectType::Text);
   o.points[0] = {500, 500};
   o.points[1] = alongY ? document::DocPoint{1000, 500 + along} : document::DocPoint{500 + along, 1000};
-  o.text->font.face = "Arial";
-  o.text->font.size = 14;
-  o.text->lineHeight = 500;
-  o.text->rotation = rotation;
-  o.text->textColour = 0;
-  o.text->backgroundColour = static_cast<std::int32_t>(kProbeFill);
+  o.text().font.face = "Arial";
+  o.text().font.size = 14;
+  o.text().lineHeight = 500;
+  o.text().rotation = rotation;
+  o.text().textColour = 0;
+  o.text().backgroundColour = static_cast<std::int32_t>(kProbeFill);
   return o;
 }
 
@@ -38,7 +38,7 @@ InkBounds probeText(const platform::gdi::Dib& dib) {
 }
 
 void colourFirstCharacter(document::LabelObject& object) {
-  document::MultiColourSettings& colours = object.text->multiColour;
+  document::MultiColourSettings& colours = object.text().multiColour;
   colours.enabled = 1;
   colours.colours = {static_cast<std::int32_t>(kProbeFirst)};
   colours.range = "1-1";
