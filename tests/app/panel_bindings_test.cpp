@@ -96,7 +96,8 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
         qb::apptest::clickNamed(window(), row.colourSwitch);
         return well == 0 ? qb::editor::kSwitchedBlack : well;
       }
-      case BoundControl::ComboValue: {
+      case BoundControl::ComboValue:
+      case BoundControl::FontSize: {
         auto* combo = static_cast<QComboBox*>(control);
         const int next = (combo->currentIndex() + 1) % combo->count();
         qb::apptest::pickItem(combo, combo->itemText(next));
@@ -110,6 +111,7 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
         return was ? 0 : 1;
       }
       case BoundControl::Text:
+      case BoundControl::FontFace:
         ADD_FAILURE() << "a text row is put in by putText";
     }
     return 0;
@@ -127,9 +129,15 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
   }
 
   // A text typed into a text row's box and Enter, as the user ends it; a
-  // file a label shows is chosen in the file dialog of the button beside it.
+  // file a label shows is chosen in the file dialog of the button beside it;
+  // a face combo's next face is picked.
   template <class Record, class Change>
   QString putText(const Binding<Record, Change>& row) {
+    if (auto* faces = qobject_cast<QComboBox*>(window().control<QWidget>(row.control))) {
+      const QString next = faces->itemText((faces->currentIndex() + 1) % faces->count());
+      qb::apptest::pickItem(faces, next);
+      return next;
+    }
     if (qobject_cast<QLabel*>(window().control<QWidget>(row.control))) {
       EXPECT_EQ(row.control, qb::editor::main_window::图片路径) << "a label the test cannot put a file into";
       const QString file = QString::fromStdString(picture("other.png").string());
@@ -168,6 +176,7 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
     if (auto* lines = qobject_cast<QTextEdit*>(control)) return lines->toPlainText();
     if (auto* line = qobject_cast<QLineEdit*>(control)) return line->text();
     if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+    if (auto* faces = qobject_cast<QComboBox*>(control)) return faces->currentText();
     ADD_FAILURE() << "no text box";
     return {};
   }
@@ -194,13 +203,15 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
         return window().control<QCheckBox>(row.colourSwitch)->isChecked()
                    ? static_cast<qb::editor::ColourWell*>(control)->colour()
                    : qb::document::kNoColour;
-      case BoundControl::ComboValue: {
+      case BoundControl::ComboValue:
+      case BoundControl::FontSize: {
         auto* combo = static_cast<QComboBox*>(control);
         return combo->itemData(combo->currentIndex()).toInt();
       }
       case BoundControl::ToolbarButton:
         return buttonOf(row)->isChecked() ? 1 : 0;
       case BoundControl::Text:
+      case BoundControl::FontFace:
         break;  // see shownText
     }
     return 0;
@@ -271,7 +282,7 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
   void walkRow(const Binding<Record, Change>& row, int index, const Record& (*recordOf)(const LabelObject&)) {
     SCOPED_TRACE(row.member);
     const int before = snapshots();
-    if (row.kind == BoundControl::Text) {
+    if (row.kind == BoundControl::Text || row.kind == BoundControl::FontFace) {
       const QString typed = putText(row);
       EXPECT_EQ(row.readText(recordOf(object(index))), qb::editor::toGbk(typed)) << "the member holds it";
       EXPECT_EQ(snapshots(), before + 1) << "one undo step";
@@ -355,7 +366,7 @@ struct BarcodeType {
 const BarcodeType kBarcodeTypes[] = {
     {"drawn", "", {}},
     {"placement", "", {"rotation", "textAlignment", "barHeight"}},
-    {"font", "", {"font.bold", "font.italic", "font.underline", "font.strikeOut"}},
+    {"font", "", {"font.face", "font.size", "font.bold", "font.italic", "font.underline", "font.strikeOut"}},
     {"code39", "Code 39", {"options.showStartStop", "options.addCheckDigit", "options.checkMethod"}},
     {"gs1_128", "UCC/EAN(GS1)-128 Auto", {"hideAiParentheses", "options.code128SetChoice"}},
     {"centred", "", {"letterSpacing"}, e::panel::条码中间对齐},
@@ -475,19 +486,53 @@ TEST_P(CodePageBindingsTest, EveryRowGoesInAndComesBack) {
 INSTANTIATE_TEST_SUITE_P(Types, CodePageBindingsTest, ::testing::ValuesIn(kCodeTypes),
                          [](const ::testing::TestParamInfo<CodeType>& type) { return type.param.name; });
 
-// The code's text styles, offered once the user shows the text.
+// The code's text switched on by its row, which offers the text's face and
+// styles (and gives the text its default face and size); then the face and
+// the styles.
 TEST_F(PanelBindingsTest, EveryRowOfTheCodeTextGoesInAndComesBack) {
   chooseTool(qb::render::drawTool(ObjectType::Code2D));
   drag(at(500, 500), at(2500, 2500));
   const int code = objects();
   ASSERT_EQ(doc().currentObject, code);
-  qb::apptest::clickNamed(window(), e::panel::二维条码_显示字符选择框);
+  ASSERT_EQ(object(code).code2d().textSettings.show, 0);
+  walk<d::Code2DSettings>(
+      e::code2DTextSwitchAndFaceBindings(), code,
+      [](const LabelObject& o) -> const auto& { return o.code2d(); });
   ASSERT_EQ(object(code).code2d().textSettings.show, 1);
+  EXPECT_FALSE(object(code).code2d().textSettings.font.face.empty());
+  EXPECT_GT(object(code).code2d().textSettings.font.size, 0);
+  EXPECT_TRUE(window().control<QWidget>(e::panel::二维码字型工具条)->isEnabled()) << "the styles are offered";
   std::set<std::string> walked;
   walkOffered<d::Code2DSettings, d::Code2DSettings>(
       e::code2DTextBindings(), code, [](const LabelObject& o) -> const auto& { return o.code2d(); }, walked);
   for (const e::Code2DTextBinding& row : e::code2DTextBindings())
     EXPECT_TRUE(walked.count(row.member)) << row.member << " is not offered";
+}
+
+// A face chosen on the barcode page or the code page is shown in the
+// toolbar's font combo as well (the code's text shown first, which offers
+// its face).
+TEST_F(PanelBindingsTest, TheToolbarShowsAFaceChosenOnACodePage) {
+  const struct {
+    ObjectType type;
+    qb::platform::ControlName faces;
+    QPoint from, to;
+  } pages[] = {
+      {ObjectType::Barcode, e::panel::条码字体组合框, at(500, 500), at(3000, 1500)},
+      {ObjectType::Code2D, e::panel::二维码字体组合框, at(500, 2000), at(2500, 4000)},
+  };
+  auto* toolbar = window().control<QComboBox>(e::main_window::全局字体组合框);
+  ASSERT_NE(toolbar, nullptr);
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.faces);
+    chooseTool(qb::render::drawTool(page.type));
+    drag(page.from, page.to);
+    if (page.type == ObjectType::Code2D) qb::apptest::clickNamed(window(), e::panel::二维条码_显示字符选择框);
+    auto* faces = window().control<QComboBox>(page.faces);
+    const QString other = faces->itemText((std::max(0, toolbar->currentIndex()) + 1) % faces->count());
+    qb::apptest::pickItem(faces, other);
+    EXPECT_EQ(toolbar->currentText(), other);
+  }
 }
 
 // The label page, shown while no object is chosen, and the label's size in

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "document/colours.h"
 #include "editor/panel/main_window_names.h"
@@ -203,6 +204,50 @@ const CaptureCase kCases[] = {
        p.setCurrentIndex(qb::editor::panel::mPDF_行组合框, 0);
      },
      [](const ToolDefaults& d, PanelModel&) { EXPECT_EQ(d.code2d.microPdf417.request.rows, 0); }},
+    // What the page's radios, check boxes and combos show, read through
+    // the rows of its tables; a pair of radios with neither on (a page not
+    // yet shown) is UTF-8, and no radio of the rotation on is 270°.
+    {"barcode takes the rotation and check digit the page shows", 8, 0,
+     [](PanelModel& p) {
+       p.setChecked(qb::editor::panel::条码0单选框, false);
+       p.setChecked(qb::editor::panel::条码180单选框, true);
+       p.setChecked(qb::editor::panel::条码自校验选择框, true);
+     },
+     [](const ToolDefaults& d, PanelModel&) {
+       EXPECT_EQ(d.barcode.rotation, 180);
+       EXPECT_EQ(d.barcode.options.addCheckDigit, 1);
+     }},
+    {"barcode with no rotation radio on is turned 270", 8, 0,
+     [](PanelModel& p) { p.setChecked(qb::editor::panel::条码0单选框, false); },
+     [](const ToolDefaults& d, PanelModel&) { EXPECT_EQ(d.barcode.rotation, 270); }},
+    {"QR on a page not yet shown is UTF-8", 14, 0,
+     [](PanelModel& p) {
+       selectByValue(p, qb::editor::panel::二维_条码类型组合框, 101);
+       p.setChecked(qb::editor::panel::二维_条码0单选框, false);
+       p.setChecked(qb::editor::panel::二维_条码90单选框, true);
+     },
+     [](const ToolDefaults& d, PanelModel& p) {
+       EXPECT_EQ(d.code2d.rotation, 90);
+       EXPECT_EQ(d.code2d.qr.utf8, 1);
+       EXPECT_EQ(d.code2d.qr.startMode, p.itemValue(qb::editor::panel::QR_开始模式组合框,
+                                                    p.currentIndex(qb::editor::panel::QR_开始模式组合框)));
+     }},
+    {"Data Matrix takes its character set and ANSI", 14, 0,
+     [](PanelModel& p) {
+       selectByValue(p, qb::editor::panel::二维_条码类型组合框, 102);
+       p.setCurrentIndex(qb::editor::panel::DataMatrix_字符集, 1);
+       p.setChecked(qb::editor::panel::DM编码_ANSI, true);
+     },
+     [](const ToolDefaults& d, PanelModel&) {
+       EXPECT_EQ(d.code2d.dataMatrix.charset, 1);
+       EXPECT_EQ(d.code2d.dataMatrix.utf8, 0);
+     }},
+    {"MicroPDF417 takes its columns", 14, 0,
+     [](PanelModel& p) {
+       selectByValue(p, qb::editor::panel::二维_条码类型组合框, 104);
+       p.setCurrentIndex(qb::editor::panel::mPDF_列组合框, 2);
+     },
+     [](const ToolDefaults& d, PanelModel&) { EXPECT_EQ(d.code2d.microPdf417.request.columns, 2); }},
     {"data source starts without a connection", 9, 0, [](PanelModel&) {},
      [](const ToolDefaults& d, PanelModel&) {
        EXPECT_EQ(d.dataSource.kind, 0);
@@ -235,6 +280,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, ToolDefaultsTest, ::testing::ValuesIn(kCases), [
 });
 
 class ToolCaptureTest : public PanelLogicTest {};
+
+// Each symbology's pair of encoding radios: the radio on decides, and with
+// neither on (a page not yet shown) the data is UTF-8.
+TEST_F(ToolCaptureTest, EachEncodingPairIsReadThroughItsRow) {
+  namespace names = qb::editor::panel;
+  const struct {
+    int code;
+    std::optional<qb::platform::ControlName> on;
+    int utf8;
+    int (*stored)(const document::Code2DSettings&);
+  } cases[] = {
+      {101, std::nullopt, 1, [](const document::Code2DSettings& s) { return s.qr.utf8; }},
+      {101, names::QR编码_ANSI, 0, [](const document::Code2DSettings& s) { return s.qr.utf8; }},
+      {102, names::DM编码_UTF8, 1, [](const document::Code2DSettings& s) { return s.dataMatrix.utf8; }},
+      {106, std::nullopt, 1, [](const document::Code2DSettings& s) { return s.aztec.utf8; }},
+      {106, names::Az编码_ANSI, 0, [](const document::Code2DSettings& s) { return s.aztec.utf8; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.code << (c.on ? " with a radio on" : " with none on"));
+    ToolDefaults defaults;
+    editor::resetToolPanel(editor, 14);
+    selectByValue(panel, names::二维_条码类型组合框, c.code);
+    for (qb::platform::ControlName radio : {names::QR编码_ANSI, names::QR编码_UTF8, names::DM编码_ANSI,
+                                            names::DM编码_UTF8, names::Az编码_ANSI, names::Az编码_UTF8})
+      panel.setChecked(radio, radio == c.on);
+    editor::captureToolDefaults(editor, defaults, 14);
+    EXPECT_EQ(c.stored(defaults.code2d), c.utf8);
+  }
+}
 
 TEST_F(ToolCaptureTest, CtrlHeldKeepsWhatThePageShowed) {
   ToolDefaults defaults;

@@ -14,6 +14,7 @@
 #include "app/text_windows/font_properties_window_names.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/panel/colour_well.h"
+#include "editor/panel/font_size_combo.h"
 #include "editor/panel/page_tables.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"

@@ -72,17 +72,22 @@ bool boundEvent(CanvasEditor& editor, const PanelEvent& event) {
   return false;
 }
 
-// A row of the code's text: stored into the current code itself, which is
-// drawn again and recorded.
+// A row of the code's text or of its switch: stored into the current code
+// itself, which is drawn again and recorded once the controls that follow
+// the row show its value.
 bool boundTextEvent(CanvasEditor& editor, const PanelEvent& event) {
   const editor::Code2DTextBinding* row = editor::bindingFor(editor::code2DTextBindings(), event);
+  if (!row) row = editor::bindingFor(editor::code2DTextSwitchAndFaceBindings(), event);
   if (!row) return false;
   document::LabelObject* object = currentObject(editor);
   if (!object) return true;
+  editor::prepareStore(editor.controls(), *row, event);
   editor::storeMember(editor.controls(), *row, object->code2d());
+  editor::followBound(editor.controls(), *row);
   editor.documentViews().documentChanged();
   editor.documentViews().documentEdited();
   if (row->effects & editor::kGlobalFontCombos) editor.documentViews().selectionFontChanged();
+  editor::showStoredOutside(editor.controls(), *row);
   return true;
 }
 
@@ -99,11 +104,7 @@ const std::vector<Route>& routes() {
        [](CanvasEditor& e, const PanelEvent& ev) { stepCode2DModuleSize(e, ev.value); }},
       {Kind::EnterKey, editor::panel::二维条码窄单元值, plain(commitCode2DModuleSize)},
       {Kind::ItemSelected, editor::panel::二维_条码类型组合框, plain(changeCode2DSymbology)},
-      {Kind::Clicked, editor::panel::二维条码_显示字符选择框, plain(toggleCode2DText)},
       {Kind::Clicked, editor::panel::QR_彩码选择框, plain(toggleQrMulticolour)},
-      {Kind::EnterKey, editor::panel::二维码字号组合框, plain(changeCode2DTextSize)},
-      {Kind::ItemSelected, editor::panel::二维码字号组合框, plain(changeCode2DTextSize)},
-      {Kind::ItemSelected, editor::panel::二维码字体组合框, plain(changeCode2DTextFace)},
       {Kind::TextChanged, editor::panel::二维_条码_提示说明文字框, plain(changeCode2DPrompt)},
       {Kind::TextChanged, editor::panel::二维条码码表编辑框, plain(changeCode2DSerialAlphabet)},
       {Kind::TextChanged, editor::panel::二维条码阈值框, plain(changeCode2DThreshold)},

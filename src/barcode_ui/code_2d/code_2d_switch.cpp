@@ -61,7 +61,7 @@ void shapeMaxiCodeText(editor::CanvasEditor& editor) {
   // A MaxiCode shows no text: the text's controls follow the cleared box.
   // The record itself is rebuilt from the page below, so nothing is stored
   // here and the switch stays one undo step.
-  enableCode2DTextControls(c, false);
+  editor::enableCode2DTextControls(c, false);
 }
 
 void shapeMaxiCodeSize(editor::CanvasEditor& editor) {

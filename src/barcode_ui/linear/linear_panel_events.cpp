@@ -36,15 +36,6 @@ int state(const PanelControls& c, platform::ControlName box) { return c.checked(
 void change(editor::CanvasEditor& e, BarcodeChange ch) { applyBarcodeChange(e, ch); }
 void eanChange(editor::CanvasEditor& e, EanUpcChange ch) { applyEanUpcChange(e, ch); }
 
-void fontSize(editor::CanvasEditor& e) {
-  PanelControls& c = e.controls();
-  BarcodeChange ch;
-  ch.fontSize = editor::readFontSizeCombo(c, editor::panel::条码字号组合框);
-  change(e, ch);
-  if (c.has(editor::main_window::全局字号组合框))
-    editor::selectComboItemByValue(c, editor::main_window::全局字号组合框, *ch.fontSize);
-}
-
 void ratioSelected(editor::CanvasEditor& e) {
   PanelControls& c = e.controls();
   if (c.currentIndex(editor::panel::条码选择夹) == 0 && c.currentIndex(editor::panel::条码比率组合框) > 0)
@@ -67,13 +58,6 @@ void addOnClicked(editor::CanvasEditor& e) {
   c.setEnabled(editor::panel::条码附加码设置按钮, *ch.addOn == 1);
 }
 
-template <typename T>
-BarcodeChange with(std::optional<T> BarcodeChange::*member, T value) {
-  BarcodeChange ch;
-  ch.*member = value;
-  return ch;
-}
-
 using E = editor::CanvasEditor;
 using V = const editor::PanelEvent&;
 
@@ -92,6 +76,7 @@ bool boundEvent(E& e, V event, std::span<const editor::Binding<document::Barcode
   editor::storeMember(c, *row, ch);
   editor::followBound(c, *row);
   apply(e, ch);
+  editor::showStoredOutside(c, *row);
   editor::settleNumber(c, *row, event);
   if (row->effects & editor::kGlobalFontCombos) e.documentViews().selectionFontChanged();
   if (row->effects & editor::kPositionReadout) e.showPositionReadout();
@@ -103,17 +88,6 @@ const std::map<std::pair<Kind, platform::ControlName>, Handler>& handlers() {
   static const std::map<std::pair<Kind, platform::ControlName>, Handler> table = {
       {{Kind::ItemSelected, editor::panel::条码类型组合框}, [](E& e, V) { onBarcodeTypeSelected(e); }},
       {{Kind::EnterKey, editor::panel::条码数字编辑框}, [](E& e, V) { commitBarcodeData(e, kEnterKey); }},
-      {{Kind::ItemSelected, editor::panel::条码字体组合框},
-       [](E& e, V) {
-         PanelControls& c = e.controls();
-         const QString face =
-             c.itemText(editor::panel::条码字体组合框, c.currentIndex(editor::panel::条码字体组合框));
-         change(e, with(&BarcodeChange::fontFace, editor::toGbk(face)));
-         if (c.has(editor::main_window::全局字体组合框))
-           editor::selectComboItemByText(c, editor::main_window::全局字体组合框, face);
-       }},
-      {{Kind::EnterKey, editor::panel::条码字号组合框}, [](E& e, V) { fontSize(e); }},
-      {{Kind::ItemSelected, editor::panel::条码字号组合框}, [](E& e, V) { fontSize(e); }},
       {{Kind::ItemSelected, editor::panel::条码比率组合框}, [](E& e, V) { ratioSelected(e); }},
       {{Kind::Spinner, editor::panel::条码窄单元值}, [](E& e, V v) { stepBarcodeModuleWidth(e, v.value); }},
       {{Kind::EnterKey, editor::panel::条码窄单元值}, [](E& e, V) { moduleWidthEntered(e); }},

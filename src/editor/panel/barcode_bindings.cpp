@@ -7,6 +7,7 @@
 #include "barcode/linear/magnification.h"
 #include "barcode/symbology_table.h"
 #include "editor/panel/code_panel_lists.h"
+#include "editor/panel/main_window_names.h"
 #include "editor/panel/panel_name_groups.h"
 #include "editor/panel/panel_names.h"
 #include "render/barcode/barcode_painter.h"
@@ -27,12 +28,12 @@ const std::array kAlignments{panel::条码中间对齐, panel::条码左对齐, 
 
 // The change's apply redraws, records the step and shows the size: a row's
 // effects name only what follows besides.
-const std::array<BarcodeBinding, 19> kBarcodePage{{
+const std::array<BarcodeBinding, 21> kBarcodePage{{
     {.control = panel::条码0单选框,
      .member = "rotation",
      .kind = BoundControl::Radio,
      .read = [](const BarcodeSettings& b) { return rotationPosition(b.rotation); },
-     .write = [](BarcodeChange& ch, double v) { ch.rotation = int(v) * 90; },
+     .write = [](BarcodeChange& ch, double v) { ch.rotation = rotationAt(v); },
      .effects = kPositionReadout,
      .radios = kBarcodeRotation},
     // A text spread over the barcode's width (any alignment but the three)
@@ -149,6 +150,21 @@ const std::array<BarcodeBinding, 19> kBarcodePage{{
     {panel::条码字字间距, "letterSpacing", BoundControl::Number,
      [](const BarcodeSettings& b) { return double(b.letterSpacing); },
      [](BarcodeChange& ch, double v) { ch.letterSpacing = float(v); }, kNoEffect, 2, 0.1},
+    // A face chosen is chosen in the toolbar's font combo too, by its text.
+    {.control = panel::条码字体组合框,
+     .member = "font.face",
+     .kind = BoundControl::FontFace,
+     .effects = kNoEffect,
+     .readText = [](const BarcodeSettings& b) { return b.font.face; },
+     .writeText = [](BarcodeChange& ch, const std::string& face) { ch.fontFace = face; },
+     .showStored =
+         [](PanelControls& c, const QString& face) {
+           if (c.has(main_window::全局字体组合框))
+             selectComboItemByText(c, main_window::全局字体组合框, face);
+         }},
+    {panel::条码字号组合框, "font.size", BoundControl::FontSize,
+     [](const BarcodeSettings& b) { return double(b.font.size); },
+     [](BarcodeChange& ch, double v) { ch.fontSize = int(v); }, kToolbarFontSize},
 }};
 
 // The magnification the list shows: a standard step only while the module

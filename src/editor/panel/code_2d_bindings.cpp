@@ -3,7 +3,9 @@
 #include <array>
 
 #include "barcode/symbology_table.h"
+#include "document/colours.h"
 #include "editor/panel/code_panel_lists.h"
+#include "editor/panel/main_window_names.h"
 #include "editor/panel/panel_name_groups.h"
 #include "editor/panel/panel_names.h"
 
@@ -20,13 +22,17 @@ const std::array kQrUtf8{panel::QR编码_ANSI, panel::QR编码_UTF8};
 const std::array kDataMatrixUtf8{panel::DM编码_ANSI, panel::DM编码_UTF8};
 const std::array kAztecUtf8{panel::Az编码_ANSI, panel::Az编码_UTF8};
 
+// The data is encoded as UTF-8 unless ANSI is the radio on: a page not yet
+// shown, with neither on, encodes UTF-8.
+void utf8UnlessAnsi(Code2DChange& ch, double v) { ch.utf8 = v == 0 ? 0 : 1; }
+
 // The change's apply redraws, records the step and shows the size.
 const std::array<Code2DBinding, 3> kCode2DPage{{
     {.control = panel::二维_条码0单选框,
      .member = "rotation",
      .kind = BoundControl::Radio,
      .read = [](const Code2DSettings& s) { return rotationPosition(s.rotation); },
-     .write = [](Code2DChange& ch, double v) { ch.rotation = int(v) * 90; },
+     .write = [](Code2DChange& ch, double v) { ch.rotation = rotationAt(v); },
      .effects = kPositionReadout,
      .radios = kCode2DRotation},
     {panel::二维_条码颜色器1, "moduleColour", BoundControl::Colour,
@@ -80,7 +86,7 @@ const std::array<Code2DBinding, 5> kQrCode{{
      .member = "qr.utf8",
      .kind = BoundControl::Radio,
      .read = [](const Code2DSettings& s) { return on(s.qr.utf8 != 0); },
-     .write = [](Code2DChange& ch, double v) { ch.utf8 = int(v); },
+     .write = utf8UnlessAnsi,
      .effects = kNoEffect,
      .radios = kQrUtf8},
 }};
@@ -95,7 +101,7 @@ const std::array<Code2DBinding, 3> kDataMatrix{{
      .member = "dataMatrix.utf8",
      .kind = BoundControl::Radio,
      .read = [](const Code2DSettings& s) { return on(s.dataMatrix.utf8 != 0); },
-     .write = [](Code2DChange& ch, double v) { ch.utf8 = int(v); },
+     .write = utf8UnlessAnsi,
      .effects = kNoEffect,
      .radios = kDataMatrixUtf8},
     {panel::DataMatrix_字符集, "dataMatrix.charset", BoundControl::ComboIndex,
@@ -141,7 +147,7 @@ const std::array<Code2DBinding, 3> kAztecCode{{
      .member = "aztec.utf8",
      .kind = BoundControl::Radio,
      .read = [](const Code2DSettings& s) { return on(s.aztec.utf8 != 0); },
-     .write = [](Code2DChange& ch, double v) { ch.utf8 = int(v); },
+     .write = utf8UnlessAnsi,
      .effects = kNoEffect,
      .radios = kAztecUtf8},
 }};
@@ -178,9 +184,51 @@ const std::array<Code2DTextBinding, 4> kCode2DText{{
      .button = 3},
 }};
 
+// A text switched on gets what it lacks to be drawn: a face, a size and a
+// background other than black.
+constexpr const char* kShownTextFace = "Arial";
+constexpr int kShownTextSize = 12;
+
+void showCode2DText(Code2DSettings& s, double v) {
+  document::Code2DTextSettings& text = s.textSettings;
+  text.show = v != 0 ? 1 : 0;
+  if (text.show == 0) return;
+  if (text.background == 0) text.background = document::kNoColour;
+  if (text.font.face.empty()) text.font.face = kShownTextFace;
+  if (text.font.size == 0) text.font.size = kShownTextSize;
+}
+
+// The text's font controls are offered while the text is shown. A face
+// chosen is shown in the toolbar's font combo too, at its first face that
+// begins with it (none: the combo is left as it is).
+const std::array<Code2DTextBinding, 3> kCode2DShowText{{
+    {.control = panel::二维条码_显示字符选择框,
+     .member = "textSettings.show",
+     .kind = BoundControl::Check,
+     .read = [](const Code2DSettings& s) { return on(s.textSettings.show != 0); },
+     .write = showCode2DText,
+     .effects = kRedraw | kGlobalFontCombos,
+     .follow = [](PanelControls& c, double v) { enableCode2DTextControls(c, v != 0); }},
+    {.control = panel::二维码字体组合框,
+     .member = "textSettings.font.face",
+     .kind = BoundControl::FontFace,
+     .readText = [](const Code2DSettings& s) { return s.textSettings.font.face; },
+     .writeText = [](Code2DSettings& s, const std::string& face) { s.textSettings.font.face = face; },
+     .showStored =
+         [](PanelControls& c, const QString& face) {
+           if (!c.has(main_window::全局字体组合框)) return;
+           const int match = findItemByPrefix(c, main_window::全局字体组合框, face);
+           if (match >= 0) c.setCurrentIndex(main_window::全局字体组合框, match);
+         }},
+    {panel::二维码字号组合框, "textSettings.font.size", BoundControl::FontSize,
+     [](const Code2DSettings& s) { return double(s.textSettings.font.size); },
+     [](Code2DSettings& s, double v) { s.textSettings.font.size = int(v); }, kRedraw | kToolbarFontSize},
+}};
+
 }  // namespace
 
 std::span<const Code2DTextBinding> code2DTextBindings() { return kCode2DText; }
+std::span<const Code2DTextBinding> code2DTextSwitchAndFaceBindings() { return kCode2DShowText; }
 std::span<const Code2DBinding> code2DPageBindings() { return kCode2DPage; }
 std::span<const Code2DBinding> pdf417PageBindings() { return kPdf417; }
 std::span<const Code2DBinding> qrCodePageBindings() { return kQrCode; }

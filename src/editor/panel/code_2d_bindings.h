@@ -31,5 +31,9 @@ std::span<const Code2DBinding> aztecCodePageBindings();
 using Code2DTextBinding = Binding<document::Code2DSettings>;
 
 std::span<const Code2DTextBinding> code2DTextBindings();
+// The switch that shows the text and the text's face and size: filled whether the
+// text is shown or not, and stored into the code itself as the text's
+// table is.
+std::span<const Code2DTextBinding> code2DTextSwitchAndFaceBindings();
 
 }  // namespace qb::editor

@@ -140,4 +140,10 @@ void fillMicroPdfRowCombo(PanelControls& c) {
   for (int r : rows) c.addItem(panel::mPDF_行组合框, QString::number(r), r);
 }
 
+void enableCode2DTextControls(PanelControls& c, bool on) {
+  for (platform::ControlName name :
+       {panel::二维码字体属性按钮, panel::二维码字体组合框, panel::二维码字号组合框, panel::二维码字型工具条})
+    c.setEnabled(name, on);
+}
+
 }  // namespace qb::editor

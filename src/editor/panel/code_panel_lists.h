@@ -32,5 +32,8 @@ void fillLinearBarcodePanel(PanelControls& c);
 void fillCode2DSizeCombos(PanelControls& c, barcode::Symbology code);
 // fillMicroPdfRowCombo: the row counts allowed for the column count shown.
 void fillMicroPdfRowCombo(PanelControls& c);
+// The code text's font controls (properties button, face, size, styles)
+// follow the show-text box.
+void enableCode2DTextControls(PanelControls& c, bool on);
 
 }  // namespace qb::editor

@@ -12,6 +12,8 @@
 #include <string>
 
 #include "document/colours.h"
+#include "editor/panel/font_size_combo.h"
+#include "editor/panel/main_window_names.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_text.h"
 #include "platform/ui/control_names.h"
@@ -40,6 +42,15 @@ enum class BoundControl {
   // One checkable button (`button`) of a toolbar: pressed is 1, not 0; a
   // press of it stores.
   ToolbarButton,
+  // A combo of font faces showing the first face that begins with the
+  // member's text (letter case ignored), else the first that begins with
+  // "Arial"; a choice stores the chosen face's text. Read and written as a
+  // Text row is.
+  FontFace,
+  // A font-size combo shown at the last item whose value is the member's
+  // (else the number in its box); Enter or a choice stores the size it
+  // reads (font_size_combo.h), shown as read first.
+  FontSize,
 };
 
 // What shows a stored change besides its undo step.
@@ -49,6 +60,7 @@ enum BindingEffect : unsigned {
   kSizeReadout = 2,       // the size readout of the status bar
   kGlobalFontCombos = 4,  // the global font toolbar's combos
   kPositionReadout = 8,   // the position readout of the status bar
+  kToolbarFontSize = 16,  // the toolbar's size combo shows a stored size
 };
 
 // `Change` is what a store writes into: the record itself, or a partial
@@ -99,13 +111,23 @@ struct Binding {
   // What the member's value sets in the page's other controls (what they
   // offer, what they list), once the row's control shows it or stores it.
   void (*follow)(PanelControls&, double value) = nullptr;
+  // What a stored text sets outside the page (the toolbar's font combo),
+  // once the change is applied.
+  void (*showStored)(PanelControls&, const QString& text) = nullptr;
 };
+
+// The face a font face combo falls back to when it lists none beginning
+// with the member's.
+inline constexpr const char* kFallbackFace = "Arial";
 
 // The position of the radio a page checks for a stored rotation among its
 // 0°, 90°, 180° and 270° radios: any other rotation is shown as 270°.
 inline double rotationPosition(int degrees) {
   return degrees == 0 ? 0 : degrees == 90 ? 1 : degrees == 180 ? 2 : 3;
 }
+// The rotation a page's radio at `position` stands for: with none of them
+// on (a page not yet shown) it is 270°, as a stored rotation of no radio is.
+inline int rotationAt(double position) { return position >= 0 && position < 3 ? int(position) * 90 : 270; }
 
 // The colour a switched colour well holds for black, which is kept apart
 // from "no colour".
@@ -119,10 +141,27 @@ bool bindsControl(const Binding<Record, Change>& row, platform::ControlName cont
   return control == row.control || (row.kind == BoundControl::SwitchedColour && control == row.colourSwitch);
 }
 
-// The text a Text row's box holds, in the label's encoding.
+// The text of a combo's chosen item; empty with none chosen.
+inline QString chosenItemText(const PanelControls& c, platform::ControlName combo) {
+  const int index = c.currentIndex(combo);
+  return index >= 0 ? c.itemText(combo, index) : QString();
+}
+
+// A text row's member as its control shows it.
+inline bool holdsText(BoundControl kind) {
+  return kind == BoundControl::Text || kind == BoundControl::FontFace;
+}
+
+// The text a Text row's box holds or a FontFace row's combo has chosen.
+template <class Record, class Change>
+QString controlText(const PanelControls& c, const Binding<Record, Change>& row) {
+  return row.kind == BoundControl::FontFace ? chosenItemText(c, row.control) : c.text(row.control);
+}
+
+// The same in the label's encoding.
 template <class Record, class Change>
 std::string boundText(const PanelControls& c, const Binding<Record, Change>& row) {
-  return toGbk(c.text(row.control));
+  return toGbk(controlText(c, row));
 }
 
 // The number a Number row's box holds as typed, before its bounds.
@@ -156,7 +195,10 @@ double boundValue(const PanelControls& c, const Binding<Record, Change>& row) {
       return selectedItemValue(c, row.control);
     case BoundControl::ToolbarButton:
       return c.buttonChecked(row.control, row.button) ? 1 : 0;
+    case BoundControl::FontSize:
+      return fontSizeShown(c, row.control);
     case BoundControl::Text:
+    case BoundControl::FontFace:
       break;  // a text, not a number: see boundText
   }
   return 0;
@@ -196,7 +238,11 @@ void showBound(PanelControls& c, const Binding<Record, Change>& row, double valu
     case BoundControl::ToolbarButton:
       c.setButtonChecked(row.control, row.button, value != 0);
       break;
+    case BoundControl::FontSize:
+      selectComboItemByValue(c, row.control, int(value));
+      break;
     case BoundControl::Text:
+    case BoundControl::FontFace:
       break;  // shown from its text: see showMember
   }
 }
@@ -207,6 +253,12 @@ template <class Record, class Change>
 void showMember(PanelControls& c, const Binding<Record, Change>& row, const Record& record) {
   if (row.kind == BoundControl::Text) {
     c.setText(row.control, fromGbk(row.readText(record)));
+    return;
+  }
+  if (row.kind == BoundControl::FontFace) {
+    int index = findItemByPrefix(c, row.control, fromGbk(row.readText(record)));
+    if (index < 0) index = findItemByPrefix(c, row.control, QString::fromLatin1(kFallbackFace));
+    c.setCurrentIndex(row.control, index);
     return;
   }
   showBound(c, row, row.read(record));
@@ -223,10 +275,18 @@ void followBound(PanelControls& c, const Binding<Record, Change>& row) {
 // The row's control into its member of `record` (or of the change).
 template <class Record, class Change>
 void storeMember(const PanelControls& c, const Binding<Record, Change>& row, Change& record) {
-  if (row.kind == BoundControl::Text)
+  if (holdsText(row.kind))
     row.writeText(record, boundText(c, row));
   else
     row.write(record, boundValue(c, row));
+}
+
+// After a store has been applied: what the stored value sets outside the page.
+template <class Record, class Change>
+void showStoredOutside(PanelControls& c, const Binding<Record, Change>& row) {
+  if (row.showStored) row.showStored(c, controlText(c, row));
+  if ((row.effects & kToolbarFontSize) && c.has(main_window::全局字号组合框))
+    selectComboItemByValue(c, main_window::全局字号组合框, int(boundValue(c, row)));
 }
 
 // A Number row's box stepped by its spinner, up when `direction` is 1.

@@ -15,13 +15,6 @@
 namespace qb::editor {
 namespace {
 
-// The face by prefix, "Arial" by prefix when no item begins with it.
-void selectCodeFace(PanelControls& c, platform::ControlName combo, const std::string& face) {
-  int index = findItemByPrefix(c, combo, fromGbk(face));
-  if (index < 0) index = findItemByPrefix(c, combo, QStringLiteral("Arial"));
-  c.setCurrentIndex(combo, index);
-}
-
 // Barcodes and codes number their contents alike: 1 source, 2 serial, 3 input, 4 combined.
 template <typename S>
 void fillCodeContent(CanvasEditor& editor, const ContentNames& n, const S& s) {
@@ -120,8 +113,6 @@ void fillBarcodePage(CanvasEditor& editor, const document::LabelObject& o) {
                          : b.data;
   c.setText(panel::条码数字编辑框, fromGbk(data));
   selectFirstItemByValue(c, panel::条码类型组合框, barcode::storedCode(b.symbology));
-  selectCodeFace(c, panel::条码字体组合框, b.font.face);
-  selectComboItemByValue(c, panel::条码字号组合框, b.font.size);
   EditRules rules = c.editRules(panel::条码数字编辑框);
   rules.maxLength = 0;
   c.setEditRules(panel::条码数字编辑框, rules);
@@ -193,13 +184,9 @@ void fillCode2DPage(CanvasEditor& editor, const document::LabelObject& o) {
   c.setChecked(panel::QR_彩码选择框, s.multiColour.enabled != 0);
   c.setEnabled(panel::QR_彩码设置按钮, (s.multiColour.enabled & 1) != 0);
   const document::Code2DTextSettings& t = s.textSettings;
-  c.setChecked(panel::二维条码_显示字符选择框, t.show != 0);
-  bool fontOn = (t.show & 1) != 0;
-  for (platform::ControlName name :
-       {panel::二维码字体属性按钮, panel::二维码字体组合框, panel::二维码字号组合框, panel::二维码字型工具条})
-    c.setEnabled(name, fontOn);
-  selectCodeFace(c, panel::二维码字体组合框, t.font.face);
-  selectComboItemByValue(c, panel::二维码字号组合框, t.font.size);
+  fillBindings(c, code2DTextSwitchAndFaceBindings(), s);
+  // A file may hold other bits in the switch: the font controls follow its first.
+  enableCode2DTextControls(c, (t.show & 1) != 0);
   if (t.show != 0) fillBindings(c, code2DTextBindings(), s);
   bool gs1 = barcode::isGs1TwoDCode(s.symbology);
   c.setText(panel::二维码辅助输入按钮,

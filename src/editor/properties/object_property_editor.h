@@ -51,8 +51,5 @@ class ObjectPropertyEditor {
 };
 
 class PanelControls;
-// readFontSizeCombo: the size in points a font-size combo shows (empty: 11,
-// written back; an item's text: its value; else the number typed).
-int readFontSizeCombo(PanelControls& c, platform::ControlName combo);
 
 }  // namespace qb::editor

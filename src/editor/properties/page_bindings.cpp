@@ -27,11 +27,14 @@ bool storesOn(BoundControl kind, PanelEventKind event) {
       return event == PanelEventKind::Clicked || event == PanelEventKind::ColourChanged;
     case BoundControl::Number:
       return event == PanelEventKind::EnterKey || event == PanelEventKind::Spinner;
+    case BoundControl::FontSize:
+      return event == PanelEventKind::EnterKey || event == PanelEventKind::ItemSelected;
     case BoundControl::Check:
       return event == PanelEventKind::Clicked;
     case BoundControl::ComboIndex:
     case BoundControl::ComboItem:
     case BoundControl::ComboValue:
+    case BoundControl::FontFace:
       return event == PanelEventKind::ItemSelected;
     case BoundControl::Colour:
       return event == PanelEventKind::ColourChanged;
@@ -116,6 +119,7 @@ const Binding<Record, Change>* bindingFor(std::span<const Binding<Record, Change
 template <class Record, class Change>
 void prepareStore(PanelControls& c, const Binding<Record, Change>& row, const PanelEvent& event) {
   if (event.kind == PanelEventKind::Spinner) stepBound(c, row, event.value);
+  if (row.kind == BoundControl::FontSize) showFontSizeAsRead(c, row.control);
   if (event.kind == PanelEventKind::EnterKey && row.kind == BoundControl::Number && row.formatsBeforeStore)
     showBound(c, row, boundValue(c, row));
   // The radio clicked is the one on, whoever raised the click.
@@ -200,6 +204,7 @@ template BoundStore storeBinding(PanelControls&, const TextBinding&, const Panel
 template void prepareStore(PanelControls&, const BarcodeBinding&, const PanelEvent&);
 template void prepareStore(PanelControls&, const EanUpcBinding&, const PanelEvent&);
 template void prepareStore(PanelControls&, const Code2DBinding&, const PanelEvent&);
+template void prepareStore(PanelControls&, const Code2DTextBinding&, const PanelEvent&);
 template bool refusedByBound(const PanelControls&, const BarcodeBinding&, const PanelEvent&);
 template bool refusedByBound(const PanelControls&, const EanUpcBinding&, const PanelEvent&);
 template void settleNumber(PanelControls&, const BarcodeBinding&, const PanelEvent&);

@@ -24,7 +24,7 @@ const Binding<Record, Change>* bindingFor(std::span<const Binding<Record, Change
                                           const PanelEvent& event);
 
 // What the row's control does before its event stores: a spinner steps its
-// box, an Enter formats a number that is stored as shown, a radio clicked
+// box, a font size is shown as read, an Enter formats a number that is stored as shown, a radio clicked
 // is the one on, a colour switch turns its well on or off, and a black
 // chosen is kept apart from none.
 template <class Record, class Change>

@@ -175,20 +175,4 @@ void ObjectPropertyEditor::applyParagraphPanel() {
   editor_.documentViews().selectionFontChanged();
 }
 
-int readFontSizeCombo(PanelControls& c, platform::ControlName combo) {
-  const QString typed = c.text(combo);
-  if (QString(typed).remove(' ').isEmpty()) {
-    c.setText(combo, QStringLiteral("11"));
-    return 11;
-  }
-  // The first item that begins with what was typed: "小" is 小初.
-  int index = findItemByPrefix(c, combo, typed);
-  if (index >= 0) {
-    c.setCurrentIndex(combo, index);
-    return c.itemValue(combo, index);
-  }
-  c.setText(combo, typed);
-  return platform::leadingInteger(toGbk(typed));
-}
-
 }  // namespace qb::editor

@@ -6,6 +6,7 @@
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/canvas/in_place_editor.h"
+#include "editor/panel/font_size_combo.h"
 #include "editor/panel/main_window_names.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"

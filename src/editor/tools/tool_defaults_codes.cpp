@@ -19,7 +19,6 @@
 #include "editor/panel/paragraph_bindings.h"
 #include "editor/tools/tool_defaults.h"
 #include "file/magnification_widths.h"
-#include "platform/numbers.h"
 #include "platform/ui/control_events.h"
 #include "render/barcode/barcode_painter.h"
 #include "render/barcode/output_units.h"
@@ -36,19 +35,6 @@ bool pressed(const PanelControls& c, platform::ControlName toolbar, int button) 
 
 int flag(bool on) { return on ? 1 : 0; }
 
-std::string selectedText(const PanelControls& c, platform::ControlName combo) {
-  int index = c.currentIndex(combo);
-  return index >= 0 ? toGbk(c.itemText(combo, index)) : std::string();
-}
-
-int rotationOf(const PanelControls& c, platform::ControlName r0, platform::ControlName r90,
-               platform::ControlName r180) {
-  if (c.checked(r0)) return 0;
-  if (c.checked(r90)) return 90;
-  if (c.checked(r180)) return 180;
-  return 270;
-}
-
 void captureParagraph(CanvasEditor& editor, document::ParagraphSettings& p) {
   const PanelControls& c = editor.controls();
   p = {};
@@ -56,7 +42,7 @@ void captureParagraph(CanvasEditor& editor, document::ParagraphSettings& p) {
   p.text.clear();
   p.alignment = pressed(c, panel::字对齐工具条, 0) ? 0 : pressed(c, panel::字对齐工具条, 1) ? 1 : 2;
   storeBindings(c, paragraphPageBindings(), p);
-  p.font.face = selectedText(c, panel::段落字体组合框);
+  p.font.face = toGbk(chosenItemText(c, panel::段落字体组合框));
   // A new paragraph always starts at 11 points, whatever the size combo shows.
   p.font.size = 11;
   p.font.escapement = 0;
@@ -158,12 +144,11 @@ void captureBarcodeData(const PanelControls& c, document::BarcodeSettings& b) {
   }
 }
 
-// The values the page's table shows that a drawn barcode takes: the
-// colours, the text's switches, the start and stop characters and the Code
-// 128 set (where the page offers one); the text's gap and spacing start anew.
-void takeShownBarcode(const PanelControls& c, document::BarcodeSettings& b) {
-  BarcodeChange shown;
-  storeBindings(c, barcodePageBindings(), shown);
+// The values the page's table shows that a drawn barcode takes besides its
+// rotation and check digit: the colours, the text's switches, the start and
+// stop characters and the Code 128 set (where the page offers one); the
+// text's gap and spacing start anew.
+void takeShownBarcode(const PanelControls& c, const BarcodeChange& shown, document::BarcodeSettings& b) {
   b.barColour = shown.barColour.value_or(b.barColour);
   b.backgroundColour = shown.backgroundColour.value_or(b.backgroundColour);
   b.textColour = shown.textColour.value_or(b.textColour);
@@ -176,13 +161,15 @@ void takeShownBarcode(const PanelControls& c, document::BarcodeSettings& b) {
 
 void captureBarcode(PanelControls& c, document::BarcodeSettings& b, const render::OutputResolution& units) {
   b = {};
+  BarcodeChange shown;
+  storeBindings(c, barcodePageBindings(), shown);
   b.symbology = barcode::symbologyOfCode(selectedItemValue(c, panel::条码类型组合框));
-  b.rotation = rotationOf(c, panel::条码0单选框, panel::条码90单选框, panel::条码180单选框);
-  b.font.face = selectedText(c, panel::条码字体组合框);
+  b.rotation = shown.rotation.value_or(b.rotation);
+  b.font.face = shown.fontFace.value_or(b.font.face);
   b.font.size = 9;
   b.textGap = 0.2f;
   b.letterSpacing = 0.0f;
-  b.options.addCheckDigit = flag(c.checked(panel::条码自校验选择框));
+  b.options.addCheckDigit = shown.addCheckDigit.value_or(b.options.addCheckDigit);
   const barcode::Symbology code = b.symbology;
   if (c.enabled(panel::条码_支承条设置按钮) && barcode::isItf14Symbol(code)) {
     b.bearerBars.show = 1;
@@ -203,7 +190,7 @@ void captureBarcode(PanelControls& c, document::BarcodeSettings& b, const render
     c.setCurrentIndex(panel::条码比率组合框, wide ? items - 1 : 0);
   }
   b.options.moduleWidth = float(numberOf(c.text(panel::条码窄单元值)));
-  takeShownBarcode(c, b);
+  takeShownBarcode(c, shown, b);
   b.contentMode = 0;
   b.textAlignment = barcode::isEanUpc(code) ? 3 : 0;
   captureBarcodeData(c, b);
@@ -240,17 +227,19 @@ void captureSymbolOptions(const PanelControls& c, document::Code2DSettings& s) {
       o.errorLevel = shown.errorLevel.value_or(o.errorLevel);
       o.version = shown.versionOrSize.value_or(o.version);
       o.mask = shown.qrMask.value_or(o.mask);
-      o.startMode = selectedItemValue(c, panel::QR_开始模式组合框);
-      o.utf8 = flag(!c.checked(panel::QR编码_ANSI));
+      o.startMode = shown.qrStartMode.value_or(o.startMode);
+      o.utf8 = shown.utf8.value_or(o.utf8);
       if (s.symbology == barcode::Symbology::Gs1QrCode) s.gs1Layout = kGs1Layout;
       break;
     }
     case barcode::Symbology::DataMatrix:
     case barcode::Symbology::Gs1DataMatrix: {
       document::DataMatrixOptions& o = s.dataMatrix;
-      o.size = selectedItemValue(c, panel::DataMatrix_大小);
-      o.charset = std::max(0, c.currentIndex(panel::DataMatrix_字符集));
-      o.utf8 = flag(!c.checked(panel::DM编码_ANSI));
+      const Code2DChange shown = shownBy(c, dataMatrixPageBindings());
+      o.size = shown.versionOrSize.value_or(o.size);
+      // A list with nothing chosen is its first character set.
+      o.charset = std::max(0, shown.dataMatrixCharset.value_or(o.charset));
+      o.utf8 = shown.utf8.value_or(o.utf8);
       if (s.symbology == barcode::Symbology::Gs1DataMatrix) s.gs1Layout = kGs1Layout;
       break;
     }
@@ -261,19 +250,20 @@ void captureSymbolOptions(const PanelControls& c, document::Code2DSettings& s) {
       break;
     case barcode::Symbology::MicroPdf417: {
       document::MicroPdf417Options& o = s.microPdf417;
-      o.aspect = shownBy(c, microPdf417PageBindings()).aspect.value_or(o.aspect);
-      o.request.columns = std::max(0, c.currentIndex(panel::mPDF_列组合框));
-      int rows = c.currentIndex(panel::mPDF_行组合框);
-      o.request.rows =
-          rows <= 0 ? 0 : platform::leadingInteger(toGbk(c.itemText(panel::mPDF_行组合框, rows)));
+      const Code2DChange shown = shownBy(c, microPdf417PageBindings());
+      o.aspect = shown.aspect.value_or(o.aspect);
+      // A list with nothing chosen is "Auto".
+      o.request.columns = std::max(0, shown.columns.value_or(o.request.columns));
+      o.request.rows = shown.rows.value_or(o.request.rows);
       break;
     }
     case barcode::Symbology::Aztec: {
       document::AztecOptions& o = s.aztec;
       o.gs1 = 0;
-      o.errorLevel = shownBy(c, aztecCodePageBindings()).errorLevel.value_or(o.errorLevel);
-      o.size = selectedItemValue(c, panel::Aztex_大小);
-      o.utf8 = flag(!c.checked(panel::Az编码_ANSI));
+      const Code2DChange shown = shownBy(c, aztecCodePageBindings());
+      o.errorLevel = shown.errorLevel.value_or(o.errorLevel);
+      o.size = shown.versionOrSize.value_or(o.size);
+      o.utf8 = shown.utf8.value_or(o.utf8);
       break;
     }
     default:
@@ -285,8 +275,8 @@ void captureCode2D(PanelControls& c, document::Code2DSettings& s, const render::
   s = {};
   s.symbology = barcode::symbologyOfCode(selectedItemValue(c, panel::二维_条码类型组合框));
   s.data = toGbkLines(c.text(panel::二维_条码数字编辑框));
-  s.rotation = rotationOf(c, panel::二维_条码0单选框, panel::二维_条码90单选框, panel::二维_条码180单选框);
   const Code2DChange shown = shownBy(c, code2DPageBindings());
+  s.rotation = shown.rotation.value_or(s.rotation);
   s.moduleColour = shown.moduleColour.value_or(s.moduleColour);
   s.backgroundColour = shown.backgroundColour.value_or(s.backgroundColour);
   rewriteSnapped(c, panel::二维条码窄单元值, units);
@@ -297,10 +287,9 @@ void captureCode2D(PanelControls& c, document::Code2DSettings& s, const render::
   s.multiColour.colours.clear();
   s.multiColour.range = document::kDefaultCodePatternStyle;
   s.combinedElements.clear();
-  s.textSettings.font.face = selectedText(c, panel::二维码字体组合框);
+  storeBindings(c, code2DTextSwitchAndFaceBindings(), s);
   s.textSettings.font.size = 12;
   s.textSettings.background = document::kNoColour;
-  s.textSettings.show = flag(c.checked(panel::二维条码_显示字符选择框));
 }
 
 }  // namespace
