@@ -59,8 +59,8 @@ std::vector<OutcomeMessage> outcomeMessages(const BatchExportReport& report) {
   return {{text, MessageIcon::Information}};
 }
 
-ConfirmOutcome confirmBatchExport(render::DesignContext& design, const BatchExportFields& fields,
-                                  BatchExportProgress* progress) {
+ConfirmOutcome confirmBatchExport(print::PrintRun& run, render::DesignContext& design,
+                                  const BatchExportFields& fields, BatchExportProgress* progress) {
   BatchExportMemory& memory = batchExportMemory();
   memory.folder = folderWithSeparator(text::trimSpaces(fields.folderText));
   memory.startName = text::trimSpaces(fields.nameText);
@@ -78,7 +78,7 @@ ConfirmOutcome confirmBatchExport(render::DesignContext& design, const BatchExpo
     return ConfirmOutcome::Refused;
   }
   const BatchExportSettings settings{memory.folder, memory.startName, fields.nameByData, fields.type};
-  const BatchExportReport report = exportBarcodeImageBatch(design, settings, progress);
+  const BatchExportReport report = exportBarcodeImageBatch(run, design, settings, progress);
   for (const OutcomeMessage& m : outcomeMessages(report)) showMessage(m.text, m.icon);
   return ConfirmOutcome::Ran;
 }

@@ -31,8 +31,8 @@ struct BatchExportFields {
 
 enum class ConfirmOutcome { Refused, Ran };
 
-ConfirmOutcome confirmBatchExport(render::DesignContext& design, const BatchExportFields& fields,
-                                  BatchExportProgress* progress);
+ConfirmOutcome confirmBatchExport(print::PrintRun& run, render::DesignContext& design,
+                                  const BatchExportFields& fields, BatchExportProgress* progress);
 
 // The message that tells the user how the run ended (GBK, in the UI
 // language) and its icon; the first of two messages for a label whose

@@ -171,7 +171,8 @@ const char* pictureExtension(PictureType type) {
   return ".emf";
 }
 
-BatchExportReport exportBarcodeImageBatch(render::DesignContext& design, const BatchExportSettings& settings,
+BatchExportReport exportBarcodeImageBatch(print::PrintRun& run, render::DesignContext& design,
+                                          const BatchExportSettings& settings,
                                           BatchExportProgress* progress) {
   document::LabelDocument& document = design.document();
   BatchExportReport report;
@@ -181,7 +182,6 @@ BatchExportReport exportBarcodeImageBatch(render::DesignContext& design, const B
   report.refusal = count.why;
   if (report.end != BatchExportEnd::Finished) return report;
   report.records = count.records;
-  print::PrintRun& run = print::printEngine();
   run.resetPrintRun(design);
   data::SourceCache& cache = data::runSourceCache();
   data::openSourcesForRun(document, cache, data::defaultBarcodeRules());

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "document/label_document.h"
+#include "print/run/print_run.h"
 #include "render/design_context.h"
 
 namespace qb::exporting {
@@ -62,8 +63,10 @@ struct BatchExportReport {
 };
 
 // Runs the batch over the document's current object, which the caller has
-// checked (export_checks.h). `progress` may be null.
-BatchExportReport exportBarcodeImageBatch(render::DesignContext& design, const BatchExportSettings& settings,
+// checked (export_checks.h), reading its sources through `run`. `progress`
+// may be null.
+BatchExportReport exportBarcodeImageBatch(print::PrintRun& run, render::DesignContext& design,
+                                          const BatchExportSettings& settings,
                                           BatchExportProgress* progress = nullptr);
 
 }  // namespace qb::exporting

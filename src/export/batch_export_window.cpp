@@ -35,8 +35,8 @@ constexpr qint64 kProgressIntervalMs = 100;
 
 }  // namespace
 
-BatchExportWindow::BatchExportWindow(render::DesignContext& design, QWidget* parent)
-    : QDialog(parent), design_(design) {
+BatchExportWindow::BatchExportWindow(print::PrintRun& run, render::DesignContext& design, QWidget* parent)
+    : QDialog(parent), run_(run), design_(design) {
   platform::nameWindow(*this, platform::window::kBatchExportWindow);
   setWindowTitle(u("批量导出条码图片"));
   buildControls();
@@ -126,7 +126,7 @@ void BatchExportWindow::confirmClicked() {
   lastShown_ = 0;
   confirm_->setEnabled(false);
   progress_->clear();
-  confirmBatchExport(design_, fields, this);
+  confirmBatchExport(run_, design_, fields, this);
   running_ = false;
   confirm_->setEnabled(true);
 }
@@ -153,12 +153,13 @@ void BatchExportWindow::reject() {
   QDialog::reject();
 }
 
-void openBatchExportWindow(render::DesignContext& design, QWidget* parent, std::function<void()> help) {
+void openBatchExportWindow(print::PrintRun& run, render::DesignContext& design, QWidget* parent,
+                           std::function<void()> help) {
   if (const char* refusal = exportRefusal(design.document(), ExportUse::Batch)) {
     showMessage(refusal, platform::MessageIcon::Exclamation);
     return;
   }
-  BatchExportWindow window(design, parent);
+  BatchExportWindow window(run, design, parent);
   window.setHelp(std::move(help));
   window.exec();
 }

@@ -10,6 +10,7 @@
 
 #include "document/label_document.h"
 #include "export/batch_export_run.h"
+#include "print/run/print_run.h"
 #include "render/design_context.h"
 
 class QCheckBox;
@@ -22,7 +23,7 @@ namespace qb::exporting {
 
 class BatchExportWindow : public QDialog, private BatchExportProgress {
  public:
-  explicit BatchExportWindow(render::DesignContext& design, QWidget* parent = nullptr);
+  BatchExportWindow(print::PrintRun& run, render::DesignContext& design, QWidget* parent = nullptr);
 
   // The help page, opened by the program's help.
   void setHelp(std::function<void()> help) { help_ = std::move(help); }
@@ -41,6 +42,7 @@ class BatchExportWindow : public QDialog, private BatchExportProgress {
   bool stopRequested() override;
   void recordPassed(std::int64_t record, std::int64_t records) override;
 
+  print::PrintRun& run_;
   render::DesignContext& design_;
   std::function<void()> help_;
   QLineEdit* folder_ = nullptr;
@@ -57,6 +59,7 @@ class BatchExportWindow : public QDialog, private BatchExportProgress {
 
 // 批量导出条码图片: refuses what cannot be exported (export_checks.h), else
 // opens the window over `parent`, modal, and returns when it is closed.
-void openBatchExportWindow(render::DesignContext& design, QWidget* parent, std::function<void()> help);
+void openBatchExportWindow(print::PrintRun& run, render::DesignContext& design, QWidget* parent,
+                           std::function<void()> help);
 
 }  // namespace qb::exporting

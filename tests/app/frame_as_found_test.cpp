@@ -276,7 +276,7 @@ TEST_F(FrameAsFound, EveryWindowFitsASmallScreen) {
     EXPECT_LE(ok->mapTo(&w, QPoint(0, ok->height())).y(), w.height());
   }
   {
-    qb::print::DocumentImages source(qb::app::programDesigner().design());
+    qb::print::DocumentImages source(qb::print::printEngine(), qb::app::programDesigner().design());
     app::ImagesWindow w(source);
     qb::apptest::screenshot(w, "print_to_images_window");
     expectFitsAndMnemonicsReachTheirBoxes(w, "打印到图片");

@@ -304,7 +304,7 @@ TEST_F(KeyboardFilterWindowTest, TheProgramsWindowsHoldKeysBackAsTheirRowSays) {
   namespace name = qb::platform::window;
   qb::document::LabelDocument& label = app::labelDocument();
   qb::render::DesignContext& design = qb::app::programDesigner().design();
-  qb::print::DocumentImages images(design);
+  qb::print::DocumentImages images(qb::print::printEngine(), design);
   const struct {
     const qb::platform::WindowName& name;
     std::function<QWidget*()> make;
@@ -335,7 +335,8 @@ TEST_F(KeyboardFilterWindowTest, TheProgramsWindowsHoldKeysBackAsTheirRowSays) {
       {name::kAccessSourceWindow, [] { return new app::AccessSourceWindow(); }},
       {name::kEdbSourceWindow, [] { return new app::EdbSourceWindow(); }},
       {name::kDbfSourceWindow, [] { return new app::DbfSourceWindow(); }},
-      {name::kBatchExportWindow, [&] { return new qb::exporting::BatchExportWindow(design); }},
+      {name::kBatchExportWindow,
+       [&] { return new qb::exporting::BatchExportWindow(qb::print::printEngine(), design); }},
       {name::kImagesWindow, [&] { return new app::ImagesWindow(images); }},
       {name::kPageNumberWindow,
        [&] { return new app::PageNumberWindow(label.labelSettings.pageNumbers, label); }},

@@ -100,7 +100,7 @@ CheckedRun printChecked(document::LabelDocument& doc, const std::string& pdf, A 
     return BarcodeCheckReply{answer, silent};
   });
   render::DesignContext design{doc};
-  run.result = runPrintCommand(design, options);
+  run.result = runPrintCommand(printEngine(), design, options);
   return run;
 }
 

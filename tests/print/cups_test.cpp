@@ -84,7 +84,7 @@ TEST(PrintCups, LabelsPrintedThroughCupsPdfDecode) {
   PrintCommandOptions options;
   options.printerName = queue->printer;
   render::DesignContext design{doc};
-  const PrintCommandResult result = runPrintCommand(design, options);
+  const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
   ASSERT_TRUE(result.printed) << result.job.error;
   EXPECT_TRUE(result.pdfFile.empty());
   const std::string pdf = waitForPdf(queue->out);
@@ -193,7 +193,7 @@ TEST(PrintCups, TheTextOfATrueTypeFaceSurvivesTheFilters) {
   PrintCommandOptions options;
   options.printerName = queue->printer;
   render::DesignContext design{doc};
-  const PrintCommandResult result = runPrintCommand(design, options);
+  const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
   ASSERT_TRUE(result.printed) << result.job.error;
   const std::string pdf = waitForNewPdf(queue->out, before);
   ASSERT_FALSE(pdf.empty()) << "cups-pdf wrote no PDF into " << queue->out;
@@ -218,7 +218,7 @@ TEST(PrintCups, AJobThatCannotBeWrittenWholeFailsAndLeavesNothing) {
   std::vector<std::string> shown;
   options.error = [&](const std::string& text) { shown.push_back(text); };
   render::DesignContext design{doc};
-  const PrintCommandResult result = runPrintCommand(design, options);
+  const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
   if (temporary)
     setenv("TMPDIR", temporary->c_str(), 1);
   else

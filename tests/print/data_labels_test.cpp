@@ -36,7 +36,7 @@ TEST(PrintDataLabels, CsvAndSqliteFieldsDecodeOnEveryLabel) {
   options.printerName = platform::gdi::kBuiltInPdfPrinter;
   options.pdfFile = dir.filePath("data.pdf").toStdString();
   render::DesignContext design{doc};
-  const PrintCommandResult result = runPrintCommand(design, options);
+  const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
   ASSERT_TRUE(result.printed) << result.refusal;
   EXPECT_EQ(result.job.labelsDrawn, 5);
   const QImage page = test::rasterPage(options.pdfFile.string(), 1);
@@ -77,7 +77,7 @@ TEST(PrintDataLabels, CopiesFromAQuantityField) {
   options.printerName = platform::gdi::kBuiltInPdfPrinter;
   options.pdfFile = dir.filePath("copies.pdf").toStdString();
   render::DesignContext design{doc};
-  const PrintCommandResult result = runPrintCommand(design, options);
+  const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
   ASSERT_TRUE(result.printed) << result.refusal;
   // Record 2 asks for no copies and takes no slot.
   EXPECT_EQ(result.job.labelsDrawn, 5);

@@ -149,7 +149,7 @@ TEST(DataStop, PrintingReportsTheSourceAndPrintsNothing) {
       return false;
     };
     render::DesignContext design{doc};
-    const PrintCommandResult result = runPrintCommand(design, options);
+    const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
     EXPECT_EQ(result.job.end, JobEnd::DataStopped);
     EXPECT_FALSE(result.printed);
     EXPECT_EQ(result.job.error, gbk(row.message));
@@ -184,7 +184,7 @@ TEST(DataStop, DataRunningOutEndsThePrintNormally) {
   bool told = false;
   options.message = [&](const std::string&) { told = true; };
   render::DesignContext design{doc};
-  const PrintCommandResult result = runPrintCommand(design, options);
+  const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
   EXPECT_EQ(result.job.end, JobEnd::Finished);
   ASSERT_TRUE(result.printed);
   EXPECT_EQ(result.job.labelsDrawn, 5);
@@ -216,7 +216,7 @@ TEST(DataStop, AFailureThatEmptyDataToleratesIsToldAfterAPrintedJob) {
   options.pdfFile = files.dir.filePath("out.pdf").toStdString();
   options.message = [&](const std::string& text) { shown.push_back(text); };
   render::DesignContext design{doc};
-  const PrintCommandResult result = runPrintCommand(design, options);
+  const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
   EXPECT_EQ(result.job.end, JobEnd::Finished);
   ASSERT_TRUE(result.printed);
   EXPECT_EQ(result.job.labelsDrawn, 3);
@@ -267,7 +267,7 @@ void writeImages(document::LabelDocument& doc, const DataFiles& data, ImagesRun&
   std::filesystem::create_directories(folder);
   run.window.csv = data.csv;
   render::DesignContext design{doc};
-  DocumentImages images(design);
+  DocumentImages images(printEngine(), design);
   // Drawn on the job's thread, each image written as its page ends: the
   // window's count says where the run stands. (Page workers hand the images
   // over later; parallel_pages_test has a source fail under them.)

@@ -31,7 +31,7 @@ Printed printToPdf(document::LabelDocument& doc, const QTemporaryDir& dir,
   options.printerName = platform::gdi::kBuiltInPdfPrinter;
   options.pdfFile = printed.pdf;
   render::DesignContext design{doc};
-  printed.result = runPrintCommand(design, options);
+  printed.result = runPrintCommand(printEngine(), design, options);
   printed.info = test::pdfInfo(printed.pdf);
   return printed;
 }

@@ -90,7 +90,7 @@ class HeaderFilePrint : public ::testing::Test {
     options.pdfFile = pdf;
     options.headerFile.prompts = &prompts;
     render::DesignContext design{doc};
-    result = runPrintCommand(design, options);
+    result = runPrintCommand(printEngine(), design, options);
     return pdf;
   }
 
@@ -260,7 +260,7 @@ TEST_F(HeaderFilePrint, PreviewShowsTheHeaderAndWritesNothing) {
     EXPECT_EQ(doc.objectList.size(), before.objectList.size());
   };
   render::DesignContext design{doc};
-  runPrintCommand(design, options);
+  runPrintCommand(printEngine(), design, options);
   EXPECT_TRUE(doc == before);
   ASSERT_FALSE(shown.isNull());
   // The preview's canvas is at the screen's 96 dpi.
@@ -305,7 +305,7 @@ TEST_F(HeaderFilePrint, AnInputAtPrintHeaderTextIsFramedOnThePreviewOnly) {
     shown = canvas.image();
   };
   render::DesignContext design{doc};
-  runPrintCommand(design, options);
+  runPrintCommand(printEngine(), design, options);
   ASSERT_FALSE(shown.isNull());
   EXPECT_GT(redAboveBox(shown, kHeaderTextX1, kHeaderTextY1, kHeaderTextX2, 96), 20);
 

@@ -54,7 +54,7 @@ class ImageJobTest : public ::testing::Test {
   }
   ImageJobResult runJob(document::LabelDocument& doc) {
     render::DesignContext design{doc};
-    DocumentImages images(design);
+    DocumentImages images(printEngine(), design);
     PageLayout layout;
     PageCount count;
     EXPECT_TRUE(images.prepareRun(layout, count));

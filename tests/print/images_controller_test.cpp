@@ -35,7 +35,7 @@ class Window : public ImagesWindowHost, public ImagesRunSource {
   std::function<void()> onEvents;
   document::LabelDocument doc = test::blackBoxSheet(2, 2, 8);
   render::DesignContext design{doc};
-  DocumentImages images{design};
+  DocumentImages images{printEngine(), design};
 
   void showStatus(const std::string& text) override { statuses.push_back(text); }
   void showCount(const std::string& text) override { count = text; }

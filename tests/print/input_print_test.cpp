@@ -214,7 +214,7 @@ TEST(InputPrint, EveryCyclePrintsItsTypedValuesOnTheNextSlot) {
   options.pdfFile = dir.filePath("typed.pdf").toStdString();
   options.hooks.input = &input;
   render::DesignContext design{doc};
-  const PrintCommandResult result = runPrintCommand(design, options);
+  const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
   ASSERT_TRUE(result.printed) << result.refusal;
   EXPECT_EQ(result.job.cycles, 2);
   EXPECT_EQ(result.job.labelsDrawn, 2);
@@ -262,7 +262,7 @@ TEST(InputPrint, SerialsCountOnAcrossCycles) {
   options.pdfFile = dir.filePath("serials.pdf").toStdString();
   options.hooks.input = &input;
   render::DesignContext design{doc};
-  const PrintCommandResult result = runPrintCommand(design, options);
+  const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
   ASSERT_TRUE(result.printed) << result.refusal;
   ASSERT_EQ(result.pdfFiles.size(), 3u);
   EXPECT_EQ(ean.data.substr(0, 12), "690123456792");

@@ -31,7 +31,7 @@ QImage printFirstPage(document::LabelDocument& doc, const QTemporaryDir& dir) {
   options.printerName = platform::gdi::kBuiltInPdfPrinter;
   options.pdfFile = dir.filePath("label.pdf").toStdString();
   render::DesignContext design{doc};
-  const PrintCommandResult result = runPrintCommand(design, options);
+  const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
   EXPECT_TRUE(result.printed) << result.refusal;
   if (!result.printed) return {};
   return test::rasterPage(options.pdfFile.string(), 1);

@@ -116,7 +116,7 @@ TEST(PageRangeWindowLogic, PrintCommandPrintsTheChosenPagesAndMarksChangedSettin
   // The fitted grid (3 x 7) differs from the stored 1 x 1: the document changed.
   ASSERT_EQ(doc.labelSettings.columns, 1);
   render::DesignContext design{doc};
-  const PrintCommandResult result = runPrintCommand(design, options);
+  const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
   ASSERT_TRUE(result.printed) << result.refusal;
   EXPECT_EQ(pageCount, 2);
   EXPECT_EQ(result.job.labelsDrawn, 4);
@@ -132,13 +132,13 @@ TEST(PageRangeWindowLogic, PrintCommandPrintsTheChosenPagesAndMarksChangedSettin
   // Printed again, nothing of the settings changes: the document stays as saved.
   doc.documentModified = 0;
   options.pdfFile = dir.filePath("again.pdf").toStdString();
-  ASSERT_TRUE(runPrintCommand(design, options).printed);
+  ASSERT_TRUE(runPrintCommand(printEngine(), design, options).printed);
   EXPECT_EQ(doc.documentModified, 0);
 
   // The window's 取消 prints nothing.
   options.choosePages = [](const PagePrinter&) {};
   options.pdfFile = dir.filePath("none.pdf").toStdString();
-  EXPECT_FALSE(runPrintCommand(design, options).printed);
+  EXPECT_FALSE(runPrintCommand(printEngine(), design, options).printed);
 }
 
 }  // namespace

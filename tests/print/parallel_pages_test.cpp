@@ -204,7 +204,7 @@ Printed printPdf(document::LabelDocument& doc, const std::string& pdf, int worke
   TwoCycles input;
   if (typed) options.hooks.input = &input;
   render::DesignContext design{doc};
-  const PrintCommandResult result = runPrintCommand(design, options);
+  const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
   Printed printed;
   printed.printed = result.printed;
   printed.said = told + platform::gbkToUtf8(result.job.error);
@@ -229,7 +229,7 @@ class Progress : public ImageJobProgress {
 Printed printImages(document::LabelDocument& doc, const std::string& folder, int workers) {
   std::filesystem::create_directories(folder);
   render::DesignContext design{doc};
-  DocumentImages images(design);
+  DocumentImages images(printEngine(), design);
   images.pageWorkers = workers;
   PageLayout layout;
   PageCount count;
@@ -383,7 +383,7 @@ TEST(PrintParallelPages, AFullDiskEndsTheJobAndLeavesNothing) {
 
   ASSERT_TRUE(disk.fillLeaving(0));
   render::DesignContext design{doc};
-  DocumentImages images(design);
+  DocumentImages images(printEngine(), design);
   images.pageWorkers = 3;
   PageLayout layout;
   PageCount count;
@@ -416,7 +416,7 @@ TEST(PrintParallelPages, TheStopButtonPrintsWhatWasDrawnAsOnOneThread) {
     options.hooks.pageWorkers = workers;
     options.hooks.stopRequested = [] { return printEngine().labelNumber() == 50; };
     render::DesignContext design{doc};
-    const PrintCommandResult result = runPrintCommand(design, options);
+    const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
     EXPECT_EQ(result.job.end, JobEnd::Stopped);
     ASSERT_EQ(result.pdfFiles.size(), 1u);
     pages[workers] = test::rasterPages(result.pdfFiles.front().string());
@@ -484,7 +484,7 @@ TEST(PrintParallelPages, ASourceFailingMidRunEndsTheJobAsOnOneThread) {
       return false;
     };
     render::DesignContext design{doc};
-    const PrintCommandResult result = runPrintCommand(design, options);
+    const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
     EXPECT_EQ(result.job.end, JobEnd::DataStopped);
     EXPECT_EQ(result.job.error, gone);
     EXPECT_TRUE(result.pdfFiles.empty());
@@ -493,7 +493,7 @@ TEST(PrintParallelPages, ASourceFailingMidRunEndsTheJobAsOnOneThread) {
 
     document::LabelDocument again = batchLabel(csv, 140, 140);
     render::DesignContext againDesign{again};
-    DocumentImages images(againDesign);
+    DocumentImages images(printEngine(), againDesign);
     images.pageWorkers = workers;
     PageLayout layout;
     PageCount count;

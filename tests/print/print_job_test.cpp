@@ -172,7 +172,7 @@ TEST(PrintJob, LabelPrinterRollToPdf) {
   options.printerName = gdi::kBuiltInPdfPrinter;
   options.pdfFile = dir.filePath("roll.pdf").toStdString();
   render::DesignContext design{doc};
-  const PrintCommandResult result = runPrintCommand(design, options);
+  const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
   ASSERT_TRUE(result.printed) << result.refusal;
   const test::PdfInfo info = test::pdfInfo(options.pdfFile.string());
   if (!info.ran) GTEST_SKIP() << "pdfinfo is not installed";

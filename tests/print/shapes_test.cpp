@@ -100,7 +100,7 @@ PrintedPage printShapes(std::vector<document::LayerEntry> objects) {
   options.pdfFile = pdf;
   PrintedPage page;
   render::DesignContext design{doc};
-  if (!runPrintCommand(design, options).printed) return page;
+  if (!runPrintCommand(printEngine(), design, options).printed) return page;
   page.image = test::rasterPage(pdf, 1);
   const SlotPosition p = slotPosition(printEngine().layout(), 0, 0);
   page.x = p.x;

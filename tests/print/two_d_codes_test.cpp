@@ -80,7 +80,7 @@ TEST(PrintTwoDCodes, EverySymbologyDecodesFromThePrintedPage) {
     options.printerName = platform::gdi::kBuiltInPdfPrinter;
     options.pdfFile = pdf;
     render::DesignContext design{doc};
-    const PrintCommandResult result = runPrintCommand(design, options);
+    const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
     ASSERT_TRUE(result.printed) << result.refusal << result.job.error;
     if (!test::pdfInfo(pdf).ran) GTEST_SKIP() << "pdfinfo is not installed";
     const QImage page = test::rasterPage(pdf, 1);
@@ -160,7 +160,7 @@ TEST(PrintTwoDCodes, MicroPdf417PrintsItsModules) {
   options.printerName = platform::gdi::kBuiltInPdfPrinter;
   options.pdfFile = pdf;
   render::DesignContext design{doc};
-  ASSERT_TRUE(runPrintCommand(design, options).printed);
+  ASSERT_TRUE(runPrintCommand(printEngine(), design, options).printed);
   const QImage page = test::rasterPage(pdf, 1);
   if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
   const SlotPosition p = slotPosition(printEngine().layout(), 0, 0);

@@ -23,6 +23,7 @@
 #include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 #include "print/images/document_images.h"
+#include "print/run/print_run.h"
 
 namespace qb::app {
 
@@ -181,7 +182,7 @@ void ImagesWindow::reject() { controller_.cancel(); }
 
 void openPrintToImageWindow(render::DesignContext& design, QWidget* parent) {
   if (design.document().documentOpen != 1) return;
-  print::DocumentImages source(design);
+  print::DocumentImages source(print::printEngine(), design);
   ImagesWindow window(source, parent);
   source.barcodeCheck = barcodeCheckAskedOver(&window);
   window.setHelp([] { openHelpTopic("/jqcz1/DPI.htm"); });

@@ -115,8 +115,8 @@ class EnginePrintService : public PrintService {
         translateNewWindow(&window);
         window.exec();
       };
-    const print::PrintCommandResult result =
-        print::runPrintJob(design, {.print = std::move(options), .unattended = request.unattended});
+    const print::PrintCommandResult result = print::runPrintJob(
+        print::printEngine(), design, {.print = std::move(options), .unattended = request.unattended});
     running_ = false;
     return result.printed;
   }
@@ -194,9 +194,9 @@ void installPrinting(Designer& designer, const FrameWindowSource& frame) {
   static std::optional<EnginePrintService> service;
   service.emplace(frame);
   installPrintService(designer, &*service);
-  installMissingPictureMessage();
+  installMissingPictureMessage(print::printEngine());
 }
 
-void installMissingPictureMessage() { print::printEngine().setMissingPictureSink(showMissingPicture); }
+void installMissingPictureMessage(print::PrintRun& run) { run.setMissingPictureSink(showMissingPicture); }
 
 }  // namespace qb::app

@@ -24,9 +24,9 @@ const std::string& framePrinter();
 // Installs the print engine as the frame's print service. Called once the
 // frame's commands exist.
 void installPrinting(Designer& designer, const FrameWindowSource& frame);
-// A linked picture that a print cannot read is told as a stop message
+// A linked picture that a print of `run` cannot read is told as a stop message
 // (print mode's dialogs put it on standard error).
-void installMissingPictureMessage();
+void installMissingPictureMessage(print::PrintRun& run);
 
 // What every print of the frame starts from: refusals as warning boxes and
 // what cannot print as stop boxes, the chosen printer, the header file read

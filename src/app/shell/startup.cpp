@@ -62,6 +62,7 @@
 #include "print/output/printer_access.h"
 #include "print/run/print_entry.h"
 #include "print/run/print_mode.h"
+#include "print/run/print_run.h"
 #include "render/design_context.h"
 
 namespace qb::app {
@@ -195,10 +196,13 @@ int runPrintMode(const std::string& fileArgument) {
   // printer driver's decisions only the questions and notices, with no
   // designer to show them in.
   int code = print::kNothingPrintedExit;
-  // The job's design is its own: no designer shares its driver.
+  // The job's design and run are its own: no designer shares its driver.
   render::DesignContext design(labelDocument());
+  print::PrintRun run;
+  installMissingPictureMessage(run);
   try {
-    code = print::printLabelFile(fileArgument, design, {.print = framePrintOptions(messageDriverHooks())});
+    code =
+        print::printLabelFile(fileArgument, run, design, {.print = framePrintOptions(messageDriverHooks())});
   } catch (const std::bad_alloc&) {
     // Memory that ran out ends the job like any failure: what it was
     // writing was removed as its output unwound, and the reason is told.
@@ -230,7 +234,6 @@ int runPrintStart(int argc, char** argv, const std::string& fileArgument) {
     code = *refused;
   } else {
     installFatalErrorHandler();
-    installMissingPictureMessage();
     code = runPrintMode(fileArgument);
   }
   platform::installDialogs(nullptr);

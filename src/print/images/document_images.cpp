@@ -19,7 +19,7 @@ bool DocumentImages::prepareRun(PageLayout& layout, PageCount& count) {
   if (countBeyondBounds(settings, data::hasDataBoundObjects(document_) != 0)) return false;
   const data::CountReport counted = data::countBoundSourceRecords(document_);
   if (!counted.stoppedSources.empty()) return false;
-  PrintRun& run = printEngine();
+  PrintRun& run = run_;
   run.setPageLayout(deriveRunLayout(settings, document_.labelPage, settings.labelQuantity));
   const int pages = run.computePageCount(document_);
   if (pages <= 0) return false;
@@ -30,10 +30,10 @@ bool DocumentImages::prepareRun(PageLayout& layout, PageCount& count) {
   return true;
 }
 
-void DocumentImages::resetRun() { printEngine().resetPrintRun(design_); }
+void DocumentImages::resetRun() { run_.resetPrintRun(design_); }
 
 ImageJobResult DocumentImages::printImages(const ImageJobOptions& options, ImageJobProgress& progress) {
-  return printPagesToImages(design_, options, progress, now, pageWorkers, barcodeCheck);
+  return printPagesToImages(run_, design_, options, progress, now, pageWorkers, barcodeCheck);
 }
 
 }  // namespace qb::print

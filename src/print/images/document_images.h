@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "print/images/images_controller.h"
+#include "print/run/print_run.h"
 #include "render/design_context.h"
 #include "render/label_renderer.h"
 #include "text/moment.h"
@@ -14,7 +15,8 @@ namespace qb::print {
 
 class DocumentImages : public ImagesRunSource {
  public:
-  explicit DocumentImages(render::DesignContext& design) : design_(design), document_(design.document()) {}
+  DocumentImages(PrintRun& run, render::DesignContext& design)
+      : run_(run), design_(design), document_(design.document()) {}
 
   std::function<text::Moment()> now;  // null: the platform clock
   std::optional<int> pageWorkers;     // as PrintHooks has it
@@ -29,6 +31,7 @@ class DocumentImages : public ImagesRunSource {
   ImageJobResult printImages(const ImageJobOptions& options, ImageJobProgress& progress) override;
 
  private:
+  PrintRun& run_;
   render::DesignContext& design_;
   document::LabelDocument& document_;
 };

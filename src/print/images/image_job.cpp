@@ -42,10 +42,10 @@ ImageJobEnd imageJobEnd(JobEnd end, const ImageOutput& output) {
 
 }  // namespace
 
-ImageJobResult printPagesToImages(render::DesignContext& design, const ImageJobOptions& options,
-                                  ImageJobProgress& progress, const std::function<text::Moment()>& now,
-                                  std::optional<int> pageWorkers, const render::BarcodeCheck& barcodeCheck) {
-  PrintRun& run = printEngine();
+ImageJobResult printPagesToImages(PrintRun& run, render::DesignContext& design,
+                                  const ImageJobOptions& options, ImageJobProgress& progress,
+                                  const std::function<text::Moment()>& now, std::optional<int> pageWorkers,
+                                  const render::BarcodeCheck& barcodeCheck) {
   const PageCount& count = run.pageCount();
   if (count.pages <= 0 || count.labelsAcross <= 0 || count.labelsDown <= 0) return {};
   ImageOutput output(options, progress);

@@ -12,6 +12,7 @@
 #include "document/label_document.h"
 #include "print/images/page_images.h"
 #include "print/layout/page_layout.h"
+#include "print/run/print_run.h"
 #include "render/design_context.h"
 #include "render/label_renderer.h"
 #include "text/moment.h"
@@ -58,12 +59,13 @@ struct ImageJobResult {
 // the sheet turned when landscape.
 PageImageRequest pageImageRequest(const PageLayout& layout, const ImageJobOptions& options);
 
-// Prints the prepared print run of the design's document to page images:
+// Prints the prepared `run` of the design's document to page images:
 // a print job with a page-image output. The window's cancel is polled
 // before every label; `pageWorkers` as PrintHooks has it.
 // `barcodeCheck` is asked as the printer's job asks it (null: unchecked).
-ImageJobResult printPagesToImages(render::DesignContext& design, const ImageJobOptions& options,
-                                  ImageJobProgress& progress, const std::function<text::Moment()>& now = {},
+ImageJobResult printPagesToImages(PrintRun& run, render::DesignContext& design,
+                                  const ImageJobOptions& options, ImageJobProgress& progress,
+                                  const std::function<text::Moment()>& now = {},
                                   std::optional<int> pageWorkers = {},
                                   const render::BarcodeCheck& barcodeCheck = {});
 

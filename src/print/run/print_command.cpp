@@ -127,7 +127,8 @@ int countPrintableRecords(const document::LabelDocument& document, int headerObj
 
 int countInstalledPrinters() { return static_cast<int>(platform::gdi::installedPrinters().size()); }
 
-PrintCommandResult runPrintCommand(render::DesignContext& design, const PrintCommandOptions& options) {
+PrintCommandResult runPrintCommand(PrintRun& run, render::DesignContext& design,
+                                   const PrintCommandOptions& options) {
   using enum MessageSeverity;
   document::LabelDocument& document = design.document();
   PrintCommandResult result;
@@ -160,7 +161,6 @@ PrintCommandResult runPrintCommand(render::DesignContext& design, const PrintCom
       return refuse(platform::gbk("连接的数据源可打印记录数为0，请检查数据源是否连接正常！"), Warning);
   }
   const document::LabelSettings before = settings;
-  PrintRun& run = printEngine();
   run.setPageLayout(deriveRunLayout(settings, document.labelPage, labelCount));
   const int pages = run.computePageCount(document);
   if (pages <= 0) return refuse(pageCountRefusal(pages), Error);

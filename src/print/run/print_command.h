@@ -11,6 +11,7 @@
 #include "document/label_document.h"
 #include "file/label_file_reader.h"
 #include "print/run/print_job.h"
+#include "print/run/print_run.h"
 #include "render/design_context.h"
 
 namespace qb::print {
@@ -67,10 +68,11 @@ int countPrintableRecords(const document::LabelDocument& document, int headerObj
 // The printers the program can print to (the built-in PDF printer included).
 int countInstalledPrinters();
 
-// Prints the label: the refusals, the run's preparation, the pages chosen
+// Prints the label over `run`: the refusals, the run's preparation, the pages chosen
 // (all at once without a chooser), the run reset. Print settings that the
 // run changes (the layout's fitted columns) mark the document modified.
-PrintCommandResult runPrintCommand(render::DesignContext& design, const PrintCommandOptions& options = {});
+PrintCommandResult runPrintCommand(PrintRun& run, render::DesignContext& design,
+                                   const PrintCommandOptions& options = {});
 
 // What a print run tells whoever started it from a terminal or a script,
 // one line each: the files the built-in printer wrote, or that nothing was

@@ -13,20 +13,21 @@
 
 namespace qb::print {
 
-PrintCommandResult runPrintJob(render::DesignContext& design, PrintJobOptions options) {
+PrintCommandResult runPrintJob(PrintRun& run, render::DesignContext& design, PrintJobOptions options) {
   document::LabelDocument& document = design.document();
   if (options.unattended)
     options.print.hooks.barcodeCheck = endAtFailedCheck(document, [](const std::string& gbk) {
       std::cerr << platform::printableText(platform::gbkToUtf8(gbk)) << std::endl;
     });
-  const PrintCommandResult result = runPrintCommand(design, options.print);
+  const PrintCommandResult result = runPrintCommand(run, design, options.print);
   // Where the built-in printer put the pages, for whoever started us from a
   // terminal or a script.
   for (const std::string& line : printOutcomeLines(result)) std::cerr << line << std::endl;
   return result;
 }
 
-int printLabelFile(const std::string& path, render::DesignContext& design, PrintJobOptions options) {
+int printLabelFile(const std::string& path, PrintRun& run, render::DesignContext& design,
+                   PrintJobOptions options) {
   document::LabelDocument& document = design.document();
   // One printer list for the run: its questions about the printers are
   // asked of CUPS once.
@@ -35,12 +36,12 @@ int printLabelFile(const std::string& path, render::DesignContext& design, Print
   if (!file::openLabelFile(opened, document, options.print.headerFile).opened) return kNotOpenedExit;
   document.documentOpen = 1;
   document.currentFilePath = opened;
-  printEngine().headerFile().readAhead(document, options.print.headerFile);
+  run.headerFile().readAhead(document, options.print.headerFile);
   DriverHooks driver = options.print.hooks.driver;
   driver.labelBeingOpened = true;
   checkPrinterDriverResolution(design, DriverCheckMode::LabelOpened, 0, driver);
   options.unattended = true;
-  return runPrintJob(design, std::move(options)).printed ? kPrintedExit : kNothingPrintedExit;
+  return runPrintJob(run, design, std::move(options)).printed ? kPrintedExit : kNothingPrintedExit;
 }
 
 }  // namespace qb::print

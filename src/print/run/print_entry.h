@@ -19,13 +19,15 @@ struct PrintJobOptions {
   bool unattended = false;
 };
 
-// Prints the design's open label as runPrintCommand does, then tells the outcome.
-PrintCommandResult runPrintJob(render::DesignContext& design, PrintJobOptions options);
+// Prints the design's open label over `run` as runPrintCommand does, then tells the outcome.
+PrintCommandResult runPrintJob(PrintRun& run, render::DesignContext& design, PrintJobOptions options);
 
 // Print mode: opens the label file at `path` (GBK) into the design's
 // document with the options' header-file reading, applies its printer
 // driver to the design as an opened label does, prints it unattended, and gives the exit code of print mode
-// (print_mode.h). No window, no designer: the caller brings the dialogs.
-int printLabelFile(const std::string& path, render::DesignContext& design, PrintJobOptions options);
+// (print_mode.h). No window, no designer: the caller brings the dialogs and the
+// job's run, one of its own.
+int printLabelFile(const std::string& path, PrintRun& run, render::DesignContext& design,
+                   PrintJobOptions options);
 
 }  // namespace qb::print

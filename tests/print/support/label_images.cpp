@@ -20,7 +20,7 @@ class QuietProgress : public ImageJobProgress {
 
 ImageJobResult writeLabelImages(document::LabelDocument& doc, const QTemporaryDir& dir, int format, int dpi) {
   render::DesignContext design{doc};
-  DocumentImages images(design);
+  DocumentImages images(printEngine(), design);
   PageLayout layout;
   PageCount count;
   EXPECT_TRUE(images.prepareRun(layout, count));

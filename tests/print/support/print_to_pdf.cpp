@@ -18,7 +18,7 @@ PrintedPdf printLabelToPdf(document::LabelDocument& doc, const QTemporaryDir& di
   options.printerName = platform::gdi::kBuiltInPdfPrinter;
   options.pdfFile = printed.pdf;
   render::DesignContext design{doc};
-  printed.result = runPrintCommand(design, options);
+  printed.result = runPrintCommand(printEngine(), design, options);
   printed.info = pdfInfo(printed.pdf);
   return printed;
 }
