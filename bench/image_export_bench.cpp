@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
   const int count = argc > 1 ? std::atoi(argv[1]) : kDefaultPictures;
   document::LabelDocument& doc = document::labelDocument();
   render::DesignContext design{doc};
+  print::PrintRun run;
   const exporting::PictureType types[] = {exporting::PictureType::Bmp, exporting::PictureType::Jpeg,
                                           exporting::PictureType::Tiff, exporting::PictureType::Emf};
   for (exporting::PictureType type : types) {
@@ -70,7 +71,8 @@ int main(int argc, char** argv) {
     settings.type = type;
     exporting::BatchExportReport report;
     const double seconds =
-        bench::milliseconds([&] { report = exporting::exportBarcodeImageBatch(design, settings); }) / 1000.0;
+        bench::milliseconds([&] { report = exporting::exportBarcodeImageBatch(run, design, settings); }) /
+        1000.0;
     std::uintmax_t bytes = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir.path().toStdString()))
       bytes += e.file_size();

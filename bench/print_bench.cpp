@@ -71,8 +71,9 @@ int main(int argc, char** argv) {
   options.printerName = platform::gdi::kBuiltInPdfPrinter;
   options.pdfFile = dir.filePath("bench.pdf").toStdString();
   render::DesignContext design{doc};
+  print::PrintRun run;
   const auto start = std::chrono::steady_clock::now();
-  const print::PrintCommandResult result = print::runPrintCommand(design, options);
+  const print::PrintCommandResult result = print::runPrintCommand(run, design, options);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (!result.printed) {
     std::fprintf(stderr, "nothing printed: %s\n",

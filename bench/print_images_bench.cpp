@@ -67,7 +67,8 @@ struct Figures {
 Figures writeImages(document::LabelDocument& doc, int formatCode, const QString& dir) {
   Figures f;
   render::DesignContext design{doc};
-  print::DocumentImages images(design);
+  print::PrintRun run;
+  print::DocumentImages images(run, design);
   print::PageLayout layout;
   print::PageCount count;
   if (!images.prepareRun(layout, count)) return f;
@@ -93,9 +94,10 @@ Figures writePdf(document::LabelDocument& doc, const QString& dir) {
   options.printerName = platform::gdi::kBuiltInPdfPrinter;
   options.pdfFile = (dir + "/bench.pdf").toStdString();
   render::DesignContext design{doc};
+  print::PrintRun run;
   const double cpu = cpuSeconds();
   const auto start = std::chrono::steady_clock::now();
-  const print::PrintCommandResult result = print::runPrintCommand(design, options);
+  const print::PrintCommandResult result = print::runPrintCommand(run, design, options);
   f.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   f.cpu = cpuSeconds() - cpu;
   f.pages = result.job.pagesStarted;
