@@ -77,6 +77,12 @@ PLANTED = [
     ('the first label is made in the program\'s document', 'newlabel/startup_label.cpp',
      'static void planted() { qb::document::labelDocument().documentOpen = 1; }',
      "newlabel reaches the program's labelDocument()"),
+    ('the save question reads the program\'s document', 'app/label/shut_down.cpp',
+     'static bool planted() { return qb::app::labelDocument().documentModified != 0; }',
+     "app/label reaches the program's labelDocument()"),
+    ('a data-source window edits through the program\'s designer', 'app/data_sources/source_definition_store.cpp',
+     'static auto& planted() { return qb::app::programDesigner().document(); }',
+     "app/data_sources reaches the program's programDesigner()"),
 ]
 
 # (what, a file put below src/, what the refusal says): a file of a folder in

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <algorithm>
 
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/label/file_commands.h"
@@ -117,9 +118,8 @@ void addRecentFile(const std::string& path) {
   platform::addToDesktopRecentList(platform::toNativePath(path), "application/x-quilbar-label");
 }
 
-void openRecentFile(int n) {
+void openRecentFile(FrameWindow* window, int n) {
   std::vector<std::string> files = memoryList();
-  FrameWindow* window = currentFrameWindow();
   if (!window || n < 1 || n > static_cast<int>(files.size())) return;
   // The open label's own entry reads it again after the save question.
   const std::string path = files[size_t(n - 1)];
@@ -130,7 +130,7 @@ void openRecentFile(int n) {
     storeAndReload(files);
     return;
   }
-  if (!askSaveChanges()) return;
+  if (!askSaveChanges(window->designer().document(), window)) return;
   // The entry goes to the top before the file is read, and stays there when
   // the file does not open.
   files.erase(files.begin() + (n - 1));

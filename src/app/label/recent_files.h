@@ -11,6 +11,8 @@
 
 namespace qb::app {
 
+class FrameWindow;
+
 inline constexpr int kRecentFileCount = platform::setting::kRecentFileCount;
 
 // The list as the settings file held it at the last loadRecentFiles.
@@ -33,7 +35,7 @@ void addRecentFile(const std::string& path);
 // Recent1 to Recent8: opens entry n (from 1). The entry of the open label
 // does nothing; an entry whose file is gone (or is a folder) is reported and
 // dropped; otherwise, once the save question lets the label go, the entry
-// moves to the top and its label opens.
-void openRecentFile(int n);
+// moves to the top and its label opens in the main window `window`.
+void openRecentFile(FrameWindow* window, int n);
 
 }  // namespace qb::app

@@ -303,7 +303,7 @@ void MainWindow::refreshCommandStates() { qb::app::refreshCommandStates(this); }
 void MainWindow::refreshToolbarStates() { qb::app::refreshToolbarStates(this); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!canCloseMainWindow()) {
+  if (!canCloseMainWindow(*this)) {
     event->ignore();
     return;
   }

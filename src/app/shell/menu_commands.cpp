@@ -267,7 +267,7 @@ void registerRoomCommands(Designer& designer) {
   const FrameWindowSource frame = mainWindowSource();
   installUndoHistory();
   registerHistoryCommands();
-  registerFileCommands(frame);
+  registerFileCommands(designer, frame);
   registerObjectCommands(designer);
   registerArrangeCommands(designer);
   registerEditorCommands(designer);
@@ -275,9 +275,9 @@ void registerRoomCommands(Designer& designer) {
   registerClipboardCommands(designer);
   registerCode2DCommands(designer);
   registerLayerAliasCommand(designer, frame);
-  registerDataSourceCommands();
+  registerDataSourceCommands(designer);
   registerBatchCommands(frame);
-  registerDataSourceWindowCommands(frame);
+  registerDataSourceWindowCommands(designer, frame);
   registerPrintWindowCommands(designer, frame);
   registerVariableDataCommands(designer, frame);
   registerExportCommands(designer, frame);

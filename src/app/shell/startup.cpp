@@ -35,6 +35,7 @@
 #include "app/print_windows/print_window_commands.h"
 #include "app/settings/editor_settings.h"
 #include "app/settings/login.h"
+#include "app/shell/fatal_errors.h"
 #include "app/shell/main_window.h"
 #include "app/shell/menu_commands.h"
 #include "app/shell/picture_library_panel.h"
@@ -351,7 +352,7 @@ std::optional<int> DesignerRun::begin() {
   }
   registerRoomCommands(p.designer);
   installPrinting(p.designer, mainWindowSource());
-  installNewLabelCommands(mainWindowSource());
+  installNewLabelCommands(p.designer, mainWindowSource());
   // Print mode goes to the main window's creation at once; it ends inside.
   if (p.action == StartAction::Print) {
     p.createMainWindow();

@@ -68,11 +68,12 @@ void openTemplateCommand() {
   const std::optional<TemplateTreeItem> item = selectedTemplateItem(*w);
   if (!item || !isTemplateItem(*item, LetterCase::Small)) return;
   // The template is the open label already: its changes stay.
-  if (item->path == w->designer().document().currentFilePath || !askSaveChanges()) return;
+  if (item->path == w->designer().document().currentFilePath || !askSaveChanges(w->designer().document(), w))
+    return;
   {
     const TemplateOpeningScope opening;
     // An open under way: the canvas takes no undo step during its questions.
-    const LabelFileOpening reading;
+    const LabelFileOpening reading(w->designer());
     std::string path = item->path;
     document::LabelDocument read;
     if (openLabelWithCodecInto(path, read)) {
