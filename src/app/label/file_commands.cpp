@@ -89,10 +89,10 @@ file::OpenOptions frameOpenOptions() {
   return options;
 }
 
-void checkDriverOfOpenedLabel(render::DesignContext& design) {
-  print::DriverHooks hooks = frameDriverHooks();
+void checkDriverOfOpenedLabel(Designer& designer) {
+  print::DriverHooks hooks = frameDriverHooks(designer.frameWindow());
   hooks.labelBeingOpened = true;
-  print::checkPrinterDriverResolution(design, print::DriverCheckMode::LabelOpened, 0, hooks);
+  print::checkPrinterDriverResolution(designer.design(), print::DriverCheckMode::LabelOpened, 0, hooks);
 }
 
 LabelFileOpening::LabelFileOpening(Designer& designer)
@@ -127,14 +127,14 @@ void showOpenedLabel(FrameWindow& window, const std::string& path, const OpenedL
   editing.gestureMode = render::kPointerMode;
   if (steps.pointerTool) editing.toolMode = render::kPointerMode;
   window.widget().setUpdatesEnabled(false);
-  checkDriverOfOpenedLabel(designer.design());
+  checkDriverOfOpenedLabel(designer);
   if (services().refreshAfterLoad) services().refreshAfterLoad();
   // The undo snapshots refer to the label's pictures by their place in the
   // picture pool.
   render::collectPictureData(document);
   window.widget().setUpdatesEnabled(true);
   resetHistory();
-  if (steps.addToRecentFiles) addRecentFile(path);
+  if (steps.addToRecentFiles) addRecentFile(path, &window);
   window.showDocumentCaption();
   window.focusCanvas();
   if (document.designHeader.showTipOnOpen) showLabelTip(document);
@@ -194,7 +194,7 @@ bool saveAsCommand(document::LabelDocument& document, FrameWindow* w) {
     document.currentFilePath = path;
     markHistorySaved();
     if (w) w->showDocumentCaption();
-    addRecentFile(path);
+    addRecentFile(path, w);
     saved = true;
   }
   if (w) w->focusCanvas();

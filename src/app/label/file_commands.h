@@ -36,8 +36,9 @@ StartupHooks& startupHooks();
 file::OpenOptions frameOpenOptions();
 
 // What follows the reading of a label file: the driver its settings ask
-// for, in the design (recorded, nothing asked, no module width changed).
-void checkDriverOfOpenedLabel(render::DesignContext& design);
+// for, in the designer's design (recorded, nothing asked, no module width
+// changed).
+void checkDriverOfOpenedLabel(Designer& designer);
 
 // fileOpenInProgress of the designer for one scope: while a command opens
 // a label file the design canvas's mouse handlers take no undo snapshot.

@@ -35,9 +35,7 @@ class MainWindowHost final : public newlabel::NewLabelHost {
   document::DocumentViews& documentViews() override { return window_.documentViews(); }
   void setWindowUpdates(bool on) override { window_.widget().setUpdatesEnabled(on); }
   // The new-label window makes its label in the designer's document.
-  void applyLabelDriver(document::LabelDocument&) override {
-    checkDriverOfOpenedLabel(window_.designer().design());
-  }
+  void applyLabelDriver(document::LabelDocument&) override { checkDriverOfOpenedLabel(window_.designer()); }
   void resetGestureToolPanel() override {
     editor::CanvasEditor& editor = window_.designer().editor();
     editor::resetToolPanel(editor, editor.editing().gestureTool);
@@ -68,8 +66,8 @@ class MainWindowHost final : public newlabel::NewLabelHost {
   FrameWindow& window_;
 };
 
-print::DriverHooks quietDriverHooks() {
-  print::DriverHooks hooks = frameDriverHooks();
+print::DriverHooks quietDriverHooks(FrameWindow& window) {
+  print::DriverHooks hooks = frameDriverHooks(&window);
   hooks.labelBeingOpened = true;
   return hooks;
 }
@@ -83,7 +81,7 @@ std::unique_ptr<newlabel::NewLabelHost> mainWindowNewLabelHost(FrameWindow& wind
 void newLabelFromDefaultsCommand(FrameWindow* w) {
   if (!w) return;
   auto host = mainWindowNewLabelHost(*w);
-  newlabel::newLabelFromDefaults(w->designer().design(), *host, quietDriverHooks());
+  newlabel::newLabelFromDefaults(w->designer().design(), *host, quietDriverHooks(*w));
 }
 
 void newLabelCommand(FrameWindow* w) {

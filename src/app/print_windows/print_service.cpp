@@ -93,7 +93,7 @@ class EnginePrintService : public PrintService {
     QWidget* owner = parentWidgetOf(frame_);
     PrintProgressWindows progress(frame);
     InputPrintWindows input(owner);
-    print::PrintCommandOptions options = framePrintOptions(frameDriverHooks());
+    print::PrintCommandOptions options = framePrintOptions(frameDriverHooks(frame));
     // Nobody sees the progress window of an unattended run either.
     if (!request.unattended) {
       progress.progress().attach(options.hooks);

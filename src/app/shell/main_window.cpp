@@ -73,8 +73,11 @@ MainWindow* theMainWindow = nullptr;
 MainWindow* mainWindow() { return theMainWindow; }
 
 void setMainWindow(MainWindow* window) {
+  // The designer a window shows knows it as its frame window for as long as
+  // the window is the program's.
+  if (theMainWindow) theMainWindow->designer().setFrameWindow(nullptr);
   theMainWindow = window;
-  setCurrentFrameWindow(window);
+  if (window) window->designer().setFrameWindow(window);
 }
 
 FrameWindowSource mainWindowSource() { return currentFrameWindow; }

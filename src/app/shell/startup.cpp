@@ -93,9 +93,9 @@ void startWithoutLabel() {
   if (startLoginWanted()) {
     loginCommand(mainWindow());
   } else if (platform::settingFlag(platform::setting::kNoWindowAtStart)) {
-    newLabelFromDefaultsCommand(currentFrameWindow());
+    newLabelFromDefaultsCommand(mainWindow());
   } else if (MainWindow* w = mainWindow(); !w || w->canvasEnabled()) {
-    newLabelCommand(currentFrameWindow());
+    newLabelCommand(mainWindow());
   }
 }
 
@@ -119,7 +119,7 @@ void interactivePreparation(MainWindow& window) {
   barcode::buildLinearSymbolTables();
   barcode::buildAztecTables();
   loadViewSettings(window);
-  loadRecentFiles();
+  loadRecentFiles(&window);
   // The keyboard filter comes with the design canvas, which the window builds
   // before it is first shown.
   window.resize(1024, 768);

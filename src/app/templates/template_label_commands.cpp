@@ -52,7 +52,7 @@ void saveLabelAsTemplateCommand() {
   if (!libraries.programWritable) std::filesystem::create_directories(platform::toNativePath(folder), error);
   if (isPlainName(fileName) && saveLabelAs(document, platform::joinPath(folder, fileName))) {
     w->showDocumentCaption();
-    addRecentFile(document.currentFilePath);
+    addRecentFile(document.currentFilePath, w);
     if (services().resetHistory) services().resetHistory();
   } else {
     showMessage("模板保存失败！", platform::MessageIcon::Stop);
