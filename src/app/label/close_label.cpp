@@ -80,7 +80,7 @@ void showNoLabel(CanvasHost& window) {
 
 void closeLabelCommand(Designer& designer, FrameWindow* frame) {
   if (!askSaveChanges(designer.document(), frame)) return;
-  CanvasHost* window = frame ? &frame->canvasHost() : nullptr;
+  CanvasHost* window = canvasHostOf(frame);
   if (window) window->widget().setWindowTitle(translateText(u("Quilbar 通用条码标签设计系统")));
   emptyDocument(designer, window);
   if (window) showNoLabel(*window);

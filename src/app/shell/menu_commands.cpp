@@ -282,7 +282,7 @@ void registerRoomCommands(Designer& designer) {
   registerVariableDataCommands(designer, frame);
   registerExportCommands(designer, frame);
   registerTextCommands(designer);
-  registerTemplateCommands();
+  registerTemplateCommands(designer);
   registerSettingsCommands(frame);
   registerHelpCommands();
   registerShellCommands();
