@@ -29,7 +29,7 @@ class PrintServiceTest : public qb::apptest::FrameTest {
   }
   void TearDown() override {
     app::installPrintService(app::programDesigner(), nullptr);
-    qb::print::printEngine().setMissingPictureSink({});
+    qb::app::programDesigner().printRun().setMissingPictureSink({});
     FrameTest::TearDown();
   }
   qb::platform::ScriptedDialogs dialogs;
@@ -66,8 +66,8 @@ TEST_F(PrintServiceTest, MissingPictureIsAStopMessageWithThePathUnchanged) {
   const std::string path = qb::platform::gbk("/标签/图片/a.png");
   // The run's message, as a picture that is missing reports it.
   auto report = [&] {
-    qb::print::printEngine().resetPrintRun(qb::app::programDesigner().design());
-    qb::print::printEngine().pictureRun().report(path);
+    qb::app::programDesigner().printRun().resetPrintRun(qb::app::programDesigner().design());
+    qb::app::programDesigner().printRun().pictureRun().report(path);
   };
   report();
   ASSERT_EQ(dialogs.messages().size(), 1u);
