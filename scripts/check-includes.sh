@@ -13,7 +13,8 @@
 # It also fails when a file below the designer's top (app/), or a room of
 # app/ that is handed them, reaches for the program's one document or the
 # designer (its design context and canvas editor) by their accessors
-# instead of working on the one it is given.
+# instead of working on the one it is given, or when any file outside the
+# shell and the frame names a process-wide print run.
 # The libraries' order is the build's: a library may use those below it,
 # never one above. The rooms' tables list what each room may include today;
 # a new edge between rooms is a decision, made here, not by accident.
@@ -387,7 +388,7 @@ def main():
     print("check-includes: every include follows the libraries' order and the rooms' list, "
           "names its header by its path from src/, no library without windows includes a widget header, "
           "and none below the designer's top, nor a room of it handed them, reaches for the program's "
-          "document or designer")
+          "document or designer, nor any outside the shell and the frame for a process-wide print run")
     return 0
 
 
