@@ -127,20 +127,24 @@ class IncludeCheck(unittest.TestCase):
         result = run_check(self.tree)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
 
+    def check_with_line(self, path, line):
+        """The check's result with `line` appended to src/`path`, and the
+        line's number; the file is put back as it was."""
+        target = os.path.join(self.tree, path)
+        with open(target, encoding='utf-8') as f:
+            kept = f.read()
+        try:
+            with open(target, 'a', encoding='utf-8') as f:
+                f.write(line + '\n')
+            return run_check(self.tree), kept.count('\n') + 1
+        finally:
+            with open(target, 'w', encoding='utf-8') as f:
+                f.write(kept)
+
     def test_each_planted_include_is_refused(self):
         for what, path, line, refusal in PLANTED:
             with self.subTest(what):
-                target = os.path.join(self.tree, path)
-                with open(target, encoding='utf-8') as f:
-                    kept = f.read()
-                planted_at = kept.count('\n') + 1
-                try:
-                    with open(target, 'a', encoding='utf-8') as f:
-                        f.write(line + '\n')
-                    result = run_check(self.tree)
-                finally:
-                    with open(target, 'w', encoding='utf-8') as f:
-                        f.write(kept)
+                result, planted_at = self.check_with_line(path, line)
                 self.assertEqual(result.returncode, 1, result.stdout)
                 self.assertIn(f'src/{path}:{planted_at}: ', result.stdout)
                 self.assertIn(refusal, result.stdout)
@@ -148,16 +152,7 @@ class IncludeCheck(unittest.TestCase):
     def test_each_allowed_call_passes(self):
         for what, path, line in ALLOWED:
             with self.subTest(what):
-                target = os.path.join(self.tree, path)
-                with open(target, encoding='utf-8') as f:
-                    kept = f.read()
-                try:
-                    with open(target, 'a', encoding='utf-8') as f:
-                        f.write(line + '\n')
-                    result = run_check(self.tree)
-                finally:
-                    with open(target, 'w', encoding='utf-8') as f:
-                        f.write(kept)
+                result, _ = self.check_with_line(path, line)
                 self.assertEqual(result.returncode, 0, result.stdout)
 
     def test_each_file_outside_the_rooms_is_refused(self):
