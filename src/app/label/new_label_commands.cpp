@@ -22,7 +22,6 @@
 #include "newlabel/new_label_window.h"
 #include "newlabel/startup_label.h"
 #include "platform/text.h"
-#include "print/run/print_run.h"
 #include "render/picture_collection.h"
 
 namespace qb::app {
@@ -87,7 +86,7 @@ void newLabelFromDefaultsCommand(FrameWindow* w) {
 void newLabelCommand(FrameWindow* w) {
   if (!w || !w->canvasEnabled() || !askSaveChanges(w->designer().document(), w)) return;
   auto host = mainWindowNewLabelHost(*w);
-  newlabel::NewLabelWindow window(w->designer().document(), *host, print::printEngine(), &w->widget());
+  newlabel::NewLabelWindow window(w->designer().document(), *host, w->designer().printRun(), &w->widget());
   translateNewWindow(&window);
   window.exec();
   // 打开 closed the window for another label file.
