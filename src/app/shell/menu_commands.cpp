@@ -254,7 +254,7 @@ void refreshToolbarStates(QWidget* owner) {
 
 void runToolbarCommand(int code) {
   if (code == toolbar_code::kPrint) {
-    printButtonCommand(programDesigner().design());
+    printButtonCommand(programDesigner());
     return;
   }
   auto it = toolbarCommands().find(code);
