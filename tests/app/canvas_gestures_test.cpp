@@ -118,7 +118,7 @@ TEST_F(CanvasGesturesTest, EveryDrawingToolMakesItsObjectFromTheDrag) {
   // A QR Code fills the dragged width with whole modules and comes out square.
   const document::LabelObject& qr = last();
   EXPECT_NEAR(qr.points[1].x - qr.points[0].x, qr.points[1].y - qr.points[0].y, 1.0);
-  app::runUndoCommand();
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_NE(last().objectType(), ObjectType::Code2D);
 }
 
