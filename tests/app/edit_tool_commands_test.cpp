@@ -109,12 +109,12 @@ TEST_F(EditToolCommandsTest, ObjectListFollowsADeletion) {
 
 TEST_F(EditToolCommandsTest, DrawToolsSetTheirCursor) {
   const auto& state = qb::app::programDesigner().editor().editing();
-  app::selectDrawTool(6);
+  app::selectDrawTool(*window, 6);
   EXPECT_EQ(state.toolMode, 1);
   EXPECT_EQ(state.chosenTool, 3);
   EXPECT_EQ(window->canvas()->cursor().pixmap().size(), QSize(24, 24));
   EXPECT_EQ(window->canvas()->cursor().hotSpot(), QPoint(12, 12));
-  app::selectDrawTool(0);
+  app::selectDrawTool(*window, 0);
   EXPECT_EQ(state.toolMode, 2);
   EXPECT_EQ(window->canvas()->cursor().shape(), Qt::ArrowCursor);
 }

@@ -62,7 +62,7 @@ void DocumentViews::documentEdited() { window_.designer().history().takeSnapshot
 
 // Whoever changed the sources draws the label afterwards (the refresh, a
 // paste, a dropped copy, a deletion), once.
-void DocumentViews::dataSourcesChanged() { app::refillDataSourceCombos(true); }
+void DocumentViews::dataSourcesChanged() { app::refillDataSourceCombos(window_, true); }
 
 void DocumentViews::dataSourcesRead() {
   dataSourcesChanged();

@@ -70,7 +70,7 @@ void CanvasMouse::clickToSelect(int index, double inset) {
 void CanvasMouse::chooseTool(int tool) {
   const auto buttons = app::drawToolButtons();
   for (size_t i = 0; i < buttons.size(); ++i)
-    if (buttons[i].tool == tool) app::selectDrawTool(int(i));
+    if (buttons[i].tool == tool) app::selectDrawTool(mouseWindow(), int(i));
   ASSERT_EQ(state().chosenTool, tool);
 }
 
