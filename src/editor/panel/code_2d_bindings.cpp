@@ -4,6 +4,7 @@
 
 #include "barcode/symbology_table.h"
 #include "document/colours.h"
+#include "document/font_records.h"
 #include "editor/panel/code_panel_lists.h"
 #include "editor/panel/main_window_names.h"
 #include "editor/panel/panel_name_groups.h"
@@ -152,37 +153,25 @@ const std::array<Code2DBinding, 3> kAztecCode{{
      .radios = kAztecUtf8},
 }};
 
+// One of the text's style buttons: the font member it switches and its place on the toolbar.
+template <std::int32_t document::FontSpec::*Style>
+Code2DTextBinding textStyleRow(const char* member, int button) {
+  return {.control = panel::二维码字型工具条,
+          .member = member,
+          .kind = BoundControl::ToolbarButton,
+          .read = [](const Code2DSettings& s) { return on(s.textSettings.font.*Style == 1); },
+          .write = [](Code2DSettings& s, double v) { s.textSettings.font.*Style = v != 0 ? 1 : 0; },
+          .effects = kRedraw | kGlobalFontCombos,
+          .button = button};
+}
+
 // The text's styles, one toolbar button each.
-const std::array<Code2DTextBinding, 4> kCode2DText{{
-    {.control = panel::二维码字型工具条,
-     .member = "textSettings.font.bold",
-     .kind = BoundControl::ToolbarButton,
-     .read = [](const Code2DSettings& s) { return on(s.textSettings.font.bold == 1); },
-     .write = [](Code2DSettings& s, double v) { s.textSettings.font.bold = v != 0 ? 1 : 0; },
-     .effects = kRedraw | kGlobalFontCombos,
-     .button = 0},
-    {.control = panel::二维码字型工具条,
-     .member = "textSettings.font.italic",
-     .kind = BoundControl::ToolbarButton,
-     .read = [](const Code2DSettings& s) { return on(s.textSettings.font.italic == 1); },
-     .write = [](Code2DSettings& s, double v) { s.textSettings.font.italic = v != 0 ? 1 : 0; },
-     .effects = kRedraw | kGlobalFontCombos,
-     .button = 1},
-    {.control = panel::二维码字型工具条,
-     .member = "textSettings.font.underline",
-     .kind = BoundControl::ToolbarButton,
-     .read = [](const Code2DSettings& s) { return on(s.textSettings.font.underline == 1); },
-     .write = [](Code2DSettings& s, double v) { s.textSettings.font.underline = v != 0 ? 1 : 0; },
-     .effects = kRedraw | kGlobalFontCombos,
-     .button = 2},
-    {.control = panel::二维码字型工具条,
-     .member = "textSettings.font.strikeOut",
-     .kind = BoundControl::ToolbarButton,
-     .read = [](const Code2DSettings& s) { return on(s.textSettings.font.strikeOut == 1); },
-     .write = [](Code2DSettings& s, double v) { s.textSettings.font.strikeOut = v != 0 ? 1 : 0; },
-     .effects = kRedraw | kGlobalFontCombos,
-     .button = 3},
-}};
+const std::array<Code2DTextBinding, 4> kCode2DText{
+    textStyleRow<&document::FontSpec::bold>("textSettings.font.bold", 0),
+    textStyleRow<&document::FontSpec::italic>("textSettings.font.italic", 1),
+    textStyleRow<&document::FontSpec::underline>("textSettings.font.underline", 2),
+    textStyleRow<&document::FontSpec::strikeOut>("textSettings.font.strikeOut", 3),
+};
 
 // A text switched on gets what it lacks to be drawn: a face, a size and a
 // background other than black.
