@@ -3,9 +3,11 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "barcode/linear/magnification.h"
 #include "barcode/symbology_table.h"
+#include "document/font_records.h"
 #include "editor/panel/code_panel_lists.h"
 #include "editor/panel/main_window_names.h"
 #include "editor/panel/panel_name_groups.h"
@@ -25,6 +27,19 @@ constexpr std::int32_t kGreyedCaptionColour = 0x808080;
 
 // The alignment radios in the order of the alignments they stand for.
 const std::array kAlignments{panel::条码中间对齐, panel::条码左对齐, panel::条码右对齐, panel::条码等宽对齐};
+
+// One of the text's style buttons: the font member it shows, the change's
+// member it stores into and its place on the toolbar.
+template <std::int32_t document::FontSpec::*Style, std::optional<int> BarcodeChange::*Stored>
+BarcodeBinding textStyleRow(const char* member, int button) {
+  return {.control = panel::条码字型工具条,
+          .member = member,
+          .kind = BoundControl::ToolbarButton,
+          .read = [](const BarcodeSettings& b) { return on(b.font.*Style == 1); },
+          .write = [](BarcodeChange& ch, double v) { ch.*Stored = v != 0 ? 1 : 0; },
+          .effects = kGlobalFontCombos,
+          .button = button};
+}
 
 // The change's apply redraws, records the step and shows the size: a row's
 // effects name only what follows besides.
@@ -91,34 +106,10 @@ const std::array<BarcodeBinding, 21> kBarcodePage{{
      .effects = kNoEffect,
      .formatsBeforeStore = true},
     // The styles belong to the text: a hidden text does not take them.
-    {.control = panel::条码字型工具条,
-     .member = "font.bold",
-     .kind = BoundControl::ToolbarButton,
-     .read = [](const BarcodeSettings& b) { return on(b.font.bold == 1); },
-     .write = [](BarcodeChange& ch, double v) { ch.bold = v != 0 ? 1 : 0; },
-     .effects = kGlobalFontCombos,
-     .button = 0},
-    {.control = panel::条码字型工具条,
-     .member = "font.italic",
-     .kind = BoundControl::ToolbarButton,
-     .read = [](const BarcodeSettings& b) { return on(b.font.italic == 1); },
-     .write = [](BarcodeChange& ch, double v) { ch.italic = v != 0 ? 1 : 0; },
-     .effects = kGlobalFontCombos,
-     .button = 1},
-    {.control = panel::条码字型工具条,
-     .member = "font.underline",
-     .kind = BoundControl::ToolbarButton,
-     .read = [](const BarcodeSettings& b) { return on(b.font.underline == 1); },
-     .write = [](BarcodeChange& ch, double v) { ch.underline = v != 0 ? 1 : 0; },
-     .effects = kGlobalFontCombos,
-     .button = 2},
-    {.control = panel::条码字型工具条,
-     .member = "font.strikeOut",
-     .kind = BoundControl::ToolbarButton,
-     .read = [](const BarcodeSettings& b) { return on(b.font.strikeOut == 1); },
-     .write = [](BarcodeChange& ch, double v) { ch.strikeOut = v != 0 ? 1 : 0; },
-     .effects = kGlobalFontCombos,
-     .button = 3},
+    textStyleRow<&document::FontSpec::bold, &BarcodeChange::bold>("font.bold", 0),
+    textStyleRow<&document::FontSpec::italic, &BarcodeChange::italic>("font.italic", 1),
+    textStyleRow<&document::FontSpec::underline, &BarcodeChange::underline>("font.underline", 2),
+    textStyleRow<&document::FontSpec::strikeOut, &BarcodeChange::strikeOut>("font.strikeOut", 3),
     {panel::条码显示字符选择框, "showText", BoundControl::Check,
      [](const BarcodeSettings& b) { return on(b.showText == 1); },
      [](BarcodeChange& ch, double v) { ch.showText = v != 0 ? 1 : 0; }, kGlobalFontCombos},
