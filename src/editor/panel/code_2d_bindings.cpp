@@ -226,4 +226,25 @@ std::span<const Code2DBinding> microPdf417PageBindings() { return kMicroPdf417; 
 std::span<const Code2DBinding> maxiCodePageBindings() { return kMaxiCode; }
 std::span<const Code2DBinding> aztecCodePageBindings() { return kAztecCode; }
 
+std::span<const Code2DBinding> code2DOptionBindings(barcode::Symbology symbology) {
+  switch (symbology) {
+    case barcode::Symbology::Pdf417:
+      return kPdf417;
+    case barcode::Symbology::QrCode:
+    case barcode::Symbology::Gs1QrCode:
+      return kQrCode;
+    case barcode::Symbology::DataMatrix:
+    case barcode::Symbology::Gs1DataMatrix:
+      return kDataMatrix;
+    case barcode::Symbology::MaxiCode:
+      return kMaxiCode;
+    case barcode::Symbology::MicroPdf417:
+      return kMicroPdf417;
+    case barcode::Symbology::Aztec:
+      return kAztecCode;
+    default:
+      return {};
+  }
+}
+
 }  // namespace qb::editor

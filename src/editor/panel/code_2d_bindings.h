@@ -6,6 +6,7 @@
 // and stores into a change of it, whose own rules apply it.
 #include <span>
 
+#include "barcode/symbology.h"
 #include "document/code2d_settings.h"
 #include "editor/panel/code_2d_change_record.h"
 #include "editor/panel/value_bindings.h"
@@ -25,6 +26,9 @@ std::span<const Code2DBinding> dataMatrixPageBindings();
 std::span<const Code2DBinding> microPdf417PageBindings();
 std::span<const Code2DBinding> maxiCodePageBindings();
 std::span<const Code2DBinding> aztecCodePageBindings();
+// The table of the options tab the page shows for `symbology`; none for a
+// symbology without one.
+std::span<const Code2DBinding> code2DOptionBindings(barcode::Symbology symbology);
 
 // The table of the code's text, filled only while the text is shown: a row
 // stores into the code itself, which the page then draws and records.

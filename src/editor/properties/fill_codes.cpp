@@ -138,7 +138,6 @@ void fillCode2DOptions(PanelControls& c, const document::Code2DSettings& s) {
   const barcode::Symbology code = s.symbology;
   if (code == barcode::Symbology::Pdf417) {
     c.setCurrentIndex(panel::二维_高级选择夹1, 0);
-    fillBindings(c, pdf417PageBindings(), s);
   } else if (code == barcode::Symbology::QrCode || code == barcode::Symbology::Gs1QrCode) {
     c.setCurrentIndex(panel::二维_高级选择夹1, 1);
     const bool gs1 = code == barcode::Symbology::Gs1QrCode;
@@ -147,24 +146,20 @@ void fillCode2DOptions(PanelControls& c, const document::Code2DSettings& s) {
     if (!gs1 && c.count(panel::QR_开始模式组合框) == kQrGs1StartModeItem + 1)
       c.removeItem(panel::QR_开始模式组合框, kQrGs1StartModeItem);
     c.setEnabled(panel::QR_开始模式组合框, !gs1);
-    fillBindings(c, qrCodePageBindings(), s);
   } else if (code == barcode::Symbology::DataMatrix || code == barcode::Symbology::Gs1DataMatrix) {
     fillCode2DSizeCombos(c, code);
     c.setCurrentIndex(panel::二维_高级选择夹1, 2);
     c.setEnabled(panel::DataMatrix_字符集, code != barcode::Symbology::Gs1DataMatrix);
-    fillBindings(c, dataMatrixPageBindings(), s);
   } else if (code == barcode::Symbology::MaxiCode) {
     c.setCurrentIndex(panel::二维_高级选择夹1, 3);
-    fillBindings(c, maxiCodePageBindings(), s);
     c.setEnabled(panel::二维条码_是否附加字符选择框, false);
   } else if (code == barcode::Symbology::MicroPdf417) {
     c.setCurrentIndex(panel::二维_高级选择夹1, 4);
-    fillBindings(c, microPdf417PageBindings(), s);
   } else if (code == barcode::Symbology::Aztec) {
     fillCode2DSizeCombos(c, code);
     c.setCurrentIndex(panel::二维_高级选择夹1, 5);
-    fillBindings(c, aztecCodePageBindings(), s);
   }
+  fillBindings(c, code2DOptionBindings(code), s);
 }
 
 }  // namespace
