@@ -10,6 +10,7 @@
 #include "document/font_records.h"
 #include "editor/panel/code_panel_lists.h"
 #include "editor/panel/main_window_names.h"
+#include "editor/panel/module_size_steps.h"
 #include "editor/panel/panel_name_groups.h"
 #include "editor/panel/panel_names.h"
 #include "render/barcode/barcode_painter.h"
@@ -22,6 +23,7 @@ using document::BarcodeSettings;
 double on(bool value) { return value ? 1 : 0; }
 
 constexpr int kJustified = 3;
+constexpr int kEanUpcTab = 0;
 constexpr std::int32_t kCaptionColour = 0x000000;
 constexpr std::int32_t kGreyedCaptionColour = 0x808080;
 
@@ -41,9 +43,23 @@ BarcodeBinding textStyleRow(const char* member, int button) {
           .button = button};
 }
 
+// A ratio other than the first chosen while the EAN/UPC tab is in front
+// leaves the standard magnification.
+void leaveMagnificationForRatio(PanelControls& c) {
+  if (c.currentIndex(panel::条码选择夹) == kEanUpcTab && c.currentIndex(panel::条码比率组合框) > 0)
+    c.setCurrentIndex(panel::条码缩放组合框, 0);
+}
+
+// The narrow module width in mils, shown as a plain number; the change's
+// rules list the ratios a width stored allows.
+const BarcodeBinding kModuleWidth = moduleBoxRow<BarcodeSettings, BarcodeChange>(
+    panel::条码窄单元值, "options.moduleWidth",
+    [](const BarcodeSettings& b) { return double(b.options.moduleWidth); },
+    [](BarcodeChange& ch, double v) { ch.moduleWidth = float(v); }, steppedModuleWidth);
+
 // The change's apply redraws, records the step and shows the size: a row's
 // effects name only what follows besides.
-const std::array<BarcodeBinding, 21> kBarcodePage{{
+const std::array<BarcodeBinding, 23> kBarcodePage{{
     {.control = panel::条码0单选框,
      .member = "rotation",
      .kind = BoundControl::Radio,
@@ -138,6 +154,15 @@ const std::array<BarcodeBinding, 21> kBarcodePage{{
      .effects = kNoEffect,
      .formatsAfterStore = true,
      .above = 0.1},
+    kModuleWidth,
+    // The page lists the ratios the module width allows.
+    {.control = panel::条码比率组合框,
+     .member = "options.ratio",
+     .kind = BoundControl::ComboNumber,
+     .read = [](const BarcodeSettings& b) { return double(b.options.ratio); },
+     .write = [](BarcodeChange& ch, double v) { ch.ratio = float(v); },
+     .effects = kNoEffect,
+     .beforeStore = leaveMagnificationForRatio},
     {panel::条码字字间距, "letterSpacing", BoundControl::Number,
      [](const BarcodeSettings& b) { return double(b.letterSpacing); },
      [](BarcodeChange& ch, double v) { ch.letterSpacing = float(v); }, kNoEffect, 2, 0.1},
@@ -209,6 +234,7 @@ const std::array<EanUpcBinding, 4> kEanUpc{{
 }  // namespace
 
 std::span<const BarcodeBinding> barcodePageBindings() { return kBarcodePage; }
+const BarcodeBinding& barcodeModuleWidthBinding() { return kModuleWidth; }
 std::span<const EanUpcBinding> eanUpcPageBindings() { return kEanUpc; }
 
 }  // namespace qb::editor

@@ -7,6 +7,7 @@
 #include "document/font_records.h"
 #include "editor/panel/code_panel_lists.h"
 #include "editor/panel/main_window_names.h"
+#include "editor/panel/module_size_steps.h"
 #include "editor/panel/panel_name_groups.h"
 #include "editor/panel/panel_names.h"
 
@@ -27,8 +28,13 @@ const std::array kAztecUtf8{panel::Az编码_ANSI, panel::Az编码_UTF8};
 // shown, with neither on, encodes UTF-8.
 void utf8UnlessAnsi(Code2DChange& ch, double v) { ch.utf8 = v == 0 ? 0 : 1; }
 
+// The module size in mils, shown as a plain number.
+const Code2DBinding kModuleSize = moduleBoxRow<Code2DSettings, Code2DChange>(
+    panel::二维条码窄单元值, "moduleSize", [](const Code2DSettings& s) { return double(s.moduleSize); },
+    [](Code2DChange& ch, double v) { ch.moduleSize = float(v); }, steppedModuleSize);
+
 // The change's apply redraws, records the step and shows the size.
-const std::array<Code2DBinding, 3> kCode2DPage{{
+const std::array<Code2DBinding, 4> kCode2DPage{{
     {.control = panel::二维_条码0单选框,
      .member = "rotation",
      .kind = BoundControl::Radio,
@@ -42,6 +48,7 @@ const std::array<Code2DBinding, 3> kCode2DPage{{
     {panel::二维_条码颜色器2, "backgroundColour", BoundControl::Colour,
      [](const Code2DSettings& s) { return double(s.backgroundColour); },
      [](Code2DChange& ch, double v) { ch.backgroundColour = int(v); }, kNoEffect},
+    kModuleSize,
 }};
 
 // The error level combo starts with "Auto" (-1); the row and column combos
@@ -219,6 +226,7 @@ const std::array<Code2DTextBinding, 3> kCode2DShowText{{
 std::span<const Code2DTextBinding> code2DTextBindings() { return kCode2DText; }
 std::span<const Code2DTextBinding> code2DTextSwitchAndFaceBindings() { return kCode2DShowText; }
 std::span<const Code2DBinding> code2DPageBindings() { return kCode2DPage; }
+const Code2DBinding& code2DModuleSizeBinding() { return kModuleSize; }
 std::span<const Code2DBinding> pdf417PageBindings() { return kPdf417; }
 std::span<const Code2DBinding> qrCodePageBindings() { return kQrCode; }
 std::span<const Code2DBinding> dataMatrixPageBindings() { return kDataMatrix; }

@@ -89,9 +89,7 @@ void fillBarcodeOptions(CanvasEditor& editor, const document::BarcodeSettings& b
     }
   }
   fillBarcodeRatioCombo(editor.document(), c, panel::条码比率组合框, b.options.moduleWidth, code);
-  selectComboItemByPrefix(c, panel::条码比率组合框, plainNumber(b.options.ratio));
   c.setEnabled(panel::条码比率组合框, usesRatioCombo(code));
-  c.setText(panel::条码窄单元值, plainNumber(b.options.moduleWidth));
   c.setVisible(panel::AutoAB外形框, barcode::choosesCode128Set(code));
   if (barcode::choosesCheckMethod(code)) {
     c.setVisible(panel::MOD组合框, true);
@@ -170,7 +168,6 @@ void fillCode2DPage(CanvasEditor& editor, const document::LabelObject& o) {
   c.setText(panel::二维_条码数字编辑框, fromGbk(s.data));
   fillBindings(c, code2DPageBindings(), s);
   selectFirstItemByValue(c, panel::二维_条码类型组合框, barcode::storedCode(s.symbology));
-  c.setText(panel::二维条码窄单元值, plainNumber(s.moduleSize));
   c.setEnabled(panel::二维条码_是否附加字符选择框, true);
   fillCode2DOptions(c, s);
   fillCodeContent(editor, kCode2DContent, s);

@@ -88,9 +88,14 @@ bool widensToThree(barcode::Symbology code) {
   return info && info->usesRatio;
 }
 
-void rewriteSnapped(PanelControls& c, platform::ControlName box, const render::OutputResolution& units) {
+// The module a drawn code takes: what the row's box shows, snapped to the
+// printer's dots and shown so.
+template <class Record, class Change>
+float snappedModule(PanelControls& c, const Binding<Record, Change>& row,
+                    const render::OutputResolution& units) {
   platform::SuppressControlEvents suppressed;
-  c.setText(box, plainNumber(render::snapModuleWidthToPrinterDots(units, float(numberOf(c.text(box))))));
+  showBound(c, row, render::snapModuleWidthToPrinterDots(units, float(boundValue(c, row))));
+  return float(boundValue(c, row));
 }
 
 void captureEanUpc(PanelControls& c, document::BarcodeSettings& b) {
@@ -99,7 +104,7 @@ void captureEanUpc(PanelControls& c, document::BarcodeSettings& b) {
   e.magnification = float(kMagnification100);
   {
     platform::SuppressControlEvents suppressed;
-    c.setText(panel::条码窄单元值, plainNumber(file::magnificationWidths()[kMagnification100 - 1]));
+    showBound(c, barcodeModuleWidthBinding(), file::magnificationWidths()[kMagnification100 - 1]);
   }
   b.options.ratio = 2.0f;
   b.font.size = 11;
@@ -183,14 +188,14 @@ void captureBarcode(PanelControls& c, document::BarcodeSettings& b, const render
   } else if (code == barcode::Symbology::Gs1128Multi) {
     b.gs1Layout = kGs1Layout;
   }
-  rewriteSnapped(c, panel::条码窄单元值, units);
+  const float moduleWidth = snappedModule(c, barcodeModuleWidthBinding(), units);
   const bool wide = widensToThree(code);
   b.options.ratio = wide ? 3.0f : 2.0f;
   if (int items = c.count(panel::条码比率组合框); items > 0) {
     platform::SuppressControlEvents suppressed;
     c.setCurrentIndex(panel::条码比率组合框, wide ? items - 1 : 0);
   }
-  b.options.moduleWidth = float(numberOf(c.text(panel::条码窄单元值)));
+  b.options.moduleWidth = moduleWidth;
   takeShownBarcode(c, shown, b);
   b.contentMode = 0;
   b.textAlignment = barcode::isEanUpc(code) ? 3 : 0;
@@ -245,8 +250,7 @@ void captureCode2D(PanelControls& c, document::Code2DSettings& s, const render::
   s.rotation = shown.rotation.value_or(s.rotation);
   s.moduleColour = shown.moduleColour.value_or(s.moduleColour);
   s.backgroundColour = shown.backgroundColour.value_or(s.backgroundColour);
-  rewriteSnapped(c, panel::二维条码窄单元值, units);
-  s.moduleSize = float(numberOf(c.text(panel::二维条码窄单元值)));
+  s.moduleSize = snappedModule(c, code2DModuleSizeBinding(), units);
   captureSymbolOptions(c, s);
   s.contentMode = 0;
   s.affixOn = 0;
