@@ -13,7 +13,8 @@
 # It also fails when a file below the designer's top (app/), or a room of
 # app/ that is handed them, reaches for the program's one document or the
 # designer (its design context and canvas editor) by their accessors
-# instead of working on the one it is given.
+# instead of working on the one it is given, or when any file outside the
+# shell and the frame names a process-wide print run.
 # The libraries' order is the build's: a library may use those below it,
 # never one above. The rooms' tables list what each room may include today;
 # a new edge between rooms is a decision, made here, not by accident.
@@ -204,7 +205,7 @@ def widget_includes(lib, text, qt_widget_names):
 
 # The program's document (labelDocument()) and the designer over it
 # (programDesigner(): the design context with its driver resolution and
-# zoom, the canvas editor and the property editor) are made at the
+# zoom, the canvas editor, the property editor and the print run) are made at the
 # designer's top and handed down; every library below app/ is given the one
 # it works on, and so is every room of app/ but those listed here: the shell,
 # which makes the designer and hands it out; the frame, which declares the
@@ -217,17 +218,30 @@ GLOBAL_ACCESSOR = re.compile(
     r'\b(labelDocument|programDesigner|designContext|canvasEditor|objectPropertyEditor)\s*\(\s*\)')
 ACCESSOR_APP_ROOMS = {"shell", "frame", "data_sources", "label", "settings"}
 ACCESSOR_FILES = {"document/label_document.h", "document/label_document.cpp"}
+# printEngine() was the designer's print run before the designer held it;
+# the run is handed to the windows and commands that print as the design
+# context is, so that only the shell and the frame, which make and hold the
+# designer, may name it (and none does).
+RUN_ACCESSOR = re.compile(r'\b(printEngine)\s*\(\s*\)')
+RUN_ACCESSOR_APP_ROOMS = {"shell", "frame"}
+# (the accessors, the rooms of app/ that may call them, the files that may,
+# what a file that reaches for them is given instead)
+ACCESSOR_RULES = (
+    (GLOBAL_ACCESSOR, ACCESSOR_APP_ROOMS, ACCESSOR_FILES, "the document or designer"),
+    (RUN_ACCESSOR, RUN_ACCESSOR_APP_ROOMS, set(), "the print run"),
+)
 LINE_COMMENT = re.compile(r'//[^\n]*')
 
 
 def global_accessor_uses(lib, rel, text):
-    """(offset, accessor) of each reach for the program's document or
-    designer in a file that is to be given them."""
-    if "/".join(rel) in ACCESSOR_FILES or (lib == "app" and len(rel) > 2 and rel[1] in ACCESSOR_APP_ROOMS):
-        return
+    """(offset, accessor, what it is given) of each reach for the program's
+    document, designer or print run in a file that is to be given them."""
     code = LINE_COMMENT.sub(lambda m: " " * len(m.group(0)), text)
-    for m in GLOBAL_ACCESSOR.finditer(code):
-        yield m.start(), m.group(1)
+    for accessor, app_rooms, files, given in ACCESSOR_RULES:
+        if "/".join(rel) in files or (lib == "app" and len(rel) > 2 and rel[1] in app_rooms):
+            continue
+        for m in accessor.finditer(code):
+            yield m.start(), m.group(1), given
 
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_0-9]+)/([^"]*)"', re.M)
@@ -307,12 +321,12 @@ def problems(src):
                     line = text.count("\n", 0, start) + 1
                     where = f"{os.path.relpath(path, os.path.dirname(src))}:{line}"
                     found.append(f"{where}: {lib} has no windows and includes the widget header {header}")
-            for start, accessor in global_accessor_uses(lib, rel, text):
+            for start, accessor, given in global_accessor_uses(lib, rel, text):
                 line = text.count("\n", 0, start) + 1
                 where = f"{os.path.relpath(path, os.path.dirname(src))}:{line}"
                 reaching = f"app/{rel[1]}" if lib == "app" else lib
                 found.append(f"{where}: {reaching} reaches the program's {accessor}(); "
-                             "it is given the document or designer it works on")
+                             f"it is given {given} it works on")
             for start, shown, why in hidden_project_includes(src, root, text):
                 line = text.count("\n", 0, start) + 1
                 where = f"{os.path.relpath(path, os.path.dirname(src))}:{line}"
@@ -374,7 +388,7 @@ def main():
     print("check-includes: every include follows the libraries' order and the rooms' list, "
           "names its header by its path from src/, no library without windows includes a widget header, "
           "and none below the designer's top, nor a room of it handed them, reaches for the program's "
-          "document or designer")
+          "document or designer, nor any outside the shell and the frame for a process-wide print run")
     return 0
 
 

@@ -31,91 +31,90 @@ ContentValue processedWithAffixes(const document::LabelDocument& doc, int i, con
   return ContentValue::of(on ? prefix + *text + suffix : std::move(*text));
 }
 
-// The serial value of a text or two-dimensional object: a counter that ran
-// out leaves the object out of the label.
-std::optional<std::string> serialValue(document::SerialSettings& serial, LabelRunState& run,
-                                       const LabelContext& context) {
+// The modes text and two-dimensional objects share. A data source field:
+// the canvas shows the design row's value (or the name, for texts), or the
+// typed value where it has none.
+ContentValue sourceFieldValue(const document::LabelDocument& doc, int i,
+                              const document::SourceBinding& source, const std::string& typed, bool asText,
+                              const LabelContext& context) {
+  if (context.design)
+    return ContentValue::of(designFieldValue(doc, source, *context.design, asText).value_or(typed));
+  return fieldValue(context, i);
+}
+
+// A serial number: the canvas shows the typed value and counts nothing; a
+// counter that ran out leaves the object out of the label.
+ContentValue serialModeValue(document::SerialSettings& serial, const std::string& typed, LabelRunState& run,
+                             const LabelContext& context) {
+  if (context.design) return ContentValue::of(typed);
   std::string r = objectSerialText(serial, run, context.copyNumber);
-  if (ranOut(r)) return std::nullopt;
-  return r;
+  if (ranOut(r)) return ContentValue::skip();
+  return ContentValue::of(std::move(r));
+}
+
+// The value asked for when the print starts; elsewhere the typed one.
+ContentValue inputAtPrintValue(const std::string& answered, const std::string& typed,
+                               const LabelContext& context) {
+  return ContentValue::of(context.device == OutputDevice::Printer ? answered : typed);
+}
+
+// What a mode gave, processed and with its affixes; a skip or a stop is the
+// object's content as it stands.
+ContentValue settledValue(const document::LabelDocument& doc, int i, const ContentValue& value,
+                          const LabelContext& context, bool affixOn, const std::string& prefix,
+                          const std::string& suffix) {
+  if (value.kind != ContentKind::Text) return value;
+  return processedWithAffixes(doc, i, value.text, context, affixOn, prefix, suffix);
+}
+
+ContentValue textModeValue(const document::LabelDocument& doc, int i, document::TextSettings& t,
+                           LabelRunState& run, const LabelContext& context) {
+  using Mode = document::TextContentMode;
+  switch (static_cast<Mode>(t.contentMode)) {
+    case Mode::SourceField:
+      return sourceFieldValue(doc, i, t.source, t.text, true, context);
+    case Mode::Serial:
+      return serialModeValue(t.serial, t.text, run, context);
+    case Mode::Date:
+      return ContentValue::of(
+          text::formatDateWithOffset(t.date.style, t.date.dayOffset, contextNow(context)));
+    case Mode::Time:
+      return ContentValue::of(
+          text::formatTimeWithOffset(t.time.style, t.time.minuteOffset, contextNow(context)));
+    case Mode::InputAtPrint:
+      return inputAtPrintValue(t.inputPrompt.typedValue, t.text, context);
+    default:
+      return ContentValue::of(t.text);
+  }
 }
 
 ContentValue textObjectContent(document::LabelDocument& doc, int i, LabelRunState& run,
                                const LabelContext& context) {
   document::TextSettings& t = doc.objectList[i - 1].object.text();
-  using Mode = document::TextContentMode;
-  std::string value;
-  switch (static_cast<Mode>(t.contentMode)) {
-    case Mode::SourceField: {
-      if (context.design) {
-        value = designFieldValue(doc, t.source, *context.design, true).value_or(t.text);
-        break;
-      }
-      ContentValue v = fieldValue(context, i);
-      if (!v.drawn()) return v;
-      value = v.text;
-      break;
-    }
-    case Mode::Serial: {
-      if (context.design) {
-        value = t.text;
-        break;
-      }
-      auto r = serialValue(t.serial, run, context);
-      if (!r) return ContentValue::skip();
-      value = *r;
-      break;
-    }
-    case Mode::Date:
-      value = text::formatDateWithOffset(t.date.style, t.date.dayOffset, contextNow(context));
-      break;
-    case Mode::Time:
-      value = text::formatTimeWithOffset(t.time.style, t.time.minuteOffset, contextNow(context));
-      break;
+  return settledValue(doc, i, textModeValue(doc, i, t, run, context), context, t.affixOn != 0, t.prefix,
+                      t.suffix);
+}
+
+ContentValue code2dModeValue(const document::LabelDocument& doc, int i, document::Code2DSettings& c,
+                             LabelRunState& run, const LabelContext& context) {
+  using Mode = document::Code2DContentMode;
+  switch (static_cast<Mode>(c.contentMode)) {
+    case Mode::SourceField:
+      return sourceFieldValue(doc, i, c.source, c.data, false, context);
+    case Mode::Serial:
+      return serialModeValue(c.serial, c.data, run, context);
     case Mode::InputAtPrint:
-      value = context.device == OutputDevice::Printer ? t.inputPrompt.typedValue : t.text;
-      break;
+      return inputAtPrintValue(c.inputPrompt.typedValue, c.data, context);
     default:
-      value = t.text;
-      break;
+      return ContentValue::of(c.data);
   }
-  return processedWithAffixes(doc, i, value, context, t.affixOn != 0, t.prefix, t.suffix);
 }
 
 ContentValue code2dContent(document::LabelDocument& doc, int i, LabelRunState& run,
                            const LabelContext& context) {
   document::Code2DSettings& c = doc.objectList[i - 1].object.code2d();
-  using Mode = document::Code2DContentMode;
-  std::string value;
-  switch (static_cast<Mode>(c.contentMode)) {
-    case Mode::SourceField: {
-      if (context.design) {
-        value = designFieldValue(doc, c.source, *context.design, false).value_or(c.data);
-        break;
-      }
-      ContentValue v = fieldValue(context, i);
-      if (!v.drawn()) return v;
-      value = v.text;
-      break;
-    }
-    case Mode::Serial: {
-      if (context.design) {
-        value = c.data;
-        break;
-      }
-      auto r = serialValue(c.serial, run, context);
-      if (!r) return ContentValue::skip();
-      value = *r;
-      break;
-    }
-    case Mode::InputAtPrint:
-      value = context.device == OutputDevice::Printer ? c.inputPrompt.typedValue : c.data;
-      break;
-    default:
-      value = c.data;
-      break;
-  }
-  return processedWithAffixes(doc, i, value, context, c.affixOn == 1, c.prefix, c.suffix);
+  return settledValue(doc, i, code2dModeValue(doc, i, c, run, context), context, c.affixOn == 1, c.prefix,
+                      c.suffix);
 }
 
 }  // namespace

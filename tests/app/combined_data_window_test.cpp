@@ -296,11 +296,12 @@ TEST_F(CombinedWindowTest, ThreePrintedBarcodesReadA001BToA003B) {
 
   QTemporaryDir dir;
   doc::LabelDocument printed = app::labelDocument();
-  const ptest::PrintedPdf pdf = ptest::printLabelToPdf(printed, dir);
+  qb::print::PrintRun run;
+  const ptest::PrintedPdf pdf = ptest::printLabelToPdf(run, printed, dir);
   ASSERT_TRUE(pdf.result.printed) << pdf.result.refusal;
   const QImage page = ptest::rasterPage(pdf.pdf, 1);
   if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
-  const qb::print::PageLayout& layout = qb::print::printEngine().layout();
+  const qb::print::PageLayout& layout = run.layout();
   for (int n = 0; n < 3; ++n) {
     SCOPED_TRACE("label " + std::to_string(n + 1));
     const qb::print::SlotPosition p = qb::print::slotPosition(layout, n / 3, n % 3);

@@ -24,6 +24,7 @@
 #include "app/settings/editor_settings.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/panel/main_window_names.h"
+#include "editor/panel/panel_names.h"
 #include "platform/ui/named_controls.h"
 #include "render/canvas/editing_state.h"
 #include "support/started_program.h"
@@ -218,6 +219,35 @@ TEST_F(EditorCommandsTest, SelectByKindPutsTheFontToolbarOnTheSelection) {
     runMenu(window(), step.entry);
     EXPECT_EQ(face->isEnabled(), step.fontShown) << step.entry;
     EXPECT_EQ(size->isEnabled(), step.fontShown) << step.entry;
+  }
+}
+
+// An object just drawn puts the font toolbar on its font, the face and size
+// its page shows, while a paragraph's in-place editor is still open too.
+TEST_F(EditorCommandsTest, AnObjectJustDrawnPutsTheFontToolbarOnItsFont) {
+  auto* face = platform::findControl<QComboBox>(window(), editor::main_window::全局字体组合框);
+  auto* size = platform::findControl<QComboBox>(window(), editor::main_window::全局字号组合框);
+  ASSERT_TRUE(face && size);
+  const struct {
+    document::ObjectType type;
+    platform::ControlName pageFace, pageSize;
+    double top;
+  } kinds[] = {
+      {document::ObjectType::Text, editor::panel::高级文字字体组合框, editor::panel::高级文字字号组合框,
+       5000},
+      {document::ObjectType::Paragraph, editor::panel::段落字体组合框, editor::panel::段落字号组合框, 5800}};
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(document::typeCode(kind.type));
+    chooseTool(render::drawTool(kind.type));
+    drag(at(1000, kind.top), at(4000, kind.top + 600));
+    ASSERT_EQ(last().objectType(), kind.type);
+    auto* pageFace = platform::findControl<QComboBox>(window(), kind.pageFace);
+    auto* pageSize = platform::findControl<QComboBox>(window(), kind.pageSize);
+    ASSERT_TRUE(pageFace && pageSize);
+    EXPECT_TRUE(face->isEnabled());
+    EXPECT_TRUE(size->isEnabled());
+    EXPECT_EQ(face->currentText(), pageFace->currentText());
+    EXPECT_EQ(size->currentText(), pageSize->currentText());
   }
 }
 

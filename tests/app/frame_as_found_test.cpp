@@ -276,7 +276,8 @@ TEST_F(FrameAsFound, EveryWindowFitsASmallScreen) {
     EXPECT_LE(ok->mapTo(&w, QPoint(0, ok->height())).y(), w.height());
   }
   {
-    qb::print::DocumentImages source(qb::print::printEngine(), qb::app::programDesigner().design());
+    qb::print::DocumentImages source(qb::app::programDesigner().printRun(),
+                                     qb::app::programDesigner().design());
     app::ImagesWindow w(source);
     qb::apptest::screenshot(w, "print_to_images_window");
     expectFitsAndMnemonicsReachTheirBoxes(w, "打印到图片");
@@ -426,12 +427,14 @@ TEST_F(FrameAsFound, PrinterEntriesSpeakWhenOnlyThePdfPrinterIsThere) {
   qb::platform::gdi::PrinterInfo queue;
   queue.name = "labels";
   app::feedLabelCommand({pdf});
-  app::choosePrinterCommand(app::programDesigner().design(), {pdf}, app::mainWindowSource());
+  app::choosePrinterCommand(app::programDesigner().design(), app::programDesigner().printRun(), {pdf},
+                            app::mainWindowSource());
   ASSERT_EQ(dialogs.messageTexts().size(), 2u);
   EXPECT_EQ(dialogs.messageTexts()[0], u("没有发现安装打印机，无法打印！"));
   EXPECT_TRUE(dialogs.messageTexts()[1].contains(u("Quilbar PDF")));
   app::feedLabelCommand({pdf, queue});
-  app::choosePrinterCommand(app::programDesigner().design(), {pdf, queue}, app::mainWindowSource());
+  app::choosePrinterCommand(app::programDesigner().design(), app::programDesigner().printRun(), {pdf, queue},
+                            app::mainWindowSource());
   EXPECT_EQ(dialogs.messageTexts().size(), 2u);
   EXPECT_TRUE(entry("标签走纸")->isEnabled());
   EXPECT_TRUE(entry("选择打印机(&R)...")->isEnabled());

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <functional>
 
+#include "app/frame/designer.h"
 #include "app/frame/main_window_names.h"
 #include "app/print_windows/imposition_window_names.h"
 #include "app/shell/main_window.h"
@@ -319,7 +320,7 @@ TEST_F(ImpositionWindowTest, MultiSelectionIsImposedWholeAndStaysSelected) {
 // What the page shows of a printed object: its box on the first label of
 // the page, on a white border a decoder needs.
 QImage printedBox(const QImage& page, const document::LabelObject& o) {
-  const print::SlotPosition slot = print::slotPosition(print::printEngine().layout(), 0, 0);
+  const print::SlotPosition slot = print::slotPosition(app::programDesigner().printRun().layout(), 0, 0);
   const QImage inside = print::test::cropMm100(page, slot.x + o.points[0].x, slot.y + o.points[0].y,
                                                slot.x + o.points[1].x, slot.y + o.points[1].y, kDpi);
   QImage framed(inside.width() + 80, inside.height() + 80, QImage::Format_Grayscale8);
@@ -335,14 +336,14 @@ QImage printedBox(const QImage& page, const document::LabelObject& o) {
 // The page around object o as it stands: its box and `margin` (0.01 mm)
 // on every side, nothing cleared.
 QImage printedAround(const QImage& page, const document::LabelObject& o, double margin) {
-  const print::SlotPosition slot = print::slotPosition(print::printEngine().layout(), 0, 0);
+  const print::SlotPosition slot = print::slotPosition(app::programDesigner().printRun().layout(), 0, 0);
   return print::test::cropMm100(page, slot.x + o.points[0].x - margin, slot.y + o.points[0].y - margin,
                                 slot.x + o.points[1].x + margin, slot.y + o.points[1].y + margin, kDpi);
 }
 
 // The share of dark pixels the page shows in a box of the label (0.01 mm).
 double inkOnLabel(const QImage& page, double x1, double y1, double x2, double y2) {
-  const print::SlotPosition slot = print::slotPosition(print::printEngine().layout(), 0, 0);
+  const print::SlotPosition slot = print::slotPosition(app::programDesigner().printRun().layout(), 0, 0);
   return print::test::darkShare(page, slot.x + x1, slot.y + y1, slot.x + x2, slot.y + y2, kDpi);
 }
 

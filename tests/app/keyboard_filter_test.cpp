@@ -304,7 +304,7 @@ TEST_F(KeyboardFilterWindowTest, TheProgramsWindowsHoldKeysBackAsTheirRowSays) {
   namespace name = qb::platform::window;
   qb::document::LabelDocument& label = app::labelDocument();
   qb::render::DesignContext& design = qb::app::programDesigner().design();
-  qb::print::DocumentImages images(qb::print::printEngine(), design);
+  qb::print::DocumentImages images(qb::app::programDesigner().printRun(), design);
   const struct {
     const qb::platform::WindowName& name;
     std::function<QWidget*()> make;
@@ -336,7 +336,7 @@ TEST_F(KeyboardFilterWindowTest, TheProgramsWindowsHoldKeysBackAsTheirRowSays) {
       {name::kEdbSourceWindow, [] { return new app::EdbSourceWindow(); }},
       {name::kDbfSourceWindow, [] { return new app::DbfSourceWindow(); }},
       {name::kBatchExportWindow,
-       [&] { return new qb::exporting::BatchExportWindow(qb::print::printEngine(), design); }},
+       [&] { return new qb::exporting::BatchExportWindow(qb::app::programDesigner().printRun(), design); }},
       {name::kImagesWindow, [&] { return new app::ImagesWindow(images); }},
       {name::kPageNumberWindow,
        [&] { return new app::PageNumberWindow(label.labelSettings.pageNumbers, label); }},

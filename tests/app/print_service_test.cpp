@@ -29,7 +29,7 @@ class PrintServiceTest : public qb::apptest::FrameTest {
   }
   void TearDown() override {
     app::installPrintService(app::programDesigner(), nullptr);
-    qb::print::printEngine().setMissingPictureSink({});
+    app::programDesigner().printRun().setMissingPictureSink({});
     FrameTest::TearDown();
   }
   qb::platform::ScriptedDialogs dialogs;
@@ -65,9 +65,10 @@ TEST_F(PrintServiceTest, RefusalIsShownAndNothingPrinted) {
 TEST_F(PrintServiceTest, MissingPictureIsAStopMessageWithThePathUnchanged) {
   const std::string path = qb::platform::gbk("/标签/图片/a.png");
   // The run's message, as a picture that is missing reports it.
+  app::Designer& designer = app::programDesigner();
   auto report = [&] {
-    qb::print::printEngine().resetPrintRun(qb::app::programDesigner().design());
-    qb::print::printEngine().pictureRun().report(path);
+    designer.printRun().resetPrintRun(designer.design());
+    designer.printRun().pictureRun().report(path);
   };
   report();
   ASSERT_EQ(dialogs.messages().size(), 1u);

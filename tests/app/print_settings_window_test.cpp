@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/print_windows/print_settings_window_names.h"
 #include "editor/combined/combined_data_window_names.h"
@@ -69,7 +70,7 @@ class PrintSettingsWindowTest : public apptest::FrameTest {
     PrintSettingsHooks hooks;
     hooks.takeSnapshot = [this] { ++snapshots; };
     hooks.setPaperSize = [this](float w, float h) { paper = {w, h}; };
-    auto window = std::make_unique<PrintSettingsWindow>(doc(), hooks);
+    auto window = std::make_unique<PrintSettingsWindow>(doc(), programDesigner().printRun(), hooks);
     window->show();
     return window;
   }

@@ -19,6 +19,7 @@
 #include <numbers>
 
 #include "app/frame/command_registry.h"
+#include "app/frame/designer.h"
 #include "app/print_windows/images_window_names.h"
 #include "app/print_windows/print_service.h"
 #include "app/shell/ui_language.h"
@@ -206,7 +207,7 @@ class PrintedTextTest : public StartedDesignerTest {
   // laid out at another resolution may move by with each character.
   void expectDrawnAsShown(const QImage& page, const std::vector<WidthColumn>& widths,
                           double slackPerCharacter = 0, int characters = 0) {
-    const print::SlotPosition slot = print::slotPosition(print::printEngine().layout(), 0, 0);
+    const print::SlotPosition slot = print::slotPosition(app::programDesigner().printRun().layout(), 0, 0);
     const QImage canvas = shown();
     const double canvasMm = unitsPerPixel() / 100;
     const int bands = int(std::size(kFaces) * widths.size());
@@ -307,7 +308,7 @@ class PrintedTextTest : public StartedDesignerTest {
 
   // Pixels of the label's band `index` that differ between two pages of it.
   static long bandDifference(const QImage& one, const QImage& other, int index) {
-    const print::SlotPosition slot = print::slotPosition(print::printEngine().layout(), 0, 0);
+    const print::SlotPosition slot = print::slotPosition(app::programDesigner().printRun().layout(), 0, 0);
     const Band b = bandOf(index);
     const auto crop = [&](const QImage& page) {
       return ptest::cropMm100(page, slot.x + b.x1, slot.y + b.y1, slot.x + b.x2, slot.y + b.y2, kPrintedDpi)
@@ -578,7 +579,7 @@ class PrintedScriptsTest : public PrintedTextTest {
     ASSERT_FALSE(pdf.empty());
     const PrintedPage printed = readPrintedPage(pdf);
     if (printed.page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
-    const print::SlotPosition slot = print::slotPosition(print::printEngine().layout(), 0, 0);
+    const print::SlotPosition slot = print::slotPosition(app::programDesigner().printRun().layout(), 0, 0);
     const std::vector<TableCell> cells = tableCells();
     for (size_t i = 0; i < cells.size(); ++i) {
       const TableCell& c = cells[i];
@@ -754,7 +755,7 @@ class PrintedMarksTest : public PrintedScriptsTest {
   // marks); the PDF's page and the image agree; the PDF says the text.
   void expectMarksOverTheirLetters(const QImage& page, const char* how) {
     SCOPED_TRACE(how);
-    const print::SlotPosition slot = print::slotPosition(print::printEngine().layout(), 0, 0);
+    const print::SlotPosition slot = print::slotPosition(app::programDesigner().printRun().layout(), 0, 0);
     const std::vector<MarkCell> cells = markCells();
     for (size_t i = 0; i < cells.size(); i += 2) {
       const MarkCell& c = cells[i];
@@ -788,7 +789,7 @@ TEST_F(PrintedMarksTest, CombiningMarksLieOverTheirLettersInEveryOutput) {
   const PrintedPage printed = readPrintedPage(fromWindow[0]);
   if (printed.page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
   expectMarksOverTheirLetters(printed.page, "the PDF");
-  const print::SlotPosition slot = print::slotPosition(print::printEngine().layout(), 0, 0);
+  const print::SlotPosition slot = print::slotPosition(app::programDesigner().printRun().layout(), 0, 0);
   const std::vector<MarkCell> cells = markCells();
   for (size_t i = 0; i < cells.size(); ++i) {
     const QImage onPage = cellOf(printed.page, slot, int(i)), inImage = cellOf(image, slot, int(i));
@@ -841,7 +842,7 @@ TEST_F(PrintedScriptsTest, ChineseParagraphFillsItsLines) {
   ASSERT_FALSE(pdf.empty());
   const PrintedPage printed = readPrintedPage(pdf);
   if (printed.page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
-  const print::SlotPosition slot = print::slotPosition(print::printEngine().layout(), 0, 0);
+  const print::SlotPosition slot = print::slotPosition(app::programDesigner().printRun().layout(), 0, 0);
   // The lines of ink, top to bottom: where each ends. A line breaks only
   // where the next hanzi would not fit (a closing mark takes the hanzi
   // before it along, a Latin word goes whole), so every line but the last

@@ -54,6 +54,22 @@ TEST(Picture, PngResolutionFromItsHeader) {
   EXPECT_EQ(p.sizeHimetric(), (Size{51, 34}));
 }
 
+// Chunks the picture is not drawn from (here text, short and compressed)
+// are passed over: the pixels and the resolution are those of a file without them.
+TEST(Picture, PngChunksBesideThePictureAreReadPast) {
+  QImage image = sample();
+  image.setDotsPerMeterX(11811);
+  image.setDotsPerMeterY(11811);
+  image.setText("Title", "label");
+  image.setText("Description", QString(2000, QChar('x')));
+  Picture p = loadPicture(viaQt(image, "PNG"));
+  ASSERT_FALSE(p.isEmpty());
+  EXPECT_EQ(p.image.size(), QSize(6, 4));
+  EXPECT_EQ(p.image.pixel(0, 0), qRgb(255, 0, 0));
+  EXPECT_EQ(p.image.pixel(5, 3), qRgb(0, 0, 255));
+  EXPECT_EQ(p.dpiX, 300);
+}
+
 TEST(Picture, JpegRoundTripKeepsResolution) {
   auto jpeg = encodeJpeg(sample(), {200, 95});
   ASSERT_TRUE(jpeg);

@@ -100,7 +100,8 @@ CheckedRun printChecked(document::LabelDocument& doc, const std::string& pdf, A 
     return BarcodeCheckReply{answer, silent};
   });
   render::DesignContext design{doc};
-  run.result = runPrintCommand(printEngine(), design, options);
+  PrintRun printRun;
+  run.result = runPrintCommand(printRun, design, options);
   return run;
 }
 

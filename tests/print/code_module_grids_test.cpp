@@ -96,10 +96,11 @@ class PageOutput {
   ~PageOutput() { platform::storeSettingDefault(platform::setting::kPageOutput); }
 };
 
-QImage printedPage(const Kind& k, const Look& look, const QTemporaryDir& dir, const char* drawing) {
+QImage printedPage(PrintRun& run, const Kind& k, const Look& look, const QTemporaryDir& dir,
+                   const char* drawing) {
   const PageOutput output(drawing);
   document::LabelDocument doc = sheetOf(k, look);
-  const test::PrintedPdf printed = test::printLabelToPdf(doc, dir, std::string(drawing) + ".pdf");
+  const test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir, std::string(drawing) + ".pdf");
   EXPECT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
   return test::rasterPageInColour(printed.pdf, 1, kDpi);
 }
@@ -160,11 +161,12 @@ TEST(PrintCodeModuleGrids, VectorPagesCoverTheRasterPagesModulesAndDecode) {
     for (const Look& look : looks) {
       SCOPED_TRACE("kind at line " + std::to_string(k.line) + ", " + look.name);
       QTemporaryDir dir;
-      const QImage vector = printedPage(k, look, dir, "vector");
-      const QImage raster = printedPage(k, look, dir, "raster");
+      PrintRun run;
+      const QImage vector = printedPage(run, k, look, dir, "vector");
+      const QImage raster = printedPage(run, k, look, dir, "raster");
       if (vector.isNull() || raster.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
       ASSERT_EQ(vector.size(), raster.size());
-      const SlotPosition label = slotPosition(printEngine().layout(), 0, 0);
+      const SlotPosition label = slotPosition(run.layout(), 0, 0);
       for (const Turn& t : kTurns) {
         SCOPED_TRACE("rotated " + std::to_string(t.rotation));
         const double x1 = label.x + t.x1, y1 = label.y + t.y1, x2 = x1 + kBox, y2 = y1 + kBox;

@@ -84,7 +84,8 @@ TEST(PrintCups, LabelsPrintedThroughCupsPdfDecode) {
   PrintCommandOptions options;
   options.printerName = queue->printer;
   render::DesignContext design{doc};
-  const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
+  PrintRun run;
+  const PrintCommandResult result = runPrintCommand(run, design, options);
   ASSERT_TRUE(result.printed) << result.job.error;
   EXPECT_TRUE(result.pdfFile.empty());
   const std::string pdf = waitForPdf(queue->out);
@@ -94,7 +95,7 @@ TEST(PrintCups, LabelsPrintedThroughCupsPdfDecode) {
   EXPECT_NEAR(info.width, 595.3, 2.0);
   const QImage page = test::rasterPage(pdf, 1);
   ASSERT_FALSE(page.isNull());
-  const SlotPosition p = slotPosition(printEngine().layout(), 1, 0);  // the fourth label
+  const SlotPosition p = slotPosition(run.layout(), 1, 0);  // the fourth label
   const QImage ean = test::cropMm100(page, p.x + test::kEanX1 - 250, p.y + test::kEanY1 - 200,
                                      p.x + test::kQrX1 - 50, p.y + 3700);
   const ::qb::test::Decoded code = ::qb::test::decodeImage(ean, {.format = "EAN13", .characterSet = {}});
@@ -193,7 +194,8 @@ TEST(PrintCups, TheTextOfATrueTypeFaceSurvivesTheFilters) {
   PrintCommandOptions options;
   options.printerName = queue->printer;
   render::DesignContext design{doc};
-  const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
+  PrintRun run;
+  const PrintCommandResult result = runPrintCommand(run, design, options);
   ASSERT_TRUE(result.printed) << result.job.error;
   const std::string pdf = waitForNewPdf(queue->out, before);
   ASSERT_FALSE(pdf.empty()) << "cups-pdf wrote no PDF into " << queue->out;
@@ -218,7 +220,8 @@ TEST(PrintCups, AJobThatCannotBeWrittenWholeFailsAndLeavesNothing) {
   std::vector<std::string> shown;
   options.error = [&](const std::string& text) { shown.push_back(text); };
   render::DesignContext design{doc};
-  const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
+  PrintRun run;
+  const PrintCommandResult result = runPrintCommand(run, design, options);
   if (temporary)
     setenv("TMPDIR", temporary->c_str(), 1);
   else

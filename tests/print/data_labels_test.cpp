@@ -36,12 +36,13 @@ TEST(PrintDataLabels, CsvAndSqliteFieldsDecodeOnEveryLabel) {
   options.printerName = platform::gdi::kBuiltInPdfPrinter;
   options.pdfFile = dir.filePath("data.pdf").toStdString();
   render::DesignContext design{doc};
-  const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
+  PrintRun run;
+  const PrintCommandResult result = runPrintCommand(run, design, options);
   ASSERT_TRUE(result.printed) << result.refusal;
   EXPECT_EQ(result.job.labelsDrawn, 5);
   const QImage page = test::rasterPage(options.pdfFile.string(), 1);
   if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
-  const PageLayout& layout = printEngine().layout();
+  const PageLayout& layout = run.layout();
   for (int label = 0; label < 5; ++label) {
     SCOPED_TRACE("label " + std::to_string(label + 1));
     const SlotPosition p = slotPosition(layout, label / 3, label % 3);
@@ -77,7 +78,8 @@ TEST(PrintDataLabels, CopiesFromAQuantityField) {
   options.printerName = platform::gdi::kBuiltInPdfPrinter;
   options.pdfFile = dir.filePath("copies.pdf").toStdString();
   render::DesignContext design{doc};
-  const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
+  PrintRun run;
+  const PrintCommandResult result = runPrintCommand(run, design, options);
   ASSERT_TRUE(result.printed) << result.refusal;
   // Record 2 asks for no copies and takes no slot.
   EXPECT_EQ(result.job.labelsDrawn, 5);

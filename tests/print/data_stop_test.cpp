@@ -139,17 +139,18 @@ TEST(DataStop, PrintingReportsTheSourceAndPrintsNothing) {
     int dropAfter = 0;
     document::LabelDocument doc = failingLabel(files, row.failure, dropAfter);
     std::vector<std::string> shown;
+    render::DesignContext design{doc};
+    PrintRun run;
     PrintCommandOptions options;
     options.printerName = platform::gdi::kBuiltInPdfPrinter;
     options.pdfFile = files.dir.filePath("out.pdf").toStdString();
     options.message = [&](const std::string& text) { shown.push_back(text); };
     // Polled before every slot: label `dropAfter` has been drawn.
     options.hooks.stopRequested = [&] {
-      if (dropAfter != 0 && printEngine().labelNumber() == dropAfter) dropCsvSource(files.csv);
+      if (dropAfter != 0 && run.labelNumber() == dropAfter) dropCsvSource(files.csv);
       return false;
     };
-    render::DesignContext design{doc};
-    const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
+    const PrintCommandResult result = runPrintCommand(run, design, options);
     EXPECT_EQ(result.job.end, JobEnd::DataStopped);
     EXPECT_FALSE(result.printed);
     EXPECT_EQ(result.job.error, gbk(row.message));
@@ -165,9 +166,9 @@ TEST(DataStop, PrintingReportsTheSourceAndPrintsNothing) {
 }
 
 // Decodes one code of a label printed at slot `label` (from 0) of a 3-across
-// sheet; empty when there is none.
-std::string printedCode(const QImage& page, int label, const char* format) {
-  const SlotPosition p = slotPosition(printEngine().layout(), label / 3, label % 3);
+// sheet of `run`; empty when there is none.
+std::string printedCode(const PrintRun& run, const QImage& page, int label, const char* format) {
+  const SlotPosition p = slotPosition(run.layout(), label / 3, label % 3);
   const QImage area = test::cropMm100(page, p.x + 100, p.y + 100, p.x + 5900, p.y + 3900);
   const ::qb::test::Decoded code = ::qb::test::decodeImage(area, {.format = format, .characterSet = {}});
   return code.ok ? code.text : std::string();
@@ -184,7 +185,8 @@ TEST(DataStop, DataRunningOutEndsThePrintNormally) {
   bool told = false;
   options.message = [&](const std::string&) { told = true; };
   render::DesignContext design{doc};
-  const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
+  PrintRun run;
+  const PrintCommandResult result = runPrintCommand(run, design, options);
   EXPECT_EQ(result.job.end, JobEnd::Finished);
   ASSERT_TRUE(result.printed);
   EXPECT_EQ(result.job.labelsDrawn, 5);
@@ -196,10 +198,10 @@ TEST(DataStop, DataRunningOutEndsThePrintNormally) {
   const QImage page = test::rasterPage(options.pdfFile.string(), 1);
   if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
   // Labels 4 and 5 have no CSV row: their Code 128 is left out, the rest prints.
-  EXPECT_EQ(printedCode(page, 2, "Code128"), "QB-1003");
-  EXPECT_EQ(printedCode(page, 3, "Code128"), "");
-  EXPECT_EQ(printedCode(page, 4, "Code128"), "");
-  EXPECT_EQ(printedCode(page, 4, "QRCode"), "https://quilbar.example/item/5");
+  EXPECT_EQ(printedCode(run, page, 2, "Code128"), "QB-1003");
+  EXPECT_EQ(printedCode(run, page, 3, "Code128"), "");
+  EXPECT_EQ(printedCode(run, page, 4, "Code128"), "");
+  EXPECT_EQ(printedCode(run, page, 4, "QRCode"), "https://quilbar.example/item/5");
 }
 
 // A source that fails for an element that takes empty data in its stride:
@@ -216,7 +218,8 @@ TEST(DataStop, AFailureThatEmptyDataToleratesIsToldAfterAPrintedJob) {
   options.pdfFile = files.dir.filePath("out.pdf").toStdString();
   options.message = [&](const std::string& text) { shown.push_back(text); };
   render::DesignContext design{doc};
-  const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
+  PrintRun run;
+  const PrintCommandResult result = runPrintCommand(run, design, options);
   EXPECT_EQ(result.job.end, JobEnd::Finished);
   ASSERT_TRUE(result.printed);
   EXPECT_EQ(result.job.labelsDrawn, 3);
@@ -224,7 +227,7 @@ TEST(DataStop, AFailureThatEmptyDataToleratesIsToldAfterAPrintedJob) {
   EXPECT_EQ(shown, std::vector<std::string>{notConnected});
   const QImage page = test::rasterPage(options.pdfFile.string(), 1);
   if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
-  EXPECT_EQ(printedCode(page, 2, "QRCode"), "https://quilbar.example/fixed");
+  EXPECT_EQ(printedCode(run, page, 2, "QRCode"), "https://quilbar.example/fixed");
 }
 
 // The print-to-images window around the real run: it records what the
@@ -267,7 +270,8 @@ void writeImages(document::LabelDocument& doc, const DataFiles& data, ImagesRun&
   std::filesystem::create_directories(folder);
   run.window.csv = data.csv;
   render::DesignContext design{doc};
-  DocumentImages images(printEngine(), design);
+  PrintRun printRun;
+  DocumentImages images(printRun, design);
   // Drawn on the job's thread, each image written as its page ends: the
   // window's count says where the run stands. (Page workers hand the images
   // over later; parallel_pages_test has a source fail under them.)

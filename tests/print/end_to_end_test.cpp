@@ -7,34 +7,15 @@
 #include <QTemporaryDir>
 
 #include "barcode/linear/check_digits.h"
-#include "platform/print/printer.h"
 #include "platform/text.h"
 #include "print/run/print_command.h"
 #include "support/decode.h"
 #include "support/pdf_pages.h"
+#include "support/print_to_pdf.h"
 #include "support/sample_labels.h"
 
 namespace qb::print {
 namespace {
-
-struct Printed {
-  PrintCommandResult result;
-  std::string pdf;
-  test::PdfInfo info;
-};
-
-Printed printToPdf(document::LabelDocument& doc, const QTemporaryDir& dir,
-                   const std::string& name = "out.pdf") {
-  Printed printed;
-  printed.pdf = dir.filePath(QString::fromStdString(name)).toStdString();
-  PrintCommandOptions options;
-  options.printerName = platform::gdi::kBuiltInPdfPrinter;
-  options.pdfFile = printed.pdf;
-  render::DesignContext design{doc};
-  printed.result = runPrintCommand(printEngine(), design, options);
-  printed.info = test::pdfInfo(printed.pdf);
-  return printed;
-}
 
 std::string eanOf(long long twelve) {
   std::string digits = std::to_string(twelve);
@@ -44,7 +25,8 @@ std::string eanOf(long long twelve) {
 TEST(PrintEndToEnd, SheetOfSamplesDecodesLabelByLabel) {
   QTemporaryDir dir;
   document::LabelDocument doc = test::sampleSheetLabel(10);
-  Printed printed = printToPdf(doc, dir);
+  PrintRun run;
+  test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir);
   ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
   EXPECT_EQ(printed.result.job.labelsDrawn, 10);
   if (!printed.info.ran) GTEST_SKIP() << "pdfinfo is not installed";
@@ -54,7 +36,7 @@ TEST(PrintEndToEnd, SheetOfSamplesDecodesLabelByLabel) {
 
   const QImage page = test::rasterPage(printed.pdf, 1);
   ASSERT_FALSE(page.isNull()) << "pdftoppm failed";
-  const PageLayout& layout = printEngine().layout();
+  const PageLayout& layout = run.layout();
   for (int label = 0; label < 10; ++label) {
     SCOPED_TRACE("label " + std::to_string(label + 1));
     const SlotPosition p = slotPosition(layout, label / 3, label % 3);
@@ -90,7 +72,8 @@ TEST(PrintEndToEnd, PagesFromStartSlotWithoutTrailingBlankPage) {
     SCOPED_TRACE("line " + std::to_string(row.line));
     document::LabelDocument doc = test::sampleSheetLabel(row.labels);
     doc.labelSettings.startPosition = row.startSlot;
-    Printed printed = printToPdf(doc, dir, std::to_string(row.line) + ".pdf");
+    PrintRun run;
+    test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir, std::to_string(row.line) + ".pdf");
     ASSERT_TRUE(printed.result.printed);
     EXPECT_EQ(printed.result.job.pagesStarted, row.pages);
     if (printed.info.ran) {
@@ -125,7 +108,8 @@ TEST(PrintEndToEnd, GraphicHeaderShowsTheLabelOfItsPageNumber) {
   // One label at the last slot of page 1, one at the first of page 2.
   document::LabelDocument doc = sampleWithGraphicHeader(2);
   doc.labelSettings.startPosition = 21;
-  Printed printed = printToPdf(doc, dir);
+  PrintRun run;
+  test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir);
   ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
   ASSERT_EQ(printed.result.job.pagesStarted, 2);
   const QImage first = test::rasterPage(printed.pdf, 1);
@@ -142,7 +126,7 @@ TEST(PrintEndToEnd, GraphicHeaderShowsTheLabelOfItsPageNumber) {
     EXPECT_EQ(code.text, eanOf(headerStart + page - 1));
   }
   // The header object is not drawn in the label itself.
-  const PageLayout& layout = printEngine().layout();
+  const PageLayout& layout = run.layout();
   const SlotPosition p = slotPosition(layout, 0, 0);
   EXPECT_EQ(test::darkShare(second, p.x + 300, p.y + 870, p.x + 3100, p.y + 970), 0.0);
 }
@@ -151,7 +135,8 @@ TEST(PrintEndToEnd, GraphicHeaderWithoutItsObjectPrintsTheLabelsOnly) {
   QTemporaryDir dir;
   document::LabelDocument doc = sampleWithGraphicHeader(3);
   doc.labelSettings.header.graphicName = "Renamed";
-  Printed printed = printToPdf(doc, dir);
+  PrintRun run;
+  test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir);
   ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
   EXPECT_EQ(printed.result.job.labelsDrawn, 3);
   const QImage page = test::rasterPage(printed.pdf, 1);
@@ -166,7 +151,8 @@ TEST(PrintEndToEnd, HeaderObjectSharingItsSourceIsRefused) {
   test::bindToField(doc.objectList[4], "Items", 1);  // the header object
   test::bindToField(doc.objectList[1], "Items", 2);  // a label's text
   doc.labelSettings.printHeader = 0;                 // refused with the header off too
-  Printed printed = printToPdf(doc, dir);
+  PrintRun run;
+  test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir);
   EXPECT_FALSE(printed.result.printed);
   EXPECT_EQ(printed.result.refusal,
             platform::gbk("页眉图形“HeaderCode”连接的数据源不能被其他图形连接，请设置为独享！"));
@@ -177,7 +163,8 @@ TEST(PrintEndToEnd, RefusalsPrintNothing) {
   QTemporaryDir dir;
   document::LabelDocument doc = test::sampleSheetLabel(3);
   doc.labelPage.width = 300;  // wider than A4
-  Printed printed = printToPdf(doc, dir);
+  PrintRun run;
+  test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir);
   EXPECT_FALSE(printed.result.printed);
   EXPECT_EQ(printed.result.refusal, pageCountRefusal(kNothingFits));
   EXPECT_FALSE(std::filesystem::exists(printed.pdf));
@@ -185,7 +172,7 @@ TEST(PrintEndToEnd, RefusalsPrintNothing) {
   doc = test::sampleSheetLabel(3);
   doc.labelSettings.printerKind = 1;
   doc.labelSettings.orientation = 1;
-  printed = printToPdf(doc, dir);
+  printed = test::printLabelToPdf(run, doc, dir);
   EXPECT_FALSE(printed.result.printed);
   EXPECT_FALSE(printed.result.refusal.empty());
 }
@@ -226,11 +213,12 @@ TEST(PrintEndToEnd, PicturesFromAFileAndFromTheLabel) {
   }
   embedded.object.picture().path.clear();
   doc.objectList.push_back(embedded);
-  Printed printed = printToPdf(doc, dir);
+  PrintRun run;
+  test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir);
   ASSERT_TRUE(printed.result.printed);
   const QImage page = test::rasterPage(printed.pdf, 1);
   if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
-  const SlotPosition p = slotPosition(printEngine().layout(), 0, 0);
+  const SlotPosition p = slotPosition(run.layout(), 0, 0);
   EXPECT_GT(test::darkShare(page, p.x + 1050, p.y + 1050, p.x + 1950, p.y + 1950), 0.98);
   EXPECT_GT(test::darkShare(page, p.x + 3050, p.y + 1050, p.x + 4950, p.y + 2950), 0.98);
   EXPECT_LT(test::darkShare(page, p.x + 2100, p.y + 1050, p.x + 2900, p.y + 2950), 0.02);
@@ -259,11 +247,12 @@ TEST(PrintEndToEnd, ParagraphLinesStackFromTheTopOfTheBox) {
   p.textColour = 0;
   p.backgroundColour = static_cast<std::int32_t>(0xFF000000u);
   doc.objectList.push_back(paragraph);
-  Printed printed = printToPdf(doc, dir);
+  PrintRun run;
+  test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir);
   ASSERT_TRUE(printed.result.printed);
   const QImage page = test::rasterPage(printed.pdf, 1);
   if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
-  const SlotPosition s = slotPosition(printEngine().layout(), 0, 0);
+  const SlotPosition s = slotPosition(run.layout(), 0, 0);
   // 20 points is a line of about 8 mm: two bands of ink, then none.
   EXPECT_GT(test::darkShare(page, s.x + 500, s.y + 600, s.x + 3000, s.y + 1200), 0.1);
   EXPECT_GT(test::darkShare(page, s.x + 500, s.y + 1400, s.x + 3000, s.y + 2000), 0.1);
@@ -289,13 +278,14 @@ TEST(PrintEndToEnd, ThreeByEightFromAStartSlotWithCutLines) {
   doc.labelSettings.cutLineLength = 3;
   doc.labelSettings.bleed = 0;
   doc.labelSettings.cutLineWidth = 0.3f;
-  Printed printed = printToPdf(doc, dir);
+  PrintRun run;
+  test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir);
   ASSERT_TRUE(printed.result.printed);
-  EXPECT_EQ(printEngine().getLabelsAcross(), 3);
-  EXPECT_EQ(printEngine().getLabelsDown(), 8);
+  EXPECT_EQ(run.getLabelsAcross(), 3);
+  EXPECT_EQ(run.getLabelsDown(), 8);
   const QImage page = test::rasterPage(printed.pdf, 1);
   if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
-  const PageLayout& layout = printEngine().layout();
+  const PageLayout& layout = run.layout();
   // Slots 1 to 4 stay empty; slot 5 holds the first label.
   const SlotPosition empty = slotPosition(layout, 0, 0);
   EXPECT_EQ(test::darkShare(page, empty.x + 300, empty.y + 300, empty.x + 5700, empty.y + 3000), 0.0);

@@ -90,7 +90,7 @@ class HeaderFilePrint : public ::testing::Test {
     options.pdfFile = pdf;
     options.headerFile.prompts = &prompts;
     render::DesignContext design{doc};
-    result = runPrintCommand(printEngine(), design, options);
+    result = runPrintCommand(run, design, options);
     return pdf;
   }
 
@@ -107,6 +107,7 @@ class HeaderFilePrint : public ::testing::Test {
   QTemporaryDir dir;
   AnsweringPrompts prompts;
   PrintCommandResult result;
+  PrintRun run;  // the run of the fixture's prints and previews, as the designer keeps one
 };
 
 TEST_F(HeaderFilePrint, EveryPageCarriesItsHeaderCopy) {
@@ -133,7 +134,7 @@ TEST_F(HeaderFilePrint, TheLabelNeverHoldsTheHeaderObjects) {
   // saved after the run is the file saved before it.
   EXPECT_EQ(file::writeLabelImage(doc, {.now = [] { return file::LocalDateTime{2020, 1, 2, 3, 4, 5}; }}),
             before);
-  EXPECT_FALSE(printEngine().headerFile().run().loaded) << "the run reset drops the header";
+  EXPECT_FALSE(run.headerFile().run().loaded) << "the run reset drops the header";
 }
 
 // A hidden object of the header is left out alone; those above it still
@@ -255,12 +256,12 @@ TEST_F(HeaderFilePrint, PreviewShowsTheHeaderAndWritesNothing) {
   options.showPreview = [&](const PagePrinter&) {
     render::CanvasSurface canvas;
     render::DesignContext design{doc};
-    ASSERT_EQ(PreviewPages(printEngine(), design).draw(canvas, 2), 1);
+    ASSERT_EQ(PreviewPages(run, design).draw(canvas, 2), 1);
     shown = canvas.image();
     EXPECT_EQ(doc.objectList.size(), before.objectList.size());
   };
   render::DesignContext design{doc};
-  runPrintCommand(printEngine(), design, options);
+  runPrintCommand(run, design, options);
   EXPECT_TRUE(doc == before);
   ASSERT_FALSE(shown.isNull());
   // The preview's canvas is at the screen's 96 dpi.
@@ -301,11 +302,11 @@ TEST_F(HeaderFilePrint, AnInputAtPrintHeaderTextIsFramedOnThePreviewOnly) {
   options.showPreview = [&](const PagePrinter&) {
     render::CanvasSurface canvas;
     render::DesignContext design{doc};
-    ASSERT_EQ(PreviewPages(printEngine(), design).draw(canvas, 1), 1);
+    ASSERT_EQ(PreviewPages(run, design).draw(canvas, 1), 1);
     shown = canvas.image();
   };
   render::DesignContext design{doc};
-  runPrintCommand(printEngine(), design, options);
+  runPrintCommand(run, design, options);
   ASSERT_FALSE(shown.isNull());
   EXPECT_GT(redAboveBox(shown, kHeaderTextX1, kHeaderTextY1, kHeaderTextX2, 96), 20);
 

@@ -54,7 +54,8 @@ class ImageJobTest : public ::testing::Test {
   }
   ImageJobResult runJob(document::LabelDocument& doc) {
     render::DesignContext design{doc};
-    DocumentImages images(printEngine(), design);
+    PrintRun run;
+    DocumentImages images(run, design);
     PageLayout layout;
     PageCount count;
     EXPECT_TRUE(images.prepareRun(layout, count));

@@ -61,10 +61,11 @@ TEST(ImagesBarcodeFit, SerialBarcodeKeepsItsBoxOrItsAreaAtEveryResolution) {
         barcode.widthLock = c.mode;
         barcode.lockedAlignment = c.alignment;
         barcode.areaWidth = c.area;
-        ASSERT_EQ(test::writeLabelImages(doc, dir, format, dpi).end, ImageJobEnd::Finished);
+        PrintRun run;
+        ASSERT_EQ(test::writeLabelImages(run, doc, dir, format, dpi).end, ImageJobEnd::Finished);
         const QImage page = QImage(dir.filePath("page1.bmp")).convertToFormat(QImage::Format_Grayscale8);
         ASSERT_FALSE(page.isNull());
-        const SlotPosition p = slotPosition(printEngine().layout(), 0, 0);
+        const SlotPosition p = slotPosition(run.layout(), 0, 0);
         const float barsTop = p.y + test::kEanY1 + 100, barsBottom = p.y + test::kEanY1 + 1000;
         EXPECT_GT(test::darkShare(page, p.x + c.inkFrom, barsTop, p.x + c.inkTo, barsBottom, dpi), 0.2);
         EXPECT_EQ(test::darkShare(page, p.x + c.blankFrom, barsTop, p.x + c.blankTo, barsBottom, dpi), 0.0);
@@ -86,10 +87,11 @@ TEST(ImagesBarcodeFit, WrongCheckDigitIsDrawnWithoutAsking) {
   auto& barcode = doc.objectList[2].object.barcode();
   barcode.contentMode = 0;         // fixed
   barcode.data = "6901234567890";  // the check digit is 2
-  ASSERT_EQ(test::writeLabelImages(doc, dir, 24, 300).end, ImageJobEnd::Finished);
+  PrintRun run;
+  ASSERT_EQ(test::writeLabelImages(run, doc, dir, 24, 300).end, ImageJobEnd::Finished);
   const QImage page = QImage(dir.filePath("page1.bmp")).convertToFormat(QImage::Format_Grayscale8);
   ASSERT_FALSE(page.isNull());
-  const SlotPosition p = slotPosition(printEngine().layout(), 0, 0);
+  const SlotPosition p = slotPosition(run.layout(), 0, 0);
   EXPECT_GT(test::darkShare(page, p.x + 800, p.y + test::kEanY1 + 100, p.x + 3200, p.y + test::kEanY1 + 1000),
             0.2);
 }

@@ -35,7 +35,8 @@ class Window : public ImagesWindowHost, public ImagesRunSource {
   std::function<void()> onEvents;
   document::LabelDocument doc = test::blackBoxSheet(2, 2, 8);
   render::DesignContext design{doc};
-  DocumentImages images{printEngine(), design};
+  PrintRun run;
+  DocumentImages images{run, design};
 
   void showStatus(const std::string& text) override { statuses.push_back(text); }
   void showCount(const std::string& text) override { count = text; }

@@ -37,13 +37,14 @@ TEST(ImagesEndToEnd, SampleSheetDecodesAtEveryResolutionAndDepth) {
     // With 10-mil modules the natural symbol is narrower than its box at
     // every resolution, and is stretched into it.
     doc.objectList[2].object.barcode().options.moduleWidth = 10;
-    const ImageJobResult result = writeLabelImages(doc, dir, row.format, row.dpi);
+    PrintRun run;
+    const ImageJobResult result = writeLabelImages(run, doc, dir, row.format, row.dpi);
     ASSERT_EQ(result.end, ImageJobEnd::Finished);
     ASSERT_EQ(result.pages, 1);
     const QImage page = QImage(dir.filePath("page1.bmp")).convertToFormat(QImage::Format_Grayscale8);
     ASSERT_FALSE(page.isNull());
     EXPECT_NEAR(page.width(), 210 / 25.4 * row.dpi, 1.0);
-    const PageLayout& layout = printEngine().layout();
+    const PageLayout& layout = run.layout();
     for (int label : {0, 4, 9}) {
       SCOPED_TRACE("label " + std::to_string(label + 1));
       const SlotPosition p = slotPosition(layout, label / 3, label % 3);
@@ -75,9 +76,10 @@ TEST(ImagesEndToEnd, ObjectsAreCutAtTheLabelAndStopMarkersEndTheJob) {
   document::LayerEntry wide = test::rectangleObject(4000, 3000, 8000, 3800);
   wide.object.rectangle().fillColour = 0;
   doc.objectList.push_back(wide);
-  ASSERT_EQ(writeLabelImages(doc, dir, 24, 300).end, ImageJobEnd::Finished);
+  PrintRun run;
+  ASSERT_EQ(writeLabelImages(run, doc, dir, 24, 300).end, ImageJobEnd::Finished);
   const QImage page = QImage(dir.filePath("page1.bmp")).convertToFormat(QImage::Format_Grayscale8);
-  const SlotPosition p = slotPosition(printEngine().layout(), 0, 0);
+  const SlotPosition p = slotPosition(run.layout(), 0, 0);
   const float right = p.x + doc.labelPage.width * 100;
   EXPECT_GT(test::darkShare(page, right - 300, p.y + 3100, right - 50, p.y + 3700), 0.9);
   EXPECT_EQ(test::darkShare(page, right + 50, p.y + 3100, right + 100, p.y + 3700), 0.0);

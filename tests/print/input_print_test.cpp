@@ -214,7 +214,8 @@ TEST(InputPrint, EveryCyclePrintsItsTypedValuesOnTheNextSlot) {
   options.pdfFile = dir.filePath("typed.pdf").toStdString();
   options.hooks.input = &input;
   render::DesignContext design{doc};
-  const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
+  PrintRun run;
+  const PrintCommandResult result = runPrintCommand(run, design, options);
   ASSERT_TRUE(result.printed) << result.refusal;
   EXPECT_EQ(result.job.cycles, 2);
   EXPECT_EQ(result.job.labelsDrawn, 2);
@@ -222,7 +223,7 @@ TEST(InputPrint, EveryCyclePrintsItsTypedValuesOnTheNextSlot) {
   EXPECT_EQ(input.shown[1], (std::vector<std::string>{"6901234567892", "first"}));
   if (!test::pdfInfo(result.pdfFiles[0].string()).ran) GTEST_SKIP() << "poppler-utils is not installed";
 
-  const PageLayout& layout = printEngine().layout();
+  const PageLayout& layout = run.layout();
   struct Expect {
     int file;
     SlotPosition slot;
@@ -262,7 +263,8 @@ TEST(InputPrint, SerialsCountOnAcrossCycles) {
   options.pdfFile = dir.filePath("serials.pdf").toStdString();
   options.hooks.input = &input;
   render::DesignContext design{doc};
-  const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
+  PrintRun run;
+  const PrintCommandResult result = runPrintCommand(run, design, options);
   ASSERT_TRUE(result.printed) << result.refusal;
   ASSERT_EQ(result.pdfFiles.size(), 3u);
   EXPECT_EQ(ean.data.substr(0, 12), "690123456792");
@@ -270,7 +272,7 @@ TEST(InputPrint, SerialsCountOnAcrossCycles) {
   const char* expected[] = {"6901234567892", "6901234567908", "6901234567915"};
   for (int cycle = 0; cycle < 3; ++cycle) {
     SCOPED_TRACE(cycle);
-    const SlotPosition slot = slotPosition(printEngine().layout(), 0, cycle);
+    const SlotPosition slot = slotPosition(run.layout(), 0, cycle);
     const auto code = decodeAt(result.pdfFiles[static_cast<size_t>(cycle)].string(), slot, test::kEanX1 - 250,
                                test::kEanY1 - 200, test::kQrX1 - 50, 3700, "EAN13");
     ASSERT_TRUE(code.ok) << code.error;

@@ -26,12 +26,12 @@ document::LayerEntry blackBox(float x1, float y1, float x2, float y2) {
   return entry;
 }
 
-QImage printFirstPage(document::LabelDocument& doc, const QTemporaryDir& dir) {
+QImage printFirstPage(PrintRun& run, document::LabelDocument& doc, const QTemporaryDir& dir) {
   PrintCommandOptions options;
   options.printerName = platform::gdi::kBuiltInPdfPrinter;
   options.pdfFile = dir.filePath("label.pdf").toStdString();
   render::DesignContext design{doc};
-  const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
+  const PrintCommandResult result = runPrintCommand(run, design, options);
   EXPECT_TRUE(result.printed) << result.refusal;
   if (!result.printed) return {};
   return test::rasterPage(options.pdfFile.string(), 1);
@@ -52,7 +52,8 @@ TEST(LabelBox, LandscapeRollKeepsTheLabelsOwnSides) {
   s.printPageNumbers = 0;
   s.cutLineStyle = 0;
   doc.objectList = {blackBox(500, 500, 5500, 2500)};
-  const QImage page = printFirstPage(doc, dir);
+  PrintRun run;
+  const QImage page = printFirstPage(run, doc, dir);
   if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
   // The whole box prints, also beyond the label's 30 mm height.
   EXPECT_GT(test::darkShare(page, 700, 700, 2800, 2300), 0.95);
@@ -82,9 +83,10 @@ TEST(LabelBox, BackgroundFillsTheLabelWithItsTexture) {
     doc.labelPage.texture = c.texture;
     doc.labelPage.textureColour = 0;
     doc.objectList.clear();
-    const QImage page = printFirstPage(doc, dir);
+    PrintRun run;
+    const QImage page = printFirstPage(run, doc, dir);
     if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
-    const SlotPosition p = slotPosition(printEngine().layout(), 0, 0);
+    const SlotPosition p = slotPosition(run.layout(), 0, 0);
     const QImage part = test::cropMm100(page, p.x + 500, p.y + 500, p.x + 5500, p.y + 3500);
     int black = 0, grey = 0, white = 0;
     for (int y = 0; y < part.height(); ++y)

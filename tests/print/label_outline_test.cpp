@@ -72,11 +72,12 @@ TEST(PrintLabelOutline, ObjectsAreCutAtTheShapeOnThePage) {
     doc.labelSettings.cutLineStyle = 1;
     doc.labelSettings.cutLineColour = 0;
     doc.objectList = {blackRectangle(-2000, -2000, 8000, 6000)};
-    const test::PrintedPdf printed = test::printLabelToPdf(doc, dir);
+    PrintRun run;
+    const test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir);
     ASSERT_TRUE(printed.result.printed) << row.line;
     const QImage page = test::rasterPage(printed.pdf, 1);
     if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
-    const SlotPosition p = slotPosition(printEngine().layout(), 0, 0);
+    const SlotPosition p = slotPosition(run.layout(), 0, 0);
     for (const Area& a : row.areas) {
       const double share = test::darkShare(page, p.x + a.x1, p.y + a.y1, p.x + a.x2, p.y + a.y2);
       if (a.dark)

@@ -103,12 +103,13 @@ TEST(PageRangeWindowLogic, CancelClosesWithoutPrintingAndOnlyTypedPagesAreEditab
 TEST(PageRangeWindowLogic, PrintCommandPrintsTheChosenPagesAndMarksChangedSettings) {
   QTemporaryDir dir;
   document::LabelDocument doc = test::sampleSheetLabel(25);
+  PrintRun run;
   PrintCommandOptions options;
   options.printerName = platform::gdi::kBuiltInPdfPrinter;
   options.pdfFile = dir.filePath("second.pdf").toStdString();
   int pageCount = 0;
   options.choosePages = [&](const PagePrinter& print) {
-    pageCount = printEngine().computePageCount(doc.labelSettings);
+    pageCount = run.computePageCount(doc.labelSettings);
     ScriptedWindow window(pageCount, 0);
     window.forward = &print;
     PageRangeController(window, window).confirm(PageChoice::Typed, "2");
@@ -116,7 +117,7 @@ TEST(PageRangeWindowLogic, PrintCommandPrintsTheChosenPagesAndMarksChangedSettin
   // The fitted grid (3 x 7) differs from the stored 1 x 1: the document changed.
   ASSERT_EQ(doc.labelSettings.columns, 1);
   render::DesignContext design{doc};
-  const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
+  const PrintCommandResult result = runPrintCommand(run, design, options);
   ASSERT_TRUE(result.printed) << result.refusal;
   EXPECT_EQ(pageCount, 2);
   EXPECT_EQ(result.job.labelsDrawn, 4);
@@ -132,13 +133,13 @@ TEST(PageRangeWindowLogic, PrintCommandPrintsTheChosenPagesAndMarksChangedSettin
   // Printed again, nothing of the settings changes: the document stays as saved.
   doc.documentModified = 0;
   options.pdfFile = dir.filePath("again.pdf").toStdString();
-  ASSERT_TRUE(runPrintCommand(printEngine(), design, options).printed);
+  ASSERT_TRUE(runPrintCommand(run, design, options).printed);
   EXPECT_EQ(doc.documentModified, 0);
 
   // The window's 取消 prints nothing.
   options.choosePages = [](const PagePrinter&) {};
   options.pdfFile = dir.filePath("none.pdf").toStdString();
-  EXPECT_FALSE(runPrintCommand(printEngine(), design, options).printed);
+  EXPECT_FALSE(runPrintCommand(run, design, options).printed);
 }
 
 }  // namespace

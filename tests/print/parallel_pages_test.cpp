@@ -172,9 +172,11 @@ class TwoCycles : public InputAtPrint {
 enum class Output { Pdf, Images };
 
 // What a job printed: every page as an image at 300 dpi, in order over its
-// documents, with its text (PDF) or its file's bytes (page images).
+// documents, with its text (PDF) or its file's bytes (page images), and
+// the layout its run placed the labels by.
 struct Printed {
   bool printed = false;
+  PageLayout layout;
   std::string said;
   std::vector<QImage> pages;
   std::vector<std::string> texts;
@@ -187,14 +189,15 @@ struct JobKind {
   Output output;
   int pages;
   std::function<document::LabelDocument(const std::string& csv)> label;
-  // Checks the pages the workers printed (page `page` from 1, its image
-  // and its text).
-  std::function<void(int page, const QImage& image, const std::string& text)> check;
+  // Checks the pages the workers printed (page `page` from 1 of a run laid
+  // out by `layout`, its image and its text).
+  std::function<void(const PageLayout& layout, int page, const QImage& image, const std::string& text)> check;
   bool typed = false;       // answered in the input-and-print window
   bool headerFile = false;  // its header copies decode from the page
 };
 
-Printed printPdf(document::LabelDocument& doc, const std::string& pdf, int workers, bool typed) {
+Printed printPdf(PrintRun& run, document::LabelDocument& doc, const std::string& pdf, int workers,
+                 bool typed) {
   PrintCommandOptions options;
   options.printerName = platform::gdi::kBuiltInPdfPrinter;
   options.pdfFile = pdf;
@@ -204,9 +207,10 @@ Printed printPdf(document::LabelDocument& doc, const std::string& pdf, int worke
   TwoCycles input;
   if (typed) options.hooks.input = &input;
   render::DesignContext design{doc};
-  const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
+  const PrintCommandResult result = runPrintCommand(run, design, options);
   Printed printed;
   printed.printed = result.printed;
+  printed.layout = run.layout();
   printed.said = told + platform::gbkToUtf8(result.job.error);
   for (const std::filesystem::path& file : result.pdfFiles) {
     printed.pdfs.push_back(file.string());
@@ -226,10 +230,10 @@ class Progress : public ImageJobProgress {
   void pageWritten(std::int64_t) override {}
 };
 
-Printed printImages(document::LabelDocument& doc, const std::string& folder, int workers) {
+Printed printImages(PrintRun& run, document::LabelDocument& doc, const std::string& folder, int workers) {
   std::filesystem::create_directories(folder);
   render::DesignContext design{doc};
-  DocumentImages images(printEngine(), design);
+  DocumentImages images(run, design);
   images.pageWorkers = workers;
   PageLayout layout;
   PageCount count;
@@ -243,6 +247,7 @@ Printed printImages(document::LabelDocument& doc, const std::string& folder, int
   const ImageJobResult result = images.printImages(options, progress);
   images.resetRun();
   printed.printed = result.end == ImageJobEnd::Finished && result.failedFiles.empty();
+  printed.layout = run.layout();
   for (std::int64_t n = 1; n <= result.pages; ++n) {
     QFile file(QString::fromStdString(folder + "/page" + std::to_string(n) + ".bmp"));
     printed.files.push_back(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
@@ -257,8 +262,8 @@ struct LabelCodes {
   ::qb::test::Decoded ean, qr;
 };
 
-LabelCodes decodeLabel(const QImage& page, int slot) {
-  const SlotPosition p = slotPosition(printEngine().layout(), slot / 3, slot % 3);
+LabelCodes decodeLabel(const PageLayout& layout, const QImage& page, int slot) {
+  const SlotPosition p = slotPosition(layout, slot / 3, slot % 3);
   const QImage ean = test::cropMm100(page, p.x, p.y + test::kEanY1 - 300, p.x + test::kQrX1 - 50, p.y + 4000);
   const QImage qr =
       test::cropMm100(page, p.x + test::kQrX1 - 200, p.y + test::kQrY1 - 200, p.x + 6000, p.y + 3900);
@@ -267,13 +272,13 @@ LabelCodes decodeLabel(const QImage& page, int slot) {
 }
 
 // Label `label` (from 1) of the batch printed in slot `slot` of a page.
-void expectBatchLabel(const QImage& page, const std::string& text, int slot, int label,
-                      const std::string& url) {
+void expectBatchLabel(const PageLayout& layout, const QImage& page, const std::string& text, int slot,
+                      int label, const std::string& url) {
   SCOPED_TRACE("label " + std::to_string(label));
   if (!text.empty()) {
     EXPECT_NE(text.find(itemText(label) + '\n'), std::string::npos);
   }
-  const LabelCodes codes = decodeLabel(page, slot);
+  const LabelCodes codes = decodeLabel(layout, page, slot);
   ASSERT_TRUE(codes.ean.ok) << codes.ean.error;
   EXPECT_EQ(codes.ean.text, serialEan(label));
   ASSERT_TRUE(codes.qr.ok) << codes.qr.error;
@@ -281,14 +286,14 @@ void expectBatchLabel(const QImage& page, const std::string& text, int slot, int
 }
 
 // The batch of 140 labels on seven sheets, the last one short.
-void expectBatchPage(int page, const QImage& image, const std::string& text) {
+void expectBatchPage(const PageLayout& layout, int page, const QImage& image, const std::string& text) {
   if (!text.empty()) {
     EXPECT_NE(text.find(kHeader), std::string::npos);
     EXPECT_NE(text.find(std::to_string(page)), std::string::npos);
   }
   for (int slot = 0; slot < kPerPage && (page - 1) * kPerPage + slot < 140; ++slot) {
     const int label = (page - 1) * kPerPage + slot + 1;
-    expectBatchLabel(image, text, slot, label, itemUrl(label));
+    expectBatchLabel(layout, image, text, slot, label, itemUrl(label));
   }
 }
 
@@ -300,7 +305,7 @@ const JobKind kJobs[] = {
     // 50 labels of two copies from slot 5: 104 slots on five pages.
     {"a header of the design, marked page numbers, copies from slot 5", Output::Pdf, 5,
      [](const std::string& csv) { return designHeaderLabel(csv, 50); },
-     [](int page, const QImage& image, const std::string& text) {
+     [](const PageLayout& layout, int page, const QImage& image, const std::string& text) {
        EXPECT_NE(text.find(itemUrl(page)), std::string::npos) << "the header shows its page's record";
        const int firstSlot = page == 1 ? 4 : 0;
        const int firstCopy = page == 1 ? 0 : (page - 1) * kPerPage - 4;
@@ -308,10 +313,11 @@ const JobKind kJobs[] = {
        EXPECT_NE(text.find(itemText(firstCopy / 2 + 1) + "~" + itemText(lastCopy / 2 + 1)), std::string::npos)
            << text;
        for (int copy = firstCopy; copy <= lastCopy; ++copy)
-         expectBatchLabel(image, {}, firstSlot + copy - firstCopy, copy / 2 + 1, itemUrl(copy / 2 + 1));
+         expectBatchLabel(layout, image, {}, firstSlot + copy - firstCopy, copy / 2 + 1,
+                          itemUrl(copy / 2 + 1));
      }},
     {"a header file", Output::Pdf, 6, [](const std::string&) { return headerFileLabel(6); },
-     [](int page, const QImage&, const std::string& text) {
+     [](const PageLayout&, int page, const QImage&, const std::string& text) {
        char serial[16];
        std::snprintf(serial, sizeof serial, "%03d", 2 * page - 1);
        EXPECT_NE(text.find(serial), std::string::npos) << text;
@@ -320,7 +326,7 @@ const JobKind kJobs[] = {
     // Two documents of 90 labels: the second goes on at slot 7 of the sheet.
     {"input at print time in two cycles", Output::Pdf, 10,
      [](const std::string& csv) { return typedLabel(csv, 90); },
-     [](int page, const QImage& image, const std::string& text) {
+     [](const PageLayout& layout, int page, const QImage& image, const std::string& text) {
        const int firstSlot = page == 6 ? 6 : 0;
        const int before =
            page <= 5 ? (page - 1) * kPerPage : 90 + (page == 6 ? 0 : (page - 6) * kPerPage - 6);
@@ -328,7 +334,7 @@ const JobKind kJobs[] = {
        for (int slot = firstSlot; slot < kPerPage && before + slot - firstSlot < cycleEnd; ++slot) {
          const int label = before + slot - firstSlot + 1;
          // The second cycle's labels have no record left: their texts stay empty.
-         expectBatchLabel(image, label <= 90 ? text : std::string(), slot, label, kTypedUrl);
+         expectBatchLabel(layout, image, label <= 90 ? text : std::string(), slot, label, kTypedUrl);
        }
      },
      true},
@@ -343,8 +349,9 @@ TEST(PrintParallelPages, WorkersPrintEveryPageAsTheJobsOwnThreadDoes) {
     for (int workers : {0, 3}) {
       document::LabelDocument doc = job.label(csv);
       const std::string name = dir.filePath("w" + QString::number(workers)).toStdString();
-      runs[workers] = job.output == Output::Pdf ? printPdf(doc, name + ".pdf", workers, job.typed)
-                                                : printImages(doc, name, workers);
+      PrintRun run;
+      runs[workers] = job.output == Output::Pdf ? printPdf(run, doc, name + ".pdf", workers, job.typed)
+                                                : printImages(run, doc, name, workers);
       ASSERT_TRUE(runs[workers].printed) << runs[workers].said;
     }
     const Printed& alone = runs[0];
@@ -360,7 +367,7 @@ TEST(PrintParallelPages, WorkersPrintEveryPageAsTheJobsOwnThreadDoes) {
       ASSERT_FALSE(workers.pages[i].isNull());
       EXPECT_TRUE(workers.pages[i] == alone.pages[i]) << "the page images differ";
       EXPECT_EQ(workers.texts[i], alone.texts[i]);
-      job.check(page, workers.pages[i], workers.texts[i]);
+      job.check(workers.layout, page, workers.pages[i], workers.texts[i]);
     }
     // The header file's copies: its serial text and its EAN-13 on every page.
     if (job.headerFile) test::expectHeaderCopies(workers.pdfs.front(), job.pages);
@@ -375,7 +382,8 @@ TEST(PrintParallelPages, AFullDiskEndsTheJobAndLeavesNothing) {
   ASSERT_TRUE(disk.fillLeaving(16 << 10));
   QTemporaryDir dir;
   document::LabelDocument doc = batchLabel(dir.filePath("items.csv").toStdString(), 140, 140);
-  const Printed pdf = printPdf(doc, (disk.root() / "full.pdf").string(), 3, false);
+  PrintRun run;
+  const Printed pdf = printPdf(run, doc, (disk.root() / "full.pdf").string(), 3, false);
   EXPECT_FALSE(pdf.printed);
   EXPECT_NE(pdf.said.find("could not be written"), std::string::npos) << pdf.said;
   for (const auto& entry : std::filesystem::directory_iterator(disk.root()))
@@ -383,7 +391,7 @@ TEST(PrintParallelPages, AFullDiskEndsTheJobAndLeavesNothing) {
 
   ASSERT_TRUE(disk.fillLeaving(0));
   render::DesignContext design{doc};
-  DocumentImages images(printEngine(), design);
+  DocumentImages images(run, design);
   images.pageWorkers = 3;
   PageLayout layout;
   PageCount count;
@@ -407,6 +415,7 @@ TEST(PrintParallelPages, AFullDiskEndsTheJobAndLeavesNothing) {
 TEST(PrintParallelPages, TheStopButtonPrintsWhatWasDrawnAsOnOneThread) {
   QTemporaryDir dir;
   std::map<int, std::vector<QImage>> pages;
+  PrintRun run;
   for (int workers : {0, 3}) {
     SCOPED_TRACE(std::to_string(workers) + " workers");
     document::LabelDocument doc = batchLabel(dir.filePath("items.csv").toStdString(), 140, 140);
@@ -414,9 +423,9 @@ TEST(PrintParallelPages, TheStopButtonPrintsWhatWasDrawnAsOnOneThread) {
     options.printerName = platform::gdi::kBuiltInPdfPrinter;
     options.pdfFile = dir.filePath("stopped-" + QString::number(workers) + ".pdf").toStdString();
     options.hooks.pageWorkers = workers;
-    options.hooks.stopRequested = [] { return printEngine().labelNumber() == 50; };
+    options.hooks.stopRequested = [&run] { return run.labelNumber() == 50; };
     render::DesignContext design{doc};
-    const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
+    const PrintCommandResult result = runPrintCommand(run, design, options);
     EXPECT_EQ(result.job.end, JobEnd::Stopped);
     ASSERT_EQ(result.pdfFiles.size(), 1u);
     pages[workers] = test::rasterPages(result.pdfFiles.front().string());
@@ -426,8 +435,8 @@ TEST(PrintParallelPages, TheStopButtonPrintsWhatWasDrawnAsOnOneThread) {
   ASSERT_EQ(pages[0].size(), 3u);
   for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(pages[3][i] == pages[0][i]) << "page " << i + 1;
   // Labels 43 to 49 on the last page, its other slots empty.
-  expectBatchLabel(pages[3][2], {}, 6, 49, itemUrl(49));
-  const SlotPosition empty = slotPosition(printEngine().layout(), 7 / 3, 7 % 3);
+  expectBatchLabel(run.layout(), pages[3][2], {}, 6, 49, itemUrl(49));
+  const SlotPosition empty = slotPosition(run.layout(), 7 / 3, 7 % 3);
   EXPECT_LT(test::darkShare(pages[3][2], empty.x, empty.y, empty.x + 6000, empty.y + 4000), 0.001);
 }
 
@@ -457,9 +466,9 @@ TEST(PrintParallelPages, TheMissingPictureMessageFollowsThePageOrder) {
     named.object.picture().fieldNumber = 3;
     doc.objectList.push_back(named);
     std::vector<std::string> shown;
-    printEngine().setMissingPictureSink([&](const std::string& path) { shown.push_back(path); });
-    const Printed printed = printPdf(doc, dir.filePath("pictures.pdf").toStdString(), workers, false);
-    printEngine().setMissingPictureSink({});
+    PrintRun run;
+    run.setMissingPictureSink([&](const std::string& path) { shown.push_back(path); });
+    const Printed printed = printPdf(run, doc, dir.filePath("pictures.pdf").toStdString(), workers, false);
     EXPECT_TRUE(printed.printed) << printed.said;
     EXPECT_EQ(shown, std::vector<std::string>{platform::fromNativePath(picture(81))});
   }
@@ -475,16 +484,17 @@ TEST(PrintParallelPages, ASourceFailingMidRunEndsTheJobAsOnOneThread) {
     QTemporaryDir dir;
     const std::string csv = dir.filePath("items.csv").toStdString();
     document::LabelDocument doc = batchLabel(csv, 140, 140);
+    PrintRun run;
     PrintCommandOptions options;
     options.printerName = platform::gdi::kBuiltInPdfPrinter;
     options.pdfFile = dir.filePath("gone.pdf").toStdString();
     options.hooks.pageWorkers = workers;
     options.hooks.stopRequested = [&] {
-      if (printEngine().labelNumber() > 60) test::dropCsvSource(kSource, csv);
+      if (run.labelNumber() > 60) test::dropCsvSource(kSource, csv);
       return false;
     };
     render::DesignContext design{doc};
-    const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
+    const PrintCommandResult result = runPrintCommand(run, design, options);
     EXPECT_EQ(result.job.end, JobEnd::DataStopped);
     EXPECT_EQ(result.job.error, gone);
     EXPECT_TRUE(result.pdfFiles.empty());
@@ -493,7 +503,7 @@ TEST(PrintParallelPages, ASourceFailingMidRunEndsTheJobAsOnOneThread) {
 
     document::LabelDocument again = batchLabel(csv, 140, 140);
     render::DesignContext againDesign{again};
-    DocumentImages images(printEngine(), againDesign);
+    DocumentImages images(run, againDesign);
     images.pageWorkers = workers;
     PageLayout layout;
     PageCount count;
@@ -504,11 +514,13 @@ TEST(PrintParallelPages, ASourceFailingMidRunEndsTheJobAsOnOneThread) {
     imageOptions.folder = platform::fromNativePath(folder) + "/";
     imageOptions.prefix = "page";
     struct DropAfter60 : Progress {
+      const PrintRun* run = nullptr;
       std::string csv;
       void processEvents() override {
-        if (printEngine().labelNumber() > 60) test::dropCsvSource(kSource, csv);
+        if (run->labelNumber() > 60) test::dropCsvSource(kSource, csv);
       }
     } progress;
+    progress.run = &run;
     progress.csv = csv;
     const ImageJobResult written = images.printImages(imageOptions, progress);
     images.resetRun();

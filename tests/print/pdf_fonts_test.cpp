@@ -167,16 +167,17 @@ TEST(PdfFonts, EveryFaceStyleRotationAndTextIsAnEmbeddedFontThatReadsBackAndDraw
     for (const int rotation : kRotations) {
       SCOPED_TRACE(std::string(row.name) + ", rotated " + std::to_string(rotation));
       document::LabelDocument vector = tableLabel(row, rotation);
-      const test::PrintedPdf printed = test::printLabelToPdf(vector, dir, "vector.pdf");
+      PrintRun run;
+      const test::PrintedPdf printed = test::printLabelToPdf(run, vector, dir, "vector.pdf");
       ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
       if (!printed.info.ran) GTEST_SKIP() << "poppler's tools are not installed";
       expectEmbeddedCidFonts(printed.pdf, fontNames);
-      const SlotPosition slot = slotPosition(printEngine().layout(), 0, 0);
+      const SlotPosition slot = slotPosition(run.layout(), 0, 0);
       QImage raster;
       {
         test::PagesSetting pages("raster");
         document::LabelDocument again = tableLabel(row, rotation);
-        const test::PrintedPdf rasterPdf = test::printLabelToPdf(again, dir, "raster.pdf");
+        const test::PrintedPdf rasterPdf = test::printLabelToPdf(run, again, dir, "raster.pdf");
         ASSERT_TRUE(rasterPdf.result.printed);
         raster = test::rasterPage(rasterPdf.pdf, 1, kDpi);
       }
@@ -230,9 +231,10 @@ TEST(PdfFonts, TrueTypeFacesKeepTheirTextThroughPostScript) {
   for (const TextRow& row : {kTexts[1], kTexts[2], kTexts[3]}) {
     SCOPED_TRACE(row.name);
     document::LabelDocument label = tableLabel(row, 0);
-    const test::PrintedPdf printed = test::printLabelToPdf(label, dir, "vector.pdf");
+    PrintRun printRun;
+    const test::PrintedPdf printed = test::printLabelToPdf(printRun, label, dir, "vector.pdf");
     ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
-    const SlotPosition slot = slotPosition(printEngine().layout(), 0, 0);
+    const SlotPosition slot = slotPosition(printRun.layout(), 0, 0);
     const QString pdf = QString::fromStdString(printed.pdf);
     const QString ps = dir.filePath("page.ps"), gsPs = dir.filePath("gs.ps");
     if (run("pdftops", {pdf, ps}).startsWith("no ") ||

@@ -27,10 +27,11 @@ namespace {
 // The run's missing-picture message, caught for one test.
 struct CaughtPictureMessages {
   std::vector<std::string> shown;
-  CaughtPictureMessages() {
-    printEngine().setMissingPictureSink([this](const std::string& path) { shown.push_back(path); });
+  PrintRun& run;
+  explicit CaughtPictureMessages(PrintRun& caughtRun) : run(caughtRun) {
+    run.setMissingPictureSink([this](const std::string& path) { shown.push_back(path); });
   }
-  ~CaughtPictureMessages() { printEngine().setMissingPictureSink({}); }
+  ~CaughtPictureMessages() { run.setMissingPictureSink({}); }
   CaughtPictureMessages(const CaughtPictureMessages&) = delete;
   CaughtPictureMessages& operator=(const CaughtPictureMessages&) = delete;
 };
@@ -79,15 +80,15 @@ document::LabelDocument emptyLabels(int labels) {
 }
 
 // The darkness of a spot 1 mm across at (x, y), 0.01 mm inside the first
-// label.
-double darkAt(const QImage& page, double x, double y) {
-  const SlotPosition p = slotPosition(printEngine().layout(), 0, 0);
+// label of `run`.
+double darkAt(const PrintRun& run, const QImage& page, double x, double y) {
+  const SlotPosition p = slotPosition(run.layout(), 0, 0);
   return test::darkShare(page, p.x + x - 50, p.y + y - 50, p.x + x + 50, p.y + y + 50);
 }
 
 // The mean grey (0 black, 255 white) of the same spot.
-int greyAt(const QImage& page, double x, double y) {
-  const SlotPosition p = slotPosition(printEngine().layout(), 0, 0);
+int greyAt(const PrintRun& run, const QImage& page, double x, double y) {
+  const SlotPosition p = slotPosition(run.layout(), 0, 0);
   const QImage spot = test::cropMm100(page, p.x + x - 50, p.y + y - 50, p.x + x + 50, p.y + y + 50);
   long sum = 0;
   for (int row = 0; row < spot.height(); ++row)
@@ -130,27 +131,28 @@ TEST(PrintPictures, AspectTurnsAndEffectsOnThePage) {
   for (const auto* entry : {&kept, &turned, &held, &grey, &plain, &blackWhite})
     doc.objectList.push_back(*entry);
 
-  const test::PrintedPdf printed = test::printLabelToPdf(doc, dir);
+  PrintRun run;
+  const test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir);
   ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
   const QImage page = test::rasterPage(printed.pdf, 1);
   if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
   // 1: bars of background above and below, the marker at the top left.
-  EXPECT_EQ(darkAt(page, 1000, 600), 0.0);
-  EXPECT_EQ(darkAt(page, 1000, 1400), 0.0);
-  EXPECT_GT(darkAt(page, 630, 880), 0.95);
-  EXPECT_EQ(darkAt(page, 1370, 880), 0.0);
+  EXPECT_EQ(darkAt(run, page, 1000, 600), 0.0);
+  EXPECT_EQ(darkAt(run, page, 1000, 1400), 0.0);
+  EXPECT_GT(darkAt(run, page, 630, 880), 0.95);
+  EXPECT_EQ(darkAt(run, page, 1370, 880), 0.0);
   // 2: bars at the sides, the marker at the top right.
-  EXPECT_EQ(darkAt(page, 2100, 1000), 0.0);
-  EXPECT_EQ(darkAt(page, 2900, 1000), 0.0);
-  EXPECT_GT(darkAt(page, 2620, 630), 0.95);
-  EXPECT_EQ(darkAt(page, 2380, 630), 0.0);
+  EXPECT_EQ(darkAt(run, page, 2100, 1000), 0.0);
+  EXPECT_EQ(darkAt(run, page, 2900, 1000), 0.0);
+  EXPECT_GT(darkAt(run, page, 2620, 630), 0.95);
+  EXPECT_EQ(darkAt(run, page, 2380, 630), 0.0);
   // 3: held, turned as 2 is: the marker at the top right.
-  EXPECT_GT(darkAt(page, 4120, 630), 0.95);
-  EXPECT_EQ(darkAt(page, 3880, 630), 0.0);
+  EXPECT_GT(darkAt(run, page, 4120, 630), 0.95);
+  EXPECT_EQ(darkAt(run, page, 3880, 630), 0.0);
   // 4-6: the mean of (0, 255, 0) is 85; green itself shows lighter; black.
-  EXPECT_NEAR(greyAt(page, 1000, 2500), 85, 6);
-  EXPECT_GT(greyAt(page, 2500, 2500), 130);
-  EXPECT_EQ(greyAt(page, 4000, 2500), 0);
+  EXPECT_NEAR(greyAt(run, page, 1000, 2500), 85, 6);
+  EXPECT_GT(greyAt(run, page, 2500, 2500), 130);
+  EXPECT_EQ(greyAt(run, page, 4000, 2500), 0);
 }
 
 TEST(PrintPictures, DataSourcePicturesAreReadForEveryRecord) {
@@ -175,15 +177,16 @@ TEST(PrintPictures, DataSourcePicturesAreReadForEveryRecord) {
   picture.object.picture().lockAspect = 1;
   picture.object.picture().rotation = -90;
   doc.objectList.push_back(picture);
-  CaughtPictureMessages caught;
+  PrintRun run;
+  CaughtPictureMessages caught(run);
   const std::vector<std::string>& shown = caught.shown;
-  const test::PrintedPdf printed = test::printLabelToPdf(doc, dir);
+  const test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir);
   ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
   EXPECT_EQ(printed.result.job.labelsDrawn, 3);
   EXPECT_TRUE(shown.empty());
   const QImage page = test::rasterPage(printed.pdf, 1);
   if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
-  const PageLayout& layout = printEngine().layout();
+  const PageLayout& layout = run.layout();
   auto dark = [&](int label, double x, double y) {
     const SlotPosition p = slotPosition(layout, label / 3, label % 3);
     return test::darkShare(page, p.x + x - 50, p.y + y - 50, p.x + x + 50, p.y + y + 50);
@@ -213,20 +216,21 @@ document::LabelDocument missingPictureLabels(const QTemporaryDir& dir, int label
 TEST(PrintPictures, MissingLinkedFileIsReportedOncePerRun) {
   QTemporaryDir dir;
   document::LabelDocument doc = missingPictureLabels(dir, 10);
-  CaughtPictureMessages caught;
+  PrintRun run;
+  CaughtPictureMessages caught(run);
   const std::vector<std::string>& shown = caught.shown;
-  const test::PrintedPdf printed = test::printLabelToPdf(doc, dir, "first.pdf");
+  const test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir, "first.pdf");
   ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
   EXPECT_EQ(printed.result.job.labelsDrawn, 10);
   EXPECT_EQ(shown, std::vector<std::string>{doc.objectList[1].object.picture().path});
-  EXPECT_FALSE(printEngine().pictureRun().shown());  // reset after the run
-  test::printLabelToPdf(doc, dir, "second.pdf");
+  EXPECT_FALSE(run.pictureRun().shown());  // reset after the run
+  test::printLabelToPdf(run, doc, dir, "second.pdf");
   EXPECT_EQ(shown.size(), 2u);
   const QImage page = test::rasterPage(printed.pdf, 1);
   if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
   // The objects after the missing pictures are drawn; the pictures are not.
-  EXPECT_GT(darkAt(page, 2000, 1000), 0.1);  // the frame's left edge
-  EXPECT_EQ(darkAt(page, 1000, 1000), 0.0);
+  EXPECT_GT(darkAt(run, page, 2000, 1000), 0.1);  // the frame's left edge
+  EXPECT_EQ(darkAt(run, page, 1000, 1000), 0.0);
 }
 
 TEST(PrintPictures, PageImagesTurnKeepAspectAndLeaveTheTransparentColour) {
@@ -250,11 +254,12 @@ TEST(PrintPictures, PageImagesTurnKeepAspectAndLeaveTheTransparentColour) {
   doc.objectList.push_back(turned);
   doc.objectList.push_back(under);
   doc.objectList.push_back(over);
-  const ImageJobResult result = test::writeLabelImages(doc, dir, 24, 300);
+  PrintRun run;
+  const ImageJobResult result = test::writeLabelImages(run, doc, dir, 24, 300);
   ASSERT_EQ(result.end, ImageJobEnd::Finished);
   const QImage page(dir.filePath("page1.bmp"));
   ASSERT_FALSE(page.isNull());
-  const SlotPosition p = slotPosition(printEngine().layout(), 0, 0);
+  const SlotPosition p = slotPosition(run.layout(), 0, 0);
   auto colourAt = [&](double x, double y) {
     return page.pixelColor(int((p.x + x) / 2540.0 * 300), int((p.y + y) / 2540.0 * 300));
   };
@@ -268,11 +273,12 @@ TEST(PrintPictures, PageImagesTurnKeepAspectAndLeaveTheTransparentColour) {
 TEST(PrintPictures, PageImagesReportAMissingFileOncePerRun) {
   QTemporaryDir dir;
   document::LabelDocument doc = missingPictureLabels(dir, 4);
-  CaughtPictureMessages caught;
+  PrintRun run;
+  CaughtPictureMessages caught(run);
   const std::vector<std::string>& shown = caught.shown;
-  ASSERT_EQ(test::writeLabelImages(doc, dir, 1, 203).end, ImageJobEnd::Finished);
+  ASSERT_EQ(test::writeLabelImages(run, doc, dir, 1, 203).end, ImageJobEnd::Finished);
   EXPECT_EQ(shown, std::vector<std::string>{doc.objectList[1].object.picture().path});
-  ASSERT_EQ(test::writeLabelImages(doc, dir, 1, 203).end, ImageJobEnd::Finished);
+  ASSERT_EQ(test::writeLabelImages(run, doc, dir, 1, 203).end, ImageJobEnd::Finished);
   EXPECT_EQ(shown.size(), 2u);
 }
 

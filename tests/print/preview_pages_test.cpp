@@ -90,18 +90,17 @@ class PreviewPageTest : public ::testing::Test {
  protected:
   void prepare(int labels) {
     doc = test::sampleSheetLabel(labels, "QB-PREVIEW");
-    PrintRun& run = printEngine();
     run.setPageLayout(deriveRunLayout(doc.labelSettings, doc.labelPage, labels));
     pages = run.computePageCount(doc);
     run.resetPrintRun(design);
     data::openSourcesForRun(doc, data::runSourceCache(), data::defaultBarcodeRules());
     run.computeCutLines();
   }
-  void TearDown() override { printEngine().resetPrintRun(design); }
+  void TearDown() override { run.resetPrintRun(design); }
 
   // The QR Code of the label in `row`, `col` read from the page picture.
   qb::test::Decoded qrOfSlot(const QImage& page, int row, int col) const {
-    const SlotPosition at = previewSlotPosition(printEngine().layout(), row, col);
+    const SlotPosition at = previewSlotPosition(run.layout(), row, col);
     auto px = [](double mm100) {
       return render::convertCanvasUnits(int(mm100), render::CanvasConversion::LogicalToPixelsX);
     };
@@ -121,6 +120,7 @@ class PreviewPageTest : public ::testing::Test {
 
   document::LabelDocument doc;
   render::DesignContext design{doc};
+  PrintRun run;
   int pages = 0;
 };
 
@@ -128,7 +128,7 @@ TEST_F(PreviewPageTest, PageOneShowsItsLabelsAndTheirCodesRead) {
   prepare(45);
   ASSERT_EQ(pages, 3);
   render::CanvasSurface canvas;
-  EXPECT_EQ(PreviewPages(printEngine(), design).draw(canvas, 1), 1);
+  EXPECT_EQ(PreviewPages(run, design).draw(canvas, 1), 1);
   const QImage page = canvas.image();
   EXPECT_EQ(page.width(), render::convertCanvasUnits(21000, render::CanvasConversion::LogicalToPixelsX));
   for (const auto& [row, col] : {std::pair{0, 0}, std::pair{3, 1}, std::pair{6, 2}}) {
@@ -141,11 +141,11 @@ TEST_F(PreviewPageTest, PageOneShowsItsLabelsAndTheirCodesRead) {
 TEST_F(PreviewPageTest, TheLastPageHoldsOnlyTheRemainingLabels) {
   prepare(45);
   render::CanvasSurface canvas;
-  PreviewPages(printEngine(), design).draw(canvas, 3);
+  PreviewPages(run, design).draw(canvas, 3);
   const QImage page = canvas.image();
   EXPECT_TRUE(qrOfSlot(page, 0, 2).ok);
   EXPECT_FALSE(qrOfSlot(page, 1, 0).ok);
-  const SlotPosition empty = previewSlotPosition(printEngine().layout(), 2, 1);
+  const SlotPosition empty = previewSlotPosition(run.layout(), 2, 1);
   auto px = [](double mm100) {
     return render::convertCanvasUnits(int(mm100), render::CanvasConversion::LogicalToPixelsX);
   };
@@ -155,7 +155,7 @@ TEST_F(PreviewPageTest, TheLastPageHoldsOnlyTheRemainingLabels) {
 TEST_F(PreviewPageTest, APageBeyondTheRunIsEmpty) {
   prepare(5);
   render::CanvasSurface canvas;
-  PreviewPages(printEngine(), design).draw(canvas, 2);
+  PreviewPages(run, design).draw(canvas, 2);
   EXPECT_TRUE(blank(canvas.image()));
 }
 
@@ -170,9 +170,9 @@ TEST_F(PreviewPageTest, AnInputAtPrintCodeHasARedDottedFrameOnThePreview) {
       if (entry.object.objectType() == document::ObjectType::Code2D)
         entry.object.code2d().contentMode = typedAtPrint ? 3 : 0;
     render::CanvasSurface canvas;
-    ASSERT_EQ(PreviewPages(printEngine(), design).draw(canvas, 1), 1);
+    ASSERT_EQ(PreviewPages(run, design).draw(canvas, 1), 1);
     const QImage page = canvas.image();
-    const SlotPosition at = previewSlotPosition(printEngine().layout(), 0, 0);
+    const SlotPosition at = previewSlotPosition(run.layout(), 0, 0);
     auto px = [](double mm100) {
       return render::convertCanvasUnits(int(mm100), render::CanvasConversion::LogicalToPixelsX);
     };
@@ -190,7 +190,7 @@ TEST_F(PreviewPageTest, AnInputAtPrintCodeHasARedDottedFrameOnThePreview) {
     else
       EXPECT_EQ(red, 0);
     EXPECT_TRUE(qrOfSlot(page, 0, 0).ok);
-    printEngine().resetPrintRun(design);
+    run.resetPrintRun(design);
   }
 }
 

@@ -163,7 +163,8 @@ TEST(PrintCommand, RefusalsCarryTheirIcons) {
     row.change(doc, emptyCsv);
     Shown shown;
     render::DesignContext design{doc};
-    const PrintCommandResult result = runPrintCommand(printEngine(), design, capturing(shown, dir));
+    PrintRun run;
+    const PrintCommandResult result = runPrintCommand(run, design, capturing(shown, dir));
     EXPECT_FALSE(result.printed);
     ASSERT_EQ(shown.texts.size(), 1u);
     EXPECT_EQ(shown.texts[0], row.text);
@@ -178,7 +179,8 @@ TEST(PrintCommand, InstalledPrintersIncludeTheBuiltInOne) {
   QTemporaryDir dir;
   document::LabelDocument doc = test::sampleSheetLabel(2);
   render::DesignContext design{doc};
-  EXPECT_TRUE(runPrintCommand(printEngine(), design, capturing(shown, dir)).printed);
+  PrintRun run;
+  EXPECT_TRUE(runPrintCommand(run, design, capturing(shown, dir)).printed);
   EXPECT_TRUE(shown.texts.empty());
 }
 

@@ -172,7 +172,8 @@ TEST(PrintJob, LabelPrinterRollToPdf) {
   options.printerName = gdi::kBuiltInPdfPrinter;
   options.pdfFile = dir.filePath("roll.pdf").toStdString();
   render::DesignContext design{doc};
-  const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
+  PrintRun run;
+  const PrintCommandResult result = runPrintCommand(run, design, options);
   ASSERT_TRUE(result.printed) << result.refusal;
   const test::PdfInfo info = test::pdfInfo(options.pdfFile.string());
   if (!info.ran) GTEST_SKIP() << "pdfinfo is not installed";

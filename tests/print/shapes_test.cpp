@@ -100,9 +100,10 @@ PrintedPage printShapes(std::vector<document::LayerEntry> objects) {
   options.pdfFile = pdf;
   PrintedPage page;
   render::DesignContext design{doc};
-  if (!runPrintCommand(printEngine(), design, options).printed) return page;
+  PrintRun run;
+  if (!runPrintCommand(run, design, options).printed) return page;
   page.image = test::rasterPage(pdf, 1);
-  const SlotPosition p = slotPosition(printEngine().layout(), 0, 0);
+  const SlotPosition p = slotPosition(run.layout(), 0, 0);
   page.x = p.x;
   page.y = p.y;
   if (std::getenv("QB_DUMP"))

@@ -27,11 +27,12 @@ TEST(PrintTextArea, TextSitsAtTheStartOrTheEndOfItsArea) {
     doc.objectList.resize(2);  // frame and text
     doc.objectList[1].object.text().areaWidth = 5300;
     doc.objectList[1].object.text().printAlignment = r.alignment;
-    const test::PrintedPdf printed = test::printLabelToPdf(doc, dir);
+    PrintRun run;
+    const test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir);
     ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
     const QImage page = test::rasterPage(printed.pdf, 1);
     if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
-    const SlotPosition p = slotPosition(printEngine().layout(), 0, 0);
+    const SlotPosition p = slotPosition(run.layout(), 0, 0);
     EXPECT_GT(test::darkShare(page, p.x + r.inkFrom, p.y + 250, p.x + r.inkTo, p.y + 900), 0.02);
     EXPECT_EQ(test::darkShare(page, p.x + r.blankFrom, p.y + 250, p.x + r.blankTo, p.y + 900), 0.0);
   }
@@ -51,11 +52,12 @@ TEST(PrintTextArea, WidthLockShrinksTheTextIntoItsArea) {
     // A 10 mm area, far shorter than the text at its size.
     doc.objectList[1].object.text().areaWidth = 1000;
     doc.objectList[1].object.text().widthLock = r.lock;
-    const test::PrintedPdf printed = test::printLabelToPdf(doc, dir);
+    PrintRun run;
+    const test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir);
     ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
     const QImage page = test::rasterPage(printed.pdf, 1);
     if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
-    const SlotPosition p = slotPosition(printEngine().layout(), 0, 0);
+    const SlotPosition p = slotPosition(run.layout(), 0, 0);
     EXPECT_GT(test::darkShare(page, p.x + 300, p.y + 200, p.x + 1300, p.y + 1000), 0.02);
     EXPECT_EQ(test::darkShare(page, p.x + 1450, p.y + 200, p.x + 5600, p.y + 1000), 0.0);
   }

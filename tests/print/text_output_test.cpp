@@ -69,9 +69,10 @@ document::LabelDocument labelWithText(const std::string& text, float x1, float y
 // when pdftoppm is missing.
 QImage printInColour(document::LabelDocument& doc, SlotPosition& at) {
   QTemporaryDir dir;
-  const test::PrintedPdf printed = test::printLabelToPdf(doc, dir);
+  PrintRun run;
+  const test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir);
   EXPECT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
-  at = slotPosition(printEngine().layout(), 0, 0);
+  at = slotPosition(run.layout(), 0, 0);
   return test::rasterPageInColour(printed.pdf, 1);
 }
 

@@ -80,12 +80,13 @@ TEST(PrintTwoDCodes, EverySymbologyDecodesFromThePrintedPage) {
     options.printerName = platform::gdi::kBuiltInPdfPrinter;
     options.pdfFile = pdf;
     render::DesignContext design{doc};
-    const PrintCommandResult result = runPrintCommand(printEngine(), design, options);
+    PrintRun run;
+    const PrintCommandResult result = runPrintCommand(run, design, options);
     ASSERT_TRUE(result.printed) << result.refusal << result.job.error;
     if (!test::pdfInfo(pdf).ran) GTEST_SKIP() << "pdfinfo is not installed";
     const QImage page = test::rasterPage(pdf, 1);
     ASSERT_FALSE(page.isNull()) << "pdftoppm failed";
-    const SlotPosition p = slotPosition(printEngine().layout(), 0, 0);
+    const SlotPosition p = slotPosition(run.layout(), 0, 0);
     const QImage label = test::cropMm100(page, p.x + 200, p.y + 200, p.x + r.cropTo, p.y + r.cropTo);
     const ::qb::test::Decoded decoded = ::qb::test::decodeImage(
         label, {.format = r.format, .pure = r.symbology == barcode::Symbology::MaxiCode, .characterSet = {}});
@@ -132,12 +133,13 @@ TEST(PrintTwoDCodes, CaptionsPrintBesideTheSymbol) {
     c.textSettings.font.face = "Arial";
     c.textSettings.font.size = 10;
     c.textSettings.verticalOffset = 0.3f;
-    const test::PrintedPdf printed = test::printLabelToPdf(doc, dir);
+    PrintRun run;
+    const test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir);
     ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
     if (!printed.info.ran) GTEST_SKIP() << "pdfinfo is not installed";
     const QImage page = test::rasterPage(printed.pdf, 1);
     ASSERT_FALSE(page.isNull()) << "pdftoppm failed";
-    const SlotPosition p = slotPosition(printEngine().layout(), 0, 0);
+    const SlotPosition p = slotPosition(run.layout(), 0, 0);
     EXPECT_GT(test::darkShare(page, p.x + r.ink[0], p.y + r.ink[1], p.x + r.ink[2], p.y + r.ink[3]), 0.02);
     EXPECT_EQ(test::darkShare(page, p.x + r.blank[0], p.y + r.blank[1], p.x + r.blank[2], p.y + r.blank[3]),
               0.0);
@@ -160,10 +162,11 @@ TEST(PrintTwoDCodes, MicroPdf417PrintsItsModules) {
   options.printerName = platform::gdi::kBuiltInPdfPrinter;
   options.pdfFile = pdf;
   render::DesignContext design{doc};
-  ASSERT_TRUE(runPrintCommand(printEngine(), design, options).printed);
+  PrintRun run;
+  ASSERT_TRUE(runPrintCommand(run, design, options).printed);
   const QImage page = test::rasterPage(pdf, 1);
   if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
-  const SlotPosition p = slotPosition(printEngine().layout(), 0, 0);
+  const SlotPosition p = slotPosition(run.layout(), 0, 0);
   EXPECT_GT(test::darkShare(page, p.x + 400, p.y + 400, p.x + 1400, p.y + 1000), 0.2);
   EXPECT_EQ(test::darkShare(page, p.x + 100, p.y + 100, p.x + 350, p.y + 350), 0.0);
 }

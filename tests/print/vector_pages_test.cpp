@@ -54,11 +54,12 @@ QString pdfText(const std::string& pdf) {
 TEST(VectorPages, SheetDecodesAtEveryResolutionAndReadsAsText) {
   QTemporaryDir dir;
   document::LabelDocument doc = csvSheet(dir);
-  test::PrintedPdf printed = test::printLabelToPdf(doc, dir);
+  PrintRun run;
+  test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir);
   ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
   if (!printed.info.ran) GTEST_SKIP() << "pdfinfo is not installed";
   ASSERT_EQ(printed.info.pages, 1);
-  const PageLayout& layout = printEngine().layout();
+  const PageLayout& layout = run.layout();
   // Modules of two printer dots need at least the printer's resolution to read.
   for (int dpi : {300, 400}) {
     SCOPED_TRACE(std::to_string(dpi) + " dpi");
@@ -92,14 +93,16 @@ TEST(VectorPages, RasterSettingSendsPicturesOfThePage) {
   qint64 rasterSize = 0;
   {
     test::PagesSetting raster("raster");
-    test::PrintedPdf printed = test::printLabelToPdf(doc, dir, "raster.pdf");
+    PrintRun run;
+    test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir, "raster.pdf");
     ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
     rasterSize = QFile(QString::fromStdString(printed.pdf)).size();
     if (!printed.info.ran) GTEST_SKIP() << "pdfinfo is not installed";
     EXPECT_FALSE(pdfText(printed.pdf).contains("Item"));
   }
   document::LabelDocument again = csvSheet(dir);
-  test::PrintedPdf vector = test::printLabelToPdf(again, dir, "vector.pdf");
+  PrintRun run;
+  test::PrintedPdf vector = test::printLabelToPdf(run, again, dir, "vector.pdf");
   ASSERT_TRUE(vector.result.printed);
   EXPECT_TRUE(pdfText(vector.pdf).contains("Item 1"));
   EXPECT_LT(QFile(QString::fromStdString(vector.pdf)).size() * 10, rasterSize);

@@ -37,11 +37,12 @@ TEST(PrintWidthLock, LockedSerialBarcodeDecodesInItsArea) {
     barcode.widthLock = c.mode;
     barcode.lockedAlignment = c.alignment;
     barcode.areaWidth = c.area;
-    const test::PrintedPdf printed = test::printLabelToPdf(doc, dir);
+    PrintRun run;
+    const test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir);
     ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
     const QImage page = test::rasterPage(printed.pdf, 1);
     if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
-    const SlotPosition p = slotPosition(printEngine().layout(), 0, 0);
+    const SlotPosition p = slotPosition(run.layout(), 0, 0);
     const float barsTop = p.y + test::kEanY1 + 100, barsBottom = p.y + test::kEanY1 + 1000;
     EXPECT_GT(test::darkShare(page, p.x + c.inkFrom, barsTop, p.x + c.inkTo, barsBottom), 0.2);
     EXPECT_EQ(test::darkShare(page, p.x + c.blankFrom, barsTop, p.x + c.blankTo, barsBottom), 0.0);

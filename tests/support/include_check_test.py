@@ -3,8 +3,9 @@
 tree: the tree as it stands passes, and each include planted in it that
 goes against the rooms' tables or hides its header behind a relative path
 or angle brackets, and each reach below the designer's top for the
-program's document or design context, is refused with its file, line and
-reason."""
+program's document or design context, and each reach outside the shell and
+the frame for a process-wide print run, is refused with its file, line and
+reason; the calls the rooms may make pass."""
 
 import os
 import shutil
@@ -77,6 +78,24 @@ PLANTED = [
     ('the first label is made in the program\'s document', 'newlabel/startup_label.cpp',
      'static void planted() { qb::document::labelDocument().documentOpen = 1; }',
      "newlabel reaches the program's labelDocument()"),
+    ('the preview draws the pages of a process-wide run', 'app/print_windows/preview_window.cpp',
+     'static int planted() { return qb::print::printEngine().labelNumber(); }',
+     "app/print_windows reaches the program's printEngine(); it is given the print run"),
+    ('a room that may still reach the document reaches for a run', 'app/label/new_label_commands.cpp',
+     'static auto& planted() { return qb::print::printEngine ( ); }',
+     "app/label reaches the program's printEngine(); it is given the print run"),
+    ('a print job takes the designer\'s run', 'print/run/print_job.cpp',
+     'static int planted() { return qb::print::printEngine().getLabelCount(); }',
+     "print reaches the program's printEngine(); it is given the print run"),
+]
+
+# (what, file below src/, the planted line): calls the check lets through.
+ALLOWED = [
+    ('the shell, which makes the designer, names the run', 'app/shell/program_designer.cpp',
+     'static int planted() { return qb::print::printEngine().labelNumber(); }'),
+    ('the frame, which holds the designer, names the run', 'app/frame/services.cpp',
+     'static int planted() { return qb::print::printEngine().labelNumber(); }'),
+    ('a comment names the run', 'print/run/print_job.cpp', '// not printEngine() any more'),
 ]
 
 # (what, a file put below src/, what the refusal says): a file of a folder in
@@ -108,23 +127,33 @@ class IncludeCheck(unittest.TestCase):
         result = run_check(self.tree)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
 
+    def check_with_line(self, path, line):
+        """The check's result with `line` appended to src/`path`, and the
+        line's number; the file is put back as it was."""
+        target = os.path.join(self.tree, path)
+        with open(target, encoding='utf-8') as f:
+            kept = f.read()
+        try:
+            with open(target, 'a', encoding='utf-8') as f:
+                f.write(line + '\n')
+            return run_check(self.tree), kept.count('\n') + 1
+        finally:
+            with open(target, 'w', encoding='utf-8') as f:
+                f.write(kept)
+
     def test_each_planted_include_is_refused(self):
         for what, path, line, refusal in PLANTED:
             with self.subTest(what):
-                target = os.path.join(self.tree, path)
-                with open(target, encoding='utf-8') as f:
-                    kept = f.read()
-                planted_at = kept.count('\n') + 1
-                try:
-                    with open(target, 'a', encoding='utf-8') as f:
-                        f.write(line + '\n')
-                    result = run_check(self.tree)
-                finally:
-                    with open(target, 'w', encoding='utf-8') as f:
-                        f.write(kept)
+                result, planted_at = self.check_with_line(path, line)
                 self.assertEqual(result.returncode, 1, result.stdout)
                 self.assertIn(f'src/{path}:{planted_at}: ', result.stdout)
                 self.assertIn(refusal, result.stdout)
+
+    def test_each_allowed_call_passes(self):
+        for what, path, line in ALLOWED:
+            with self.subTest(what):
+                result, _ = self.check_with_line(path, line)
+                self.assertEqual(result.returncode, 0, result.stdout)
 
     def test_each_file_outside_the_rooms_is_refused(self):
         for what, path, refusal in STRAYS:

@@ -288,8 +288,12 @@ void CanvasGestures::makeFramedObject(int tool, int keyState) {
         capture(tool);
         editor::eraseRubberFrames(g);
         create();
+        // A paragraph's page already shows what its in-place editor opened
+        // with; the toolbar's font combos still follow the new object.
         if (tool == render::drawTool(document::ObjectType::Text))
           canvasEditor.fillPropertyPanel(render::drawTool(document::ObjectType::Text));
+        else
+          window_.documentViews().selectionFontChanged();
       } else {
         editor::eraseRubberFrames(g);
       }

@@ -12,7 +12,6 @@
 #include "export/batch_export_window.h"
 #include "export/picture_name_tool_window.h"
 #include "export/single_export.h"
-#include "print/run/print_run.h"
 #include "render/design_context.h"
 
 namespace qb::app {
@@ -37,7 +36,7 @@ void registerExportCommands(Designer& designer, const FrameWindowSource& frame) 
   room.add(Command::exportSelectedBarcodeImage,
            [&designer] { exporting::exportSelectedBarcodeImage(designer.design()); });
   room.add(Command::openBatchBarcodeExportWindow, [&designer, frame] {
-    exporting::openBatchExportWindow(print::printEngine(), designer.design(), parentWidgetOf(frame),
+    exporting::openBatchExportWindow(designer.printRun(), designer.design(), parentWidgetOf(frame),
                                      [] { openHelpTopic("/jqcz1/EMF.htm"); });
   });
   room.add(Command::openPictureFileNameTool,

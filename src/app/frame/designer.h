@@ -1,13 +1,15 @@
 #pragma once
 // The designer's own objects over its document: the design context (the
 // document, the driver resolution it is designed for, the canvas's zoom),
-// the canvas editor that edits it and the property editor that takes the
-// panel's values back to its objects. The shell makes the program's one,
-// once, and hands it to the main window and to the commands it registers;
-// a window or command works on the one it is given.
+// the canvas editor that edits it, the property editor that takes the
+// panel's values back to its objects, and the print run that its print,
+// preview, print settings and export windows share. The shell makes the
+// program's one, once, and hands it to the main window and to the commands
+// it registers; a window or command works on the one it is given.
 #include "document/label_document.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/properties/object_property_editor.h"
+#include "print/run/print_run.h"
 #include "render/design_context.h"
 
 namespace qb::app {
@@ -23,11 +25,13 @@ class Designer {
   document::LabelDocument& document() { return design_.document(); }
   editor::CanvasEditor& editor() { return editor_; }
   editor::ObjectPropertyEditor& properties() { return properties_; }
+  print::PrintRun& printRun() { return run_; }
 
  private:
   render::DesignContext design_;
   editor::CanvasEditor editor_;
   editor::ObjectPropertyEditor properties_;
+  print::PrintRun run_;
 };
 
 // The program's one designer, over the program's document, made by the

@@ -22,7 +22,6 @@
 #include "newlabel/new_label_window.h"
 #include "newlabel/startup_label.h"
 #include "platform/text.h"
-#include "print/run/print_run.h"
 #include "render/picture_collection.h"
 
 namespace qb::app {
@@ -88,7 +87,7 @@ void newLabelFromDefaultsCommand(FrameWindow* w) {
 void newLabelCommand(FrameWindow* w) {
   if (!w || !w->canvasEnabled() || !askSaveChanges()) return;
   auto host = mainWindowNewLabelHost(*w);
-  newlabel::NewLabelWindow window(labelDocument(), *host, print::printEngine(), &w->widget());
+  newlabel::NewLabelWindow window(labelDocument(), *host, w->designer().printRun(), &w->widget());
   translateNewWindow(&window);
   window.exec();
   // 打开 closed the window for another label file.

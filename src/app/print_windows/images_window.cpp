@@ -180,9 +180,9 @@ void ImagesWindow::closeWindow() { QDialog::reject(); }
 // window goes only once the job has returned.
 void ImagesWindow::reject() { controller_.cancel(); }
 
-void openPrintToImageWindow(render::DesignContext& design, QWidget* parent) {
+void openPrintToImageWindow(render::DesignContext& design, print::PrintRun& run, QWidget* parent) {
   if (design.document().documentOpen != 1) return;
-  print::DocumentImages source(print::printEngine(), design);
+  print::DocumentImages source(run, design);
   ImagesWindow window(source, parent);
   source.barcodeCheck = barcodeCheckAskedOver(&window);
   window.setHelp([] { openHelpTopic("/jqcz1/DPI.htm"); });

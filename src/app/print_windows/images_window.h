@@ -16,6 +16,9 @@ class QCheckBox;
 namespace qb::render {
 class DesignContext;
 }
+namespace qb::print {
+class PrintRun;
+}
 
 namespace qb::app {
 
@@ -62,6 +65,6 @@ class ImagesWindow : public QDialog, private ImagesWindowHost {
 };
 
 // The 打印到图片 command: the window over the open label, modal.
-void openPrintToImageWindow(render::DesignContext& design, QWidget* parent);
+void openPrintToImageWindow(render::DesignContext& design, print::PrintRun& run, QWidget* parent);
 
 }  // namespace qb::app

@@ -50,13 +50,13 @@ struct WaitCursor {
 
 int shownPreviewPage() { return openPreviewPage(); }
 
-PreviewWindow::PreviewWindow(render::DesignContext& design, PreviewHooks hooks, QWidget* parent)
-    : QDialog(parent), design_(design), document_(design.document()), hooks_(std::move(hooks)) {
+PreviewWindow::PreviewWindow(render::DesignContext& design, print::PrintRun& run, PreviewHooks hooks,
+                             QWidget* parent)
+    : QDialog(parent), design_(design), run_(run), document_(design.document()), hooks_(std::move(hooks)) {
   buildControls();
-  print::PrintRun& run = print::printEngine();
-  run.setPreviewCanvas({platform::fromQString(objectName()), "预览画板组件"});
+  run_.setPreviewCanvas({platform::fromQString(objectName()), "预览画板组件"});
   updatePreviewStatusBar();
-  pageCount_ = run.computePageCount(document_);
+  pageCount_ = run_.computePageCount(document_);
   previous_->setEnabled(false);
   next_->setEnabled(pageCount_ > 1);
   page_ = 1;
@@ -66,7 +66,7 @@ PreviewWindow::PreviewWindow(render::DesignContext& design, PreviewHooks hooks, 
   // A code that cannot print as asked is put to the user as printing puts it.
   print::PrintHooks pageHooks;
   pageHooks.barcodeCheck = barcodeCheckAskedOver(parent);
-  print::PreviewPages(run, design_).draw(canvas_, page_, pageHooks);
+  print::PreviewPages(run_, design_).draw(canvas_, page_, pageHooks);
   busy_->hide();
   resize(1000, 720);
   setWindowState(windowState() | Qt::WindowMaximized);
@@ -165,7 +165,7 @@ void PreviewWindow::showPage(int page) {
   print::PrintHooks hooks;
   hooks.pumpEvents = [] { QCoreApplication::processEvents(); };
   hooks.barcodeCheck = barcodeCheckAskedOver(this);
-  print::PreviewPages(print::printEngine(), design_).draw(canvas_, page_, hooks);
+  print::PreviewPages(run_, design_).draw(canvas_, page_, hooks);
   showPreviewZoom();
   previous_->setEnabled(page_ > 1);
   next_->setEnabled(page_ < pageCount_);
@@ -185,8 +185,7 @@ void PreviewWindow::goToPage() {
 }
 
 void PreviewWindow::restartFromFirstPage() {
-  print::PrintRun& run = print::printEngine();
-  const int pages = run.computePageCount(document_);
+  const int pages = run_.computePageCount(document_);
   if (pages < 1) return;
   close_->setEnabled(false);
   pageCount_ = pages;
@@ -219,11 +218,10 @@ void PreviewWindow::print() {
 }
 
 void PreviewWindow::updatePreviewStatusBar() {
-  const print::PrintRun& run = print::printEngine();
   const std::int32_t bound = data::hasDataBoundObjects(document_);
   const QString parts[5] = {
       translateText(u("打印机: ")) + platform::toQString(hooks_.printerName),
-      translateText(u("纸张: ")) + platform::toQString(print::pageSizeText(run.layout())),
+      translateText(u("纸张: ")) + platform::toQString(print::pageSizeText(run_.layout())),
       translateText(u("标签: ")) + platform::toQString(print::labelSizeText(document_.labelPage)),
       bound > 0 ? translateText(u("数据库: ")) + translateText(u("共有")) + QString::number(bound) +
                       translateText(u("处连接！"))

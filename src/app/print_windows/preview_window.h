@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "document/label_document.h"
+#include "print/run/print_run.h"
 #include "render/canvas/canvas_surface.h"
 #include "render/design_context.h"
 
@@ -37,7 +38,8 @@ struct PreviewHooks {
 
 class PreviewWindow : public QDialog {
  public:
-  PreviewWindow(render::DesignContext& design, PreviewHooks hooks, QWidget* parent = nullptr);
+  PreviewWindow(render::DesignContext& design, print::PrintRun& run, PreviewHooks hooks,
+                QWidget* parent = nullptr);
   ~PreviewWindow() override;
 
   int page() const { return page_; }
@@ -66,6 +68,7 @@ class PreviewWindow : public QDialog {
   void restartFromFirstPage();
 
   render::DesignContext& design_;
+  print::PrintRun& run_;
   document::LabelDocument& document_;
   PreviewHooks hooks_;
   render::CanvasSurface canvas_;  // 预览画板组件

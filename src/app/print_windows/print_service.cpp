@@ -30,36 +30,37 @@ namespace {
 // The prepared run as the page-range window prints it.
 class PreparedRun : public print::PageRangeRun {
  public:
-  PreparedRun(document::LabelDocument& document, const print::PagePrinter& print)
-      : document_(document), print_(print) {}
-  int pageCount() override { return print::printEngine().computePageCount(document_); }
+  PreparedRun(print::PrintRun& run, document::LabelDocument& document, const print::PagePrinter& print)
+      : run_(run), document_(document), print_(print) {}
+  int pageCount() override { return run_.computePageCount(document_); }
   int previewPage() const override { return shownPreviewPage(); }
   void print(std::vector<int> pages, bool filterPages) override { print_(std::move(pages), filterPages); }
 
  private:
+  print::PrintRun& run_;
   document::LabelDocument& document_;
   const print::PagePrinter& print_;
 };
 
 // The preview's run: prepared again after a print or new settings, and its
 // 打印 through the page-range window over the preview.
-PreviewHooks previewHooks(render::DesignContext& design, const print::PagePrinter& print,
-                          const FrameWindowSource& frame) {
+PreviewHooks previewHooks(render::DesignContext& design, print::PrintRun& run,
+                          const print::PagePrinter& print, const FrameWindowSource& frame) {
   document::LabelDocument& document = design.document();
   PreviewHooks hooks;
   hooks.printerName = framePrinter().empty() ? platform::gdi::defaultPrinterName() : framePrinter();
-  hooks.prepareRun = [&design] { preparePreviewRun(design); };
-  hooks.resetRun = [&design] { print::printEngine().resetPrintRun(design); };
-  hooks.openSettings = [&design, frame](QWidget* owner) {
-    return openPrintSettingsFromPreview(design, owner, frame);
+  hooks.prepareRun = [&design, &run] { preparePreviewRun(design, run); };
+  hooks.resetRun = [&design, &run] { run.resetPrintRun(design); };
+  hooks.openSettings = [&design, &run, frame](QWidget* owner) {
+    return openPrintSettingsFromPreview(design, run, owner, frame);
   };
-  hooks.printPages = [&document, print](QWidget* owner) {
+  hooks.printPages = [&run, &document, print](QWidget* owner) {
     if (print::countInstalledPrinters() < 1) {
       showMessage("没有发现安装打印机，无法打印！", platform::MessageIcon::Stop);
       return;
     }
-    PreparedRun run(document, print);
-    PageRangeWindow window(run, owner);
+    PreparedRun prepared(run, document, print);
+    PageRangeWindow window(prepared, owner);
     translateWindow(&window);
     window.exec();
   };
@@ -78,10 +79,11 @@ void showPdfFiles(const std::vector<std::filesystem::path>& files) {
 // Prints the open label on the default printer: the page-range window when
 // the print menu asks for it, the progress window or the input-and-print
 // window while the job runs, the barcode-check prompt for failed barcode
-// data; the refusals and job errors come up as message boxes.
+// data; the refusals and job errors come up as message boxes. It prints
+// through the run of the designer it was installed for.
 class EnginePrintService : public PrintService {
  public:
-  explicit EnginePrintService(FrameWindowSource frame) : frame_(std::move(frame)) {}
+  EnginePrintService(print::PrintRun& run, FrameWindowSource frame) : run_(run), frame_(std::move(frame)) {}
 
   bool runPrintOrPreview(render::DesignContext& design, const PrintRequest& request) override {
     document::LabelDocument& document = design.document();
@@ -102,26 +104,27 @@ class EnginePrintService : public PrintService {
       options.hooks.barcodeCheck = barcodeCheckAskedOver(owner);
     }
     if (request.askPageRange) {
-      options.choosePages = [&document, owner](const print::PagePrinter& print) {
-        PreparedRun run(document, print);
-        PageRangeWindow window(run, owner);
+      options.choosePages = [this, &document, owner](const print::PagePrinter& print) {
+        PreparedRun prepared(run_, document, print);
+        PageRangeWindow window(prepared, owner);
         translateWindow(&window);
         window.exec();
       };
     }
     if (!request.print)
       options.showPreview = [this, &design, owner](const print::PagePrinter& print) {
-        PreviewWindow window(design, previewHooks(design, print, frame_), owner);
+        PreviewWindow window(design, run_, previewHooks(design, run_, print, frame_), owner);
         translateNewWindow(&window);
         window.exec();
       };
-    const print::PrintCommandResult result = print::runPrintJob(
-        print::printEngine(), design, {.print = std::move(options), .unattended = request.unattended});
+    const print::PrintCommandResult result =
+        print::runPrintJob(run_, design, {.print = std::move(options), .unattended = request.unattended});
     running_ = false;
     return result.printed;
   }
 
  private:
+  print::PrintRun& run_;
   FrameWindowSource frame_;
   bool running_ = false;
 };
@@ -192,9 +195,9 @@ void installPrintService(Designer& designer, PrintService* service) {
 
 void installPrinting(Designer& designer, const FrameWindowSource& frame) {
   static std::optional<EnginePrintService> service;
-  service.emplace(frame);
+  service.emplace(designer.printRun(), frame);
   installPrintService(designer, &*service);
-  installMissingPictureMessage(print::printEngine());
+  installMissingPictureMessage(designer.printRun());
 }
 
 void installMissingPictureMessage(print::PrintRun& run) { run.setMissingPictureSink(showMissingPicture); }

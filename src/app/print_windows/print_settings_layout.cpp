@@ -37,14 +37,13 @@ float length(const QLineEdit* edit) { return static_cast<float>(print::boxNumber
 }  // namespace
 
 int PrintSettingsWindow::countPages(document::LabelSettings& settings) {
-  print::PrintRun& run = print::printEngine();
   // The run's own derivation resets a sheet's roll columns; the window
   // keeps what the user typed.
   document::LabelSettings derived = settings;
-  run.setPageLayout(print::deriveRunLayout(derived, document_.labelPage, settings.labelQuantity));
+  run_.setPageLayout(print::deriveRunLayout(derived, document_.labelPage, settings.labelQuantity));
   print::QuantityFromSource fromField;
   if (settings.quantity.quantityFromField == 1) fromField = [this] { return windowQuantity_; };
-  return run.computePageCount(settings, fromField);
+  return run_.computePageCount(settings, fromField);
 }
 
 void PrintSettingsWindow::refreshPrintLayout() {
@@ -64,7 +63,7 @@ void PrintSettingsWindow::refreshPrintLayout() {
     if (edit_.startPosition > pageSlots && pageSlots > 0) start->setText(QString::number(pageSlots));
     edit_.startPosition = print::boxCount(typed(start));
   }
-  const print::PageCount& count = print::printEngine().pageCount();
+  const print::PageCount& count = run_.pageCount();
   if (pages > 0 || pages == print::kNothingFits) windowQuantity_ = count.totalLabels;
   const std::string status =
       print::layoutStatusText(pages, count.labelsAcross, count.labelsDown, count.totalLabels, labelPrinter,
@@ -159,10 +158,9 @@ void PrintSettingsWindow::applySettingsFromWindow() {
 }
 
 void PrintSettingsWindow::drawLayoutThumbnail() {
-  const print::PrintRun& printRun = print::printEngine();
   print::ThumbnailRun run;
-  run.across = printRun.getLabelsAcross();
-  run.down = printRun.getLabelsDown();
+  run.across = run_.getLabelsAcross();
+  run.down = run_.getLabelsDown();
   run.quantity = windowQuantity_;
   // Scaled to the control as the window is designed; the control then
   // takes the picture's size inside its frame, so that a tall sheet is not

@@ -45,9 +45,13 @@ constexpr platform::ControlName kCutLineRadios[] = {
 
 }  // namespace
 
-PrintSettingsWindow::PrintSettingsWindow(document::LabelDocument& document, PrintSettingsHooks hooks,
-                                         QWidget* parent)
-    : QDialog(parent), document_(document), hooks_(std::move(hooks)), edit_(document.labelSettings) {
+PrintSettingsWindow::PrintSettingsWindow(document::LabelDocument& document, print::PrintRun& run,
+                                         PrintSettingsHooks hooks, QWidget* parent)
+    : QDialog(parent),
+      document_(document),
+      run_(run),
+      hooks_(std::move(hooks)),
+      edit_(document.labelSettings) {
   buildControls();
   const bool offerRun = document_.documentOpen != 0 && !hooks_.fromPreview;
   platform::findControl<QPushButton>(*this, names::预览)->setVisible(offerRun);

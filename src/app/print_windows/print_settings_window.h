@@ -3,7 +3,8 @@
 // settings, with a thumbnail of the first page and a status line that say
 // what the settings give. It edits a copy: 确定 stores the copy in the label
 // (modified, one undo step) when something changed; 取消 and the close box
-// leave the label as it was.
+// leave the label as it was. The page counts are the designer's print
+// run's, which takes the copy's layout.
 
 #include <QDialog>
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include "document/label_document.h"
 #include "platform/ui/control_names.h"
+#include "print/run/print_run.h"
 #include "render/canvas/canvas_surface.h"
 
 class QCheckBox;
@@ -43,7 +45,8 @@ class PrintSettingsWindow : public QDialog {
   // How the window was left.
   enum class Outcome { Cancelled, Stored, Preview, Print };
 
-  PrintSettingsWindow(document::LabelDocument& document, PrintSettingsHooks hooks, QWidget* parent = nullptr);
+  PrintSettingsWindow(document::LabelDocument& document, print::PrintRun& run, PrintSettingsHooks hooks,
+                      QWidget* parent = nullptr);
 
   // False when the window could not be filled (it must not be shown).
   bool filled() const { return filled_; }
@@ -121,6 +124,7 @@ class PrintSettingsWindow : public QDialog {
   bool chosen(platform::ControlName radioName) const;
 
   document::LabelDocument& document_;
+  print::PrintRun& run_;
   PrintSettingsHooks hooks_;
   document::LabelSettings edit_;
   std::int64_t windowQuantity_ = 0;

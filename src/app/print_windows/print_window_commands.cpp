@@ -192,12 +192,13 @@ void openImpositionWindow(FrameWindow* w) {
   w->focusCanvas();
 }
 
-void openPrintSettingsWindow(render::DesignContext& design, const FrameWindowSource& frame) {
+void openPrintSettingsWindow(render::DesignContext& design, print::PrintRun& run,
+                             const FrameWindowSource& frame) {
   document::LabelDocument& document = design.document();
   if (printWindowsRefused(document, frame())) return;
   data::countBoundSourceRecords(document);
   SettingsStep step(document);
-  PrintSettingsWindow window(document, frameSettingsHooks(document, frame), parentWidgetOf(frame));
+  PrintSettingsWindow window(document, run, frameSettingsHooks(document, frame), parentWidgetOf(frame));
   if (window.filled()) {
     translateNewWindow(&window);
     window.exec();
@@ -221,13 +222,13 @@ void openPrintSettingsWindow(render::DesignContext& design, const FrameWindowSou
   if (FrameWindow* w = frame()) w->focusCanvas();
 }
 
-bool openPrintSettingsFromPreview(render::DesignContext& design, QWidget* owner,
+bool openPrintSettingsFromPreview(render::DesignContext& design, print::PrintRun& run, QWidget* owner,
                                   const FrameWindowSource& frame) {
   document::LabelDocument& document = design.document();
   PrintSettingsHooks hooks = frameSettingsHooks(document, frame);
   hooks.fromPreview = true;
   SettingsStep step(document);
-  PrintSettingsWindow window(document, hooks, owner);
+  PrintSettingsWindow window(document, run, hooks, owner);
   if (!window.filled()) return false;
   translateNewWindow(&window);
   window.exec();
@@ -238,9 +239,8 @@ bool openPrintSettingsFromPreview(render::DesignContext& design, QWidget* owner,
   return true;
 }
 
-void preparePreviewRun(render::DesignContext& design) {
+void preparePreviewRun(render::DesignContext& design, print::PrintRun& run) {
   document::LabelDocument& document = design.document();
-  print::PrintRun& run = print::printEngine();
   std::int32_t labels = document.labelSettings.labelQuantity;
   if (data::hasDataBoundObjects(document) != 0) labels = std::max(1, print::countPrintableRecords(document));
   run.setPageLayout(print::deriveRunLayout(document.labelSettings, document.labelPage, labels));
@@ -251,7 +251,9 @@ void preparePreviewRun(render::DesignContext& design) {
 void registerPrintWindowCommands(Designer& designer, const FrameWindowSource& frame) {
   const RoomCommands<Room::printWindows> room;
   render::DesignContext& design = designer.design();
-  room.add(Command::onPrintSettingsMenu, [&design, frame] { openPrintSettingsWindow(design, frame); });
+  print::PrintRun& run = designer.printRun();
+  room.add(Command::onPrintSettingsMenu,
+           [&design, &run, frame] { openPrintSettingsWindow(design, run, frame); });
   room.add(Command::openImpositionWindow, [frame] { openImpositionWindow(frame()); });
   room.add(Command::onPrintPreviewMenu, [&design, frame] {
     if (printWindowsRefused(design.document(), frame()) || !services().print) return;
@@ -260,9 +262,10 @@ void registerPrintWindowCommands(Designer& designer, const FrameWindowSource& fr
     services().print->runPrintOrPreview(design, request);
   });
   room.add(Command::openPrintToImageWindow,
-           [&design, frame] { openPrintToImageWindow(design, parentWidgetOf(frame)); });
-  room.add(Command::choosePrinterCommand,
-           [&design, frame] { choosePrinterCommand(design, platform::gdi::installedPrinters(), frame); });
+           [&design, &run, frame] { openPrintToImageWindow(design, run, parentWidgetOf(frame)); });
+  room.add(Command::choosePrinterCommand, [&design, &run, frame] {
+    choosePrinterCommand(design, run, platform::gdi::installedPrinters(), frame);
+  });
   room.add(Command::feedLabelCommand, [] { feedLabelCommand(platform::gdi::installedPrinters()); });
 }
 

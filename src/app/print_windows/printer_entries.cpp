@@ -12,13 +12,13 @@ bool onlyBuiltInPrinter(const std::vector<platform::gdi::PrinterInfo>& printers)
                      [](const platform::gdi::PrinterInfo& p) { return p.builtIn; });
 }
 
-void choosePrinterCommand(render::DesignContext& design,
+void choosePrinterCommand(render::DesignContext& design, print::PrintRun& run,
                           const std::vector<platform::gdi::PrinterInfo>& printers,
                           const FrameWindowSource& frame) {
   if (onlyBuiltInPrinter(printers))
     showMessage("没有发现安装打印机，标签将打印到内置的 PDF 打印机“Quilbar PDF”。",
                 platform::MessageIcon::Information);
-  openPrintSettingsWindow(design, frame);
+  openPrintSettingsWindow(design, run, frame);
 }
 
 void feedLabelCommand(const std::vector<platform::gdi::PrinterInfo>& printers) {

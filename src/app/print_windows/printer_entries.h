@@ -6,6 +6,7 @@
 
 #include "app/frame/frame_window.h"
 #include "platform/print/printer.h"
+#include "print/run/print_run.h"
 
 namespace qb::render {
 class DesignContext;
@@ -19,7 +20,7 @@ bool onlyBuiltInPrinter(const std::vector<platform::gdi::PrinterInfo>& printers)
 // 选择打印机(&R)...: without a CUPS queue the user learns that labels go to
 // the built-in PDF printer; then the print settings, where a label's printer
 // is chosen, open over the main window.
-void choosePrinterCommand(render::DesignContext& design,
+void choosePrinterCommand(render::DesignContext& design, print::PrintRun& run,
                           const std::vector<platform::gdi::PrinterInfo>& printers,
                           const FrameWindowSource& frame);
 

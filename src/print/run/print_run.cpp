@@ -16,11 +16,6 @@
 
 namespace qb::print {
 
-PrintRun& printEngine() {
-  static PrintRun run;
-  return run;
-}
-
 int PrintRun::computePageCount(document::LabelSettings& settings, const QuantityFromSource& quantity) {
   count_ = print::computePageCount(layout_, settings, quantity);
   return count_.pages;

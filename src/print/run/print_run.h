@@ -132,7 +132,4 @@ class PrintRun {
   std::string gbkOnlyNotice_;
 };
 
-// The program's one run.
-PrintRun& printEngine();
-
 }  // namespace qb::print

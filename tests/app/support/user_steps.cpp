@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <set>
 
+#include "app/frame/designer.h"
 #include "app/shell/main_window.h"
 #include "newlabel/new_label_window_names.h"
 #include "platform/ui/named_controls.h"
@@ -152,7 +153,8 @@ PrintedPage readPrintedPage(const std::filesystem::path& pdf, int page) {
 
 QImage printedObject(const PrintedPage& printed, int row, int column, const document::LabelObject& o,
                      float margin) {
-  const print::SlotPosition slot = print::slotPosition(print::printEngine().layout(), row, column);
+  const print::SlotPosition slot =
+      print::slotPosition(app::programDesigner().printRun().layout(), row, column);
   const float x1 = std::min(o.points[0].x, o.points[1].x), x2 = std::max(o.points[0].x, o.points[1].x);
   const float y1 = std::min(o.points[0].y, o.points[1].y), y2 = std::max(o.points[0].y, o.points[1].y);
   return print::test::cropMm100(printed.page, slot.x + x1 - margin, slot.y + y1 - margin,

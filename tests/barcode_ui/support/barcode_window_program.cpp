@@ -9,6 +9,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "app/frame/designer.h"
 #include "app/print_windows/print_service.h"
 #include "editor/panel/panel_names.h"
 #include "print/layout/page_layout.h"
@@ -142,7 +143,7 @@ QImage BarcodeWindowProgramTest::printFirstPage(int dpi) { return apptest::print
 QImage BarcodeWindowProgramTest::printedObject(const QImage& page, int index, int margin, int dpi,
                                                double reach) {
   // The first label of the page.
-  const print::SlotPosition slot = print::slotPosition(print::printEngine().layout(), 0, 0);
+  const print::SlotPosition slot = print::slotPosition(app::programDesigner().printRun().layout(), 0, 0);
   const document::LabelObject& o = object(index);
   const double right = std::max<double>(o.points[1].x, o.points[0].x + reach);
   return print::test::cropMm100(page, slot.x + o.points[0].x - margin, slot.y + o.points[0].y - margin,

@@ -18,9 +18,10 @@ class QuietProgress : public ImageJobProgress {
 
 }  // namespace
 
-ImageJobResult writeLabelImages(document::LabelDocument& doc, const QTemporaryDir& dir, int format, int dpi) {
+ImageJobResult writeLabelImages(PrintRun& run, document::LabelDocument& doc, const QTemporaryDir& dir,
+                                int format, int dpi) {
   render::DesignContext design{doc};
-  DocumentImages images(printEngine(), design);
+  DocumentImages images(run, design);
   PageLayout layout;
   PageCount count;
   EXPECT_TRUE(images.prepareRun(layout, count));

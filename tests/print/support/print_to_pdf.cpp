@@ -11,14 +11,15 @@ PagesSetting::PagesSetting(const char* value) {
 
 PagesSetting::~PagesSetting() { platform::settingsFile().writeString("Print", "Pages", ""); }
 
-PrintedPdf printLabelToPdf(document::LabelDocument& doc, const QTemporaryDir& dir, const std::string& name) {
+PrintedPdf printLabelToPdf(PrintRun& run, document::LabelDocument& doc, const QTemporaryDir& dir,
+                           const std::string& name) {
   PrintedPdf printed;
   printed.pdf = dir.filePath(QString::fromStdString(name)).toStdString();
   PrintCommandOptions options;
   options.printerName = platform::gdi::kBuiltInPdfPrinter;
   options.pdfFile = printed.pdf;
   render::DesignContext design{doc};
-  printed.result = runPrintCommand(printEngine(), design, options);
+  printed.result = runPrintCommand(run, design, options);
   printed.info = pdfInfo(printed.pdf);
   return printed;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "print/run/print_command.h"
+#include "print/run/print_run.h"
 #include "support/pdf_pages.h"
 
 namespace qb::print::test {
@@ -25,7 +26,8 @@ class PagesSetting {
   PagesSetting& operator=(const PagesSetting&) = delete;
 };
 
-PrintedPdf printLabelToPdf(document::LabelDocument& doc, const QTemporaryDir& dir,
+// Prints through `run`, which keeps the layout the pages were printed with.
+PrintedPdf printLabelToPdf(PrintRun& run, document::LabelDocument& doc, const QTemporaryDir& dir,
                            const std::string& name = "out.pdf");
 
 }  // namespace qb::print::test

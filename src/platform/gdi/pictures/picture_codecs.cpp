@@ -148,6 +148,17 @@ int sourceIndex(int i, int n, int sourceN) {
   return static_cast<int>((int64_t{2} * i + 1) * sourceN / (int64_t{2} * n));
 }
 
+// Only the chunks a picture is drawn from are read: the others (text,
+// colour profiles, suggested palettes, ...) are passed over unread, so that
+// none of their claimed lengths, which libpng sizes a buffer by before it
+// reads a byte, can make a small file ask for gigabytes.
+void pngSkipUnusedChunks(png_structp png) {
+  // A negative count: every chunk but the image's own (IHDR, PLTE, tRNS, IDAT, IEND).
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+  static constexpr png_byte kResolution[] = "pHYs";
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_AS_DEFAULT, kResolution, 1);
+}
+
 // Every row as blue, green, red, alpha (QImage's ARGB32 in memory order).
 void pngAsBgra(png_structp png) {
   png_set_expand(png);
@@ -193,6 +204,7 @@ bool pngDecode(PngRun& run) {
     return false;
   }
   png_set_read_fn(png, &run, pngReadBytes);
+  pngSkipUnusedChunks(png);
   png_read_info(png, info);
   run.own = QSize(static_cast<int>(png_get_image_width(png, info)),
                   static_cast<int>(png_get_image_height(png, info)));
