@@ -30,22 +30,6 @@ using editor::PanelEventKind;
 using Kind = PanelEventKind;
 using Handler = void (*)(editor::CanvasEditor&, const editor::PanelEvent&);
 
-int state(const PanelControls& c, platform::ControlName box) { return c.checked(box) ? 1 : 0; }
-
-void eanChange(editor::CanvasEditor& e, EanUpcChange ch) { applyEanUpcChange(e, ch); }
-
-void addOnClicked(editor::CanvasEditor& e) {
-  PanelControls& c = e.controls();
-  {
-    platform::SuppressControlEvents quiet;
-    applyAddOnLength(e);
-  }
-  EanUpcChange ch;
-  ch.addOn = state(c, editor::panel::条码附加码选择框);
-  eanChange(e, ch);
-  c.setEnabled(editor::panel::条码附加码设置按钮, *ch.addOn == 1);
-}
-
 using E = editor::CanvasEditor;
 using V = const editor::PanelEvent&;
 
@@ -76,7 +60,6 @@ const std::map<std::pair<Kind, platform::ControlName>, Handler>& handlers() {
   static const std::map<std::pair<Kind, platform::ControlName>, Handler> table = {
       {{Kind::ItemSelected, editor::panel::条码类型组合框}, [](E& e, V) { onBarcodeTypeSelected(e); }},
       {{Kind::EnterKey, editor::panel::条码数字编辑框}, [](E& e, V) { commitBarcodeData(e, kEnterKey); }},
-      {{Kind::Clicked, editor::panel::条码附加码选择框}, [](E& e, V) { addOnClicked(e); }},
       {{Kind::Clicked, editor::panel::条码_是否附加字符选择框}, [](E& e, V) { affixesClicked(e); }},
       {{Kind::Clicked, editor::panel::条码_是否分段效果选择框}, [](E& e, V) { groupingClicked(e); }},
       {{Kind::Clicked, editor::panel::一维_彩码选择框}, [](E& e, V) { multiColourClicked(e); }},

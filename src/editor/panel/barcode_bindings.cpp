@@ -206,7 +206,7 @@ void followTruncated(PanelControls& c, double v) {
 }
 
 // The change's apply encodes, redraws, records the step and shows the size.
-const std::array<EanUpcBinding, 4> kEanUpc{{
+const std::array<EanUpcBinding, 5> kEanUpc{{
     {panel::条码缩放组合框, "options.eanUpc.magnification", BoundControl::ComboIndex, shownMagnification,
      [](EanUpcChange& ch, double v) { ch.magnification = int(v); }, kNoEffect},
     {panel::条码静区标记选择框, "options.eanUpc.quietZoneMarks", BoundControl::Check,
@@ -229,6 +229,15 @@ const std::array<EanUpcBinding, 4> kEanUpc{{
      .write = [](EanUpcChange& ch, double v) { ch.truncated = v != 0 ? 1 : 0; },
      .effects = kNoEffect,
      .follow = followTruncated},
+    // The add-on's settings are offered while it is on. The change's rules
+    // first fit the data box to the add-on and then take the data from it.
+    {.control = panel::条码附加码选择框,
+     .member = "options.eanUpc.addOnOn",
+     .kind = BoundControl::Check,
+     .read = [](const BarcodeSettings& b) { return on(b.options.eanUpc.addOnOn != 0); },
+     .write = [](EanUpcChange& ch, double v) { ch.addOn = v != 0 ? 1 : 0; },
+     .effects = kNoEffect,
+     .follow = [](PanelControls& c, double v) { c.setEnabled(panel::条码附加码设置按钮, v != 0); }},
 }};
 
 }  // namespace

@@ -67,7 +67,7 @@ void fillEanUpcOptions(CanvasEditor& editor, const document::BarcodeSettings& b)
   }
   c.setEnabled(panel::条码缩放组合框, editor.document().labelSettings.pixelDriver == 0);
   fillBindings(c, eanUpcPageBindings(), b);
-  checkWithButton(c, panel::条码附加码选择框, panel::条码附加码设置按钮, e.addOnOn != 0);
+  // The data box holds the add-on's digits as well.
   if (e.addOnOn != 0) {
     EditRules rules = c.editRules(panel::条码数字编辑框);
     rules.maxLength += barcode::eanUpcLength(barcode::addOnSymbology(e.addOnLength));
