@@ -205,6 +205,23 @@ void followTruncated(PanelControls& c, double v) {
   if (v != 0) c.setChecked(panel::条码静区标记选择框, false);
 }
 
+// The add-on's settings are offered while it is on.
+void offerAddOn(PanelControls& c, double v) { c.setEnabled(panel::条码附加码设置按钮, v != 0); }
+
+// A switch of the group: on while its option is not 0, stored as 1 or 0;
+// `follow` sets what the switch offers.
+template <std::int32_t document::EanUpcOptions::*Option, std::optional<int> EanUpcChange::*Stored>
+EanUpcBinding eanUpcSwitch(platform::ControlName box, const char* member,
+                           void (*follow)(PanelControls&, double)) {
+  return {.control = box,
+          .member = member,
+          .kind = BoundControl::Check,
+          .read = [](const BarcodeSettings& b) { return on(b.options.eanUpc.*Option != 0); },
+          .write = [](EanUpcChange& ch, double v) { ch.*Stored = v != 0 ? 1 : 0; },
+          .effects = kNoEffect,
+          .follow = follow};
+}
+
 // The change's apply encodes, redraws, records the step and shows the size.
 const std::array<EanUpcBinding, 5> kEanUpc{{
     {panel::条码缩放组合框, "options.eanUpc.magnification", BoundControl::ComboIndex, shownMagnification,
@@ -222,22 +239,12 @@ const std::array<EanUpcBinding, 5> kEanUpc{{
      .effects = kNoEffect,
      .minimum = 0.0,
      .formatsAfterStore = true},
-    {.control = panel::条码截断条选择框,
-     .member = "options.eanUpc.hideGuardExtension",
-     .kind = BoundControl::Check,
-     .read = [](const BarcodeSettings& b) { return on(b.options.eanUpc.hideGuardExtension != 0); },
-     .write = [](EanUpcChange& ch, double v) { ch.truncated = v != 0 ? 1 : 0; },
-     .effects = kNoEffect,
-     .follow = followTruncated},
-    // The add-on's settings are offered while it is on. The change's rules
-    // first fit the data box to the add-on and then take the data from it.
-    {.control = panel::条码附加码选择框,
-     .member = "options.eanUpc.addOnOn",
-     .kind = BoundControl::Check,
-     .read = [](const BarcodeSettings& b) { return on(b.options.eanUpc.addOnOn != 0); },
-     .write = [](EanUpcChange& ch, double v) { ch.addOn = v != 0 ? 1 : 0; },
-     .effects = kNoEffect,
-     .follow = [](PanelControls& c, double v) { c.setEnabled(panel::条码附加码设置按钮, v != 0); }},
+    eanUpcSwitch<&document::EanUpcOptions::hideGuardExtension, &EanUpcChange::truncated>(
+        panel::条码截断条选择框, "options.eanUpc.hideGuardExtension", followTruncated),
+    // The change's rules first fit the data box to the add-on and then take
+    // the data from it.
+    eanUpcSwitch<&document::EanUpcOptions::addOnOn, &EanUpcChange::addOn>(
+        panel::条码附加码选择框, "options.eanUpc.addOnOn", offerAddOn),
 }};
 
 }  // namespace
