@@ -712,27 +712,34 @@ std::vector<MarkCell> markCells() {
 
 bool runsAlongX(int rotation) { return rotation == 0 || rotation == 180; }
 
+// The text of cell `index`, typed in `face` at `size` points, turned by
+// `rotation`, in a box of `along` by `across` (0.01 mm) from the cell's
+// corner.
+document::LayerEntry cellText(int index, const char* utf8, const char* face, int size, int rotation,
+                              float along, float across) {
+  const Band b = cellBand(index);
+  document::LayerEntry entry =
+      runsAlongX(rotation) ? ptest::textObject(platform::gbk(utf8), b.x1, b.y1, b.x1 + along, b.y1 + across)
+                           : ptest::textObject(platform::gbk(utf8), b.x1, b.y1, b.x1 + across, b.y1 + along);
+  entry.name = platform::gbk("文字") + std::to_string(index + 1);
+  document::TextSettings& text = entry.object.text();
+  text.font.face = platform::gbk(face);
+  text.font.size = text.fontSize = size;
+  text.rotation = rotation;
+  text.faceDetails = {};
+  return entry;
+}
+
 // One label a rotation: every cell of the table turned by `rotation`.
 document::LabelDocument markTableLabel(int rotation) {
   document::LabelDocument label = scriptTableLabel("");
   label.objectList.clear();
   const std::vector<MarkCell> cells = markCells();
   for (size_t i = 0; i < cells.size(); ++i) {
-    const MarkCell& cell = cells[i];
-    const Band b = cellBand(int(i));
-    const MarkRow& row = kMarkTexts[cell.text];
-    const std::string typed = platform::gbk(cell.bare ? row.bare : row.decomposed);
+    const MarkRow& row = kMarkTexts[cells[i].text];
     // Boxes tall enough for a mark above the letters and a cedilla below.
-    document::LayerEntry entry = runsAlongX(rotation)
-                                     ? ptest::textObject(typed, b.x1, b.y1, b.x1 + 1500, b.y1 + 800)
-                                     : ptest::textObject(typed, b.x1, b.y1, b.x1 + 800, b.y1 + 1500);
-    entry.name = platform::gbk("文字") + std::to_string(i + 1);
-    document::TextSettings& text = entry.object.text();
-    text.font.face = platform::gbk(kMarkFaces[cell.face]);
-    text.font.size = text.fontSize = 12;
-    text.rotation = rotation;
-    text.faceDetails = {};
-    label.objectList.push_back(entry);
+    label.objectList.push_back(cellText(int(i), cells[i].bare ? row.bare : row.decomposed,
+                                        kMarkFaces[cells[i].face], 12, rotation, 1500, 800));
   }
   label.documentOpen = 1;
   return label;
