@@ -55,7 +55,7 @@ class EdbSourceWindowTest : public qb::apptest::SourceWindowTest {
 
 TEST_F(EdbSourceWindowTest, ARestoredRangeListsOnlyItsCountUntilAConnect) {
   useSource(stored("5-10", {1}, 6));
-  app::EdbSourceWindow window;
+  app::EdbSourceWindow window(app::labelDocument());
   EXPECT_TRUE(child<QRadioButton>(window, qb::app::data_source_window_edb::范围单选框edb)->isChecked());
   EXPECT_EQ(child<QLineEdit>(window, qb::app::data_source_window_edb::开始edb)->text(), u("5"));
   EXPECT_EQ(child<QLineEdit>(window, qb::app::data_source_window_edb::结束edb)->text(), u("10"));
@@ -76,7 +76,7 @@ TEST_F(EdbSourceWindowTest, ARestoredSourceChangedToAnotherFileStoresThatFile) {
                                              (folder_.path() / "prices.edb").string(), "", error))
       << error;
   useSource(stored("5-10", {1}, 6));
-  app::EdbSourceWindow window;
+  app::EdbSourceWindow window(app::labelDocument());
   child<QLineEdit>(window, qb::app::source_window::文件名编辑框)
       ->setText(qb::platform::toQString(fixturePath("prices.edb")));
   child<QLineEdit>(window, qb::app::source_window::密码编辑框)->clear();
@@ -101,7 +101,7 @@ TEST_F(EdbSourceWindowTest, ARestoredSourceChangedToAnotherFileStoresThatFile) {
 
 TEST_F(EdbSourceWindowTest, ConnectListsTheFileAndOkStoresItsFieldsAndPassword) {
   useSource({});
-  app::EdbSourceWindow window;
+  app::EdbSourceWindow window(app::labelDocument());
   child<QLineEdit>(window, qb::app::source_window::文件名编辑框)
       ->setText(qb::platform::toQString(fixturePath("goods.edb")));
   child<QLineEdit>(window, qb::app::source_window::密码编辑框)->setText(u("pw"));
@@ -143,7 +143,7 @@ TEST_F(EdbSourceWindowTest, ConnectListsTheFileAndOkStoresItsFieldsAndPassword) 
 TEST_F(EdbSourceWindowTest, ARelativeNameConnectsAndStoresAgainstTheLabelsFolder) {
   useSource({});
   qb::app::labelDocument().currentFilePath = fixturePath("label.qbx");
-  app::EdbSourceWindow window;
+  app::EdbSourceWindow window(app::labelDocument());
   child<QLineEdit>(window, qb::app::source_window::文件名编辑框)->setText(u("goods.edb"));
   child<QLineEdit>(window, qb::app::source_window::密码编辑框)->setText(u("pw"));
   window.connectSource();
@@ -157,12 +157,12 @@ TEST_F(EdbSourceWindowTest, ARelativeNameConnectsAndStoresAgainstTheLabelsFolder
 TEST_F(EdbSourceWindowTest, FailuresAreReportedAndOkKeepsOrWithdrawsAsTheFileSays) {
   useSource(stored("", {0}, 25));
   {
-    app::EdbSourceWindow window;
+    app::EdbSourceWindow window(app::labelDocument());
     window.confirm();  // never connected: nothing changes
     EXPECT_EQ(storedDefinition(), stored("", {0}, 25));
   }
   {
-    app::EdbSourceWindow window;
+    app::EdbSourceWindow window(app::labelDocument());
     child<QLineEdit>(window, qb::app::source_window::密码编辑框)->setText(u("wrong"));
     window.connectSource();
     ASSERT_EQ(dialogs_.messages().size(), 1u);
@@ -170,7 +170,7 @@ TEST_F(EdbSourceWindowTest, FailuresAreReportedAndOkKeepsOrWithdrawsAsTheFileSay
     EXPECT_EQ(statusText(window, qb::app::data_source_window_edb::edb状态条), u(" 数据库连接失败！"));
     EXPECT_EQ(child<QListWidget>(window, qb::app::data_source_window_edb::字段列表框)->count(), 0);
   }
-  app::EdbSourceWindow window;
+  app::EdbSourceWindow window(app::labelDocument());
   child<QLineEdit>(window, qb::app::source_window::文件名编辑框)->setText(u("/nowhere/none.edb"));
   window.confirm();
   EXPECT_EQ(storedDefinition().kind, 0);

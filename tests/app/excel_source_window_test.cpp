@@ -14,6 +14,7 @@
 #include "app/data_sources/source_definition_store.h"
 #include "app/print_windows/input_print_window_names.h"
 #include "data/support/kind_fixtures.h"
+#include "document/label_document.h"
 #include "editor/combined/combined_data_window_names.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -51,7 +52,7 @@ class ExcelSourceWindowTest : public qb::apptest::SourceWindowTest {
 
 TEST_F(ExcelSourceWindowTest, ARestoredRangeComesBackAndOkStoresTheOtherWorkbook) {
   useSource(stored(fixturePath("goods.xlsx"), "3-7", {2, 4}));
-  app::ExcelSourceWindow window;
+  app::ExcelSourceWindow window(qb::document::labelDocument());
   auto* fields = child<QListWidget>(window, qb::app::data_source_window_excel::字段名列表框);
   ASSERT_EQ(fields->count(), 4);
   EXPECT_EQ(fields->item(1)->text(), u("名称"));
@@ -94,7 +95,7 @@ TEST_F(ExcelSourceWindowTest, ARestoredRangeComesBackAndOkStoresTheOtherWorkbook
 
 TEST_F(ExcelSourceWindowTest, TheFieldPreviewShowsTwentyValuesAndAMarker) {
   useSource(stored(fixturePath("goods.xlsx"), "", {1}));
-  app::ExcelSourceWindow window;
+  app::ExcelSourceWindow window(qb::document::labelDocument());
   const QStringList values = gridColumn(window, qb::app::data_source_window_excel::excel超级框, 0);
   ASSERT_EQ(values.size(), 21);
   EXPECT_EQ(values[0], u("690123456789"));
@@ -106,7 +107,7 @@ TEST_F(ExcelSourceWindowTest, TheFieldPreviewShowsTwentyValuesAndAMarker) {
 TEST_F(ExcelSourceWindowTest, AStoredStatementRunsAtOnceAndOkTakesItsColumns) {
   useSource(
       stored(fixturePath("goods.xlsx"), gbk("sql|select code, 名称 from [goods$] where qty >= 20"), {1}));
-  app::ExcelSourceWindow window;
+  app::ExcelSourceWindow window(qb::document::labelDocument());
   EXPECT_TRUE(child<QRadioButton>(window, qb::app::data_source_window_excel::excel_sql单选框)->isChecked());
   EXPECT_FALSE(child<QListWidget>(window, qb::app::data_source_window_excel::字段名列表框)->isEnabled());
   EXPECT_FALSE(child<QPushButton>(window, qb::app::data_source_window_excel::刷新按钮)->isEnabled());
@@ -126,7 +127,7 @@ TEST_F(ExcelSourceWindowTest, AStoredStatementRunsAtOnceAndOkTakesItsColumns) {
 
 TEST_F(ExcelSourceWindowTest, AStatementThatIsNoSelectIsRefused) {
   useSource(stored(fixturePath("goods.xlsx"), "", {1}));
-  app::ExcelSourceWindow window;
+  app::ExcelSourceWindow window(qb::document::labelDocument());
   QTest::mouseClick(child<QRadioButton>(window, qb::app::data_source_window_excel::excel_sql单选框),
                     Qt::LeftButton);
   child<QLineEdit>(window, qb::app::data_source_window_excel::excel_sql编辑框)
@@ -147,7 +148,7 @@ TEST_F(ExcelSourceWindowTest, WorkbooksThatDoNotOpenLeaveNothingToStore) {
     doc::DataSourceDef def = stored(fixturePath(c.file), "", {1});
     def.excel.sheetNumber = c.sheetNumber;
     useSource(def);
-    app::ExcelSourceWindow window;
+    app::ExcelSourceWindow window(qb::document::labelDocument());
     EXPECT_EQ(statusText(window, qb::app::data_source_window_excel::excel状态条),
               u("该文件没有指定表格序号！"))
         << c.file << " " << c.sheetNumber;

@@ -90,7 +90,7 @@ TEST_F(FatalErrorTest, YesSavesTheLabelToItsOwnFile) {
   qb::platform::ScriptedDialogs dialogs;
   qb::platform::DialogsScope scope(dialogs);
   dialogs.answerMessage(MessageAnswer::Yes);
-  EXPECT_TRUE(app::fatalErrorHandler(1, "boom"));
+  EXPECT_TRUE(app::fatalErrorHandler(document, 1, "boom"));
   qb::document::LabelDocument reread;
   qb::file::OpenOptions quiet;
   quiet.noPrompt = true;
@@ -107,7 +107,7 @@ TEST_F(FatalErrorTest, ALabelWithoutAFileGoesToTheRecoveryCopy) {
   qb::platform::ScriptedDialogs dialogs;
   qb::platform::DialogsScope scope(dialogs);
   dialogs.answerMessage(MessageAnswer::Yes);
-  EXPECT_TRUE(app::fatalErrorHandler(1, "boom"));
+  EXPECT_TRUE(app::fatalErrorHandler(document, 1, "boom"));
   EXPECT_TRUE(std::filesystem::exists(qb::platform::programFolderPath() / "recovery.qbx"));
   EXPECT_TRUE(dialogs.files().empty());
 }
@@ -116,6 +116,6 @@ TEST_F(FatalErrorTest, NoLabelNothingSaved) {
   qb::platform::ScriptedDialogs dialogs;
   qb::platform::DialogsScope scope(dialogs);
   dialogs.answerMessage(MessageAnswer::Yes);
-  EXPECT_TRUE(app::fatalErrorHandler(1, ""));
+  EXPECT_TRUE(app::fatalErrorHandler(app::labelDocument(), 1, ""));
   EXPECT_FALSE(std::filesystem::exists(qb::platform::programFolderPath() / "recovery.qbx"));
 }

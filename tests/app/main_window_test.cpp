@@ -248,14 +248,14 @@ TEST_F(MainWindowTest, CloseRefusals) {
   document.documentOpen = 1;
   document.documentModified = 1;
   dialogs.answerMessage(MessageAnswer::Cancel);
-  EXPECT_FALSE(app::canCloseMainWindow());
+  EXPECT_FALSE(app::canCloseMainWindow(*window));
   EXPECT_FALSE(app::frameState().mainWindowClosing);
   // Yes on a label without a path, then the save dialog is cancelled.
   dialogs.answerMessage(MessageAnswer::Yes);
   dialogs.cancelFile();
-  EXPECT_FALSE(app::canCloseMainWindow());
+  EXPECT_FALSE(app::canCloseMainWindow(*window));
   dialogs.answerMessage(MessageAnswer::No);
-  EXPECT_TRUE(app::canCloseMainWindow());
+  EXPECT_TRUE(app::canCloseMainWindow(*window));
   ASSERT_EQ(dialogs.messages().size(), 3u);
   EXPECT_EQ(dialogs.messages()[0].text, u("当前标签已经被修改，请问是否保存？"));
 }
@@ -267,7 +267,7 @@ TEST_F(MainWindowTest, SaveAsKeepsTheOldPathWhenTheSaveFails) {
   document.documentOpen = 1;
   document.currentFilePath = "/old/label.qbx";
   dialogs.answerFile("/no/such/folder/new.qbx");
-  EXPECT_FALSE(app::saveAsCommand());
+  EXPECT_FALSE(app::saveAsCommand(document, window.get()));
   EXPECT_EQ(document.currentFilePath, "/old/label.qbx");
   EXPECT_EQ(dialogs.messageTexts().back(), u("文件保存失败！\n/no/such/folder/new.qbx\n文件夹不存在"));
 }

@@ -37,7 +37,7 @@ class NewLabelTest : public qb::apptest::FrameTest {
  protected:
   void SetUp() override {
     FrameTest::SetUp();
-    app::installNewLabelCommands(app::mainWindowSource());
+    app::installNewLabelCommands(app::programDesigner(), app::mainWindowSource());
   }
   void TearDown() override {
     // The next test's frame starts without them, as the frame does.

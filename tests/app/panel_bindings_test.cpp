@@ -97,11 +97,15 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
         return well == 0 ? qb::editor::kSwitchedBlack : well;
       }
       case BoundControl::ComboValue:
-      case BoundControl::FontSize: {
+      case BoundControl::FontSize:
+      case BoundControl::ComboNumber: {
         auto* combo = static_cast<QComboBox*>(control);
         const int next = (combo->currentIndex() + 1) % combo->count();
         qb::apptest::pickItem(combo, combo->itemText(next));
-        return combo->itemData(next).toInt();
+        // A list of numbers stores the item's number into a float.
+        return row.kind == BoundControl::ComboNumber
+                   ? double(float(qb::editor::numberOf(combo->itemText(next))))
+                   : combo->itemData(next).toInt();
       }
       case BoundControl::ToolbarButton: {
         QAction* action = buttonOf(row);
@@ -208,6 +212,8 @@ class PanelBindingsTest : public qb::apptest::StartedProgramTest {
         auto* combo = static_cast<QComboBox*>(control);
         return combo->itemData(combo->currentIndex()).toInt();
       }
+      case BoundControl::ComboNumber:
+        return double(float(qb::editor::numberOf(static_cast<QComboBox*>(control)->currentText())));
       case BoundControl::ToolbarButton:
         return buttonOf(row)->isChecked() ? 1 : 0;
       case BoundControl::Text:
@@ -348,7 +354,8 @@ namespace d = qb::document;
 namespace e = qb::editor;
 
 // The barcode page offers some controls only for some symbologies (the
-// start and stop characters, the check digit and its method for Code 39,
+// start and stop characters, the check digit and its method and the ratio
+// of wide to narrow elements for Code 39,
 // the AI parentheses and the Code 128 set for GS1-128), chosen as the user chooses them in the type combo,
 // and the letter spacing only to a text not spread over the barcode's
 // width, which a click of an alignment ends.
@@ -367,7 +374,9 @@ const BarcodeType kBarcodeTypes[] = {
     {"drawn", "", {}},
     {"placement", "", {"rotation", "textAlignment", "barHeight"}},
     {"font", "", {"font.face", "font.size", "font.bold", "font.italic", "font.underline", "font.strikeOut"}},
-    {"code39", "Code 39", {"options.showStartStop", "options.addCheckDigit", "options.checkMethod"}},
+    {"code39",
+     "Code 39",
+     {"options.showStartStop", "options.addCheckDigit", "options.checkMethod", "options.ratio"}},
     {"gs1_128", "UCC/EAN(GS1)-128 Auto", {"hideAiParentheses", "options.code128SetChoice"}},
     {"centred", "", {"letterSpacing"}, e::panel::条码中间对齐},
 };

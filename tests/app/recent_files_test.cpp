@@ -39,13 +39,13 @@ class RecentFilesTest : public qb::apptest::LabelFileWindowTest {
  protected:
   void SetUp() override {
     LabelFileWindowTest::SetUp();
-    app::loadRecentFiles();
+    app::loadRecentFiles(window.get());
   }
 
   // The list becomes these paths, the first one given entry 1.
   void listExactly(const std::vector<std::string>& paths) {
     app::writeRecentFiles({});
-    for (auto p = paths.rbegin(); p != paths.rend(); ++p) app::addRecentFile(*p);
+    for (auto p = paths.rbegin(); p != paths.rend(); ++p) app::addRecentFile(*p, window.get());
   }
   // Keys 1 to 8 of [Recent File List] as the file holds them.
   std::vector<std::string> stored() {
@@ -113,13 +113,13 @@ TEST_F(RecentFilesTest, AddingMovesAPathToTheTopAndKeepsEight) {
   EXPECT_TRUE(shownItems().empty());
   EXPECT_FALSE(separatorShown());
   listExactly({"/l/a.qbx", "/l/b.qbx", "/l/c.qbx", "/l/d.qbx", "/l/e.qbx"});
-  app::addRecentFile("/l/c.qbx");
+  app::addRecentFile("/l/c.qbx", window.get());
   EXPECT_EQ(stored(), keys({"/l/c.qbx", "/l/a.qbx", "/l/b.qbx", "/l/d.qbx", "/l/e.qbx"}));
   EXPECT_EQ(shownItems(), (std::vector<QString>{u("&1 c"), u("&2 a"), u("&3 b"), u("&4 d"), u("&5 e")}));
   EXPECT_TRUE(separatorShown());
   EXPECT_EQ(app::recentFiles().size(), 5u);
 
-  for (const char* p : {"/l/f.qbx", "/l/g.qbx", "/l/h.qbx", "/l/i.qbx"}) app::addRecentFile(p);
+  for (const char* p : {"/l/f.qbx", "/l/g.qbx", "/l/h.qbx", "/l/i.qbx"}) app::addRecentFile(p, window.get());
   // The ninth path pushed the oldest out of the menu and out of the file.
   EXPECT_EQ(stored(), keys({"/l/i.qbx", "/l/h.qbx", "/l/g.qbx", "/l/f.qbx", "/l/c.qbx", "/l/a.qbx",
                             "/l/b.qbx", "/l/d.qbx"}));
@@ -137,13 +137,13 @@ TEST_F(RecentFilesTest, PathsDifferingInCaseAreTwoEntries) {
 TEST_F(RecentFilesTest, GapsInTheFileAreClosedUp) {
   qb::platform::settingsFile().writeString("Recent File List", "1", "");
   qb::platform::settingsFile().writeString("Recent File List", "5", "/l/only.qbx");
-  app::loadRecentFiles();
+  app::loadRecentFiles(window.get());
   EXPECT_EQ(shownItems(), std::vector<QString>{u("&1 only")});
   EXPECT_TRUE(separatorShown());
-  app::addRecentFile("/l/next.qbx");
+  app::addRecentFile("/l/next.qbx", window.get());
   EXPECT_EQ(stored(), keys({"/l/next.qbx", "/l/only.qbx"}));
   // An "&" of a file name is shown, not taken as the item's access key.
-  app::addRecentFile("/l/R&D.qbx");
+  app::addRecentFile("/l/R&D.qbx", window.get());
   EXPECT_EQ(shownItems().front(), u("&1 R&&D"));
 }
 
@@ -159,7 +159,7 @@ TEST_F(RecentFilesTest, OpeningAndSavingFeedTheList) {
   app::commands().run(app::Command::saveAsCommand);
   EXPECT_EQ(app::recentFiles(), (std::vector<std::string>{copy, opened}));
 
-  app::addRecentFile(opened);
+  app::addRecentFile(opened, window.get());
   app::commands().run(app::Command::saveLabelCommand);
   EXPECT_EQ(app::recentFiles(), (std::vector<std::string>{opened, copy}));
 

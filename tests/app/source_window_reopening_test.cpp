@@ -23,6 +23,7 @@
 #include "app/data_sources/source_window_names.h"
 #include "data/edb/csv_import.h"
 #include "data/support/kind_fixtures.h"
+#include "document/label_document.h"
 #include "platform/text.h"
 #include "platform/ui/named_controls.h"
 #include "support/source_window_fixture.h"
@@ -77,7 +78,7 @@ struct ReopenCase {
 
 template <typename Window>
 std::unique_ptr<QDialog> opened() {
-  auto window = std::make_unique<Window>();
+  auto window = std::make_unique<Window>(qb::document::labelDocument());
   window->show();
   return window;
 }

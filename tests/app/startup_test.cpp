@@ -79,7 +79,7 @@ class StartupTest : public qb::apptest::FrameTest {
   void SetUp() override {
     FrameTest::SetUp();
     saved = app::startupHooks();
-    app::startupHooks().openLabel = [this](std::string& path) {
+    app::startupHooks().openLabel = [this](std::string& path, qb::document::LabelDocument&) {
       opened.push_back(path);
       return path.find("bad") == std::string::npos;
     };

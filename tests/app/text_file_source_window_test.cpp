@@ -66,7 +66,7 @@ TEST_F(TextFileSourceWindowTest, EveryEncodingRestoresAndListsTheChineseRows) {
   };
   for (const EncodingCase& c : cases) {
     useSource(storedText(writeFile(c.file, c.bytes), 3, ","));
-    app::TextFileSourceWindow window;
+    app::TextFileSourceWindow window(app::labelDocument());
     EXPECT_TRUE(child<QRadioButton>(window, qb::app::data_source_window_text::逗号单选框3)->isChecked())
         << c.file;
     EXPECT_EQ(gridTitles(window, qb::app::data_source_window_text::超级列表框1),
@@ -88,7 +88,7 @@ TEST_F(TextFileSourceWindowTest, OkStoresTheChangedFileCutAndRange) {
   const std::string second = writeFile("second.csv", qb::apptest::gbkBytes(kGoods));
   useSource(storedText(first, 1, " ", "2-2"));
   const std::size_t stepsBefore = historySteps();
-  app::TextFileSourceWindow window;
+  app::TextFileSourceWindow window(app::labelDocument());
   EXPECT_TRUE(child<QRadioButton>(window, qb::app::data_source_window_text::范围单选框txt)->isChecked());
   EXPECT_EQ(child<QLineEdit>(window, qb::app::data_source_window_text::开始txt)->text(), u("2"));
   EXPECT_EQ(child<QLabel>(window, qb::app::source_window::数量标签)->text(), u("共: 1 条记录"));
@@ -121,7 +121,7 @@ TEST_F(TextFileSourceWindowTest, OkReadsAFileTypedAfterTheLastRead) {
   const std::string first = writeFile("first.txt", qb::apptest::gbkBytes("一\r\n二\r\n三\r\n"));
   const std::string second = writeFile("second.csv", qb::apptest::gbkBytes("a,b\r\nc,d\r\n"));
   useSource(storedText(first, 3, ","));
-  app::TextFileSourceWindow window;
+  app::TextFileSourceWindow window(app::labelDocument());
   EXPECT_EQ(window.state().recordCount, 3);
   child<QLineEdit>(window, qb::app::data_source_window_text::文件名编辑框)
       ->setText(qb::platform::toQString(second));
@@ -136,7 +136,7 @@ TEST_F(TextFileSourceWindowTest, LongFilesShowTwentyRowsAndAMarker) {
   std::string lines;
   for (int i = 1; i <= 25; ++i) lines += "L" + std::to_string(i) + "\r\n";
   useSource(storedText(writeFile("long.txt", lines), 0, ""));
-  app::TextFileSourceWindow window;
+  app::TextFileSourceWindow window(app::labelDocument());
   auto* grid = child<QTableWidget>(window, qb::app::data_source_window_text::超级列表框1);
   ASSERT_EQ(grid->rowCount(), 21);
   EXPECT_EQ(gridRow(window, qb::app::data_source_window_text::超级列表框1, 19),
@@ -161,7 +161,7 @@ TEST_F(TextFileSourceWindowTest, GroupRulesAndOtherSeparatorsComeBackWithTheirCo
   const std::string file = writeFile("fixed.txt", "abcdefghijk\r\n");
   useSource(storedText(file, 5, "1,2,3,4"));
   {
-    app::TextFileSourceWindow window;
+    app::TextFileSourceWindow window(app::labelDocument());
     EXPECT_TRUE(child<QLineEdit>(window, qb::app::data_source_window_text::分段符编辑框)->isEnabled());
     EXPECT_TRUE(child<QPushButton>(window, qb::app::data_source_window_text::读入按钮1)->isEnabled());
     EXPECT_FALSE(child<QPushButton>(window, qb::app::data_source_window_text::读入按钮2)->isEnabled());
@@ -169,7 +169,7 @@ TEST_F(TextFileSourceWindowTest, GroupRulesAndOtherSeparatorsComeBackWithTheirCo
               (QStringList{u("1"), u("a"), u("bc"), u("def"), u("ghij"), u("k")}));
   }
   useSource(storedText(writeFile("semi.txt", "x;y\r\n"), 4, ";"));
-  app::TextFileSourceWindow window;
+  app::TextFileSourceWindow window(app::labelDocument());
   EXPECT_TRUE(child<QRadioButton>(window, qb::app::data_source_window_text::其他单选框4)->isChecked());
   EXPECT_EQ(child<QLineEdit>(window, qb::app::data_source_window_text::分割符编辑框)->text(), u(";"));
   EXPECT_TRUE(child<QPushButton>(window, qb::app::data_source_window_text::读入按钮2)->isEnabled());
@@ -182,7 +182,7 @@ TEST_F(TextFileSourceWindowTest, BrowsingReadsAtOnceUnlessTheNameHoldsADot) {
   useSource({});
   const std::string dotted = writeFile("a.b.txt", "1\r\n");
   const std::string plain = writeFile("ab.txt", "1\r\n2\r\n");
-  app::TextFileSourceWindow window;
+  app::TextFileSourceWindow window(app::labelDocument());
   dialogs_.answerFile(qb::platform::toQString(dotted));
   QTest::mouseClick(child<QPushButton>(window, qb::app::data_source_window_text::txt按钮1), Qt::LeftButton);
   ASSERT_EQ(dialogs_.messages().size(), 1u);
@@ -202,7 +202,7 @@ TEST_F(TextFileSourceWindowTest, BrowsingReadsAtOnceUnlessTheNameHoldsADot) {
 TEST_F(TextFileSourceWindowTest, EnterInTheFileBoxReadsTheTypedPath) {
   useSource({});
   const std::string typed = writeFile("typed.csv", "a,b\r\nc,d\r\ne,f\r\n");
-  app::TextFileSourceWindow window;
+  app::TextFileSourceWindow window(app::labelDocument());
   window.show();
   QApplication::processEvents();
   auto* box = child<QLineEdit>(window, qb::app::data_source_window_text::文件名编辑框);
@@ -219,7 +219,7 @@ TEST_F(TextFileSourceWindowTest, EnterInTheFileBoxReadsTheTypedPath) {
 TEST_F(TextFileSourceWindowTest, AMissingFileIsReportedAndOkWithdrawsTheKind) {
   useSource(storedText(fixturePath("gone.txt"), 0, ""));
   const std::size_t stepsBefore = historySteps();
-  app::TextFileSourceWindow window;
+  app::TextFileSourceWindow window(app::labelDocument());
   ASSERT_EQ(dialogs_.messages().size(), 1u);
   EXPECT_EQ(dialogs_.messages()[0].text, u("文件打开失败！请检查文件路径是否正确。"));
   window.confirm();
@@ -233,7 +233,7 @@ TEST_F(TextFileSourceWindowTest, AFileWithALineOverTheBoundIsReported) {
   ASSERT_TRUE(qb::platform::settingsFile().writeString("Database", "TextLineLimit", "1"));
   useSource({});
   const std::string file = writeFile("wide.txt", "a\r\n" + std::string(1500, 'x') + "\r\n");
-  app::TextFileSourceWindow window;
+  app::TextFileSourceWindow window(app::labelDocument());
   dialogs_.answerFile(qb::platform::toQString(file));
   QTest::mouseClick(child<QPushButton>(window, qb::app::data_source_window_text::txt按钮1), Qt::LeftButton);
   ASSERT_EQ(dialogs_.messages().size(), 1u);
@@ -245,7 +245,7 @@ TEST_F(TextFileSourceWindowTest, AFileWithALineOverTheBoundIsReported) {
 TEST_F(TextFileSourceWindowTest, ADottedNameLeavesEverythingAsItWas) {
   const std::string dotted = writeFile("data.2024.txt", "1\r\n");
   useSource(storedText(dotted, 0, ""));
-  app::TextFileSourceWindow window;
+  app::TextFileSourceWindow window(app::labelDocument());
   window.confirm();
   EXPECT_EQ(storedDefinition(), storedText(dotted, 0, ""));
   EXPECT_FALSE(window.result() == QDialog::Accepted);
@@ -255,7 +255,7 @@ TEST_F(TextFileSourceWindowTest, TheWizardKeepsThePickersTheBindingsAndTheHistor
   useSource(storedText(writeFile("w.txt", "v\r\n"), 0, ""));
   qb::data::sourceWizardFlags().active = true;
   const std::size_t stepsBefore = historySteps();
-  app::TextFileSourceWindow window;
+  app::TextFileSourceWindow window(app::labelDocument());
   window.confirm();
   EXPECT_EQ(storedDefinition().kind, 1);
   EXPECT_EQ(storedDefinition().sampleValues, (std::vector<std::string>{"v"}));
@@ -290,9 +290,9 @@ TEST_F(TextFileSourceWindowTest, TheCommandOpensOnlyForADataSourceObject) {
   EXPECT_TRUE(qb::app::commands().has(app::Command::openDataSourceWindow));
   useSource({});
   qb::app::labelDocument().currentObject = 1;
-  EXPECT_FALSE(app::openDataSourceWindow(1));
+  EXPECT_FALSE(app::openDataSourceWindow(app::labelDocument(), 1));
   qb::app::labelDocument().currentObject = 0;
-  EXPECT_FALSE(app::openDataSourceWindow(1));
+  EXPECT_FALSE(app::openDataSourceWindow(app::labelDocument(), 1));
 }
 
 }  // namespace

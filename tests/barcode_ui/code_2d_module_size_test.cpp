@@ -1,7 +1,5 @@
 // The module-size box of the code page: its spinner in whole mils (never
 // below 2) or whole printer dots, and Enter with the typed size.
-#include "barcode_ui/code_2d/code_2d_module_size.h"
-
 #include <gtest/gtest.h>
 
 #include "barcode_ui/code_2d/code_2d_events.h"

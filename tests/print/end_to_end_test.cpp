@@ -7,34 +7,15 @@
 #include <QTemporaryDir>
 
 #include "barcode/linear/check_digits.h"
-#include "platform/print/printer.h"
 #include "platform/text.h"
 #include "print/run/print_command.h"
 #include "support/decode.h"
 #include "support/pdf_pages.h"
+#include "support/print_to_pdf.h"
 #include "support/sample_labels.h"
 
 namespace qb::print {
 namespace {
-
-struct Printed {
-  PrintCommandResult result;
-  std::string pdf;
-  test::PdfInfo info;
-};
-
-Printed printToPdf(PrintRun& run, document::LabelDocument& doc, const QTemporaryDir& dir,
-                   const std::string& name = "out.pdf") {
-  Printed printed;
-  printed.pdf = dir.filePath(QString::fromStdString(name)).toStdString();
-  PrintCommandOptions options;
-  options.printerName = platform::gdi::kBuiltInPdfPrinter;
-  options.pdfFile = printed.pdf;
-  render::DesignContext design{doc};
-  printed.result = runPrintCommand(run, design, options);
-  printed.info = test::pdfInfo(printed.pdf);
-  return printed;
-}
 
 std::string eanOf(long long twelve) {
   std::string digits = std::to_string(twelve);
@@ -45,7 +26,7 @@ TEST(PrintEndToEnd, SheetOfSamplesDecodesLabelByLabel) {
   QTemporaryDir dir;
   document::LabelDocument doc = test::sampleSheetLabel(10);
   PrintRun run;
-  Printed printed = printToPdf(run, doc, dir);
+  test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir);
   ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
   EXPECT_EQ(printed.result.job.labelsDrawn, 10);
   if (!printed.info.ran) GTEST_SKIP() << "pdfinfo is not installed";
@@ -92,7 +73,7 @@ TEST(PrintEndToEnd, PagesFromStartSlotWithoutTrailingBlankPage) {
     document::LabelDocument doc = test::sampleSheetLabel(row.labels);
     doc.labelSettings.startPosition = row.startSlot;
     PrintRun run;
-    Printed printed = printToPdf(run, doc, dir, std::to_string(row.line) + ".pdf");
+    test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir, std::to_string(row.line) + ".pdf");
     ASSERT_TRUE(printed.result.printed);
     EXPECT_EQ(printed.result.job.pagesStarted, row.pages);
     if (printed.info.ran) {
@@ -128,7 +109,7 @@ TEST(PrintEndToEnd, GraphicHeaderShowsTheLabelOfItsPageNumber) {
   document::LabelDocument doc = sampleWithGraphicHeader(2);
   doc.labelSettings.startPosition = 21;
   PrintRun run;
-  Printed printed = printToPdf(run, doc, dir);
+  test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir);
   ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
   ASSERT_EQ(printed.result.job.pagesStarted, 2);
   const QImage first = test::rasterPage(printed.pdf, 1);
@@ -155,7 +136,7 @@ TEST(PrintEndToEnd, GraphicHeaderWithoutItsObjectPrintsTheLabelsOnly) {
   document::LabelDocument doc = sampleWithGraphicHeader(3);
   doc.labelSettings.header.graphicName = "Renamed";
   PrintRun run;
-  Printed printed = printToPdf(run, doc, dir);
+  test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir);
   ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
   EXPECT_EQ(printed.result.job.labelsDrawn, 3);
   const QImage page = test::rasterPage(printed.pdf, 1);
@@ -171,7 +152,7 @@ TEST(PrintEndToEnd, HeaderObjectSharingItsSourceIsRefused) {
   test::bindToField(doc.objectList[1], "Items", 2);  // a label's text
   doc.labelSettings.printHeader = 0;                 // refused with the header off too
   PrintRun run;
-  Printed printed = printToPdf(run, doc, dir);
+  test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir);
   EXPECT_FALSE(printed.result.printed);
   EXPECT_EQ(printed.result.refusal,
             platform::gbk("页眉图形“HeaderCode”连接的数据源不能被其他图形连接，请设置为独享！"));
@@ -183,7 +164,7 @@ TEST(PrintEndToEnd, RefusalsPrintNothing) {
   document::LabelDocument doc = test::sampleSheetLabel(3);
   doc.labelPage.width = 300;  // wider than A4
   PrintRun run;
-  Printed printed = printToPdf(run, doc, dir);
+  test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir);
   EXPECT_FALSE(printed.result.printed);
   EXPECT_EQ(printed.result.refusal, pageCountRefusal(kNothingFits));
   EXPECT_FALSE(std::filesystem::exists(printed.pdf));
@@ -191,7 +172,7 @@ TEST(PrintEndToEnd, RefusalsPrintNothing) {
   doc = test::sampleSheetLabel(3);
   doc.labelSettings.printerKind = 1;
   doc.labelSettings.orientation = 1;
-  printed = printToPdf(run, doc, dir);
+  printed = test::printLabelToPdf(run, doc, dir);
   EXPECT_FALSE(printed.result.printed);
   EXPECT_FALSE(printed.result.refusal.empty());
 }
@@ -233,7 +214,7 @@ TEST(PrintEndToEnd, PicturesFromAFileAndFromTheLabel) {
   embedded.object.picture().path.clear();
   doc.objectList.push_back(embedded);
   PrintRun run;
-  Printed printed = printToPdf(run, doc, dir);
+  test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir);
   ASSERT_TRUE(printed.result.printed);
   const QImage page = test::rasterPage(printed.pdf, 1);
   if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
@@ -267,7 +248,7 @@ TEST(PrintEndToEnd, ParagraphLinesStackFromTheTopOfTheBox) {
   p.backgroundColour = static_cast<std::int32_t>(0xFF000000u);
   doc.objectList.push_back(paragraph);
   PrintRun run;
-  Printed printed = printToPdf(run, doc, dir);
+  test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir);
   ASSERT_TRUE(printed.result.printed);
   const QImage page = test::rasterPage(printed.pdf, 1);
   if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
@@ -298,7 +279,7 @@ TEST(PrintEndToEnd, ThreeByEightFromAStartSlotWithCutLines) {
   doc.labelSettings.bleed = 0;
   doc.labelSettings.cutLineWidth = 0.3f;
   PrintRun run;
-  Printed printed = printToPdf(run, doc, dir);
+  test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir);
   ASSERT_TRUE(printed.result.printed);
   EXPECT_EQ(run.getLabelsAcross(), 3);
   EXPECT_EQ(run.getLabelsDown(), 8);

@@ -25,10 +25,10 @@ class CanvasHost : public FrameWindow {
   ~CanvasHost() = default;
 };
 
+// A main window as the canvas's host: nullptr without one.
+inline CanvasHost* canvasHostOf(FrameWindow* window) { return window ? &window->canvasHost() : nullptr; }
+
 // The current main window as the canvas's host: nullptr while there is none.
-inline CanvasHost* currentCanvasHost() {
-  FrameWindow* window = currentFrameWindow();
-  return window ? &window->canvasHost() : nullptr;
-}
+inline CanvasHost* currentCanvasHost() { return canvasHostOf(currentFrameWindow()); }
 
 }  // namespace qb::app

@@ -86,11 +86,11 @@ void refreshDataSourceTree(QTreeWidget& tree, const document::LabelDocument& doc
 
 void refreshDataSourceTree(CanvasHost& window) {
   if (auto* tree = window.control<QTreeWidget>(main_window::数据源树型框))
-    refreshDataSourceTree(*tree, programDesigner().editor().document());
+    refreshDataSourceTree(*tree, window.designer().document());
 }
 
 void refillDataSourceCombos(CanvasHost& window, bool skipRedraw) {
-  editor::CanvasEditor& editor = programDesigner().editor();
+  editor::CanvasEditor& editor = window.designer().editor();
   if (editor.attached()) refillSourcePickers(editor.controls(), editor.document());
   if (!skipRedraw) editor.documentViews().documentChanged();
   refreshDataSourceTree(window);

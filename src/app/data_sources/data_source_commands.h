@@ -3,7 +3,9 @@
 
 namespace qb::app {
 
-// 刷新所有连接.
-void registerDataSourceCommands();
+class Designer;
+
+// 刷新所有连接, over the designer's label.
+void registerDataSourceCommands(Designer& designer);
 
 }  // namespace qb::app

@@ -54,13 +54,6 @@ constexpr platform::ControlName kPanelButtons[] = {main_window::新建数据源�
 
 int valueOf(const QTreeWidgetItem* item) { return item ? item->data(0, Qt::UserRole).toInt() : 0; }
 
-document::LabelDocument& doc() { return labelDocument(); }
-
-const document::LayerEntry* entryAt(int index) {
-  if (index < 1 || index > int(doc().objectList.size())) return nullptr;
-  return &doc().objectList[std::size_t(index - 1)];
-}
-
 // The wizard and the kind windows edit one existing source with the tree frozen.
 class EditModeScope {
  public:
@@ -76,7 +69,7 @@ SourceWindowOpeners frameSourceWindowOpeners(FrameWindow& frame) {
   SourceWindowOpeners openers;
   openers.kindWindow = [](int kind) { commands().run(Command::openDataSourceWindow, kind); };
   openers.wizard = [&frame](QWidget* owner) {
-    DataSourceWizard wizard(labelDocument(), frameWizardHooks(&frame), owner);
+    DataSourceWizard wizard(frame.designer().document(), frameWizardHooks(&frame), owner);
     wizard.exec();
   };
   return openers;
@@ -107,6 +100,13 @@ DataSourcePanel::DataSourcePanel(CanvasHost& window, SourceWindowOpeners openers
     notes->setReadOnly(true);
     notes->setPlainText(translateText(u(kConnectionNotes)));
   }
+}
+
+document::LabelDocument& DataSourcePanel::doc() const { return window_.designer().document(); }
+
+const document::LayerEntry* DataSourcePanel::entryAt(int index) const {
+  if (index < 1 || index > int(doc().objectList.size())) return nullptr;
+  return &doc().objectList[std::size_t(index - 1)];
 }
 
 bool DataSourcePanel::eventFilter(QObject* watched, QEvent* event) {
@@ -250,9 +250,9 @@ editor::PanelRoute connectDataSourcePanel(CanvasHost& window) {
   return [panel](const editor::PanelEvent& event) { return panel && panel->routeEvent(event); };
 }
 
-void refreshAllConnections() {
-  data::repairSourceBindings(labelDocument());
-  programDesigner().editor().documentViews().documentChanged();
+void refreshAllConnections(Designer& designer) {
+  data::repairSourceBindings(designer.document());
+  designer.editor().documentViews().documentChanged();
   showMessage("刷新完毕！", platform::MessageIcon::Information);
 }
 

@@ -11,10 +11,16 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace qb::document {
+struct LabelDocument;
+struct LayerEntry;
+}  // namespace qb::document
+
 namespace qb::app {
 
-class FrameWindow;
 class CanvasHost;
+class Designer;
+class FrameWindow;
 
 // How the panel opens the windows it edits sources in; each returns when
 // the window has closed.
@@ -51,6 +57,10 @@ class DataSourcePanel : public QObject {
   void showButtonStates();
   void rewriteCountNodes(QTreeWidgetItem* sourceNode, int sourceIndex);
   void openWindow(const std::function<void()>& open);
+  // The label the window shows, and its object at a place of the object
+  // list (from 1); nullptr outside the list.
+  document::LabelDocument& doc() const;
+  const document::LayerEntry* entryAt(int index) const;
 
   CanvasHost& window_;
   SourceWindowOpeners openers_;
@@ -63,7 +73,8 @@ class DataSourcePanel : public QObject {
 // gives the route for the property panel's events.
 editor::PanelRoute connectDataSourcePanel(CanvasHost& window);
 
-// 刷新所有连接: every binding repaired, the canvas redrawn, "刷新完毕！".
-void refreshAllConnections();
+// 刷新所有连接: every binding of the designer's label repaired, the canvas
+// redrawn, "刷新完毕！".
+void refreshAllConnections(Designer& designer);
 
 }  // namespace qb::app

@@ -69,7 +69,8 @@ class WaitCursor {
 
 }  // namespace
 
-AccessSourceWindow::AccessSourceWindow(QWidget* parent) : FileSourceWindow(accessProfile(), parent) {
+AccessSourceWindow::AccessSourceWindow(document::LabelDocument& document, QWidget* parent)
+    : FileSourceWindow(accessProfile(), document, parent) {
   start();
 }
 
@@ -119,7 +120,7 @@ std::string AccessSourceWindow::currentTable() const {
   return item ? platform::fromQString(item->text()) : std::string();
 }
 
-std::string AccessSourceWindow::resolvedFile() const { return openedPath(typed(fileName_)); }
+std::string AccessSourceWindow::resolvedFile() const { return openedPath(document_, typed(fileName_)); }
 
 bool AccessSourceWindow::openConnection(data::db::DbConnection& connection, const std::string& path) const {
   document::DataSourceDef def;
@@ -265,6 +266,8 @@ void AccessSourceWindow::store(document::DataSourceDef& def, const std::string& 
 
 void AccessSourceWindow::afterStore() { state_.connection.close(); }
 
-void openAccessSourceWindow(QWidget* owner) { runFileSourceWindow<AccessSourceWindow>(owner); }
+void openAccessSourceWindow(document::LabelDocument& document, QWidget* owner) {
+  runFileSourceWindow<AccessSourceWindow>(document, owner);
+}
 
 }  // namespace qb::app

@@ -12,6 +12,10 @@
 
 class QLineEdit;
 
+namespace qb::document {
+struct LabelDocument;
+}
+
 namespace qb::app {
 
 // What the window holds while it is open, its connection with it: it
@@ -27,7 +31,7 @@ class AccessSourceWindow : public FileSourceWindow {
   Q_OBJECT
 
  public:
-  explicit AccessSourceWindow(QWidget* parent = nullptr);
+  explicit AccessSourceWindow(document::LabelDocument& document, QWidget* parent = nullptr);
   ~AccessSourceWindow() override;
 
   void connectSource();
@@ -57,6 +61,6 @@ class AccessSourceWindow : public FileSourceWindow {
   AccessWindowState state_;
 };
 
-void openAccessSourceWindow(QWidget* owner);
+void openAccessSourceWindow(document::LabelDocument& document, QWidget* owner);
 
 }  // namespace qb::app

@@ -52,7 +52,7 @@ DatabaseWindowProfile customProfile() {
 
 class CustomSourceWindow : public DatabaseSourceWindow {
  public:
-  explicit CustomSourceWindow(QWidget* parent = nullptr);
+  explicit CustomSourceWindow(document::LabelDocument& document, QWidget* parent = nullptr);
 
  protected:
   QWidget* buildConnectionGroup() override;
@@ -68,7 +68,8 @@ class CustomSourceWindow : public DatabaseSourceWindow {
 
 }  // namespace
 
-CustomSourceWindow::CustomSourceWindow(QWidget* parent) : DatabaseSourceWindow(customProfile(), parent) {
+CustomSourceWindow::CustomSourceWindow(document::LabelDocument& document, QWidget* parent)
+    : DatabaseSourceWindow(customProfile(), document, parent) {
   build();
   translateNewWindow(this);
   text_->setToolTip(
@@ -109,6 +110,8 @@ bool CustomSourceWindow::bracketTables() const {
   return text_->text().toLower().contains(QStringLiteral(".xls"));
 }
 
-void openCustomSourceWindow(QWidget* owner) { runSourceWindow<CustomSourceWindow>(owner); }
+void openCustomSourceWindow(document::LabelDocument& document, QWidget* owner) {
+  runSourceWindow<CustomSourceWindow>(document, owner);
+}
 
 }  // namespace qb::app

@@ -40,7 +40,7 @@ std::string typed(const QLineEdit* edit) { return platform::fromQString(edit->te
 
 class Db2SourceWindow : public DatabaseSourceWindow {
  public:
-  explicit Db2SourceWindow(QWidget* parent = nullptr);
+  explicit Db2SourceWindow(document::LabelDocument& document, QWidget* parent = nullptr);
 
  protected:
   QWidget* buildConnectionGroup() override;
@@ -60,7 +60,8 @@ class Db2SourceWindow : public DatabaseSourceWindow {
 
 }  // namespace
 
-Db2SourceWindow::Db2SourceWindow(QWidget* parent) : DatabaseSourceWindow(db2Profile(), parent) {
+Db2SourceWindow::Db2SourceWindow(document::LabelDocument& document, QWidget* parent)
+    : DatabaseSourceWindow(db2Profile(), document, parent) {
   build();
   translateNewWindow(this);
 }
@@ -106,6 +107,8 @@ SourceSelection Db2SourceWindow::selection(document::DataSourceDef& def) const {
   return {def.db2.table, def.db2.fieldNumbers, def.db2.range};
 }
 
-void openDb2SourceWindow(QWidget* owner) { runSourceWindow<Db2SourceWindow>(owner); }
+void openDb2SourceWindow(document::LabelDocument& document, QWidget* owner) {
+  runSourceWindow<Db2SourceWindow>(document, owner);
+}
 
 }  // namespace qb::app

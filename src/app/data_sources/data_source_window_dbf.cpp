@@ -61,7 +61,10 @@ FileSourceProfile dbfProfile() {
 
 }  // namespace
 
-DbfSourceWindow::DbfSourceWindow(QWidget* parent) : FileSourceWindow(dbfProfile(), parent) { start(); }
+DbfSourceWindow::DbfSourceWindow(document::LabelDocument& document, QWidget* parent)
+    : FileSourceWindow(dbfProfile(), document, parent) {
+  start();
+}
 
 DbfSourceWindow::~DbfSourceWindow() {
   if (state_.connection.isOpen()) state_.connection.close();
@@ -124,7 +127,7 @@ std::string DbfSourceWindow::table() const {
 bool DbfSourceWindow::ensureConnection() {
   if (state_.connection.isOpen()) return true;
   if (state_.filePath.empty()) return false;
-  const std::string path = openedPath(state_.filePath);
+  const std::string path = openedPath(document_, state_.filePath);
   if (platform::fromQString(QFileInfo(platform::toQString(path)).completeBaseName()).size() >
       kLongestBaseName) {
     showMessage("DBF文件名的长度不能大于16！", platform::MessageIcon::Stop);
@@ -227,6 +230,8 @@ void DbfSourceWindow::store(document::DataSourceDef& def, const std::string& nam
                                          quotedTableName(kDbf, data::fileNameOfPath(name)));
 }
 
-void openDbfSourceWindow(QWidget* owner) { runFileSourceWindow<DbfSourceWindow>(owner); }
+void openDbfSourceWindow(document::LabelDocument& document, QWidget* owner) {
+  runFileSourceWindow<DbfSourceWindow>(document, owner);
+}
 
 }  // namespace qb::app

@@ -15,6 +15,10 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
+namespace qb::document {
+struct LabelDocument;
+}
+
 namespace qb::app {
 
 // What the window holds while it is open, its connection with it: it
@@ -41,7 +45,7 @@ class DbfSourceWindow : public FileSourceWindow {
   Q_OBJECT
 
  public:
-  explicit DbfSourceWindow(QWidget* parent = nullptr);
+  explicit DbfSourceWindow(document::LabelDocument& document, QWidget* parent = nullptr);
   ~DbfSourceWindow() override;
 
   void connectSource();
@@ -70,6 +74,6 @@ class DbfSourceWindow : public FileSourceWindow {
   DbfWindowState state_;
 };
 
-void openDbfSourceWindow(QWidget* owner);
+void openDbfSourceWindow(document::LabelDocument& document, QWidget* owner);
 
 }  // namespace qb::app

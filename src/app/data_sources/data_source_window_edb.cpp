@@ -54,7 +54,10 @@ FileSourceProfile edbProfile() {
 
 }  // namespace
 
-EdbSourceWindow::EdbSourceWindow(QWidget* parent) : FileSourceWindow(edbProfile(), parent) { start(); }
+EdbSourceWindow::EdbSourceWindow(document::LabelDocument& document, QWidget* parent)
+    : FileSourceWindow(edbProfile(), document, parent) {
+  start();
+}
 
 EdbSourceWindow::~EdbSourceWindow() { state_.database.close(); }
 
@@ -112,7 +115,7 @@ bool EdbSourceWindow::openDatabase(const std::string& path, const std::string& p
 
 bool EdbSourceWindow::recount() {
   if (state_.filePath.empty()) return true;
-  const std::string path = openedPath(state_.filePath);
+  const std::string path = openedPath(document_, state_.filePath);
   if (state_.openPath != path && state_.database.open(path, state_.password)) state_.openPath = path;
   state_.recordCount = state_.openPath == path ? state_.database.recordCount() : 0;
   parts_.range->setCountLabel(state_.recordCount);
@@ -135,7 +138,7 @@ void EdbSourceWindow::connectSource() {
   state_.database.close();
   // The same resolved path as the value list and OK test, so that OK finds
   // the database it connected.
-  if (!openDatabase(openedPath(state_.filePath), state_.password)) return;
+  if (!openDatabase(openedPath(document_, state_.filePath), state_.password)) return;
   parts_.status->setMessage(u(" 数据库连接成功！"));
   parts_.range->resetToAll();
 }
@@ -143,7 +146,7 @@ void EdbSourceWindow::connectSource() {
 void EdbSourceWindow::selectField() {
   const int k = parts_.fields->currentRow();
   if (k < 0 || state_.filePath.empty()) return;
-  const std::string path = openedPath(state_.filePath);
+  const std::string path = openedPath(document_, state_.filePath);
   if (state_.openPath != path && state_.database.open(path, state_.password)) state_.openPath = path;
   PreviewUpdates quiet(parts_.preview);
   clearPreview(parts_.preview);
@@ -167,7 +170,7 @@ void EdbSourceWindow::selectField() {
 // A file that is there but not the one the window connected closes the
 // window without storing.
 StoreStep EdbSourceWindow::beforeStore(const std::string& name) {
-  const std::string path = openedPath(name);
+  const std::string path = openedPath(document_, name);
   const bool exists = !name.empty() && sourceFileExists(path);
   return exists && state_.openPath != path ? StoreStep::Cancel : StoreStep::Store;
 }
@@ -188,6 +191,8 @@ void EdbSourceWindow::store(document::DataSourceDef& def, const std::string& nam
       def.sampleValues.push_back(state_.database.fieldText(field));
 }
 
-void openEdbSourceWindow(QWidget* owner) { runFileSourceWindow<EdbSourceWindow>(owner); }
+void openEdbSourceWindow(document::LabelDocument& document, QWidget* owner) {
+  runFileSourceWindow<EdbSourceWindow>(document, owner);
+}
 
 }  // namespace qb::app

@@ -12,6 +12,10 @@
 class QLineEdit;
 class QPushButton;
 
+namespace qb::document {
+struct LabelDocument;
+}
+
 namespace qb::app {
 
 // What the window holds while it is open, its connection with it: it
@@ -28,7 +32,7 @@ class EdbSourceWindow : public FileSourceWindow {
   Q_OBJECT
 
  public:
-  explicit EdbSourceWindow(QWidget* parent = nullptr);
+  explicit EdbSourceWindow(document::LabelDocument& document, QWidget* parent = nullptr);
   ~EdbSourceWindow() override;
 
   void connectSource();
@@ -53,6 +57,6 @@ class EdbSourceWindow : public FileSourceWindow {
   EdbWindowState state_;
 };
 
-void openEdbSourceWindow(QWidget* owner);
+void openEdbSourceWindow(document::LabelDocument& document, QWidget* owner);
 
 }  // namespace qb::app

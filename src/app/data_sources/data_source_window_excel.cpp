@@ -79,7 +79,10 @@ std::string workbookConnectionText(const std::string& path) {
 
 }  // namespace
 
-ExcelSourceWindow::ExcelSourceWindow(QWidget* parent) : FileSourceWindow(excelProfile(), parent) { start(); }
+ExcelSourceWindow::ExcelSourceWindow(document::LabelDocument& document, QWidget* parent)
+    : FileSourceWindow(excelProfile(), document, parent) {
+  start();
+}
 
 ExcelSourceWindow::~ExcelSourceWindow() {
   if (state_.connection.isOpen()) state_.connection.close();
@@ -209,7 +212,7 @@ void ExcelSourceWindow::refresh() {
     BusyButtons busy{browse_, parts_.fieldButton};
     pumpPendingMessages();
   }
-  const std::string path = openedPath(platform::fromQString(fileName_->text()));
+  const std::string path = openedPath(document_, platform::fromQString(fileName_->text()));
   state_.connected = false;
   if (analyse(path))
     showAnalysis(path);
@@ -240,7 +243,7 @@ bool ExcelSourceWindow::showFieldValues(const std::string& path) {
 }
 
 void ExcelSourceWindow::selectField() {
-  if (parts_.fields->currentItem()) showFieldValues(openedPath(typedName()));
+  if (parts_.fields->currentItem()) showFieldValues(openedPath(document_, typedName()));
 }
 
 void ExcelSourceWindow::runStatement() {
@@ -280,6 +283,8 @@ void ExcelSourceWindow::store(document::DataSourceDef& def, const std::string& n
   def.sampleValues = data::loadSampleRow(state_.connection, def.excel.range, sheetTable(state_.sheet));
 }
 
-void openExcelSourceWindow(QWidget* owner) { runFileSourceWindow<ExcelSourceWindow>(owner); }
+void openExcelSourceWindow(document::LabelDocument& document, QWidget* owner) {
+  runFileSourceWindow<ExcelSourceWindow>(document, owner);
+}
 
 }  // namespace qb::app

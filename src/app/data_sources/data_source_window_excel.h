@@ -13,6 +13,10 @@
 
 class QLineEdit;
 
+namespace qb::document {
+struct LabelDocument;
+}
+
 namespace qb::app {
 
 // What the window holds while it is open, the open workbook with it: it
@@ -32,7 +36,7 @@ class ExcelSourceWindow : public FileSourceWindow {
   Q_OBJECT
 
  public:
-  explicit ExcelSourceWindow(QWidget* parent = nullptr);
+  explicit ExcelSourceWindow(document::LabelDocument& document, QWidget* parent = nullptr);
   ~ExcelSourceWindow() override;
 
   void refresh();
@@ -60,6 +64,6 @@ class ExcelSourceWindow : public FileSourceWindow {
   ExcelWindowState state_;
 };
 
-void openExcelSourceWindow(QWidget* owner);
+void openExcelSourceWindow(document::LabelDocument& document, QWidget* owner);
 
 }  // namespace qb::app

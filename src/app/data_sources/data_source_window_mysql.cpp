@@ -51,7 +51,7 @@ std::int32_t portNumber(const QLineEdit* edit) {
 
 class MySqlSourceWindow : public DatabaseSourceWindow {
  public:
-  explicit MySqlSourceWindow(QWidget* parent = nullptr);
+  explicit MySqlSourceWindow(document::LabelDocument& document, QWidget* parent = nullptr);
 
  protected:
   QWidget* buildConnectionGroup() override;
@@ -69,7 +69,8 @@ class MySqlSourceWindow : public DatabaseSourceWindow {
 
 }  // namespace
 
-MySqlSourceWindow::MySqlSourceWindow(QWidget* parent) : DatabaseSourceWindow(mySqlProfile(), parent) {
+MySqlSourceWindow::MySqlSourceWindow(document::LabelDocument& document, QWidget* parent)
+    : DatabaseSourceWindow(mySqlProfile(), document, parent) {
   build();
   translateNewWindow(this);
 }
@@ -111,6 +112,8 @@ SourceSelection MySqlSourceWindow::selection(document::DataSourceDef& def) const
   return {def.mySql.table, def.mySql.fieldNumbers, def.mySql.range};
 }
 
-void openMySqlSourceWindow(QWidget* owner) { runSourceWindow<MySqlSourceWindow>(owner); }
+void openMySqlSourceWindow(document::LabelDocument& document, QWidget* owner) {
+  runSourceWindow<MySqlSourceWindow>(document, owner);
+}
 
 }  // namespace qb::app

@@ -60,7 +60,7 @@ std::string typed(const QLineEdit* edit) { return platform::fromQString(edit->te
 
 class OracleSourceWindow : public DatabaseSourceWindow {
  public:
-  explicit OracleSourceWindow(QWidget* parent = nullptr);
+  explicit OracleSourceWindow(document::LabelDocument& document, QWidget* parent = nullptr);
 
  protected:
   QWidget* buildConnectionGroup() override;
@@ -82,7 +82,8 @@ class OracleSourceWindow : public DatabaseSourceWindow {
 
 }  // namespace
 
-OracleSourceWindow::OracleSourceWindow(QWidget* parent) : DatabaseSourceWindow(oracleProfile(), parent) {
+OracleSourceWindow::OracleSourceWindow(document::LabelDocument& document, QWidget* parent)
+    : DatabaseSourceWindow(oracleProfile(), document, parent) {
   build();
   translateNewWindow(this);
 }
@@ -130,6 +131,8 @@ SourceSelection OracleSourceWindow::selection(document::DataSourceDef& def) cons
   return {def.oracle.table, def.oracle.fieldNumbers, def.oracle.range};
 }
 
-void openOracleSourceWindow(QWidget* owner) { runSourceWindow<OracleSourceWindow>(owner); }
+void openOracleSourceWindow(document::LabelDocument& document, QWidget* owner) {
+  runSourceWindow<OracleSourceWindow>(document, owner);
+}
 
 }  // namespace qb::app

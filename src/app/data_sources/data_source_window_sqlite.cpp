@@ -52,7 +52,7 @@ std::string typed(const QLineEdit* edit) { return platform::fromQString(edit->te
 
 class SqliteSourceWindow : public DatabaseSourceWindow {
  public:
-  explicit SqliteSourceWindow(QWidget* parent = nullptr);
+  explicit SqliteSourceWindow(document::LabelDocument& document, QWidget* parent = nullptr);
 
   void browse();
 
@@ -71,7 +71,8 @@ class SqliteSourceWindow : public DatabaseSourceWindow {
 
 }  // namespace
 
-SqliteSourceWindow::SqliteSourceWindow(QWidget* parent) : DatabaseSourceWindow(sqliteProfile(), parent) {
+SqliteSourceWindow::SqliteSourceWindow(document::LabelDocument& document, QWidget* parent)
+    : DatabaseSourceWindow(sqliteProfile(), document, parent) {
   build();
   translateNewWindow(this);
   fileName_->setToolTip(relativePathTooltip("data.sdb"));
@@ -109,11 +110,13 @@ SourceSelection SqliteSourceWindow::selection(document::DataSourceDef& def) cons
 
 bool SqliteSourceWindow::canStore() const {
   const std::string name = trimmedName(typed(fileName_));
-  return !name.empty() && sourceFileExists(openedPath(name));
+  return !name.empty() && sourceFileExists(openedPath(document_, name));
 }
 
 bool SqliteSourceWindow::readyToConnect() const { return !fileName_->text().isEmpty(); }
 
-void openSqliteSourceWindow(QWidget* owner) { runSourceWindow<SqliteSourceWindow>(owner); }
+void openSqliteSourceWindow(document::LabelDocument& document, QWidget* owner) {
+  runSourceWindow<SqliteSourceWindow>(document, owner);
+}
 
 }  // namespace qb::app

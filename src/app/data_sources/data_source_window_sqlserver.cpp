@@ -44,7 +44,7 @@ std::string typed(const QLineEdit* edit) { return platform::fromQString(edit->te
 
 class SqlServerSourceWindow : public DatabaseSourceWindow {
  public:
-  explicit SqlServerSourceWindow(QWidget* parent = nullptr);
+  explicit SqlServerSourceWindow(document::LabelDocument& document, QWidget* parent = nullptr);
 
  protected:
   QWidget* buildConnectionGroup() override;
@@ -63,8 +63,8 @@ class SqlServerSourceWindow : public DatabaseSourceWindow {
 
 }  // namespace
 
-SqlServerSourceWindow::SqlServerSourceWindow(QWidget* parent)
-    : DatabaseSourceWindow(sqlServerProfile(), parent) {
+SqlServerSourceWindow::SqlServerSourceWindow(document::LabelDocument& document, QWidget* parent)
+    : DatabaseSourceWindow(sqlServerProfile(), document, parent) {
   build();
   translateNewWindow(this);
 }
@@ -115,6 +115,8 @@ data::TableCatalogue SqlServerSourceWindow::catalogue() const {
                                   : data::TableCatalogue::SqlServerUser;
 }
 
-void openSqlServerSourceWindow(QWidget* owner) { runSourceWindow<SqlServerSourceWindow>(owner); }
+void openSqlServerSourceWindow(document::LabelDocument& document, QWidget* owner) {
+  runSourceWindow<SqlServerSourceWindow>(document, owner);
+}
 
 }  // namespace qb::app

@@ -6,9 +6,13 @@
 
 class QWidget;
 
+namespace qb::document {
+struct LabelDocument;
+}
+
 namespace qb::app {
 
 // Runs the window modally for the current data-source object.
-void openSqlServerSourceWindow(QWidget* owner);
+void openSqlServerSourceWindow(document::LabelDocument& document, QWidget* owner);
 
 }  // namespace qb::app

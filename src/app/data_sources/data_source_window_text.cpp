@@ -71,7 +71,8 @@ bool baseNameHasDot(const QString& path) { return QFileInfo(path).completeBaseNa
 
 }  // namespace
 
-TextFileSourceWindow::TextFileSourceWindow(QWidget* parent) : FileSourceWindow(textFileProfile(), parent) {
+TextFileSourceWindow::TextFileSourceWindow(document::LabelDocument& document, QWidget* parent)
+    : FileSourceWindow(textFileProfile(), document, parent) {
   start();
 }
 
@@ -204,7 +205,7 @@ void TextFileSourceWindow::selectGroupRule() {
 void TextFileSourceWindow::readFromEdit() {
   const std::string name = typedName();
   if (name.empty()) return;
-  if (!sourceFileExists(openedPath(name))) {
+  if (!sourceFileExists(openedPath(document_, name))) {
     showMessage("文件打开失败！请检查文件路径是否正确。", platform::MessageIcon::Stop);
     return;
   }
@@ -218,7 +219,7 @@ void TextFileSourceWindow::loadPreview(const std::string& gbkName) {
   if (code >= 0)
     state_.separator = separatorOfCode(code, platform::fromQString(otherSeparator_->text()),
                                        platform::fromQString(groupRule_->text()));
-  const std::string path = openedPath(gbkName);
+  const std::string path = openedPath(document_, gbkName);
   const TextFilePreview read = readTextFilePreview(path, {code, state_.separator});
   if (!read.refusal.empty()) showMessage(platform::gbkToUtf8(read.refusal), platform::MessageIcon::Stop);
   state_.recordCount = read.recordCount;
@@ -248,12 +249,13 @@ void TextFileSourceWindow::loadPreview(const std::string& gbkName) {
 // OK waits for a read under way, and a name with a dot in it is refused
 // (the browse has said so).
 StoreStep TextFileSourceWindow::beforeStore(const std::string& name) {
-  if (state_.readingFile || baseNameHasDot(platform::toQString(openedPath(name)))) return StoreStep::Stay;
+  if (state_.readingFile || baseNameHasDot(platform::toQString(openedPath(document_, name))))
+    return StoreStep::Stay;
   return StoreStep::Store;
 }
 
 void TextFileSourceWindow::store(document::DataSourceDef& def, const std::string& name) {
-  const std::string path = openedPath(name);
+  const std::string path = openedPath(document_, name);
   // A preview of another file or another cut is not this file's: read it.
   if (state_.fieldNames.empty() || state_.readPath != path || state_.readCode != checkedCode())
     loadPreview(name);
@@ -279,6 +281,8 @@ void TextFileSourceWindow::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
-void openTextFileSourceWindow(QWidget* owner) { runFileSourceWindow<TextFileSourceWindow>(owner); }
+void openTextFileSourceWindow(document::LabelDocument& document, QWidget* owner) {
+  runFileSourceWindow<TextFileSourceWindow>(document, owner);
+}
 
 }  // namespace qb::app

@@ -13,6 +13,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace qb::document {
+struct LabelDocument;
+}
+
 namespace qb::app {
 
 // What the window holds while it is open: the last read. It lives and
@@ -31,7 +35,7 @@ class TextFileSourceWindow : public FileSourceWindow {
   Q_OBJECT
 
  public:
-  explicit TextFileSourceWindow(QWidget* parent = nullptr);
+  explicit TextFileSourceWindow(document::LabelDocument& document, QWidget* parent = nullptr);
 
   // The window's handlers, also run by the tests.
   void readFromEdit();
@@ -64,6 +68,6 @@ class TextFileSourceWindow : public FileSourceWindow {
   TextFileWindowState state_;
 };
 
-void openTextFileSourceWindow(QWidget* owner);
+void openTextFileSourceWindow(document::LabelDocument& document, QWidget* owner);
 
 }  // namespace qb::app

@@ -8,16 +8,22 @@
 
 class QWidget;
 
+namespace qb::document {
+struct LabelDocument;
+}
+
 namespace qb::app {
 
+class Designer;
+
 // Opens the window of `kind` (a DataSourceKind code; a code outside 1 to 11
-// opens the text-file window) for the current object, owned by `owner`
-// (standing alone without one). False when the current object is no data-source object
-// or the kind has no window.
-bool openDataSourceWindow(int kind, QWidget* owner = nullptr);
+// opens the text-file window) for the current object of `document`, owned
+// by `owner` (standing alone without one). False when the current object is
+// no data-source object or the kind has no window.
+bool openDataSourceWindow(document::LabelDocument& document, int kind, QWidget* owner = nullptr);
 
 // "openDataSourceWindow", the argument being the kind: the window opens
-// over the main window.
-void registerDataSourceWindowCommands(const FrameWindowSource& frame);
+// over the main window, for the designer's label.
+void registerDataSourceWindowCommands(Designer& designer, const FrameWindowSource& frame);
 
 }  // namespace qb::app

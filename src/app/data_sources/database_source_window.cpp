@@ -61,8 +61,9 @@ QString countText(CountWording wording, std::int32_t n) {
   return {};
 }
 
-DatabaseSourceWindow::DatabaseSourceWindow(const DatabaseWindowProfile& profile, QWidget* parent)
-    : SourceWindow(*profile.name, parent), profile_(profile), work_(this) {}
+DatabaseSourceWindow::DatabaseSourceWindow(const DatabaseWindowProfile& profile,
+                                           document::LabelDocument& document, QWidget* parent)
+    : SourceWindow(*profile.name, document, parent), profile_(profile), work_(this) {}
 
 DatabaseSourceWindow::~DatabaseSourceWindow() { dropConnection(); }
 
@@ -119,7 +120,7 @@ std::string DatabaseSourceWindow::connectionText() const {
   def.kind = profile_.kind;
   storeConnection(def);
   // A file kind's relative name is read beside the label file.
-  return data::connectionText(def, labelDocument().currentFilePath);
+  return data::connectionText(def, document_.currentFilePath);
 }
 
 std::string DatabaseSourceWindow::currentTable() const {
@@ -364,7 +365,7 @@ bool DatabaseSourceWindow::statementReady() {
 
 void DatabaseSourceWindow::confirm() {
   if (!canStore()) {
-    withdrawSourceKind(profile_.withdrawRefillsPickers);
+    withdrawSourceKind(document_, profile_.withdrawRefillsPickers);
     accept();
     return;
   }
@@ -393,7 +394,7 @@ void DatabaseSourceWindow::confirm() {
   if (!sample) return;
   // A failed sample read leaves no other source's samples behind.
   def.sampleValues = *sample;
-  storeWorkingDefinition();
+  storeWorkingDefinition(document_);
   accept();
 }
 
@@ -412,7 +413,7 @@ void DatabaseSourceWindow::closeEvent(QCloseEvent* event) {
 }
 
 void DatabaseSourceWindow::restoreStored() {
-  const document::DataSourceDef* edited = editedSourceDefinition();
+  const document::DataSourceDef* edited = editedSourceDefinition(document_);
   if (!edited || edited->kind != profile_.kind) return;
   document::DataSourceDef stored = *edited;
   const SourceSelection s = selection(stored);

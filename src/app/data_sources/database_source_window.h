@@ -119,7 +119,8 @@ class DatabaseSourceWindow : public SourceWindow {
   void reject() override;
 
  protected:
-  explicit DatabaseSourceWindow(const DatabaseWindowProfile& profile, QWidget* parent);
+  DatabaseSourceWindow(const DatabaseWindowProfile& profile, document::LabelDocument& document,
+                       QWidget* parent);
   // Builds the window around the kind's connection group; the kind's
   // constructor calls it.
   void build();
@@ -185,12 +186,12 @@ class DatabaseSourceWindow : public SourceWindow {
   std::optional<QString> ranStatement_;
 };
 
-// Runs a window of the kind modally for the current data-source object.
-// The window shows first, then connects again to a stored source; a window
-// cancelled meanwhile is not run.
+// Runs a window of the kind modally for the current data-source object of
+// `document`. The window shows first, then connects again to a stored
+// source; a window cancelled meanwhile is not run.
 template <typename Window>
-void runSourceWindow(QWidget* owner) {
-  Window window(owner);
+void runSourceWindow(document::LabelDocument& document, QWidget* owner) {
+  Window window(document, owner);
   window.show();
   window.restoreStored();
   if (window.isVisible()) window.exec();

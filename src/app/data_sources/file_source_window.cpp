@@ -21,13 +21,14 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 }  // namespace
 
-FileSourceWindow::FileSourceWindow(const FileSourceProfile& profile, QWidget* parent)
-    : SourceWindow(*profile.name, parent), profile_(profile) {}
+FileSourceWindow::FileSourceWindow(const FileSourceProfile& profile, document::LabelDocument& document,
+                                   QWidget* parent)
+    : SourceWindow(*profile.name, document, parent), profile_(profile) {}
 
 void FileSourceWindow::start() {
   build();
   translateNewWindow(this);
-  const document::DataSourceDef* edited = editedSourceDefinition();
+  const document::DataSourceDef* edited = editedSourceDefinition(document_);
   if (!edited) return;
   // A copy: restoring reads the file again and may store on the way.
   if (edited->kind == profile_.kind) restore(document::DataSourceDef(*edited));
@@ -60,21 +61,21 @@ void FileSourceWindow::confirm() {
       reject();
       return;
     case StoreStep::Withdraw:
-      withdrawSourceKind();
+      withdrawSourceKind(document_);
       accept();
       return;
     case StoreStep::Store:
       break;
   }
-  if (name.empty() || !sourceFileExists(openedPath(name))) {
-    withdrawSourceKind();
+  if (name.empty() || !sourceFileExists(openedPath(document_, name))) {
+    withdrawSourceKind(document_);
     accept();
     return;
   }
   document::DataSourceDef& def = workingSourceDefinition();
   def.kind = profile_.kind;
   store(def, name);
-  storeWorkingDefinition();
+  storeWorkingDefinition(document_);
   afterStore();
   accept();
 }

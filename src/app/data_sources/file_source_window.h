@@ -53,7 +53,7 @@ class FileSourceWindow : public SourceWindow {
   void confirm();
 
  protected:
-  FileSourceWindow(const FileSourceProfile& profile, QWidget* parent);
+  FileSourceWindow(const FileSourceProfile& profile, document::LabelDocument& document, QWidget* parent);
   // Run by the kind's constructor: the controls, their translation, and a
   // stored definition of the kind shown as it was stored.
   void start();
@@ -84,10 +84,11 @@ class FileSourceWindow : public SourceWindow {
   QPushButton* browse_ = nullptr;
 };
 
-// Runs a window of the kind modally for the current data-source object.
+// Runs a window of the kind modally for the current data-source object of
+// `document`.
 template <typename Window>
-void runFileSourceWindow(QWidget* owner) {
-  Window window(owner);
+void runFileSourceWindow(document::LabelDocument& document, QWidget* owner) {
+  Window window(document, owner);
   window.exec();
 }
 

@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "app/data_sources/data_source_combos.h"
-#include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/frame/services.h"
 #include "data/sources/source_lists.h"
@@ -16,10 +15,10 @@
 namespace qb::app {
 namespace {
 
-void afterChange(bool refillPickers) {
+void afterChange(document::LabelDocument& document, bool refillPickers) {
   if (data::sourceWizardFlags().active) return;
   if (refillPickers) refillDataSourceCombos(false);
-  data::repairSourceBindings(labelDocument());
+  data::repairSourceBindings(document);
   // A window opened without the designer's canvas has nothing to redraw.
   redrawDesignCanvas();
   takeFrameSnapshot();
@@ -29,8 +28,7 @@ void afterChange(bool refillPickers) {
 
 document::DataSourceDef& workingSourceDefinition() { return editor::toolDefaults().dataSource; }
 
-document::DataSourceDef* editedSourceDefinition() {
-  document::LabelDocument& doc = labelDocument();
+document::DataSourceDef* editedSourceDefinition(document::LabelDocument& doc) {
   const int current = doc.currentObject;
   if (current <= 0 || current > int(doc.objectList.size())) return nullptr;
   document::LabelObject& object = doc.objectList[std::size_t(current - 1)].object;
@@ -45,8 +43,8 @@ std::string trimmedName(std::string_view gbkText) {
   return std::string(gbkText.substr(first, last - first + 1));
 }
 
-std::string openedPath(std::string_view gbkName) {
-  return platform::resolveStoredPath(trimmedName(gbkName), labelDocument().currentFilePath);
+std::string openedPath(const document::LabelDocument& document, std::string_view gbkName) {
+  return platform::resolveStoredPath(trimmedName(gbkName), document.currentFilePath);
 }
 
 bool sourceFileExists(const std::string& path) {
@@ -56,14 +54,14 @@ bool sourceFileExists(const std::string& path) {
   return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
-void storeWorkingDefinition() {
-  if (document::DataSourceDef* def = editedSourceDefinition()) *def = workingSourceDefinition();
-  afterChange(true);
+void storeWorkingDefinition(document::LabelDocument& document) {
+  if (document::DataSourceDef* def = editedSourceDefinition(document)) *def = workingSourceDefinition();
+  afterChange(document, true);
 }
 
-void withdrawSourceKind(bool refillPickers) {
-  if (document::DataSourceDef* def = editedSourceDefinition()) def->kind = 0;
-  afterChange(refillPickers);
+void withdrawSourceKind(document::LabelDocument& document, bool refillPickers) {
+  if (document::DataSourceDef* def = editedSourceDefinition(document)) def->kind = 0;
+  afterChange(document, refillPickers);
 }
 
 }  // namespace qb::app

@@ -6,7 +6,9 @@
 
 namespace qb::app {
 
-SourceWindow::SourceWindow(const platform::WindowName& name, QWidget* parent) : QDialog(parent) {
+SourceWindow::SourceWindow(const platform::WindowName& name, document::LabelDocument& document,
+                           QWidget* parent)
+    : QDialog(parent), document_(document) {
   prepareSourceWindow(this, name);
 }
 

@@ -10,17 +10,23 @@
 #include "app/data_sources/source_window_parts.h"
 #include "platform/ui/window_names.h"
 
+namespace qb::document {
+struct LabelDocument;
+}
+
 namespace qb::app {
 
 class SourceWindow : public QDialog {
   Q_OBJECT
 
  protected:
-  SourceWindow(const platform::WindowName& name, QWidget* parent);
+  // `document`: the label whose current data-source object the window edits.
+  SourceWindow(const platform::WindowName& name, document::LabelDocument& document, QWidget* parent);
 
   // Builds the parts of `profile`; the window's own group is built before.
   void buildParts(const SourcePartsProfile& profile, RecordRangeHooks hooks);
 
+  document::LabelDocument& document_;
   SourceParts parts_;
 };
 

@@ -3,10 +3,15 @@
 
 class QWidget;
 
+namespace qb::document {
+struct LabelDocument;
+}
+
 namespace qb::app {
 
-// Runs a kind's window modally, owned by `owner`.
-using DataSourceWindowOpener = void (*)(QWidget* owner);
+// Runs a kind's window modally over the current object of `document`, owned
+// by `owner`.
+using DataSourceWindowOpener = void (*)(document::LabelDocument& document, QWidget* owner);
 
 // The opener of `kind`; a code outside 1 to 11 takes the text-file window's.
 // Null for a kind whose window is not built.

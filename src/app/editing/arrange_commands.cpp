@@ -58,7 +58,7 @@ const std::map<int, Operation>& alignOperations() {
 }
 
 bool canvasReady(Designer& designer) {
-  FrameWindow* w = currentFrameWindow();
+  FrameWindow* w = designer.frameWindow();
   return w && w->canvasEnabled() && designer.editor().attached();
 }
 

@@ -19,7 +19,7 @@ namespace qb::app {
 namespace {
 
 bool editingAllowed(Designer& designer) {
-  FrameWindow* w = currentFrameWindow();
+  FrameWindow* w = designer.frameWindow();
   return w && w->canvasEnabled() && designer.document().documentOpen != 0 && designer.editor().attached();
 }
 
@@ -43,7 +43,7 @@ void runCutCommand(Designer& designer) {
   showPasteState();
   designer.editor().editing().hoverHandle = 0;
   showLabelPageReadouts(designer);
-  showSelectionInPanel();
+  showSelectionInPanel(designer);
 }
 
 void runCopyCommand(Designer& designer) {
@@ -58,7 +58,7 @@ void runPasteCommand(Designer& designer) {
   takeFrameSnapshot();
   showPositionReadout(designer);
   pointerToolAfterCommand(designer);
-  showSelectionInPanel();
+  showSelectionInPanel(designer);
 }
 
 void runDuplicateCommand(Designer& designer) {

@@ -17,9 +17,9 @@
 namespace qb::app {
 namespace {
 
-void redraw() {
+void redraw(Designer& designer) {
   if (!redrawDesignCanvas())
-    if (FrameWindow* w = currentFrameWindow()) w->widget().update();
+    if (FrameWindow* w = designer.frameWindow()) w->widget().update();
 }
 
 int lock(editor::CanvasEditor& editor) { return editor.lockSelection(); }
@@ -31,19 +31,19 @@ int show(editor::CanvasEditor& editor) { return editor.showSelection(); }
 }  // namespace
 
 void showLabelPageReadouts(Designer& designer) {
-  FrameWindow* w = currentFrameWindow();
+  FrameWindow* w = designer.frameWindow();
   if (!w) return;
   designer.editor().fillPropertyPanel(0);
   w->clearPositionReadouts();
 }
 
-void showSelectionInPanel() {
-  if (FrameWindow* w = currentFrameWindow()) w->documentViews().selectionChanged();
+void showSelectionInPanel(Designer& designer) {
+  if (FrameWindow* w = designer.frameWindow()) w->documentViews().selectionChanged();
 }
 
 void showPositionReadout(Designer& designer) {
   designer.editor().showPositionReadout();
-  if (FrameWindow* w = currentFrameWindow()) w->refreshToolbarStates();
+  if (FrameWindow* w = designer.frameWindow()) w->refreshToolbarStates();
 }
 
 void refillDataSourceChoices(Designer& designer) {
@@ -57,10 +57,10 @@ void runDeleteCommand(Designer& designer) {
   // Objects bound to a data source that went with the deletion fall back to fixed content.
   data::repairSourceBindings(doc);
   refillDataSourceChoices(designer);
-  redraw();
+  redraw(designer);
   takeFrameSnapshot();
   showLabelPageReadouts(designer);
-  showSelectionInPanel();
+  showSelectionInPanel(designer);
 }
 
 void runFlagCommand(Designer& designer, int (*operation)(editor::CanvasEditor&)) {

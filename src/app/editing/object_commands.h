@@ -19,7 +19,7 @@ void runDeleteCommand(Designer& designer);
 void showLabelPageReadouts(Designer& designer);
 // The property pages and the object combo on what is selected: the one
 // object's page, else the label page's.
-void showSelectionInPanel();
+void showSelectionInPanel(Designer& designer);
 // The position readouts of the selection (every change of the selection
 // ends here); the toolbar buttons that act on a selection follow it.
 void showPositionReadout(Designer& designer);

@@ -2,10 +2,11 @@
 // The designer's own objects over its document: the design context (the
 // document, the driver resolution it is designed for, the canvas's zoom),
 // the canvas editor that edits it, the property editor that takes the
-// panel's values back to its objects, and the print run that its print,
-// preview, print settings and export windows share. The shell makes the
-// program's one, once, and hands it to the main window and to the commands
-// it registers; a window or command works on the one it is given.
+// panel's values back to its objects, the print run that its print,
+// preview, print settings and export windows share, and the main window
+// that shows it. The shell makes the program's one, once, and hands it to
+// the main window and to the commands it registers; a window or command
+// works on the one it is given.
 #include "document/label_document.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/properties/object_property_editor.h"
@@ -13,6 +14,8 @@
 #include "render/design_context.h"
 
 namespace qb::app {
+
+class FrameWindow;
 
 class Designer {
  public:
@@ -26,12 +29,18 @@ class Designer {
   editor::CanvasEditor& editor() { return editor_; }
   editor::ObjectPropertyEditor& properties() { return properties_; }
   print::PrintRun& printRun() { return run_; }
+  // The main window showing the document: set by the main window as it
+  // becomes the program's and taken away with it; nullptr between, and in a
+  // run that never made one.
+  FrameWindow* frameWindow() const { return frameWindow_; }
+  void setFrameWindow(FrameWindow* window) { frameWindow_ = window; }
 
  private:
   render::DesignContext design_;
   editor::CanvasEditor editor_;
   editor::ObjectPropertyEditor properties_;
   print::PrintRun run_;
+  FrameWindow* frameWindow_ = nullptr;
 };
 
 // The program's one designer, over the program's document, made by the

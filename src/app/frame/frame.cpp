@@ -8,11 +8,6 @@
 #include "editor/properties/object_property_editor.h"
 
 namespace qb::app {
-namespace {
-
-FrameWindow* theFrameWindow = nullptr;
-
-}  // namespace
 
 FrameState& frameState() {
   static FrameState state;
@@ -21,16 +16,15 @@ FrameState& frameState() {
 
 document::LabelDocument& labelDocument() { return document::labelDocument(); }
 
-FrameWindow* currentFrameWindow() { return theFrameWindow; }
-void setCurrentFrameWindow(FrameWindow* window) { theFrameWindow = window; }
+FrameWindow* currentFrameWindow() { return programDesigner().frameWindow(); }
 
 void focusCanvasUnlessEditing() {
   // The in-place text editor is placed again at the new zoom and keeps the focus.
   if (programDesigner().properties().repositionTextEditor() != 0) return;
-  if (FrameWindow* w = currentFrameWindow()) w->focusCanvas();
+  if (FrameWindow* w = programDesigner().frameWindow()) w->focusCanvas();
 }
 
-QWidget* dialogParent() { return parentWidgetOf(theFrameWindow); }
+QWidget* dialogParent() { return parentWidgetOf(currentFrameWindow()); }
 
 platform::MessageAnswer showMessage(std::string_view utf8Text, platform::MessageIcon icon,
                                     platform::MessageButtons buttons) {

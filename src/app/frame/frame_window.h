@@ -75,13 +75,12 @@ class FrameWindow {
 // that never needed it.
 using FrameWindowSource = std::function<FrameWindow*()>;
 
-// The main window of this moment, for code that every part of the program
-// reaches without a caller to hand it over (the undo history's views, the
-// shared checks of the editing commands); a command or window gets it as
-// a parameter instead. nullptr while there is none.
+// The main window of this moment, the program's designer's
+// (Designer::frameWindow), for code that every part of the program reaches
+// without a caller to hand it over (the undo history's views, the modal
+// parent of a message); a command or window takes it from the designer or
+// the window it is given instead. nullptr while there is none.
 FrameWindow* currentFrameWindow();
-// Set by the main window as it is made and taken away; nullptr between.
-void setCurrentFrameWindow(FrameWindow* window);
 
 // After a toolbar button or a print: the focus goes back to the design
 // canvas, unless the in-place text editor, placed again at the new zoom,

@@ -24,10 +24,11 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 // The closed label's objects, guides, page and settings go; the label's
 // properties, the zoom and the undo history stay (nothing reaches the
 // history while no label is open).
-void emptyDocument(document::LabelDocument& document, CanvasHost* window) {
+void emptyDocument(Designer& designer, CanvasHost* window) {
+  document::LabelDocument& document = designer.document();
   document.currentFilePath.clear();
   document.currentObject = 0;
-  programDesigner().editor().editing().selectedGuide = 0;
+  designer.editor().editing().selectedGuide = 0;
   document.selection.clear();
   document.objectList.clear();
   document.guideLines.clear();
@@ -77,11 +78,11 @@ void showNoLabel(CanvasHost& window) {
   views.historyStepsChanged(false, false);
 }
 
-void closeLabelCommand() {
-  if (!askSaveChanges()) return;
-  CanvasHost* window = currentCanvasHost();
+void closeLabelCommand(Designer& designer, FrameWindow* frame) {
+  if (!askSaveChanges(designer.document(), frame)) return;
+  CanvasHost* window = canvasHostOf(frame);
   if (window) window->widget().setWindowTitle(translateText(u("Quilbar 通用条码标签设计系统")));
-  emptyDocument(labelDocument(), window);
+  emptyDocument(designer, window);
   if (window) showNoLabel(*window);
 }
 

@@ -14,14 +14,8 @@
 namespace qb::app {
 namespace {
 
-template <typename T>
-T* panelControl(platform::ControlName name) {
-  FrameWindow* window = currentFrameWindow();
-  return window ? window->control<T>(name) : nullptr;
-}
-
-void enableMagnification(bool enabled) {
-  auto* combo = panelControl<QComboBox>(editor::panel::条码缩放组合框);
+void enableMagnification(FrameWindow& window, bool enabled) {
+  auto* combo = window.control<QComboBox>(editor::panel::条码缩放组合框);
   if (!combo) return;
   combo->setEnabled(enabled);
   if (enabled || combo->count() == 0) return;
@@ -29,8 +23,8 @@ void enableMagnification(bool enabled) {
   combo->setCurrentIndex(0);
 }
 
-void fillRatios(const std::vector<std::string>& items, int selected) {
-  auto* combo = panelControl<QComboBox>(editor::panel::条码比率组合框);
+void fillRatios(FrameWindow& window, const std::vector<std::string>& items, int selected) {
+  auto* combo = window.control<QComboBox>(editor::panel::条码比率组合框);
   if (!combo) return;
   SuppressControlEvents guard;
   combo->clear();
@@ -38,8 +32,8 @@ void fillRatios(const std::vector<std::string>& items, int selected) {
   if (selected >= 0 && selected < combo->count()) combo->setCurrentIndex(selected);
 }
 
-void writeModuleWidth(bool twoD, float mils) {
-  auto* box = panelControl<QLineEdit>(twoD ? editor::panel::二维条码窄单元值 : editor::panel::条码窄单元值);
+void writeModuleWidth(FrameWindow& window, bool twoD, float mils) {
+  auto* box = window.control<QLineEdit>(twoD ? editor::panel::二维条码窄单元值 : editor::panel::条码窄单元值);
   if (!box) return;
   SuppressControlEvents guard;
   box->setText(QString::fromStdString(platform::formatG(mils, 7)));
@@ -64,12 +58,20 @@ print::DriverHooks messageDriverHooks() {
   return hooks;
 }
 
-print::DriverHooks frameDriverHooks() {
+print::DriverHooks frameDriverHooks(FrameWindow* window) {
   print::DriverHooks hooks = messageDriverHooks();
   hooks.designChanged = redrawWithSnapshot;
-  hooks.magnificationEnabled = enableMagnification;
-  hooks.ratioList = fillRatios;
-  hooks.currentModuleWidth = writeModuleWidth;
+  // Without a window there is no panel to show the decisions in; the hooks
+  // are given all the same, so that the check runs the same steps.
+  hooks.magnificationEnabled = [window](bool enabled) {
+    if (window) enableMagnification(*window, enabled);
+  };
+  hooks.ratioList = [window](const std::vector<std::string>& items, int selected) {
+    if (window) fillRatios(*window, items, selected);
+  };
+  hooks.currentModuleWidth = [window](bool twoD, float mils) {
+    if (window) writeModuleWidth(*window, twoD, mils);
+  };
   return hooks;
 }
 

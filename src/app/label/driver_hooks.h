@@ -6,7 +6,11 @@
 
 namespace qb::app {
 
-print::DriverHooks frameDriverHooks();
+class FrameWindow;
+
+// Over the panel of the main window `window` (nullptr: no panel to show
+// the decisions in, only the questions, the notices and the redraw).
+print::DriverHooks frameDriverHooks(FrameWindow* window);
 // The questions and notices alone, for a print without the designer.
 print::DriverHooks messageDriverHooks();
 

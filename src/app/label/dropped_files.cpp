@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "app/frame/blocking_windows.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame_window.h"
 #include "app/label/file_commands.h"
 #include "app/label/shut_down.h"
@@ -49,11 +50,11 @@ DroppedFiles::DroppedFiles(FrameWindow& window) : QObject(&window.widget()), win
 
 void DroppedFiles::handleFileDrop(const std::string& text) {
   if (dropsBlockedByWindow() || !isOneLabelFile(text)) return;
-  LabelFileOpening opening;
+  LabelFileOpening opening(window_.designer());
   closeNewLabelWindow();
   // A modified label is offered for saving before it is replaced (by
   // another file or its own file read again), and cancelling keeps it.
-  if (askSaveChanges()) {
+  if (askSaveChanges(window_.designer().document(), &window_)) {
     // The file is read whole before the label changes: a file that does
     // not open leaves the current label, its objects and guides untouched.
     openLabelAndShow(window_, text);

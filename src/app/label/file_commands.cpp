@@ -62,8 +62,6 @@ void focusCanvas(FrameWindow* w) {
 
 }  // namespace
 
-bool openLabelWithCodec(std::string& path) { return openLabelWithCodecInto(path, labelDocument()); }
-
 std::string fileExtensionLower(const std::string& path) {
   size_t dot = path.rfind('.');
   if (dot == std::string::npos) return {};
@@ -71,7 +69,7 @@ std::string fileExtensionLower(const std::string& path) {
 }
 
 StartupHooks& startupHooks() {
-  static StartupHooks hooks{openLabelWithCodec};
+  static StartupHooks hooks{openLabelWithCodecInto};
   return hooks;
 }
 
@@ -91,27 +89,29 @@ file::OpenOptions frameOpenOptions() {
   return options;
 }
 
-void checkDriverOfOpenedLabel(render::DesignContext& design) {
-  print::DriverHooks hooks = frameDriverHooks();
+void checkDriverOfOpenedLabel(Designer& designer) {
+  print::DriverHooks hooks = frameDriverHooks(designer.frameWindow());
   hooks.labelBeingOpened = true;
-  print::checkPrinterDriverResolution(design, print::DriverCheckMode::LabelOpened, 0, hooks);
+  print::checkPrinterDriverResolution(designer.design(), print::DriverCheckMode::LabelOpened, 0, hooks);
 }
 
-LabelFileOpening::LabelFileOpening() : previous_(programDesigner().editor().editing().openingLabelFile) {
-  programDesigner().editor().editing().openingLabelFile = 1;
+LabelFileOpening::LabelFileOpening(Designer& designer)
+    : designer_(designer), previous_(designer.editor().editing().openingLabelFile) {
+  designer_.editor().editing().openingLabelFile = 1;
 }
 
-LabelFileOpening::~LabelFileOpening() { programDesigner().editor().editing().openingLabelFile = previous_; }
+LabelFileOpening::~LabelFileOpening() { designer_.editor().editing().openingLabelFile = previous_; }
 
 bool openLabelAndShow(FrameWindow& window, std::string path, const OpenedLabelSteps& steps) {
-  LabelFileOpening opening;
-  if (!startupHooks().openLabel(path)) return false;
+  LabelFileOpening opening(window.designer());
+  if (!startupHooks().openLabel(path, window.designer().document())) return false;
   showOpenedLabel(window, path, steps);
   return true;
 }
 
 void showOpenedLabel(FrameWindow& window, const std::string& path, const OpenedLabelSteps& steps) {
-  document::LabelDocument& document = labelDocument();
+  Designer& designer = window.designer();
+  document::LabelDocument& document = designer.document();
   document.documentOpen = 1;
   // The label was saved with an object chosen; the opened label starts
   // with none.
@@ -122,19 +122,19 @@ void showOpenedLabel(FrameWindow& window, const std::string& path, const OpenedL
   document.currentFilePath = path;
   // The gestures of the old label end with it: no guide chosen, no gesture
   // under way.
-  render::EditingState& editing = programDesigner().editor().editing();
+  render::EditingState& editing = designer.editor().editing();
   editing.selectedGuide = 0;
   editing.gestureMode = render::kPointerMode;
   if (steps.pointerTool) editing.toolMode = render::kPointerMode;
   window.widget().setUpdatesEnabled(false);
-  checkDriverOfOpenedLabel(programDesigner().design());
+  checkDriverOfOpenedLabel(designer);
   if (services().refreshAfterLoad) services().refreshAfterLoad();
   // The undo snapshots refer to the label's pictures by their place in the
   // picture pool.
   render::collectPictureData(document);
   window.widget().setUpdatesEnabled(true);
   resetHistory();
-  if (steps.addToRecentFiles) addRecentFile(path);
+  if (steps.addToRecentFiles) addRecentFile(path, &window);
   window.showDocumentCaption();
   window.focusCanvas();
   if (document.designHeader.showTipOnOpen) showLabelTip(document);
@@ -156,27 +156,27 @@ std::optional<std::string> chooseLabelFile() {
   return platform::fromQString(*chosen);
 }
 
-std::optional<std::string> chooseLabelToOpen() {
-  if (!askSaveChanges()) return std::nullopt;
+std::optional<std::string> chooseLabelToOpen(FrameWindow& window) {
+  if (!askSaveChanges(window.designer().document(), &window)) return std::nullopt;
   return chooseLabelFile();
 }
 
 void openLabelCommand(FrameWindow* w) {
-  if (!w || !askSaveChanges()) return;
-  LabelFileOpening opening;
+  if (!w || !askSaveChanges(w->designer().document(), w)) return;
+  LabelFileOpening opening(w->designer());
   if (std::optional<std::string> chosen = chooseLabelFile()) openChosenLabel(*w, *chosen);
   w->focusCanvas();
 }
 
 void saveLabelCommand(FrameWindow* w) {
-  if (!canvasUsable(w) || labelDocument().documentOpen == 0) return;
-  if (!saveLabelToItsPath()) return;
+  if (!canvasUsable(w)) return;
+  document::LabelDocument& document = w->designer().document();
+  if (document.documentOpen == 0 || !saveLabelToItsPath(document, w)) return;
   resetHistory();
   focusCanvas(w);
 }
 
-bool saveAsCommand() {
-  FrameWindow* w = currentFrameWindow();
+bool saveAsCommand(document::LabelDocument& document, FrameWindow* w) {
   platform::FileRequest request;
   request.save = true;
   request.title = translateText(u("另存为"));
@@ -186,7 +186,6 @@ bool saveAsCommand() {
   bool saved = false;
   if (chosen) {
     std::string path = platform::fromQString(*chosen);
-    document::LabelDocument& document = labelDocument();
     if (!file::saveLabelFile(path, document)) {
       reportSaveFailure(path);
       return false;
@@ -195,21 +194,22 @@ bool saveAsCommand() {
     document.currentFilePath = path;
     markHistorySaved();
     if (w) w->showDocumentCaption();
-    addRecentFile(path);
+    addRecentFile(path, w);
     saved = true;
   }
   if (w) w->focusCanvas();
   return saved;
 }
 
-void registerFileCommands(const FrameWindowSource& frame) {
+void registerFileCommands(Designer& designer, const FrameWindowSource& frame) {
   const RoomCommands<Room::label> room;
+  document::LabelDocument& document = designer.document();
   room.add(Command::openLabelCommand, [frame] { openLabelCommand(frame()); });
   room.add(Command::saveLabelCommand, [frame] { saveLabelCommand(frame()); });
-  room.add(Command::closeLabelCommand, closeLabelCommand);
-  room.add(Command::saveAsCommand, saveAsCommand);
-  room.add(Command::exitCommand, exitCommand);
-  room.add(Command::openRecentFile, openRecentFile);
+  room.add(Command::closeLabelCommand, [&designer, frame] { closeLabelCommand(designer, frame()); });
+  room.add(Command::saveAsCommand, [&document, frame] { saveAsCommand(document, frame()); });
+  room.add(Command::exitCommand, [&document, frame] { exitCommand(document, frame()); });
+  room.add(Command::openRecentFile, [frame](int n) { openRecentFile(frame(), n); });
 }
 
 }  // namespace qb::app

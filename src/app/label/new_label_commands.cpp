@@ -34,11 +34,9 @@ class MainWindowHost final : public newlabel::NewLabelHost {
   document::DocumentViews& documentViews() override { return window_.documentViews(); }
   void setWindowUpdates(bool on) override { window_.widget().setUpdatesEnabled(on); }
   // The new-label window makes its label in the designer's document.
-  void applyLabelDriver(document::LabelDocument&) override {
-    checkDriverOfOpenedLabel(programDesigner().design());
-  }
+  void applyLabelDriver(document::LabelDocument&) override { checkDriverOfOpenedLabel(window_.designer()); }
   void resetGestureToolPanel() override {
-    editor::CanvasEditor& editor = programDesigner().editor();
+    editor::CanvasEditor& editor = window_.designer().editor();
     editor::resetToolPanel(editor, editor.editing().gestureTool);
   }
   void releaseSelectedGuide() override { window_.designer().editor().editing().selectedGuide = 0; }
@@ -52,22 +50,23 @@ class MainWindowHost final : public newlabel::NewLabelHost {
   file::OpenOptions templateReadOptions() override { return frameOpenOptions(); }
   void showOpenedLabel() override {
     if (services().refreshAfterLoad) services().refreshAfterLoad();
-    render::collectPictureData(labelDocument());
+    render::collectPictureData(window_.designer().document());
     resetHistory();
     window_.focusCanvas();
   }
   void showLabelTipIfAsked() override {
-    if (labelDocument().designHeader.showTipOnOpen == 1) showLabelTip(labelDocument());
+    const document::LabelDocument& document = window_.designer().document();
+    if (document.designHeader.showTipOnOpen == 1) showLabelTip(document);
   }
   void openHelpTopic(std::string_view topic) override { qb::app::openHelpTopic(topic); }
-  std::optional<std::string> chooseLabelToOpen() override { return qb::app::chooseLabelToOpen(); }
+  std::optional<std::string> chooseLabelToOpen() override { return qb::app::chooseLabelToOpen(window_); }
 
  private:
   FrameWindow& window_;
 };
 
-print::DriverHooks quietDriverHooks() {
-  print::DriverHooks hooks = frameDriverHooks();
+print::DriverHooks quietDriverHooks(FrameWindow& window) {
+  print::DriverHooks hooks = frameDriverHooks(&window);
   hooks.labelBeingOpened = true;
   return hooks;
 }
@@ -81,13 +80,13 @@ std::unique_ptr<newlabel::NewLabelHost> mainWindowNewLabelHost(FrameWindow& wind
 void newLabelFromDefaultsCommand(FrameWindow* w) {
   if (!w) return;
   auto host = mainWindowNewLabelHost(*w);
-  newlabel::newLabelFromDefaults(programDesigner().design(), *host, quietDriverHooks());
+  newlabel::newLabelFromDefaults(w->designer().design(), *host, quietDriverHooks(*w));
 }
 
 void newLabelCommand(FrameWindow* w) {
-  if (!w || !w->canvasEnabled() || !askSaveChanges()) return;
+  if (!w || !w->canvasEnabled() || !askSaveChanges(w->designer().document(), w)) return;
   auto host = mainWindowNewLabelHost(*w);
-  newlabel::NewLabelWindow window(labelDocument(), *host, w->designer().printRun(), &w->widget());
+  newlabel::NewLabelWindow window(w->designer().document(), *host, w->designer().printRun(), &w->widget());
   translateNewWindow(&window);
   window.exec();
   // 打开 closed the window for another label file.
@@ -97,8 +96,7 @@ void newLabelCommand(FrameWindow* w) {
   }
 }
 
-void openLabelPropertiesWindow(QWidget* parent) {
-  document::LabelDocument& document = labelDocument();
+void openLabelPropertiesWindow(document::LabelDocument& document, QWidget* parent) {
   if (document.documentOpen == 0) return;
   newlabel::LabelPropertiesHooks hooks;
   hooks.takeSnapshot = takeFrameSnapshot;
@@ -108,9 +106,10 @@ void openLabelPropertiesWindow(QWidget* parent) {
   window.exec();
 }
 
-void installNewLabelCommands(const FrameWindowSource& frame) {
+void installNewLabelCommands(Designer& designer, const FrameWindowSource& frame) {
   const RoomCommands<Room::label> room;
-  room.add(Command::openLabelPropertiesWindow, [frame] { openLabelPropertiesWindow(parentWidgetOf(frame)); });
+  room.add(Command::openLabelPropertiesWindow,
+           [&designer, frame] { openLabelPropertiesWindow(designer.document(), parentWidgetOf(frame)); });
   room.add(Command::newLabelCommand, [frame] { newLabelCommand(frame()); });
 }
 

@@ -9,7 +9,13 @@
 
 class QWidget;
 
+namespace qb::document {
+struct LabelDocument;
+}
+
 namespace qb::app {
+
+class Designer;
 
 // What the new label asks of the main window.
 std::unique_ptr<newlabel::NewLabelHost> mainWindowNewLabelHost(FrameWindow& window);
@@ -19,10 +25,10 @@ void newLabelFromDefaultsCommand(FrameWindow* frame);
 // 新建: asks to save a modified label, then shows the new-label window.
 void newLabelCommand(FrameWindow* frame);
 
-// 标签属性: the label-properties window, while a label is open.
-void openLabelPropertiesWindow(QWidget* parent);
+// 标签属性: the label-properties window of `document`, while a label is open.
+void openLabelPropertiesWindow(document::LabelDocument& document, QWidget* parent);
 
-// Registers 新建 and 标签属性.
-void installNewLabelCommands(const FrameWindowSource& frame);
+// Registers 新建 and 标签属性 over the designer's label.
+void installNewLabelCommands(Designer& designer, const FrameWindowSource& frame);
 
 }  // namespace qb::app

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <algorithm>
 
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/label/file_commands.h"
@@ -48,8 +49,7 @@ QString recentCaption(int n, const std::string& path) {
 // screen reader lists every entry a menu holds, shown or not, and would
 // read "Recent2" … "Recent8". The shown ones stand in order before the
 // separator above 退出.
-void showInMenu(const std::vector<std::string>& files) {
-  FrameWindow* window = currentFrameWindow();
+void showInMenu(const std::vector<std::string>& files, FrameWindow* window) {
   if (!window) return;
   auto* menu = window->widget().findChild<QMenu*>(u(" 标签(&F) "));
   QAction* separator = separatorBeforeExit(*window);
@@ -67,9 +67,9 @@ void showInMenu(const std::vector<std::string>& files) {
 }
 
 // The changed list goes to the settings file and comes back from it.
-void storeAndReload(const std::vector<std::string>& files) {
+void storeAndReload(const std::vector<std::string>& files, FrameWindow* window) {
   writeRecentFiles(files);
-  loadRecentFiles();
+  loadRecentFiles(window);
 }
 
 void reportMissingLabel(const std::string& path) {
@@ -99,27 +99,26 @@ void writeRecentFiles(const std::vector<std::string>& files) {
   for (size_t k = 0; k < count; ++k) platform::storeSetting(keys[k], files[k]);
 }
 
-void loadRecentFiles() {
+void loadRecentFiles(FrameWindow* window) {
   memoryList() = readRecentFiles();
-  showInMenu(memoryList());
+  showInMenu(memoryList(), window);
 }
 
-void addRecentFile(const std::string& path) {
+void addRecentFile(const std::string& path, FrameWindow* window) {
   // From the master copy: a list never loaded in this run is not wiped.
   std::vector<std::string> files = readRecentFiles();
   // Only the first equal entry moves; a second one (a hand-edited file) stays.
   if (auto found = std::find(files.begin(), files.end(), path); found != files.end()) files.erase(found);
   files.insert(files.begin(), path);
-  storeAndReload(files);
+  storeAndReload(files, window);
   // The next file dialog starts beside the label the user works on.
   platform::rememberDialogFolder(platform::toQString(path));
   // The desktop's own list too: its file dialogs, file managers and docks.
   platform::addToDesktopRecentList(platform::toNativePath(path), "application/x-quilbar-label");
 }
 
-void openRecentFile(int n) {
+void openRecentFile(FrameWindow* window, int n) {
   std::vector<std::string> files = memoryList();
-  FrameWindow* window = currentFrameWindow();
   if (!window || n < 1 || n > static_cast<int>(files.size())) return;
   // The open label's own entry reads it again after the save question.
   const std::string path = files[size_t(n - 1)];
@@ -127,15 +126,15 @@ void openRecentFile(int n) {
   if (!file::fileExists(path)) {
     reportMissingLabel(path);
     files.erase(files.begin() + (n - 1));
-    storeAndReload(files);
+    storeAndReload(files, window);
     return;
   }
-  if (!askSaveChanges()) return;
+  if (!askSaveChanges(window->designer().document(), window)) return;
   // The entry goes to the top before the file is read, and stays there when
   // the file does not open.
   files.erase(files.begin() + (n - 1));
   files.insert(files.begin(), path);
-  storeAndReload(files);
+  storeAndReload(files, window);
   openLabelAndShow(*window, path, {.addToRecentFiles = false, .pointerTool = false});
 }
 

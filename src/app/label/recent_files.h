@@ -11,6 +11,8 @@
 
 namespace qb::app {
 
+class FrameWindow;
+
 inline constexpr int kRecentFileCount = platform::setting::kRecentFileCount;
 
 // The list as the settings file held it at the last loadRecentFiles.
@@ -22,18 +24,19 @@ std::vector<std::string> readRecentFiles();
 // Empties the eight keys, then writes the first eight entries under them.
 void writeRecentFiles(const std::vector<std::string>& files);
 // Reads the list from the settings file into memory and shows it in the
-// menu: item n captioned "&n" and the file name of entry n without folder and
-// extension, the items past the list and (for an empty list) the separator
-// before "退出(&Q)" hidden.
-void loadRecentFiles();
+// menu of the main window `window` (none: the list is read alone): item n
+// captioned "&n" and the file name of entry n without folder and extension,
+// the items past the list and (for an empty list) the separator before
+// "退出(&Q)" hidden.
+void loadRecentFiles(FrameWindow* window);
 // Puts `path` first (an equal entry, letter case counting, moves up from
-// where it stood), writes the list and shows it in the menu.
-void addRecentFile(const std::string& path);
+// where it stood), writes the list and shows it in the menu of `window`.
+void addRecentFile(const std::string& path, FrameWindow* window);
 
 // Recent1 to Recent8: opens entry n (from 1). The entry of the open label
 // does nothing; an entry whose file is gone (or is a folder) is reported and
 // dropped; otherwise, once the save question lets the label go, the entry
-// moves to the top and its label opens.
-void openRecentFile(int n);
+// moves to the top and its label opens in the main window `window`.
+void openRecentFile(FrameWindow* window, int n);
 
 }  // namespace qb::app

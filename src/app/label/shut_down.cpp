@@ -1,14 +1,10 @@
 #include "app/label/shut_down.h"
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <cerrno>
-#include <cstdio>
-#include <exception>
-#include <new>
 #include <string>
 
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/label_history.h"
@@ -17,9 +13,7 @@
 #include "file/label_file_writer.h"
 #include "platform/files.h"
 #include "platform/gbk_chars.h"
-#include "platform/partial_files.h"
 #include "platform/text.h"
-#include "print/run/print_mode.h"
 
 namespace qb::app {
 namespace {
@@ -30,10 +24,9 @@ using platform::MessageIcon;
 
 }  // namespace
 
-bool saveLabelToItsPath() {
-  document::LabelDocument& document = labelDocument();
+bool saveLabelToItsPath(document::LabelDocument& document, FrameWindow* window) {
   if (document.documentOpen == 0) return false;
-  if (document.currentFilePath.empty()) return saveAsCommand();
+  if (document.currentFilePath.empty()) return saveAsCommand(document, window);
   if (!file::saveLabelFile(document.currentFilePath, document)) {
     reportSaveFailure(document.currentFilePath);
     return false;
@@ -48,19 +41,18 @@ void reportSaveFailure(const std::string& path) {
               MessageIcon::Stop);
 }
 
-bool askSaveChanges() {
-  document::LabelDocument& document = labelDocument();
+bool askSaveChanges(document::LabelDocument& document, FrameWindow* window) {
   if (document.documentOpen == 0 || document.documentModified == 0) return true;
-  if (FrameWindow* w = currentFrameWindow(); w && !w->canvasEnabled()) return true;
+  if (window && !window->canvasEnabled()) return true;
   MessageAnswer answer =
       showMessage("当前标签已经被修改，请问是否保存？", MessageIcon::Question, MessageButtons::YesNoCancel);
   if (answer == MessageAnswer::Cancel) return false;
   if (answer == MessageAnswer::No) return true;
-  return saveLabelToItsPath();
+  return saveLabelToItsPath(document, window);
 }
 
-bool canCloseMainWindow() {
-  if (frameState().startingUp || !askSaveChanges()) return false;
+bool canCloseMainWindow(FrameWindow& window) {
+  if (frameState().startingUp || !askSaveChanges(window.designer().document(), &window)) return false;
   frameState().mainWindowClosing = true;
   return true;
 }
@@ -70,8 +62,8 @@ std::function<void(int exitCode)>& programEnd() {
   return end;
 }
 
-void exitCommand() {
-  if (!askSaveChanges()) return;
+void exitCommand(document::LabelDocument& document, FrameWindow* window) {
+  if (!askSaveChanges(document, window)) return;
   beforeExit();
   // exit, not quit: quit would close the main window and ask its question again.
   programEnd()(0);
@@ -84,63 +76,22 @@ std::string recoveryFilePath(const std::string& labelPath) {
   return stem + ".recovery.qbx";
 }
 
-bool fatalErrorHandler(int /*errorNumber*/, const std::string& /*errorText*/) {
+bool fatalErrorHandler(document::LabelDocument& document, int /*errorNumber*/,
+                       const std::string& /*errorText*/) {
   MessageAnswer answer = showMessage("程序异常错误，请及时联系我们！\n您是否保存之前的操作？",
                                      MessageIcon::Stop, MessageButtons::YesNo);
-  document::LabelDocument& document = labelDocument();
   if (answer == MessageAnswer::Yes && document.documentOpen) {
     // A label with a file is saved as 保存 saves it. One without asks for
     // no path while the program is failing: it goes to the recovery copy
     // in the program folder.
     if (!document.currentFilePath.empty()) {
-      saveLabelToItsPath();
+      saveLabelToItsPath(document, nullptr);
     } else if (const std::string path = recoveryFilePath({}); !file::saveLabelFile(path, document)) {
       reportSaveFailure(path);
     }
   }
   beforeExit();
   return true;
-}
-
-void reportJobOutOfMemory() {
-  // Written without allocating: the memory is gone.
-  static constexpr char kLine[] = "Quilbar: nothing was printed: the program ran out of memory\n";
-  [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, kLine, sizeof kLine - 1);
-}
-
-namespace {
-
-// A fault print mode cannot go on after: nothing asked, nothing partial left.
-[[noreturn]] void endUnattendedJob(bool outOfMemory, const std::string& text) {
-  platform::removeRegisteredPartialFiles();
-  if (outOfMemory) {
-    reportJobOutOfMemory();
-    ::_exit(print::kNothingPrintedExit);
-  }
-  std::fprintf(stderr, "Quilbar: %s %s\n", "程序异常错误，请及时联系我们！", text.c_str());
-  std::abort();
-}
-
-}  // namespace
-
-void installFatalErrorHandler() {
-  std::set_terminate([] {
-    std::string text;
-    bool outOfMemory = false;
-    if (auto current = std::current_exception()) {
-      try {
-        std::rethrow_exception(current);
-      } catch (const std::bad_alloc&) {
-        outOfMemory = true;
-      } catch (const std::exception& e) {
-        text = e.what();
-      } catch (...) {
-      }
-    }
-    if (frameState().unattendedJob) endUnattendedJob(outOfMemory, text);
-    fatalErrorHandler(0, text);
-    std::abort();
-  });
 }
 
 void beforeExit() {}

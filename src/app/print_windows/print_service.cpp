@@ -95,7 +95,7 @@ class EnginePrintService : public PrintService {
     QWidget* owner = parentWidgetOf(frame_);
     PrintProgressWindows progress(frame);
     InputPrintWindows input(owner);
-    print::PrintCommandOptions options = framePrintOptions(frameDriverHooks());
+    print::PrintCommandOptions options = framePrintOptions(frameDriverHooks(frame));
     // Nobody sees the progress window of an unattended run either.
     if (!request.unattended) {
       progress.progress().attach(options.hooks);
@@ -143,9 +143,9 @@ std::string& chosenPrinter() {
   return name;
 }
 
-bool printRefused(const document::LabelDocument& document) {
-  FrameWindow* w = currentFrameWindow();
-  return (w && w->inPlaceEditorVisible()) || document.documentOpen == 0 || !services().print;
+bool printRefused(Designer& designer) {
+  FrameWindow* w = designer.frameWindow();
+  return (w && w->inPlaceEditorVisible()) || designer.document().documentOpen == 0 || !services().print;
 }
 
 }  // namespace
@@ -167,26 +167,25 @@ print::PrintCommandOptions framePrintOptions(print::DriverHooks driver) {
 void setFramePrinter(const std::string& gbkName) { chosenPrinter() = gbkName; }
 const std::string& framePrinter() { return chosenPrinter(); }
 
-void printCommand(render::DesignContext& design, bool askPageRange) {
-  if (printRefused(design.document())) return;
+void printCommand(Designer& designer, bool askPageRange) {
+  if (printRefused(designer)) return;
   PrintRequest request;
   request.askPageRange = askPageRange;
-  services().print->runPrintOrPreview(design, request);
+  services().print->runPrintOrPreview(designer.design(), request);
 }
 
-void printButtonCommand(render::DesignContext& design) {
-  if (printRefused(design.document())) return;
-  services().print->runPrintOrPreview(design, PrintRequest{});
+void printButtonCommand(Designer& designer) {
+  if (printRefused(designer)) return;
+  services().print->runPrintOrPreview(designer.design(), PrintRequest{});
   focusCanvasUnlessEditing();
 }
 
 void installPrintService(Designer& designer, PrintService* service) {
   services().print = service;
   const RoomCommands<Room::printWindows> room;
-  render::DesignContext& design = designer.design();
   if (service) {
-    room.add(Command::printCommand, [&design] { printCommand(design, true); });
-    room.add(Command::runPrintButton, [&design] { printButtonCommand(design); });
+    room.add(Command::printCommand, [&designer] { printCommand(designer, true); });
+    room.add(Command::runPrintButton, [&designer] { printButtonCommand(designer); });
   } else {
     room.remove(Command::printCommand);
     room.remove(Command::runPrintButton);

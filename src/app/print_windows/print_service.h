@@ -33,13 +33,13 @@ void installMissingPictureMessage(print::PrintRun& run);
 // as the frame reads labels, `driver` for the printer driver's decisions.
 print::PrintCommandOptions framePrintOptions(print::DriverHooks driver);
 
-// 打印...: prints the open label, asking the page range when asked to;
-// nothing while no label is open, a paragraph is edited in place or no
-// print engine is installed.
-void printCommand(render::DesignContext& design, bool askPageRange);
+// 打印...: prints the designer's label, asking the page range when asked
+// to; nothing while no label is open, a paragraph is edited in place in the
+// designer's main window or no print engine is installed.
+void printCommand(Designer& designer, bool askPageRange);
 // The standard toolbar's print button: prints at once, then the focus goes
 // back to the canvas.
-void printButtonCommand(render::DesignContext& design);
+void printButtonCommand(Designer& designer);
 // Installs the print engine and enables the print button and menu entries
 // (nullptr: takes them away).
 class PrintService;

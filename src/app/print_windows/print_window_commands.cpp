@@ -59,8 +59,8 @@ class SettingsStep {
   SettingsStep(const SettingsStep&) = delete;
   SettingsStep& operator=(const SettingsStep&) = delete;
   // The driver check's hooks, whose change of the design is redrawn, not recorded.
-  static print::DriverHooks driverHooks() {
-    print::DriverHooks hooks = frameDriverHooks();
+  static print::DriverHooks driverHooks(FrameWindow* window) {
+    print::DriverHooks hooks = frameDriverHooks(window);
     hooks.designChanged = [] { redrawDesignCanvas(); };
     return hooks;
   }
@@ -208,13 +208,13 @@ void openPrintSettingsWindow(render::DesignContext& design, print::PrintRun& run
       break;
     case PrintSettingsWindow::Outcome::Stored:
       print::checkPrinterDriverResolution(design, print::DriverCheckMode::SettingsChanged, 0,
-                                          SettingsStep::driverHooks());
+                                          SettingsStep::driverHooks(frame()));
       step.record();
       break;
     case PrintSettingsWindow::Outcome::Preview:
     case PrintSettingsWindow::Outcome::Print:
       print::checkPrinterDriverResolution(design, print::DriverCheckMode::SettingsChanged, 0,
-                                          SettingsStep::driverHooks());
+                                          SettingsStep::driverHooks(frame()));
       step.record();
       runFromFrame(design, window.outcome() == PrintSettingsWindow::Outcome::Print);
       break;
@@ -234,7 +234,7 @@ bool openPrintSettingsFromPreview(render::DesignContext& design, print::PrintRun
   window.exec();
   if (window.outcome() != PrintSettingsWindow::Outcome::Stored) return false;
   print::checkPrinterDriverResolution(design, print::DriverCheckMode::SettingsChanged, 0,
-                                      SettingsStep::driverHooks());
+                                      SettingsStep::driverHooks(frame()));
   step.record();
   return true;
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/frame/command_registry.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
 #include "app/help/about_help.h"
@@ -54,11 +55,11 @@ void loginCommand(FrameWindow* frame) {
     result = checkLoginPassword();
   } while (result == LoginResult::Wrong);
   if (result == LoginResult::Cancelled) return;
-  if (frame) {
-    frame->setLoginEntryEnabled(false);
-    frame->unlockDesigner();
-  }
-  if (labelDocument().documentOpen == 0) commands().run(Command::newLabelCommand);
+  if (!frame) return;
+  frame->setLoginEntryEnabled(false);
+  frame->unlockDesigner();
+  // 新建 needs the main window too: without one there is no label to start.
+  if (frame->designer().document().documentOpen == 0) commands().run(Command::newLabelCommand);
 }
 
 bool applyStartupLogin(FrameWindow* frame) {

@@ -73,8 +73,11 @@ MainWindow* theMainWindow = nullptr;
 MainWindow* mainWindow() { return theMainWindow; }
 
 void setMainWindow(MainWindow* window) {
+  // The designer a window shows knows it as its frame window for as long as
+  // the window is the program's.
+  if (theMainWindow) theMainWindow->designer().setFrameWindow(nullptr);
   theMainWindow = window;
-  setCurrentFrameWindow(window);
+  if (window) window->designer().setFrameWindow(window);
 }
 
 FrameWindowSource mainWindowSource() { return currentFrameWindow; }
@@ -303,7 +306,7 @@ void MainWindow::refreshCommandStates() { qb::app::refreshCommandStates(this); }
 void MainWindow::refreshToolbarStates() { qb::app::refreshToolbarStates(this); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!canCloseMainWindow()) {
+  if (!canCloseMainWindow(*this)) {
     event->ignore();
     return;
   }

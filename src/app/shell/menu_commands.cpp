@@ -254,7 +254,7 @@ void refreshToolbarStates(QWidget* owner) {
 
 void runToolbarCommand(int code) {
   if (code == toolbar_code::kPrint) {
-    printButtonCommand(programDesigner().design());
+    printButtonCommand(programDesigner());
     return;
   }
   auto it = toolbarCommands().find(code);
@@ -267,7 +267,7 @@ void registerRoomCommands(Designer& designer) {
   const FrameWindowSource frame = mainWindowSource();
   installUndoHistory();
   registerHistoryCommands();
-  registerFileCommands(frame);
+  registerFileCommands(designer, frame);
   registerObjectCommands(designer);
   registerArrangeCommands(designer);
   registerEditorCommands(designer);
@@ -275,14 +275,14 @@ void registerRoomCommands(Designer& designer) {
   registerClipboardCommands(designer);
   registerCode2DCommands(designer);
   registerLayerAliasCommand(designer, frame);
-  registerDataSourceCommands();
+  registerDataSourceCommands(designer);
   registerBatchCommands(frame);
-  registerDataSourceWindowCommands(frame);
+  registerDataSourceWindowCommands(designer, frame);
   registerPrintWindowCommands(designer, frame);
   registerVariableDataCommands(designer, frame);
   registerExportCommands(designer, frame);
   registerTextCommands(designer);
-  registerTemplateCommands();
+  registerTemplateCommands(designer);
   registerSettingsCommands(frame);
   registerHelpCommands();
   registerShellCommands();

@@ -35,6 +35,7 @@
 #include "app/print_windows/print_window_commands.h"
 #include "app/settings/editor_settings.h"
 #include "app/settings/login.h"
+#include "app/shell/fatal_errors.h"
 #include "app/shell/main_window.h"
 #include "app/shell/menu_commands.h"
 #include "app/shell/picture_library_panel.h"
@@ -92,9 +93,9 @@ void startWithoutLabel() {
   if (startLoginWanted()) {
     loginCommand(mainWindow());
   } else if (platform::settingFlag(platform::setting::kNoWindowAtStart)) {
-    newLabelFromDefaultsCommand(currentFrameWindow());
+    newLabelFromDefaultsCommand(mainWindow());
   } else if (MainWindow* w = mainWindow(); !w || w->canvasEnabled()) {
-    newLabelCommand(currentFrameWindow());
+    newLabelCommand(mainWindow());
   }
 }
 
@@ -118,7 +119,7 @@ void interactivePreparation(MainWindow& window) {
   barcode::buildLinearSymbolTables();
   barcode::buildAztecTables();
   loadViewSettings(window);
-  loadRecentFiles();
+  loadRecentFiles(&window);
   // The keyboard filter comes with the design canvas, which the window builds
   // before it is first shown.
   window.resize(1024, 768);
@@ -351,7 +352,7 @@ std::optional<int> DesignerRun::begin() {
   }
   registerRoomCommands(p.designer);
   installPrinting(p.designer, mainWindowSource());
-  installNewLabelCommands(mainWindowSource());
+  installNewLabelCommands(p.designer, mainWindowSource());
   // Print mode goes to the main window's creation at once; it ends inside.
   if (p.action == StartAction::Print) {
     p.createMainWindow();

@@ -2,6 +2,7 @@
 #include <system_error>
 
 #include "app/canvas/canvas_host.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/language/translation.h"
 #include "app/templates/template_commands.h"
@@ -23,8 +24,8 @@ struct Selection {
   TemplateTreeItem item;
 };
 
-std::optional<Selection> selectionBelowRoot() {
-  CanvasHost* w = currentCanvasHost();
+std::optional<Selection> selectionBelowRoot(Designer& designer) {
+  CanvasHost* w = canvasHostOf(designer.frameWindow());
   if (!w) return std::nullopt;
   std::optional<TemplateTreeItem> item = selectedTemplateItem(*w);
   if (!item || item->parent < 0) return std::nullopt;
@@ -48,8 +49,8 @@ bool removeTemplateFile(const fs::path& file) {
 
 }  // namespace
 
-void createTemplateFolderCommand() {
-  CanvasHost* w = currentCanvasHost();
+void createTemplateFolderCommand(Designer& designer) {
+  CanvasHost* w = canvasHostOf(designer.frameWindow());
   if (!w || templateTreeItemCount(*w) < 2) return;
   const std::optional<std::string> name = askTemplateName("请输入要创建的目录名:");
   if (!name) return;
@@ -69,8 +70,8 @@ void createTemplateFolderCommand() {
   selectTemplateItem(*w, *name);
 }
 
-void renameTemplateItemCommand() {
-  const std::optional<Selection> selection = selectionBelowRoot();
+void renameTemplateItemCommand(Designer& designer) {
+  const std::optional<Selection> selection = selectionBelowRoot(designer);
   if (!selection) return;
   const std::string& path = selection->item.path;
   const std::string name = lastPathSegment(path);
@@ -89,8 +90,8 @@ void renameTemplateItemCommand() {
   selectTemplateItem(*selection->window, renamed);
 }
 
-void deleteTemplateItemCommand() {
-  const std::optional<Selection> selection = selectionBelowRoot();
+void deleteTemplateItemCommand(Designer& designer) {
+  const std::optional<Selection> selection = selectionBelowRoot(designer);
   if (!selection) return;
   const std::string& path = selection->item.path;
   const bool isTemplate = isTemplateItem(selection->item, LetterCase::Exact);

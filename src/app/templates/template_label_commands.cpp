@@ -36,8 +36,8 @@ bool saveLabelAs(document::LabelDocument& document, const std::string& path) {
 
 }  // namespace
 
-void saveLabelAsTemplateCommand() {
-  CanvasHost* w = currentCanvasHost();
+void saveLabelAsTemplateCommand(Designer& designer) {
+  CanvasHost* w = canvasHostOf(designer.frameWindow());
   if (!w) return;
   document::LabelDocument& document = w->designer().document();
   if (document.documentOpen == 0) return;
@@ -52,7 +52,7 @@ void saveLabelAsTemplateCommand() {
   if (!libraries.programWritable) std::filesystem::create_directories(platform::toNativePath(folder), error);
   if (isPlainName(fileName) && saveLabelAs(document, platform::joinPath(folder, fileName))) {
     w->showDocumentCaption();
-    addRecentFile(document.currentFilePath);
+    addRecentFile(document.currentFilePath, w);
     if (services().resetHistory) services().resetHistory();
   } else {
     showMessage("模板保存失败！", platform::MessageIcon::Stop);
@@ -62,17 +62,18 @@ void saveLabelAsTemplateCommand() {
   focusTree(*w);
 }
 
-void openTemplateCommand() {
-  CanvasHost* w = currentCanvasHost();
+void openTemplateCommand(Designer& designer) {
+  CanvasHost* w = canvasHostOf(designer.frameWindow());
   if (!w) return;
   const std::optional<TemplateTreeItem> item = selectedTemplateItem(*w);
   if (!item || !isTemplateItem(*item, LetterCase::Small)) return;
   // The template is the open label already: its changes stay.
-  if (item->path == w->designer().document().currentFilePath || !askSaveChanges()) return;
+  if (item->path == w->designer().document().currentFilePath || !askSaveChanges(w->designer().document(), w))
+    return;
   {
     const TemplateOpeningScope opening;
     // An open under way: the canvas takes no undo step during its questions.
-    const LabelFileOpening reading;
+    const LabelFileOpening reading(w->designer());
     std::string path = item->path;
     document::LabelDocument read;
     if (openLabelWithCodecInto(path, read)) {
@@ -83,17 +84,17 @@ void openTemplateCommand() {
   focusTree(*w);
 }
 
-void registerTemplateCommands() {
+void registerTemplateCommands(Designer& designer) {
   const RoomCommands<Room::templates> room;
-  room.add(Command::openTemplate, openTemplateCommand);
-  room.add(Command::saveAsTemplate, saveLabelAsTemplateCommand);
-  room.add(Command::renameTemplate, renameTemplateItemCommand);
-  room.add(Command::createTemplateFolder, createTemplateFolderCommand);
-  room.add(Command::deleteTemplate, deleteTemplateItemCommand);
+  room.add(Command::openTemplate, [&designer] { openTemplateCommand(designer); });
+  room.add(Command::saveAsTemplate, [&designer] { saveLabelAsTemplateCommand(designer); });
+  room.add(Command::renameTemplate, [&designer] { renameTemplateItemCommand(designer); });
+  room.add(Command::createTemplateFolder, [&designer] { createTemplateFolderCommand(designer); });
+  room.add(Command::deleteTemplate, [&designer] { deleteTemplateItemCommand(designer); });
   // 打开模板 opens the template chosen in the tree: with a folder or nothing
   // chosen it is grey.
-  room.setActsNow(Command::openTemplate, [] {
-    CanvasHost* w = currentCanvasHost();
+  room.setActsNow(Command::openTemplate, [&designer] {
+    CanvasHost* w = canvasHostOf(designer.frameWindow());
     const std::optional<TemplateTreeItem> item = w ? selectedTemplateItem(*w) : std::nullopt;
     return item && isTemplateItem(*item, LetterCase::Small);
   });

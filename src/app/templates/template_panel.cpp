@@ -14,6 +14,7 @@
 #include "app/canvas/canvas_host.h"
 #include "app/common/small_dialogs.h"
 #include "app/frame/command_registry.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
 #include "app/label/file_commands.h"
@@ -117,12 +118,13 @@ void connectTemplatePanel(CanvasHost& window) {
     open->setEnabled(commands().actsNow(Command::openTemplate));
     previewSelectedTemplate(window);
   });
-  QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree, [] { openTemplateCommand(); });
+  QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree,
+                   [&window] { openTemplateCommand(window.designer()); });
   QObject::connect(tree, &QTreeWidget::customContextMenuRequested, tree,
                    [&window](const QPoint& at) { showTemplatePopupMenu(window, at); });
-  QObject::connect(open, &QPushButton::clicked, tree, [] { openTemplateCommand(); });
+  QObject::connect(open, &QPushButton::clicked, tree, [&window] { openTemplateCommand(window.designer()); });
   QObject::connect(window.control<QPushButton>(names::保存当前标签为模板按钮), &QPushButton::clicked, tree,
-                   [] { saveLabelAsTemplateCommand(); });
+                   [&window] { saveLabelAsTemplateCommand(window.designer()); });
   auto* panel = window.control<QTabWidget>(main_window::总选择夹);
   QObject::connect(panel, &QTabWidget::currentChanged, tree, [&window, panel](int index) {
     if (isTemplatePage(panel, index) && !templateOpening()) fillTemplateTree(window);

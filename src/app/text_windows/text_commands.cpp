@@ -19,15 +19,15 @@ namespace qb::app {
 namespace {
 
 // The menus' marks follow the paragraph group's toolbars at once.
-void afterMenuCommand() {
-  if (FrameWindow* window = currentFrameWindow()) syncTextMenuChecks(*window);
+void afterMenuCommand(Designer& designer) {
+  if (FrameWindow* window = designer.frameWindow()) syncTextMenuChecks(*window);
 }
 
 void styleItem(Designer& designer, int item) {
   editor::CanvasEditor& editing = designer.editor();
   if (!editing.attached()) return;
   editor::toggleFontStyleMenu(editing, designer.properties(), item);
-  afterMenuCommand();
+  afterMenuCommand(designer);
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ void registerTextCommands(Designer& designer) {
     editor::CanvasEditor& editing = designer.editor();
     if (!editing.attached()) return;
     editor::selectAlignmentMenu(editing, designer.properties(), item);
-    afterMenuCommand();
+    afterMenuCommand(designer);
   });
 }
 

@@ -1,7 +1,6 @@
 #include "barcode_ui/code_2d/code_2d_apply.h"
 
 #include <cmath>
-#include <initializer_list>
 
 #include "barcode/twod/two_d_symbologies.h"
 #include "barcode_ui/code_2d/code_2d_geometry.h"
@@ -10,6 +9,7 @@
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/dialogs/editor_messages.h"
+#include "editor/panel/code_2d_option_members.h"
 #include "editor/panel/main_window_names.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
@@ -50,22 +50,12 @@ Step store(T& member, const std::optional<T>& value) {
   return Step::Commit;
 }
 
-// The member a value lands in for the symbologies that carry it; nullptr
-// (the value dropped, the commit still made) for the others.
-using Code = barcode::Symbology;
-
-struct Target {
-  std::initializer_list<barcode::Symbology> codes;
-  int* member;
-};
-
-Step storeFor(barcode::Symbology symbology, const std::optional<int>& value,
-              std::initializer_list<Target> targets) {
-  if (!value) return Step::Absent;
-  for (const Target& t : targets)
-    for (barcode::Symbology code : t.codes)
-      if (code == symbology) return store(*t.member, value);
-  return Step::Commit;
+// A value several symbologies carry lands in the member of the code's own
+// symbology; for a symbology without one it is dropped, the commit still made.
+Step storeOption(Code2DSettings& s, const Code2DChange& c, editor::Code2DOptionValue value) {
+  if (!(c.*value)) return Step::Absent;
+  std::int32_t* member = editor::code2DOptionMember(s, value);
+  return member ? store(*member, c.*value) : Step::Commit;
 }
 
 void sizeMaxiCodeBox(Work& w) { editor::sizeMaxiCodeBox(w.editor, w.code(), w.x1(), w.y1(), w.x2(), w.y2()); }
@@ -84,13 +74,7 @@ Step data(Work& w, const Code2DChange& c) {
   return step;
 }
 
-Step utf8(Work& w, const Code2DChange& c) {
-  Code2DSettings& s = w.code();
-  return storeFor(s.symbology, c.utf8,
-                  {{{Code::QrCode, Code::Gs1QrCode}, &s.qr.utf8},
-                   {{Code::DataMatrix, Code::Gs1DataMatrix}, &s.dataMatrix.utf8},
-                   {{Code::Aztec}, &s.aztec.utf8}});
-}
+Step utf8(Work& w, const Code2DChange& c) { return storeOption(w.code(), c, &Code2DChange::utf8); }
 
 bool sameBox(float l, float t, float r, float b, float x1, float y1, float x2, float y2) {
   // The outer box goes through the canvas's units and back.
@@ -154,18 +138,10 @@ Step moduleSize(Work& w, const Code2DChange& c) {
 }
 
 Step errorLevel(Work& w, const Code2DChange& c) {
-  Code2DSettings& s = w.code();
-  return storeFor(s.symbology, c.errorLevel,
-                  {{{Code::Pdf417}, &s.pdf417.errorLevel},
-                   {{Code::QrCode, Code::Gs1QrCode}, &s.qr.errorLevel},
-                   {{Code::Aztec}, &s.aztec.errorLevel}});
+  return storeOption(w.code(), c, &Code2DChange::errorLevel);
 }
 
-Step rows(Work& w, const Code2DChange& c) {
-  Code2DSettings& s = w.code();
-  return storeFor(s.symbology, c.rows,
-                  {{{Code::Pdf417}, &s.pdf417.rows}, {{Code::MicroPdf417}, &s.microPdf417.request.rows}});
-}
+Step rows(Work& w, const Code2DChange& c) { return storeOption(w.code(), c, &Code2DChange::rows); }
 
 // The MicroPDF417 rows the row combo shows (the column handler has just
 // refilled it): 0 for its first item ("Auto"), else the item's number.
@@ -177,29 +153,19 @@ int microPdfRowsShown(editor::PanelControls& c) {
 
 Step columns(Work& w, const Code2DChange& c) {
   Code2DSettings& s = w.code();
-  const Step step =
-      storeFor(s.symbology, c.columns,
-               {{{Code::Pdf417}, &s.pdf417.columns}, {{Code::MicroPdf417}, &s.microPdf417.request.columns}});
+  const Step step = storeOption(s, c, &Code2DChange::columns);
   if (step == Step::Commit && s.symbology == barcode::Symbology::MicroPdf417)
     s.microPdf417.request.rows = microPdfRowsShown(w.editor.controls());
   return step;
 }
 
-Step aspect(Work& w, const Code2DChange& c) {
-  Code2DSettings& s = w.code();
-  return storeFor(s.symbology, c.aspect,
-                  {{{Code::Pdf417}, &s.pdf417.aspect}, {{Code::MicroPdf417}, &s.microPdf417.aspect}});
-}
+Step aspect(Work& w, const Code2DChange& c) { return storeOption(w.code(), c, &Code2DChange::aspect); }
 
 Step truncated(Work& w, const Code2DChange& c) { return store(w.code().pdf417.truncated, c.truncated); }
 Step qrMask(Work& w, const Code2DChange& c) { return store(w.code().qr.mask, c.qrMask); }
 
 Step versionOrSize(Work& w, const Code2DChange& c) {
-  Code2DSettings& s = w.code();
-  return storeFor(s.symbology, c.versionOrSize,
-                  {{{Code::DataMatrix, Code::Gs1DataMatrix}, &s.dataMatrix.size},
-                   {{Code::QrCode, Code::Gs1QrCode}, &s.qr.version},
-                   {{Code::Aztec}, &s.aztec.size}});
+  return storeOption(w.code(), c, &Code2DChange::versionOrSize);
 }
 
 Step qrStartMode(Work& w, const Code2DChange& c) { return store(w.code().qr.startMode, c.qrStartMode); }

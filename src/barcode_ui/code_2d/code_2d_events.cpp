@@ -4,7 +4,6 @@
 
 #include "barcode_ui/code_2d/code_2d_apply.h"
 #include "barcode_ui/code_2d/code_2d_current.h"
-#include "barcode_ui/code_2d/code_2d_module_size.h"
 #include "barcode_ui/code_2d/code_2d_record_edits.h"
 #include "barcode_ui/code_2d/code_2d_switch.h"
 #include "barcode_ui/code_2d/code_2d_text_switches.h"
@@ -61,7 +60,7 @@ bool boundEvent(CanvasEditor& editor, const PanelEvent& event) {
                     editor::maxiCodePageBindings(), editor::aztecCodePageBindings()})
     if (const editor::Code2DBinding* row = editor::bindingFor(rows, event)) {
       PanelControls& c = editor.controls();
-      editor::prepareStore(c, *row, event);
+      editor::prepareStore(c, *row, event, &editor.design());
       Code2DChange change;
       editor::storeMember(c, *row, change);
       editor::followBound(c, *row);
@@ -100,9 +99,6 @@ const std::vector<Route>& routes() {
       {Kind::EnterKey, kDataBox, commitData},
       // Leaving the box keeps what was typed; the same data again changes nothing.
       {Kind::FocusLost, kDataBox, commitData},
-      {Kind::Spinner, editor::panel::二维条码窄单元值,
-       [](CanvasEditor& e, const PanelEvent& ev) { stepCode2DModuleSize(e, ev.value); }},
-      {Kind::EnterKey, editor::panel::二维条码窄单元值, plain(commitCode2DModuleSize)},
       {Kind::ItemSelected, editor::panel::二维_条码类型组合框, plain(changeCode2DSymbology)},
       {Kind::Clicked, editor::panel::QR_彩码选择框, plain(toggleQrMulticolour)},
       {Kind::TextChanged, editor::panel::二维_条码_提示说明文字框, plain(changeCode2DPrompt)},
@@ -125,6 +121,14 @@ bool routeCode2DEvent(CanvasEditor& editor, const PanelEvent& event) {
       return true;
     }
   return false;
+}
+
+void stepCode2DModuleSize(CanvasEditor& editor, int direction) {
+  routeCode2DEvent(editor, {Kind::Spinner, editor::panel::二维条码窄单元值, direction});
+}
+
+void commitCode2DModuleSize(CanvasEditor& editor) {
+  routeCode2DEvent(editor, {Kind::EnterKey, editor::panel::二维条码窄单元值});
 }
 
 void connectCode2DPanel(editor::PanelEvents& events, CanvasEditor& editor) {

@@ -15,6 +15,10 @@ namespace qb::barcode_ui {
 // not own (or an event it does not answer).
 bool routeCode2DEvent(editor::CanvasEditor& editor, const editor::PanelEvent& event);
 
+// The module size box's spinner stepped as if clicked (direction −1 down,
+// any other value up), and its Enter pressed.
+void stepCode2DModuleSize(editor::CanvasEditor& editor, int direction);
+void commitCode2DModuleSize(editor::CanvasEditor& editor);
 // Adds the page's route to the panel's events (Enter in the data box and
 // leaving it commit the data).
 void connectCode2DPanel(editor::PanelEvents& events, editor::CanvasEditor& editor);

@@ -4,6 +4,8 @@
 
 #include "barcode/symbology_table.h"
 #include "barcode_ui/linear/current_barcode.h"
+#include "barcode_ui/linear/ean_upc_change.h"
+#include "barcode_ui/linear/width_ratios.h"
 #include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
@@ -17,6 +19,7 @@ namespace qb::barcode_ui {
 namespace {
 
 constexpr double kTolerance = 1e-7;
+constexpr int kEanUpcTab = 0;
 
 // What one property of a change does to the working copy.
 enum class Step { Absent, Unchanged, Stored };
@@ -134,9 +137,21 @@ bool applySymbolProperties(editor::CanvasEditor& editor, document::BarcodeSettin
 
 bool linearSymbology(barcode::Symbology code) { return barcode::isLinearCode(code); }
 
+// A module width set while the EAN/UPC tab is in front is the tab's: its
+// change takes it, and shows the magnification of the width.
+bool takenByEanUpcTab(editor::CanvasEditor& editor, float mils) {
+  if (editor.controls().currentIndex(editor::panel::条码选择夹) != kEanUpcTab) return false;
+  EanUpcChange change;
+  change.moduleWidth = mils;
+  applyEanUpcChange(editor, change);
+  return true;
+}
+
 }  // namespace
 
 void applyBarcodeChange(editor::CanvasEditor& editor, const BarcodeChange& change) {
+  if (change.moduleWidth && takenByEanUpcTab(editor, *change.moduleWidth)) return;
+  if (change.moduleWidth) refillRatiosForWidth(editor, *change.moduleWidth);
   document::LabelDocument& doc = editor.document();
   document::LayerEntry* entry = changeableEntry(doc);
   if (!entry) return;

@@ -4,6 +4,7 @@
 
 #include "barcode/linear/magnification.h"
 #include "barcode_ui/linear/current_barcode.h"
+#include "barcode_ui/linear/linear_panel_switches.h"
 #include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
@@ -112,6 +113,12 @@ float moduleWidthForMagnification(const editor::PanelControls& controls, int ste
 }
 
 void applyEanUpcChange(editor::CanvasEditor& editor, const EanUpcChange& change) {
+  // The data box takes the add-on's digits, or loses them, before the
+  // switch is stored with the data.
+  if (change.addOn) {
+    platform::SuppressControlEvents quiet;
+    applyAddOnLength(editor);
+  }
   document::LabelDocument& doc = editor.document();
   document::LayerEntry* entry = changeableEntry(doc);
   if (!entry) return;

@@ -10,7 +10,6 @@
 #include "barcode_ui/linear/ean_upc_change.h"
 #include "barcode_ui/linear/linear_entry_checks.h"
 #include "barcode_ui/linear/linear_panel_switches.h"
-#include "barcode_ui/linear/module_width_steps.h"
 #include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
@@ -31,33 +30,6 @@ using editor::PanelEventKind;
 using Kind = PanelEventKind;
 using Handler = void (*)(editor::CanvasEditor&, const editor::PanelEvent&);
 
-int state(const PanelControls& c, platform::ControlName box) { return c.checked(box) ? 1 : 0; }
-
-void change(editor::CanvasEditor& e, BarcodeChange ch) { applyBarcodeChange(e, ch); }
-void eanChange(editor::CanvasEditor& e, EanUpcChange ch) { applyEanUpcChange(e, ch); }
-
-void ratioSelected(editor::CanvasEditor& e) {
-  PanelControls& c = e.controls();
-  if (c.currentIndex(editor::panel::条码选择夹) == 0 && c.currentIndex(editor::panel::条码比率组合框) > 0)
-    c.setCurrentIndex(editor::panel::条码缩放组合框, 0);
-  BarcodeChange ch;
-  ch.ratio = float(editor::numberOf(
-      c.itemText(editor::panel::条码比率组合框, c.currentIndex(editor::panel::条码比率组合框))));
-  change(e, ch);
-}
-
-void addOnClicked(editor::CanvasEditor& e) {
-  PanelControls& c = e.controls();
-  {
-    platform::SuppressControlEvents quiet;
-    applyAddOnLength(e);
-  }
-  EanUpcChange ch;
-  ch.addOn = state(c, editor::panel::条码附加码选择框);
-  eanChange(e, ch);
-  c.setEnabled(editor::panel::条码附加码设置按钮, *ch.addOn == 1);
-}
-
 using E = editor::CanvasEditor;
 using V = const editor::PanelEvent&;
 
@@ -71,7 +43,7 @@ bool boundEvent(E& e, V event, std::span<const editor::Binding<document::Barcode
   if (!row) return false;
   PanelControls& c = e.controls();
   if (editor::refusedByBound(c, *row, event)) return true;
-  editor::prepareStore(c, *row, event);
+  editor::prepareStore(c, *row, event, &e.design());
   Change ch;
   editor::storeMember(c, *row, ch);
   editor::followBound(c, *row);
@@ -88,10 +60,6 @@ const std::map<std::pair<Kind, platform::ControlName>, Handler>& handlers() {
   static const std::map<std::pair<Kind, platform::ControlName>, Handler> table = {
       {{Kind::ItemSelected, editor::panel::条码类型组合框}, [](E& e, V) { onBarcodeTypeSelected(e); }},
       {{Kind::EnterKey, editor::panel::条码数字编辑框}, [](E& e, V) { commitBarcodeData(e, kEnterKey); }},
-      {{Kind::ItemSelected, editor::panel::条码比率组合框}, [](E& e, V) { ratioSelected(e); }},
-      {{Kind::Spinner, editor::panel::条码窄单元值}, [](E& e, V v) { stepBarcodeModuleWidth(e, v.value); }},
-      {{Kind::EnterKey, editor::panel::条码窄单元值}, [](E& e, V) { moduleWidthEntered(e); }},
-      {{Kind::Clicked, editor::panel::条码附加码选择框}, [](E& e, V) { addOnClicked(e); }},
       {{Kind::Clicked, editor::panel::条码_是否附加字符选择框}, [](E& e, V) { affixesClicked(e); }},
       {{Kind::Clicked, editor::panel::条码_是否分段效果选择框}, [](E& e, V) { groupingClicked(e); }},
       {{Kind::Clicked, editor::panel::一维_彩码选择框}, [](E& e, V) { multiColourClicked(e); }},
@@ -114,6 +82,10 @@ bool linearPanelEvent(editor::CanvasEditor& editor, const editor::PanelEvent& ev
   if (it == table.end()) return false;
   it->second(editor, event);
   return true;
+}
+
+void stepBarcodeModuleWidth(editor::CanvasEditor& editor, int direction) {
+  linearPanelEvent(editor, {PanelEventKind::Spinner, editor::panel::条码窄单元值, direction});
 }
 
 editor::PanelRoute linearPanelRoute(editor::CanvasEditor& editor) {

@@ -14,6 +14,9 @@ namespace qb::barcode_ui {
 // True for the events of the page's controls, which it has handled.
 bool linearPanelEvent(editor::CanvasEditor& editor, const editor::PanelEvent& event);
 
+// The narrow module width's spinner stepped as if clicked: direction −1 a
+// step down, any other value up.
+void stepBarcodeModuleWidth(editor::CanvasEditor& editor, int direction);
 // The route for PanelEvents::addRoute.
 editor::PanelRoute linearPanelRoute(editor::CanvasEditor& editor);
 

@@ -3,11 +3,14 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "barcode/linear/magnification.h"
 #include "barcode/symbology_table.h"
+#include "document/font_records.h"
 #include "editor/panel/code_panel_lists.h"
 #include "editor/panel/main_window_names.h"
+#include "editor/panel/module_size_steps.h"
 #include "editor/panel/panel_name_groups.h"
 #include "editor/panel/panel_names.h"
 #include "render/barcode/barcode_painter.h"
@@ -20,15 +23,43 @@ using document::BarcodeSettings;
 double on(bool value) { return value ? 1 : 0; }
 
 constexpr int kJustified = 3;
+constexpr int kEanUpcTab = 0;
 constexpr std::int32_t kCaptionColour = 0x000000;
 constexpr std::int32_t kGreyedCaptionColour = 0x808080;
 
 // The alignment radios in the order of the alignments they stand for.
 const std::array kAlignments{panel::条码中间对齐, panel::条码左对齐, panel::条码右对齐, panel::条码等宽对齐};
 
+// One of the text's style buttons: the font member it shows, the change's
+// member it stores into and its place on the toolbar.
+template <std::int32_t document::FontSpec::*Style, std::optional<int> BarcodeChange::*Stored>
+BarcodeBinding textStyleRow(const char* member, int button) {
+  return {.control = panel::条码字型工具条,
+          .member = member,
+          .kind = BoundControl::ToolbarButton,
+          .read = [](const BarcodeSettings& b) { return on(b.font.*Style == 1); },
+          .write = [](BarcodeChange& ch, double v) { ch.*Stored = v != 0 ? 1 : 0; },
+          .effects = kGlobalFontCombos,
+          .button = button};
+}
+
+// A ratio other than the first chosen while the EAN/UPC tab is in front
+// leaves the standard magnification.
+void leaveMagnificationForRatio(PanelControls& c) {
+  if (c.currentIndex(panel::条码选择夹) == kEanUpcTab && c.currentIndex(panel::条码比率组合框) > 0)
+    c.setCurrentIndex(panel::条码缩放组合框, 0);
+}
+
+// The narrow module width in mils, shown as a plain number; the change's
+// rules list the ratios a width stored allows.
+const BarcodeBinding kModuleWidth = moduleBoxRow<BarcodeSettings, BarcodeChange>(
+    panel::条码窄单元值, "options.moduleWidth",
+    [](const BarcodeSettings& b) { return double(b.options.moduleWidth); },
+    [](BarcodeChange& ch, double v) { ch.moduleWidth = float(v); }, steppedModuleWidth);
+
 // The change's apply redraws, records the step and shows the size: a row's
 // effects name only what follows besides.
-const std::array<BarcodeBinding, 21> kBarcodePage{{
+const std::array<BarcodeBinding, 23> kBarcodePage{{
     {.control = panel::条码0单选框,
      .member = "rotation",
      .kind = BoundControl::Radio,
@@ -91,34 +122,10 @@ const std::array<BarcodeBinding, 21> kBarcodePage{{
      .effects = kNoEffect,
      .formatsBeforeStore = true},
     // The styles belong to the text: a hidden text does not take them.
-    {.control = panel::条码字型工具条,
-     .member = "font.bold",
-     .kind = BoundControl::ToolbarButton,
-     .read = [](const BarcodeSettings& b) { return on(b.font.bold == 1); },
-     .write = [](BarcodeChange& ch, double v) { ch.bold = v != 0 ? 1 : 0; },
-     .effects = kGlobalFontCombos,
-     .button = 0},
-    {.control = panel::条码字型工具条,
-     .member = "font.italic",
-     .kind = BoundControl::ToolbarButton,
-     .read = [](const BarcodeSettings& b) { return on(b.font.italic == 1); },
-     .write = [](BarcodeChange& ch, double v) { ch.italic = v != 0 ? 1 : 0; },
-     .effects = kGlobalFontCombos,
-     .button = 1},
-    {.control = panel::条码字型工具条,
-     .member = "font.underline",
-     .kind = BoundControl::ToolbarButton,
-     .read = [](const BarcodeSettings& b) { return on(b.font.underline == 1); },
-     .write = [](BarcodeChange& ch, double v) { ch.underline = v != 0 ? 1 : 0; },
-     .effects = kGlobalFontCombos,
-     .button = 2},
-    {.control = panel::条码字型工具条,
-     .member = "font.strikeOut",
-     .kind = BoundControl::ToolbarButton,
-     .read = [](const BarcodeSettings& b) { return on(b.font.strikeOut == 1); },
-     .write = [](BarcodeChange& ch, double v) { ch.strikeOut = v != 0 ? 1 : 0; },
-     .effects = kGlobalFontCombos,
-     .button = 3},
+    textStyleRow<&document::FontSpec::bold, &BarcodeChange::bold>("font.bold", 0),
+    textStyleRow<&document::FontSpec::italic, &BarcodeChange::italic>("font.italic", 1),
+    textStyleRow<&document::FontSpec::underline, &BarcodeChange::underline>("font.underline", 2),
+    textStyleRow<&document::FontSpec::strikeOut, &BarcodeChange::strikeOut>("font.strikeOut", 3),
     {panel::条码显示字符选择框, "showText", BoundControl::Check,
      [](const BarcodeSettings& b) { return on(b.showText == 1); },
      [](BarcodeChange& ch, double v) { ch.showText = v != 0 ? 1 : 0; }, kGlobalFontCombos},
@@ -147,6 +154,15 @@ const std::array<BarcodeBinding, 21> kBarcodePage{{
      .effects = kNoEffect,
      .formatsAfterStore = true,
      .above = 0.1},
+    kModuleWidth,
+    // The page lists the ratios the module width allows.
+    {.control = panel::条码比率组合框,
+     .member = "options.ratio",
+     .kind = BoundControl::ComboNumber,
+     .read = [](const BarcodeSettings& b) { return double(b.options.ratio); },
+     .write = [](BarcodeChange& ch, double v) { ch.ratio = float(v); },
+     .effects = kNoEffect,
+     .beforeStore = leaveMagnificationForRatio},
     {panel::条码字字间距, "letterSpacing", BoundControl::Number,
      [](const BarcodeSettings& b) { return double(b.letterSpacing); },
      [](BarcodeChange& ch, double v) { ch.letterSpacing = float(v); }, kNoEffect, 2, 0.1},
@@ -189,8 +205,25 @@ void followTruncated(PanelControls& c, double v) {
   if (v != 0) c.setChecked(panel::条码静区标记选择框, false);
 }
 
+// The add-on's settings are offered while it is on.
+void offerAddOn(PanelControls& c, double v) { c.setEnabled(panel::条码附加码设置按钮, v != 0); }
+
+// A switch of the group: on while its option is not 0, stored as 1 or 0;
+// `follow` sets what the switch offers.
+template <std::int32_t document::EanUpcOptions::*Option, std::optional<int> EanUpcChange::*Stored>
+EanUpcBinding eanUpcSwitch(platform::ControlName box, const char* member,
+                           void (*follow)(PanelControls&, double)) {
+  return {.control = box,
+          .member = member,
+          .kind = BoundControl::Check,
+          .read = [](const BarcodeSettings& b) { return on(b.options.eanUpc.*Option != 0); },
+          .write = [](EanUpcChange& ch, double v) { ch.*Stored = v != 0 ? 1 : 0; },
+          .effects = kNoEffect,
+          .follow = follow};
+}
+
 // The change's apply encodes, redraws, records the step and shows the size.
-const std::array<EanUpcBinding, 4> kEanUpc{{
+const std::array<EanUpcBinding, 5> kEanUpc{{
     {panel::条码缩放组合框, "options.eanUpc.magnification", BoundControl::ComboIndex, shownMagnification,
      [](EanUpcChange& ch, double v) { ch.magnification = int(v); }, kNoEffect},
     {panel::条码静区标记选择框, "options.eanUpc.quietZoneMarks", BoundControl::Check,
@@ -206,18 +239,18 @@ const std::array<EanUpcBinding, 4> kEanUpc{{
      .effects = kNoEffect,
      .minimum = 0.0,
      .formatsAfterStore = true},
-    {.control = panel::条码截断条选择框,
-     .member = "options.eanUpc.hideGuardExtension",
-     .kind = BoundControl::Check,
-     .read = [](const BarcodeSettings& b) { return on(b.options.eanUpc.hideGuardExtension != 0); },
-     .write = [](EanUpcChange& ch, double v) { ch.truncated = v != 0 ? 1 : 0; },
-     .effects = kNoEffect,
-     .follow = followTruncated},
+    eanUpcSwitch<&document::EanUpcOptions::hideGuardExtension, &EanUpcChange::truncated>(
+        panel::条码截断条选择框, "options.eanUpc.hideGuardExtension", followTruncated),
+    // The change's rules first fit the data box to the add-on and then take
+    // the data from it.
+    eanUpcSwitch<&document::EanUpcOptions::addOnOn, &EanUpcChange::addOn>(
+        panel::条码附加码选择框, "options.eanUpc.addOnOn", offerAddOn),
 }};
 
 }  // namespace
 
 std::span<const BarcodeBinding> barcodePageBindings() { return kBarcodePage; }
+const BarcodeBinding& barcodeModuleWidthBinding() { return kModuleWidth; }
 std::span<const EanUpcBinding> eanUpcPageBindings() { return kEanUpc; }
 
 }  // namespace qb::editor

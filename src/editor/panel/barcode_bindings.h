@@ -16,6 +16,8 @@ namespace qb::editor {
 using BarcodeBinding = Binding<document::BarcodeSettings, BarcodeChange>;
 
 std::span<const BarcodeBinding> barcodePageBindings();
+// The row of the narrow module width (条码窄单元值).
+const BarcodeBinding& barcodeModuleWidthBinding();
 
 // The EAN/UPC group's table, filled and answered only for an EAN or UPC
 // barcode: a row stores into a change of the group.

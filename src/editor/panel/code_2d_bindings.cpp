@@ -4,8 +4,10 @@
 
 #include "barcode/symbology_table.h"
 #include "document/colours.h"
+#include "document/font_records.h"
 #include "editor/panel/code_panel_lists.h"
 #include "editor/panel/main_window_names.h"
+#include "editor/panel/module_size_steps.h"
 #include "editor/panel/panel_name_groups.h"
 #include "editor/panel/panel_names.h"
 
@@ -26,8 +28,13 @@ const std::array kAztecUtf8{panel::Az编码_ANSI, panel::Az编码_UTF8};
 // shown, with neither on, encodes UTF-8.
 void utf8UnlessAnsi(Code2DChange& ch, double v) { ch.utf8 = v == 0 ? 0 : 1; }
 
+// The module size in mils, shown as a plain number.
+const Code2DBinding kModuleSize = moduleBoxRow<Code2DSettings, Code2DChange>(
+    panel::二维条码窄单元值, "moduleSize", [](const Code2DSettings& s) { return double(s.moduleSize); },
+    [](Code2DChange& ch, double v) { ch.moduleSize = float(v); }, steppedModuleSize);
+
 // The change's apply redraws, records the step and shows the size.
-const std::array<Code2DBinding, 3> kCode2DPage{{
+const std::array<Code2DBinding, 4> kCode2DPage{{
     {.control = panel::二维_条码0单选框,
      .member = "rotation",
      .kind = BoundControl::Radio,
@@ -41,6 +48,7 @@ const std::array<Code2DBinding, 3> kCode2DPage{{
     {panel::二维_条码颜色器2, "backgroundColour", BoundControl::Colour,
      [](const Code2DSettings& s) { return double(s.backgroundColour); },
      [](Code2DChange& ch, double v) { ch.backgroundColour = int(v); }, kNoEffect},
+    kModuleSize,
 }};
 
 // The error level combo starts with "Auto" (-1); the row and column combos
@@ -152,37 +160,25 @@ const std::array<Code2DBinding, 3> kAztecCode{{
      .radios = kAztecUtf8},
 }};
 
+// One of the text's style buttons: the font member it switches and its place on the toolbar.
+template <std::int32_t document::FontSpec::*Style>
+Code2DTextBinding textStyleRow(const char* member, int button) {
+  return {.control = panel::二维码字型工具条,
+          .member = member,
+          .kind = BoundControl::ToolbarButton,
+          .read = [](const Code2DSettings& s) { return on(s.textSettings.font.*Style == 1); },
+          .write = [](Code2DSettings& s, double v) { s.textSettings.font.*Style = v != 0 ? 1 : 0; },
+          .effects = kRedraw | kGlobalFontCombos,
+          .button = button};
+}
+
 // The text's styles, one toolbar button each.
-const std::array<Code2DTextBinding, 4> kCode2DText{{
-    {.control = panel::二维码字型工具条,
-     .member = "textSettings.font.bold",
-     .kind = BoundControl::ToolbarButton,
-     .read = [](const Code2DSettings& s) { return on(s.textSettings.font.bold == 1); },
-     .write = [](Code2DSettings& s, double v) { s.textSettings.font.bold = v != 0 ? 1 : 0; },
-     .effects = kRedraw | kGlobalFontCombos,
-     .button = 0},
-    {.control = panel::二维码字型工具条,
-     .member = "textSettings.font.italic",
-     .kind = BoundControl::ToolbarButton,
-     .read = [](const Code2DSettings& s) { return on(s.textSettings.font.italic == 1); },
-     .write = [](Code2DSettings& s, double v) { s.textSettings.font.italic = v != 0 ? 1 : 0; },
-     .effects = kRedraw | kGlobalFontCombos,
-     .button = 1},
-    {.control = panel::二维码字型工具条,
-     .member = "textSettings.font.underline",
-     .kind = BoundControl::ToolbarButton,
-     .read = [](const Code2DSettings& s) { return on(s.textSettings.font.underline == 1); },
-     .write = [](Code2DSettings& s, double v) { s.textSettings.font.underline = v != 0 ? 1 : 0; },
-     .effects = kRedraw | kGlobalFontCombos,
-     .button = 2},
-    {.control = panel::二维码字型工具条,
-     .member = "textSettings.font.strikeOut",
-     .kind = BoundControl::ToolbarButton,
-     .read = [](const Code2DSettings& s) { return on(s.textSettings.font.strikeOut == 1); },
-     .write = [](Code2DSettings& s, double v) { s.textSettings.font.strikeOut = v != 0 ? 1 : 0; },
-     .effects = kRedraw | kGlobalFontCombos,
-     .button = 3},
-}};
+const std::array<Code2DTextBinding, 4> kCode2DText{
+    textStyleRow<&document::FontSpec::bold>("textSettings.font.bold", 0),
+    textStyleRow<&document::FontSpec::italic>("textSettings.font.italic", 1),
+    textStyleRow<&document::FontSpec::underline>("textSettings.font.underline", 2),
+    textStyleRow<&document::FontSpec::strikeOut>("textSettings.font.strikeOut", 3),
+};
 
 // A text switched on gets what it lacks to be drawn: a face, a size and a
 // background other than black.
@@ -230,11 +226,33 @@ const std::array<Code2DTextBinding, 3> kCode2DShowText{{
 std::span<const Code2DTextBinding> code2DTextBindings() { return kCode2DText; }
 std::span<const Code2DTextBinding> code2DTextSwitchAndFaceBindings() { return kCode2DShowText; }
 std::span<const Code2DBinding> code2DPageBindings() { return kCode2DPage; }
+const Code2DBinding& code2DModuleSizeBinding() { return kModuleSize; }
 std::span<const Code2DBinding> pdf417PageBindings() { return kPdf417; }
 std::span<const Code2DBinding> qrCodePageBindings() { return kQrCode; }
 std::span<const Code2DBinding> dataMatrixPageBindings() { return kDataMatrix; }
 std::span<const Code2DBinding> microPdf417PageBindings() { return kMicroPdf417; }
 std::span<const Code2DBinding> maxiCodePageBindings() { return kMaxiCode; }
 std::span<const Code2DBinding> aztecCodePageBindings() { return kAztecCode; }
+
+std::span<const Code2DBinding> code2DOptionBindings(barcode::Symbology symbology) {
+  switch (symbology) {
+    case barcode::Symbology::Pdf417:
+      return kPdf417;
+    case barcode::Symbology::QrCode:
+    case barcode::Symbology::Gs1QrCode:
+      return kQrCode;
+    case barcode::Symbology::DataMatrix:
+    case barcode::Symbology::Gs1DataMatrix:
+      return kDataMatrix;
+    case barcode::Symbology::MaxiCode:
+      return kMaxiCode;
+    case barcode::Symbology::MicroPdf417:
+      return kMicroPdf417;
+    case barcode::Symbology::Aztec:
+      return kAztecCode;
+    default:
+      return {};
+  }
+}
 
 }  // namespace qb::editor

@@ -1,11 +1,12 @@
 #pragma once
 // The binding tables of the two-dimensional code page's value controls: the
-// rotation and the two colours every code has, and the options of PDF417,
+// rotation, the two colours and the module size every code has, and the options of PDF417,
 // QR Code, Data Matrix, MicroPDF417, MaxiCode and Aztec Code, filled only
 // while the page shows that symbology. A row shows its member of the code
 // and stores into a change of it, whose own rules apply it.
 #include <span>
 
+#include "barcode/symbology.h"
 #include "document/code2d_settings.h"
 #include "editor/panel/code_2d_change_record.h"
 #include "editor/panel/value_bindings.h"
@@ -19,12 +20,17 @@ using Code2DBinding = Binding<document::Code2DSettings, Code2DChange>;
 inline constexpr int kQrGs1StartModeItem = 5;
 
 std::span<const Code2DBinding> code2DPageBindings();
+// The row of the module size (二维条码窄单元值).
+const Code2DBinding& code2DModuleSizeBinding();
 std::span<const Code2DBinding> pdf417PageBindings();
 std::span<const Code2DBinding> qrCodePageBindings();
 std::span<const Code2DBinding> dataMatrixPageBindings();
 std::span<const Code2DBinding> microPdf417PageBindings();
 std::span<const Code2DBinding> maxiCodePageBindings();
 std::span<const Code2DBinding> aztecCodePageBindings();
+// The table of the options tab the page shows for `symbology`; none for a
+// symbology without one.
+std::span<const Code2DBinding> code2DOptionBindings(barcode::Symbology symbology);
 
 // The table of the code's text, filled only while the text is shown: a row
 // stores into the code itself, which the page then draws and records.

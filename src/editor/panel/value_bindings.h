@@ -18,6 +18,10 @@
 #include "editor/panel/panel_text.h"
 #include "platform/ui/control_names.h"
 
+namespace qb::render {
+class DesignContext;
+}
+
 namespace qb::editor {
 
 enum class BoundControl {
@@ -51,6 +55,10 @@ enum class BoundControl {
   // (else the number in its box); Enter or a choice stores the size it
   // reads (font_size_combo.h), shown as read first.
   FontSize,
+  // A combo of numbers shown at the first item whose text begins with the
+  // member as a plain number (none chosen when no item does); a choice
+  // stores the chosen item's number.
+  ComboNumber,
 };
 
 // What shows a stored change besides its undo step.
@@ -114,7 +122,19 @@ struct Binding {
   // What a stored text sets outside the page (the toolbar's font combo),
   // once the change is applied.
   void (*showStored)(PanelControls&, const QString& text) = nullptr;
+  // What an event of the row's control sets in the page's other controls
+  // before its value is read and stored; never on a fill.
+  void (*beforeStore)(PanelControls&) = nullptr;
+  // A Number whose spinner and Enter follow the driver the design is made
+  // for: the box's text after a step from the number it shows (`direction`
+  // −1 down), and after an Enter; none leaves the box as it is.
+  std::optional<QString> (*stepByDesign)(const render::DesignContext&, double shown, int direction) = nullptr;
+  std::optional<QString> (*enterByDesign)(const render::DesignContext&, double typed) = nullptr;
 };
+
+// A Number's `decimals` for a box that shows its number as a plain number
+// (no places added, none cut but the seventh digit's).
+inline constexpr int kPlainNumber = -1;
 
 // The face a font face combo falls back to when it lists none beginning
 // with the member's.
@@ -197,6 +217,8 @@ double boundValue(const PanelControls& c, const Binding<Record, Change>& row) {
       return c.buttonChecked(row.control, row.button) ? 1 : 0;
     case BoundControl::FontSize:
       return fontSizeShown(c, row.control);
+    case BoundControl::ComboNumber:
+      return numberOf(chosenItemText(c, row.control));
     case BoundControl::Text:
     case BoundControl::FontFace:
       break;  // a text, not a number: see boundText
@@ -209,7 +231,8 @@ template <class Record, class Change>
 void showBound(PanelControls& c, const Binding<Record, Change>& row, double value) {
   switch (row.kind) {
     case BoundControl::Number:
-      c.setText(row.control, fixedText(value, row.decimals));
+      c.setText(row.control,
+                row.decimals == kPlainNumber ? plainNumber(value) : fixedText(value, row.decimals));
       break;
     case BoundControl::Check:
       c.setChecked(row.control, value != 0);
@@ -240,6 +263,9 @@ void showBound(PanelControls& c, const Binding<Record, Change>& row, double valu
       break;
     case BoundControl::FontSize:
       selectComboItemByValue(c, row.control, int(value));
+      break;
+    case BoundControl::ComboNumber:
+      selectComboItemByPrefix(c, row.control, plainNumber(value));
       break;
     case BoundControl::Text:
     case BoundControl::FontFace:

@@ -67,7 +67,7 @@ void fillEanUpcOptions(CanvasEditor& editor, const document::BarcodeSettings& b)
   }
   c.setEnabled(panel::条码缩放组合框, editor.document().labelSettings.pixelDriver == 0);
   fillBindings(c, eanUpcPageBindings(), b);
-  checkWithButton(c, panel::条码附加码选择框, panel::条码附加码设置按钮, e.addOnOn != 0);
+  // The data box holds the add-on's digits as well.
   if (e.addOnOn != 0) {
     EditRules rules = c.editRules(panel::条码数字编辑框);
     rules.maxLength += barcode::eanUpcLength(barcode::addOnSymbology(e.addOnLength));
@@ -89,9 +89,7 @@ void fillBarcodeOptions(CanvasEditor& editor, const document::BarcodeSettings& b
     }
   }
   fillBarcodeRatioCombo(editor.document(), c, panel::条码比率组合框, b.options.moduleWidth, code);
-  selectComboItemByPrefix(c, panel::条码比率组合框, plainNumber(b.options.ratio));
   c.setEnabled(panel::条码比率组合框, usesRatioCombo(code));
-  c.setText(panel::条码窄单元值, plainNumber(b.options.moduleWidth));
   c.setVisible(panel::AutoAB外形框, barcode::choosesCode128Set(code));
   if (barcode::choosesCheckMethod(code)) {
     c.setVisible(panel::MOD组合框, true);
@@ -138,7 +136,6 @@ void fillCode2DOptions(PanelControls& c, const document::Code2DSettings& s) {
   const barcode::Symbology code = s.symbology;
   if (code == barcode::Symbology::Pdf417) {
     c.setCurrentIndex(panel::二维_高级选择夹1, 0);
-    fillBindings(c, pdf417PageBindings(), s);
   } else if (code == barcode::Symbology::QrCode || code == barcode::Symbology::Gs1QrCode) {
     c.setCurrentIndex(panel::二维_高级选择夹1, 1);
     const bool gs1 = code == barcode::Symbology::Gs1QrCode;
@@ -147,24 +144,20 @@ void fillCode2DOptions(PanelControls& c, const document::Code2DSettings& s) {
     if (!gs1 && c.count(panel::QR_开始模式组合框) == kQrGs1StartModeItem + 1)
       c.removeItem(panel::QR_开始模式组合框, kQrGs1StartModeItem);
     c.setEnabled(panel::QR_开始模式组合框, !gs1);
-    fillBindings(c, qrCodePageBindings(), s);
   } else if (code == barcode::Symbology::DataMatrix || code == barcode::Symbology::Gs1DataMatrix) {
     fillCode2DSizeCombos(c, code);
     c.setCurrentIndex(panel::二维_高级选择夹1, 2);
     c.setEnabled(panel::DataMatrix_字符集, code != barcode::Symbology::Gs1DataMatrix);
-    fillBindings(c, dataMatrixPageBindings(), s);
   } else if (code == barcode::Symbology::MaxiCode) {
     c.setCurrentIndex(panel::二维_高级选择夹1, 3);
-    fillBindings(c, maxiCodePageBindings(), s);
     c.setEnabled(panel::二维条码_是否附加字符选择框, false);
   } else if (code == barcode::Symbology::MicroPdf417) {
     c.setCurrentIndex(panel::二维_高级选择夹1, 4);
-    fillBindings(c, microPdf417PageBindings(), s);
   } else if (code == barcode::Symbology::Aztec) {
     fillCode2DSizeCombos(c, code);
     c.setCurrentIndex(panel::二维_高级选择夹1, 5);
-    fillBindings(c, aztecCodePageBindings(), s);
   }
+  fillBindings(c, code2DOptionBindings(code), s);
 }
 
 }  // namespace
@@ -175,7 +168,6 @@ void fillCode2DPage(CanvasEditor& editor, const document::LabelObject& o) {
   c.setText(panel::二维_条码数字编辑框, fromGbk(s.data));
   fillBindings(c, code2DPageBindings(), s);
   selectFirstItemByValue(c, panel::二维_条码类型组合框, barcode::storedCode(s.symbology));
-  c.setText(panel::二维条码窄单元值, plainNumber(s.moduleSize));
   c.setEnabled(panel::二维条码_是否附加字符选择框, true);
   fillCode2DOptions(c, s);
   fillCodeContent(editor, kCode2DContent, s);

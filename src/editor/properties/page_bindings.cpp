@@ -34,6 +34,7 @@ bool storesOn(BoundControl kind, PanelEventKind event) {
     case BoundControl::ComboIndex:
     case BoundControl::ComboItem:
     case BoundControl::ComboValue:
+    case BoundControl::ComboNumber:
     case BoundControl::FontFace:
       return event == PanelEventKind::ItemSelected;
     case BoundControl::Colour:
@@ -116,9 +117,27 @@ const Binding<Record, Change>* bindingFor(std::span<const Binding<Record, Change
   return nullptr;
 }
 
+// A box that steps by the design: its spinner's step or its Enter's snap.
 template <class Record, class Change>
-void prepareStore(PanelControls& c, const Binding<Record, Change>& row, const PanelEvent& event) {
-  if (event.kind == PanelEventKind::Spinner) stepBound(c, row, event.value);
+void stepOrSnapByDesign(PanelControls& c, const Binding<Record, Change>& row, const PanelEvent& event,
+                        const render::DesignContext* design) {
+  if (!design) return;
+  std::optional<QString> text;
+  if (event.kind == PanelEventKind::Spinner && row.stepByDesign)
+    text = row.stepByDesign(*design, typedNumber(c, row), event.value);
+  if (event.kind == PanelEventKind::EnterKey && row.enterByDesign)
+    text = row.enterByDesign(*design, typedNumber(c, row));
+  if (text) c.setText(row.control, *text);
+}
+
+template <class Record, class Change>
+void prepareStore(PanelControls& c, const Binding<Record, Change>& row, const PanelEvent& event,
+                  const render::DesignContext* design) {
+  if (row.beforeStore) row.beforeStore(c);
+  if (row.stepByDesign || row.enterByDesign)
+    stepOrSnapByDesign(c, row, event, design);
+  else if (event.kind == PanelEventKind::Spinner)
+    stepBound(c, row, event.value);
   if (row.kind == BoundControl::FontSize) showFontSizeAsRead(c, row.control);
   if (event.kind == PanelEventKind::EnterKey && row.kind == BoundControl::Number && row.formatsBeforeStore)
     showBound(c, row, boundValue(c, row));
@@ -197,14 +216,20 @@ template const Code2DBinding* bindingFor(std::span<const Code2DBinding>, const P
 template const Code2DTextBinding* bindingFor(std::span<const Code2DTextBinding>, const PanelEvent&);
 template const LabelPageBinding* bindingFor(std::span<const LabelPageBinding>, const PanelEvent&);
 template const PictureBinding* bindingFor(std::span<const PictureBinding>, const PanelEvent&);
-template void prepareStore(PanelControls&, const LabelPageBinding&, const PanelEvent&);
-template void prepareStore(PanelControls&, const PictureBinding&, const PanelEvent&);
+template void prepareStore(PanelControls&, const LabelPageBinding&, const PanelEvent&,
+                           const render::DesignContext*);
+template void prepareStore(PanelControls&, const PictureBinding&, const PanelEvent&,
+                           const render::DesignContext*);
 template BoundStore storeBinding(PanelControls&, const TextBinding&, const PanelEvent&,
                                  document::TextSettings*, std::string*);
-template void prepareStore(PanelControls&, const BarcodeBinding&, const PanelEvent&);
-template void prepareStore(PanelControls&, const EanUpcBinding&, const PanelEvent&);
-template void prepareStore(PanelControls&, const Code2DBinding&, const PanelEvent&);
-template void prepareStore(PanelControls&, const Code2DTextBinding&, const PanelEvent&);
+template void prepareStore(PanelControls&, const BarcodeBinding&, const PanelEvent&,
+                           const render::DesignContext*);
+template void prepareStore(PanelControls&, const EanUpcBinding&, const PanelEvent&,
+                           const render::DesignContext*);
+template void prepareStore(PanelControls&, const Code2DBinding&, const PanelEvent&,
+                           const render::DesignContext*);
+template void prepareStore(PanelControls&, const Code2DTextBinding&, const PanelEvent&,
+                           const render::DesignContext*);
 template bool refusedByBound(const PanelControls&, const BarcodeBinding&, const PanelEvent&);
 template bool refusedByBound(const PanelControls&, const EanUpcBinding&, const PanelEvent&);
 template void settleNumber(PanelControls&, const BarcodeBinding&, const PanelEvent&);

@@ -23,12 +23,15 @@ template <class Record, class Change>
 const Binding<Record, Change>* bindingFor(std::span<const Binding<Record, Change>> rows,
                                           const PanelEvent& event);
 
-// What the row's control does before its event stores: a spinner steps its
-// box, a font size is shown as read, an Enter formats a number that is stored as shown, a radio clicked
-// is the one on, a colour switch turns its well on or off, and a black
-// chosen is kept apart from none.
+// What the row's control does before its event stores: what the row sets
+// before a store first, then a spinner steps its box, a font size is shown
+// as read, an Enter formats a number that is stored as shown, a radio
+// clicked is the one on, a colour switch turns its well on or off, and a
+// black chosen is kept apart from none. A box that steps by the design
+// steps and snaps by `design`, and is left as it is without one.
 template <class Record, class Change>
-void prepareStore(PanelControls& controls, const Binding<Record, Change>& row, const PanelEvent& event);
+void prepareStore(PanelControls& controls, const Binding<Record, Change>& row, const PanelEvent& event,
+                  const render::DesignContext* design = nullptr);
 
 // What the store of `event` to `row` did.
 enum class BoundStore { Stored, Unchanged, Ignored, Refused };

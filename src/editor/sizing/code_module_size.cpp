@@ -6,6 +6,7 @@
 #include "barcode/twod/symbol_boxes.h"
 #include "barcode/twod/two_d_symbologies.h"
 #include "editor/canvas/canvas_editor.h"
+#include "editor/panel/code_2d_bindings.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
@@ -70,7 +71,7 @@ void sizeMaxiCodeBox(CanvasEditor& editor, document::Code2DSettings& code, float
                               editor.document().labelSettings.pixelDriver != 0);
   if (fixed && editor.attached()) {
     platform::SuppressControlEvents suppressed;
-    editor.controls().setText(panel::二维条码窄单元值, plainNumber(code.moduleSize));
+    showMember(editor.controls(), code2DModuleSizeBinding(), code);
   }
 }
 

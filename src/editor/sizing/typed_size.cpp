@@ -12,6 +12,7 @@
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/geometry/shape_points.h"
+#include "editor/panel/barcode_bindings.h"
 #include "editor/panel/code_panel_lists.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
@@ -74,7 +75,7 @@ bool fitBarcodeToTypedSize(PanelControls& c, document::LabelObject& copy, const 
   painter.fitModuleToWidthOfText(float(100.0 * (alongX(b.rotation) ? t.width : t.height)), copy, text, units);
   {
     platform::SuppressControlEvents suppressed;
-    c.setText(panel::条码窄单元值, plainNumber(b.options.moduleWidth));
+    showMember(c, barcodeModuleWidthBinding(), b);
     if (barcode::isEanUpc(b.symbology))
       c.setCurrentIndex(panel::条码缩放组合框, magnificationIndexOfModuleWidth(b.options.moduleWidth));
   }

@@ -13,6 +13,7 @@
 #include "editor/canvas/in_place_editor.h"
 #include "editor/panel/barcode_bindings.h"
 #include "editor/panel/code_2d_bindings.h"
+#include "editor/panel/code_2d_option_members.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
@@ -87,9 +88,14 @@ bool widensToThree(barcode::Symbology code) {
   return info && info->usesRatio;
 }
 
-void rewriteSnapped(PanelControls& c, platform::ControlName box, const render::OutputResolution& units) {
+// The module a drawn code takes: what the row's box shows, snapped to the
+// printer's dots and shown so.
+template <class Record, class Change>
+float snappedModule(PanelControls& c, const Binding<Record, Change>& row,
+                    const render::OutputResolution& units) {
   platform::SuppressControlEvents suppressed;
-  c.setText(box, plainNumber(render::snapModuleWidthToPrinterDots(units, float(numberOf(c.text(box))))));
+  showBound(c, row, render::snapModuleWidthToPrinterDots(units, float(boundValue(c, row))));
+  return float(boundValue(c, row));
 }
 
 void captureEanUpc(PanelControls& c, document::BarcodeSettings& b) {
@@ -98,7 +104,7 @@ void captureEanUpc(PanelControls& c, document::BarcodeSettings& b) {
   e.magnification = float(kMagnification100);
   {
     platform::SuppressControlEvents suppressed;
-    c.setText(panel::条码窄单元值, plainNumber(file::magnificationWidths()[kMagnification100 - 1]));
+    showBound(c, barcodeModuleWidthBinding(), file::magnificationWidths()[kMagnification100 - 1]);
   }
   b.options.ratio = 2.0f;
   b.font.size = 11;
@@ -182,14 +188,14 @@ void captureBarcode(PanelControls& c, document::BarcodeSettings& b, const render
   } else if (code == barcode::Symbology::Gs1128Multi) {
     b.gs1Layout = kGs1Layout;
   }
-  rewriteSnapped(c, panel::条码窄单元值, units);
+  const float moduleWidth = snappedModule(c, barcodeModuleWidthBinding(), units);
   const bool wide = widensToThree(code);
   b.options.ratio = wide ? 3.0f : 2.0f;
   if (int items = c.count(panel::条码比率组合框); items > 0) {
     platform::SuppressControlEvents suppressed;
     c.setCurrentIndex(panel::条码比率组合框, wide ? items - 1 : 0);
   }
-  b.options.moduleWidth = float(numberOf(c.text(panel::条码窄单元值)));
+  b.options.moduleWidth = moduleWidth;
   takeShownBarcode(c, shown, b);
   b.contentMode = 0;
   b.textAlignment = barcode::isEanUpc(code) ? 3 : 0;
@@ -206,66 +212,31 @@ Code2DChange shownBy(const PanelControls& c, std::span<const Code2DBinding> rows
   return shown;
 }
 
-// The symbology's options a drawn code takes from the page: those of its
-// table, then those of the controls the table does not hold.
+// The symbology's options a drawn code takes from the page: those its
+// table shows, then what the tool sets of its own.
 void captureSymbolOptions(const PanelControls& c, document::Code2DSettings& s) {
+  takeCode2DOptions(shownBy(c, code2DOptionBindings(s.symbology)), s);
   switch (s.symbology) {
-    case barcode::Symbology::Pdf417: {
-      document::Pdf417Options& o = s.pdf417;
-      const Code2DChange shown = shownBy(c, pdf417PageBindings());
-      o.errorLevel = shown.errorLevel.value_or(o.errorLevel);
-      o.rows = shown.rows.value_or(o.rows);
-      o.columns = shown.columns.value_or(o.columns);
-      o.aspect = shown.aspect.value_or(o.aspect);
-      o.truncated = shown.truncated.value_or(o.truncated);
+    case barcode::Symbology::Gs1QrCode:
+      s.gs1Layout = kGs1Layout;
       break;
-    }
-    case barcode::Symbology::QrCode:
-    case barcode::Symbology::Gs1QrCode: {
-      document::QrCodeOptions& o = s.qr;
-      const Code2DChange shown = shownBy(c, qrCodePageBindings());
-      o.errorLevel = shown.errorLevel.value_or(o.errorLevel);
-      o.version = shown.versionOrSize.value_or(o.version);
-      o.mask = shown.qrMask.value_or(o.mask);
-      o.startMode = shown.qrStartMode.value_or(o.startMode);
-      o.utf8 = shown.utf8.value_or(o.utf8);
-      if (s.symbology == barcode::Symbology::Gs1QrCode) s.gs1Layout = kGs1Layout;
-      break;
-    }
+    case barcode::Symbology::Gs1DataMatrix:
+      s.gs1Layout = kGs1Layout;
+      [[fallthrough]];
     case barcode::Symbology::DataMatrix:
-    case barcode::Symbology::Gs1DataMatrix: {
-      document::DataMatrixOptions& o = s.dataMatrix;
-      const Code2DChange shown = shownBy(c, dataMatrixPageBindings());
-      o.size = shown.versionOrSize.value_or(o.size);
       // A list with nothing chosen is its first character set.
-      o.charset = std::max(0, shown.dataMatrixCharset.value_or(o.charset));
-      o.utf8 = shown.utf8.value_or(o.utf8);
-      if (s.symbology == barcode::Symbology::Gs1DataMatrix) s.gs1Layout = kGs1Layout;
+      s.dataMatrix.charset = std::max(0, s.dataMatrix.charset);
       break;
-    }
     case barcode::Symbology::MaxiCode:
-      s.maxiCode.fixedSize =
-          shownBy(c, maxiCodePageBindings()).maxiCodeFixedSize.value_or(s.maxiCode.fixedSize);
       document::parseMaxiCodeMessage(s.data, s.maxiCode);
       break;
-    case barcode::Symbology::MicroPdf417: {
-      document::MicroPdf417Options& o = s.microPdf417;
-      const Code2DChange shown = shownBy(c, microPdf417PageBindings());
-      o.aspect = shown.aspect.value_or(o.aspect);
+    case barcode::Symbology::MicroPdf417:
       // A list with nothing chosen is "Auto".
-      o.request.columns = std::max(0, shown.columns.value_or(o.request.columns));
-      o.request.rows = shown.rows.value_or(o.request.rows);
+      s.microPdf417.request.columns = std::max(0, s.microPdf417.request.columns);
       break;
-    }
-    case barcode::Symbology::Aztec: {
-      document::AztecOptions& o = s.aztec;
-      o.gs1 = 0;
-      const Code2DChange shown = shownBy(c, aztecCodePageBindings());
-      o.errorLevel = shown.errorLevel.value_or(o.errorLevel);
-      o.size = shown.versionOrSize.value_or(o.size);
-      o.utf8 = shown.utf8.value_or(o.utf8);
+    case barcode::Symbology::Aztec:
+      s.aztec.gs1 = 0;
       break;
-    }
     default:
       break;
   }
@@ -279,8 +250,7 @@ void captureCode2D(PanelControls& c, document::Code2DSettings& s, const render::
   s.rotation = shown.rotation.value_or(s.rotation);
   s.moduleColour = shown.moduleColour.value_or(s.moduleColour);
   s.backgroundColour = shown.backgroundColour.value_or(s.backgroundColour);
-  rewriteSnapped(c, panel::二维条码窄单元值, units);
-  s.moduleSize = float(numberOf(c.text(panel::二维条码窄单元值)));
+  s.moduleSize = snappedModule(c, code2DModuleSizeBinding(), units);
   captureSymbolOptions(c, s);
   s.contentMode = 0;
   s.affixOn = 0;
