@@ -672,70 +672,83 @@ TEST_F(PrintedScriptsTest, EveryScriptStyleAndRotationPrintsTheSameInEveryOutput
 // Decomposed text (a letter, then its combining mark, as macOS and many
 // databases write it) next to the same text without its marks, in faces
 // whose marks differ (a CJK face's full-width marks, Latin faces' marks of
-// no advance) at 0° and 90°: the mark lies over its letter, so that the
-// ink reaches no further along the line than the letters' own, in the PDF
-// and in 打印到图片 alike; a letter without a precomposed form keeps its
-// mark too. The PDF reads back the letters with their marks.
-const char* const kMarkFaces[] = {"宋体", "黑体", "Arial"};
+// no advance) at every quarter turn: the mark lies over its letter, so that
+// the ink reaches no further along the line than the letters' own, in the
+// PDF and in 打印到图片 alike, and the two draw the same ink; a mark with no
+// precomposed form, one after a space and an enclosing one keep their ink
+// too. The PDF reads back the letters with their marks.
+const char* const kMarkFaces[] = {"宋体", "黑体", "Arial", "楷体"};
 struct MarkRow {
   const char* name;
   const char* decomposed;
-  const char* bare;    // the same letters without their marks
-  bool turned = true;  // printed at 90° as well as 0°
+  const char* bare;          // the same letters without their marks
+  bool withinLetter = true;  // an enclosing mark reaches beyond its letter
 };
 const MarkRow kMarkTexts[] = {
     {"acute", "Cafe\u0301", "Cafe"},
     {"diaeresis", "a\u0308bc", "abc"},
     {"tilde", "n\u0303o", "no"},
     {"cedilla", "c\u0327a", "ca"},
-    // At 90° 打印到图片 still drops a mark without a precomposed form in
-    // the CJK faces (the PDF draws it): upright only until that is mended.
-    {"no precomposed form", "q\u0301x", "qx", false},
+    // Last in their texts: a mark drawn after its letter reaches past the
+    // letters' ink. (A reader takes a mark of its own word for one at the
+    // mark's origin: two letters before it keep that after their middle.)
+    {"no precomposed form", "xyq\u0301", "xyq"},
+    {"overlay", "ba\u0337", "ba"},
+    {"after a space", "a \u0301b", "a b"},
+    {"enclosing", "A\u20DDb", "Ab", false},
 };
-const int kMarkRotations[] = {0, 90};
+const int kMarkRotations[] = {0, 90, 180, 270};
 struct MarkCell {
-  int text, face, rotation;
+  int text, face;
   bool bare;
 };
 std::vector<MarkCell> markCells() {
   std::vector<MarkCell> cells;
   for (int text = 0; text < int(std::size(kMarkTexts)); ++text)
     for (int face = 0; face < int(std::size(kMarkFaces)); ++face)
-      for (const int rotation : kMarkRotations)
-        for (const bool bare : {false, true})
-          if (rotation == 0 || kMarkTexts[text].turned) cells.push_back({text, face, rotation, bare});
+      for (const bool bare : {false, true}) cells.push_back({text, face, bare});
   return cells;
 }
 
-document::LabelDocument markTableLabel() {
+bool runsAlongX(int rotation) { return rotation == 0 || rotation == 180; }
+
+// The text of cell `index`, typed in `face` at `size` points, turned by
+// `rotation`, in a box of `along` by `across` (0.01 mm) from the cell's
+// corner.
+document::LayerEntry cellText(int index, const char* utf8, const char* face, int size, int rotation,
+                              float along, float across) {
+  const Band b = cellBand(index);
+  document::LayerEntry entry =
+      runsAlongX(rotation) ? ptest::textObject(platform::gbk(utf8), b.x1, b.y1, b.x1 + along, b.y1 + across)
+                           : ptest::textObject(platform::gbk(utf8), b.x1, b.y1, b.x1 + across, b.y1 + along);
+  entry.name = platform::gbk("文字") + std::to_string(index + 1);
+  document::TextSettings& text = entry.object.text();
+  text.font.face = platform::gbk(face);
+  text.font.size = text.fontSize = size;
+  text.rotation = rotation;
+  text.faceDetails = {};
+  return entry;
+}
+
+// One label a rotation: every cell of the table turned by `rotation`.
+document::LabelDocument markTableLabel(int rotation) {
   document::LabelDocument label = scriptTableLabel("");
   label.objectList.clear();
   const std::vector<MarkCell> cells = markCells();
   for (size_t i = 0; i < cells.size(); ++i) {
-    const MarkCell& cell = cells[i];
-    const Band b = cellBand(int(i));
-    const MarkRow& row = kMarkTexts[cell.text];
-    const std::string typed = platform::gbk(cell.bare ? row.bare : row.decomposed);
+    const MarkRow& row = kMarkTexts[cells[i].text];
     // Boxes tall enough for a mark above the letters and a cedilla below.
-    document::LayerEntry entry = cell.rotation == 0
-                                     ? ptest::textObject(typed, b.x1, b.y1, b.x1 + 1500, b.y1 + 800)
-                                     : ptest::textObject(typed, b.x1, b.y1, b.x1 + 800, b.y1 + 1500);
-    entry.name = platform::gbk("文字") + std::to_string(i + 1);
-    document::TextSettings& text = entry.object.text();
-    text.font.face = platform::gbk(kMarkFaces[cell.face]);
-    text.font.size = text.fontSize = 12;
-    text.rotation = cell.rotation;
-    text.faceDetails = {};
-    label.objectList.push_back(entry);
+    label.objectList.push_back(cellText(int(i), cells[i].bare ? row.bare : row.decomposed,
+                                        kMarkFaces[cells[i].face], 12, rotation, 1500, 800));
   }
   label.documentOpen = 1;
   return label;
 }
 
-// The first and last pixel of ink along a cell's line (columns at 0°,
-// rows at 90°); {0, -1} without ink.
+// The first and last pixel of ink along a cell's line (columns at 0° and
+// 180°, rows at 90° and 270°); {0, -1} without ink.
 std::pair<int, int> inkAlong(const QImage& grey, int rotation) {
-  const bool across = rotation == 0;
+  const bool across = runsAlongX(rotation);
   const int n = across ? grey.width() : grey.height(), m = across ? grey.height() : grey.width();
   int first = -1, last = -1;
   for (int i = 0; i < n; ++i)
@@ -748,64 +761,78 @@ std::pair<int, int> inkAlong(const QImage& grey, int rotation) {
   return first < 0 ? std::pair{0, -1} : std::pair{first, last};
 }
 
+long darkPixels(const QImage& grey) {
+  long dark = 0;
+  for (int y = 0; y < grey.height(); ++y)
+    for (int x = 0; x < grey.width(); ++x) dark += darkAt(grey, x, y);
+  return dark;
+}
+
 class PrintedMarksTest : public PrintedScriptsTest {
  protected:
   // Every decomposed cell's ink spans its letters' (within the edge
-  // pixels of a mark's overhang) and holds more ink than they do (the
-  // marks); the PDF's page and the image agree; the PDF says the text.
-  void expectMarksOverTheirLetters(const QImage& page, const char* how) {
+  // pixels of a mark's overhang) and differs from theirs (the marks).
+  void expectMarksOverTheirLetters(const QImage& page, int rotation, const char* how) {
     SCOPED_TRACE(how);
     const print::SlotPosition slot = print::slotPosition(app::programDesigner().printRun().layout(), 0, 0);
     const std::vector<MarkCell> cells = markCells();
     for (size_t i = 0; i < cells.size(); i += 2) {
       const MarkCell& c = cells[i];
-      SCOPED_TRACE(std::string(kMarkTexts[c.text].name) + " in " + kMarkFaces[c.face] + " at " +
-                   std::to_string(c.rotation) + "°");
+      const MarkRow& row = kMarkTexts[c.text];
+      SCOPED_TRACE(std::string(row.name) + " in " + kMarkFaces[c.face]);
       const QImage marked = cellOf(page, slot, int(i)), bare = cellOf(page, slot, int(i + 1));
-      const auto [markedFirst, markedLast] = inkAlong(marked, c.rotation);
-      const auto [bareFirst, bareLast] = inkAlong(bare, c.rotation);
+      const auto [markedFirst, markedLast] = inkAlong(marked, rotation);
+      const auto [bareFirst, bareLast] = inkAlong(bare, rotation);
       ASSERT_GT(bareLast, bareFirst);
       // At 300 dpi a mark that stood after its letter with an advance of
       // its own would reach a third of an em (about 16 pixels) further.
       constexpr int kOverhang = 4;
-      EXPECT_GE(markedFirst, bareFirst - kOverhang);
-      EXPECT_LE(markedLast, bareLast + kOverhang) << "the mark stands after its letter";
-      long differ = 0;
-      for (int y = 0; y < std::min(marked.height(), bare.height()); ++y)
-        for (int x = 0; x < std::min(marked.width(), bare.width()); ++x)
-          differ += darkAt(marked, x, y) != darkAt(bare, x, y);
-      EXPECT_GT(differ, 10) << "the mark is not drawn";
+      if (row.withinLetter) {
+        EXPECT_GE(markedFirst, bareFirst - kOverhang) << "the mark stands before its letter";
+        EXPECT_LE(markedLast, bareLast + kOverhang) << "the mark stands after its letter";
+      }
+      EXPECT_GT(darkPixels(marked), darkPixels(bare) + 10) << "the mark is not drawn";
     }
   }
 };
 
-TEST_F(PrintedMarksTest, CombiningMarksLieOverTheirLettersInEveryOutput) {
-  openLabel(markTableLabel(), "marks.qbx");
-  const QImage image = printedToImages();
-  ASSERT_FALSE(image.isNull());
-  expectMarksOverTheirLetters(image, "打印到图片");
-  const std::vector<fs::path> fromWindow = printFromMenu(*program);
-  ASSERT_EQ(fromWindow.size(), 1u);
-  const PrintedPage printed = readPrintedPage(fromWindow[0]);
-  if (printed.page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
-  expectMarksOverTheirLetters(printed.page, "the PDF");
-  const print::SlotPosition slot = print::slotPosition(app::programDesigner().printRun().layout(), 0, 0);
-  const std::vector<MarkCell> cells = markCells();
-  for (size_t i = 0; i < cells.size(); ++i) {
-    const QImage onPage = cellOf(printed.page, slot, int(i)), inImage = cellOf(image, slot, int(i));
-    const InkAgreement a = agreementOf(onPage, inImage);
-    EXPECT_LE(a.apart, a.ink / 50 + 4) << "cell " << i + 1 << " of " << a.ink << " dark pixels";
-  }
-  std::vector<int> rotations;
-  for (const MarkCell& cell : cells) rotations.push_back(cell.rotation);
-  const std::vector<QString> said = wordsByCell(fromWindow[0], slot, rotations);
-  if (said.empty()) GTEST_SKIP() << "pdftotext is not installed";
-  for (size_t i = 0; i < cells.size(); ++i) {
-    const MarkRow& row = kMarkTexts[cells[i].text];
-    const QString typed =
-        u(cells[i].bare ? row.bare : row.decomposed).normalized(QString::NormalizationForm_C);
-    EXPECT_EQ(said[i].normalized(QString::NormalizationForm_C).toStdString(), typed.toStdString())
-        << "cell " << i + 1;
+TEST_F(PrintedMarksTest, CombiningMarksLieOverTheirLettersInEveryOutputAndRotation) {
+  for (const int rotation : kMarkRotations) {
+    SCOPED_TRACE(std::to_string(rotation) + "°");
+    if (doc().documentModified != 0) dialogs().answerMessage(platform::MessageAnswer::No);
+    openLabel(markTableLabel(rotation), ("marks " + std::to_string(rotation) + ".qbx").c_str());
+    const QImage image = printedToImages();
+    ASSERT_FALSE(image.isNull());
+    expectMarksOverTheirLetters(image, rotation, "打印到图片");
+    const std::vector<fs::path> fromWindow = printFromMenu(*program);
+    ASSERT_EQ(fromWindow.size(), 1u);
+    const PrintedPage printed = readPrintedPage(fromWindow[0]);
+    if (printed.page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+    expectMarksOverTheirLetters(printed.page, rotation, "the PDF");
+    const print::SlotPosition slot = print::slotPosition(app::programDesigner().printRun().layout(), 0, 0);
+    const std::vector<MarkCell> cells = markCells();
+    // The image draws each cell as the PDF does: a mark the image drops
+    // differs away from every edge.
+    for (size_t i = 0; i < cells.size(); ++i) {
+      const QImage onPage = cellOf(printed.page, slot, int(i)), inImage = cellOf(image, slot, int(i));
+      const InkAgreement a = agreementOf(onPage, inImage);
+      EXPECT_LE(a.apart, a.ink / 50 + 4)
+          << kMarkTexts[cells[i].text].name << " in " << kMarkFaces[cells[i].face]
+          << (cells[i].bare ? " without marks" : "") << ": of " << a.ink << " dark pixels";
+    }
+    const std::vector<QString> said =
+        wordsByCell(fromWindow[0], slot, std::vector<int>(cells.size(), rotation));
+    if (said.empty()) GTEST_SKIP() << "pdftotext is not installed";
+    for (size_t i = 0; i < cells.size(); ++i) {
+      const MarkRow& row = kMarkTexts[cells[i].text];
+      // The reader's words carry no spaces.
+      QString typed = u(cells[i].bare ? row.bare : row.decomposed);
+      typed.remove(u' ');
+      EXPECT_EQ(said[i].normalized(QString::NormalizationForm_C).toStdString(),
+                typed.normalized(QString::NormalizationForm_C).toStdString())
+          << "cell " << i + 1;
+    }
+    for (const fs::path& pdf : pdfsWritten()) fs::remove(pdf);
   }
 }
 

@@ -89,6 +89,15 @@ quint32 glyphIn(const QRawFont& font, char32_t character) {
   return glyphs[0];
 }
 
+// The middle of a glyph's ink in device pixels from its origin, stretched
+// by `scale`; 0 without ink.
+int32_t inkMiddleOf(const QRawFont& raw, quint32 glyph, double scale) {
+  if (!raw.isValid() || glyph == 0) return 0;
+  const QRectF ink = raw.boundingRect(glyph);
+  if (ink.isEmpty()) return 0;
+  return static_cast<int32_t>(std::lround((ink.left() + ink.right()) / 2 * scale));
+}
+
 // How many further fonts one character tries before it keeps the box:
 // fontconfig names them by what they hold, so the first has it nearly
 // always.
@@ -152,6 +161,8 @@ CharacterGlyph DeviceFont::findGlyph(FontEngines& engines, const ThreadFonts& fo
   if (!faces_[indexOf(found.face)].face) return found;
   const QString text = QString::fromUcs4(&character, 1);
   found.advance = QFontMetrics(fonts.fontOf(found.face), referenceDevice()).horizontalAdvance(text);
+  if (found.advance == 0 && joinsPrevious(character))
+    found.markInkMiddle = inkMiddleOf(fonts.rawFontOf(found.face), found.glyph, horizontalScale_);
   return found;
 }
 

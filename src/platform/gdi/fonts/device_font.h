@@ -131,12 +131,21 @@ void forEachCharacter(const QString& text, Each&& each) {
   }
 }
 
+// Where a mark that joins the character at `baseX` with `baseAdvance`
+// stands (whole device pixels): centred on it. A face's own placement of a
+// mark (its anchor tables) is not read, so a mark of no advance has its
+// ink centred; a mark drawn where its origin falls would stand wherever
+// the face's design put the ink, which may be over the next letter.
+inline int64_t markX(const CharacterGlyph& mark, int64_t baseX, int64_t baseAdvance) {
+  if (mark.advance > 0) return baseX + (baseAdvance - mark.advance) / 2;
+  return baseX + baseAdvance / 2 - mark.markInkMiddle;
+}
+
 // Calls `each(glyph, index, length, x)` for every code point of `text` with
 // the whole-pixel x it is drawn at: each character at the advance of the
 // font that draws it plus `extra`, and a mark that joins the character
-// before it over that character, adding no advance (a mark without
-// advance of its own hangs back from the end of its base, as fonts draw
-// them; one with an advance is centred on the base). Returns the width.
+// before it over that character, adding no advance (markX). Returns the
+// width.
 template <typename Each>
 int64_t placeCharacters(const DeviceFont& font, const QString& text, int32_t extra, Each&& each) {
   int64_t x = 0;
@@ -145,8 +154,7 @@ int64_t placeCharacters(const DeviceFont& font, const QString& text, int32_t ext
   forEachCharacter(text, [&](char32_t c, qsizetype index, qsizetype length) {
     const CharacterGlyph& glyph = font.glyphOf(c);
     if (index > 0 && joinsPrevious(c)) {
-      const int64_t advance = glyph.advance;
-      each(glyph, index, length, advance > 0 ? baseX + (baseAdvance - advance) / 2 : baseX + baseAdvance);
+      each(glyph, index, length, markX(glyph, baseX, baseAdvance));
       return;
     }
     each(glyph, index, length, x);

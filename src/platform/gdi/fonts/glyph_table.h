@@ -29,6 +29,11 @@ struct CharacterGlyph {
   // Whole device pixels, as the font that draws the character gives it.
   int32_t advance = 0;
   GlyphFace face = GlyphFace::Primary;
+  // Of a mark of no advance: the middle of its ink, whole device pixels
+  // from its origin (negative for ink that hangs back, as Latin faces draw
+  // their marks; positive for a face that leaves its marks to anchor
+  // tables, as the Noto CJK faces do). 0 for any other character.
+  int32_t markInkMiddle = 0;
 
   friend bool operator==(const CharacterGlyph&, const CharacterGlyph&) = default;
 };
