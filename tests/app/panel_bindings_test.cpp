@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "app/shell/main_window.h"
+#include "barcode/symbology.h"
 #include "editor/geometry/shape_points.h"
 #include "editor/panel/barcode_bindings.h"
 #include "editor/panel/code_2d_bindings.h"
@@ -517,6 +518,85 @@ TEST_F(PanelBindingsTest, EveryRowOfTheCodeTextGoesInAndComesBack) {
   for (const e::Code2DTextBinding& row : e::code2DTextBindings())
     EXPECT_TRUE(walked.count(row.member)) << row.member << " is not offered";
 }
+
+// The type combo and the data box of both code pages: the page's own
+// rules answer them (a symbology chosen shapes the page; typed data meets
+// the symbology's entry checks as it is ended), and their rows name the
+// member each reaches and are the road back into the control once the page
+// shows the object again. A Supervision barcode holds its data after a lead
+// the box does not show.
+struct SymbolCase {
+  const char* name;
+  ObjectType tool;
+  qb::barcode::Symbology symbology;  // picked in the type combo
+  const char* typed;                 // into the data box, and Enter
+  const char* held;                  // the data as the record holds it
+};
+
+const SymbolCase kSymbolCases[] = {
+    {"code_39", ObjectType::Barcode, qb::barcode::Symbology::Code39, "QB39", "QB39"},
+    {"supervision", ObjectType::Barcode, qb::barcode::Symbology::Supervision, "00000144000000918395",
+     "2100000144000000918395"},
+    {"data_matrix", ObjectType::Code2D, qb::barcode::Symbology::DataMatrix, "QB-DM-0001", "QB-DM-0001"},
+};
+
+class SymbolRowsTest : public PanelBindingsTest, public ::testing::WithParamInterface<SymbolCase> {
+ public:
+  // The page's symbol rows on the object `index`: each put in as a user
+  // does, its member as the page's rules store it, and the control showing
+  // it again.
+  template <class Record>
+  void walkSymbol(std::span<const Binding<Record>> rows, int index,
+                  const Record& (*recordOf)(const LabelObject&)) {
+    const SymbolCase& symbol = GetParam();
+    const int code = qb::barcode::storedCode(symbol.symbology);
+    for (const Binding<Record>& row : rows) {
+      SCOPED_TRACE(row.member);
+      EXPECT_TRUE(row.eventsByPage) << "the page's rules answer the control";
+      if (row.kind == BoundControl::ComboValue) {
+        auto* combo = window().control<QComboBox>(row.control);
+        ASSERT_NE(combo, nullptr);
+        ASSERT_GE(combo->findData(code), 0);
+        qb::apptest::pickItem(combo, combo->itemText(combo->findData(code)));
+        EXPECT_EQ(row.read(recordOf(object(index))), code) << "the member holds the symbology picked";
+      } else {
+        ASSERT_EQ(row.kind, BoundControl::Text);
+        const int before = snapshots();
+        qb::apptest::typeKeysInto(window(), row.control, QString::fromUtf8(symbol.typed));
+        QTest::keyClick(window().control<QWidget>(row.control), Qt::Key_Return);
+        EXPECT_EQ(recordOf(object(index)).data, symbol.held) << "the member holds the data";
+        EXPECT_EQ(row.readText(recordOf(object(index))), symbol.typed) << "the row reads what was typed";
+        EXPECT_EQ(snapshots(), before + 1) << "one undo step";
+      }
+    }
+    showAgain(index);
+    for (const Binding<Record>& row : rows) {
+      SCOPED_TRACE(row.member);
+      if (row.kind == BoundControl::ComboValue)
+        EXPECT_EQ(shownValue(row), code) << "the combo shows the symbology again";
+      else
+        EXPECT_EQ(shownText(row.control), QString::fromUtf8(symbol.typed)) << "the box shows the data again";
+    }
+  }
+};
+
+TEST_P(SymbolRowsTest, TheTypeAndTheDataGoInByThePageRulesAndComeBack) {
+  chooseTool(qb::render::drawTool(GetParam().tool));
+  drag(at(500, 500), at(3000, 2500));
+  const int index = objects();
+  ASSERT_EQ(doc().currentObject, index);
+  if (GetParam().tool == ObjectType::Barcode)
+    walkSymbol<d::BarcodeSettings>(
+        e::barcodeSymbolBindings(), index, [](const LabelObject& o) -> const auto& { return o.barcode(); });
+  else
+    walkSymbol<d::Code2DSettings>(
+        e::code2DSymbolBindings(), index, [](const LabelObject& o) -> const auto& { return o.code2d(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, SymbolRowsTest, ::testing::ValuesIn(kSymbolCases),
+                         [](const ::testing::TestParamInfo<SymbolCase>& symbol) {
+                           return symbol.param.name;
+                         });
 
 // A face chosen on the barcode page or the code page is shown in the
 // toolbar's font combo as well (the code's text shown first, which offers

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "barcode/linear/magnification.h"
 #include "barcode/symbology_table.h"
@@ -247,8 +249,37 @@ const std::array<EanUpcBinding, 5> kEanUpc{{
         panel::条码附加码选择框, "options.eanUpc.addOnOn", offerAddOn),
 }};
 
+// A Supervision barcode holds its data after the two digits "21" the box
+// does not show.
+constexpr std::string_view kSupervisionLead = "21";
+
+const std::array<BarcodeSymbolBinding, 2> kBarcodeSymbol{{
+    {.control = panel::条码类型组合框,
+     .member = "symbology",
+     .kind = BoundControl::ComboValue,
+     .read = [](const BarcodeSettings& b) { return double(barcode::storedCode(b.symbology)); },
+     .write = [](BarcodeSettings& b, double v) { b.symbology = barcode::symbologyOfCode(std::int32_t(v)); },
+     .eventsByPage = true},
+    {.control = panel::条码数字编辑框,
+     .member = "data",
+     .kind = BoundControl::Text,
+     .readText =
+         [](const BarcodeSettings& b) {
+           if (b.symbology != barcode::Symbology::Supervision) return b.data;
+           const size_t lead = kSupervisionLead.size();
+           return b.data.size() > lead ? b.data.substr(lead) : std::string();
+         },
+     .writeText =
+         [](BarcodeSettings& b, const std::string& typed) {
+           b.data =
+               b.symbology == barcode::Symbology::Supervision ? std::string(kSupervisionLead) + typed : typed;
+         },
+     .eventsByPage = true},
+}};
+
 }  // namespace
 
+std::span<const BarcodeSymbolBinding> barcodeSymbolBindings() { return kBarcodeSymbol; }
 std::span<const BarcodeBinding> barcodePageBindings() { return kBarcodePage; }
 const BarcodeBinding& barcodeModuleWidthBinding() { return kModuleWidth; }
 std::span<const EanUpcBinding> eanUpcPageBindings() { return kEanUpc; }

@@ -25,4 +25,12 @@ using EanUpcBinding = Binding<document::BarcodeSettings, EanUpcChange>;
 
 std::span<const EanUpcBinding> eanUpcPageBindings();
 
+// The type combo and the data box, shown and read through their rows while
+// the page's own rules answer their events (the type change, the entry
+// checks); the symbology first, so that the data is read for it. A row
+// stores into the barcode itself.
+using BarcodeSymbolBinding = Binding<document::BarcodeSettings>;
+
+std::span<const BarcodeSymbolBinding> barcodeSymbolBindings();
+
 }  // namespace qb::editor

@@ -1,6 +1,7 @@
 #include "editor/panel/code_2d_bindings.h"
 
 #include <array>
+#include <cstdint>
 
 #include "barcode/symbology_table.h"
 #include "document/colours.h"
@@ -10,6 +11,7 @@
 #include "editor/panel/module_size_steps.h"
 #include "editor/panel/panel_name_groups.h"
 #include "editor/panel/panel_names.h"
+#include "editor/panel/panel_text.h"
 
 namespace qb::editor {
 namespace {
@@ -221,8 +223,27 @@ const std::array<Code2DTextBinding, 3> kCode2DShowText{{
      [](Code2DSettings& s, double v) { s.textSettings.font.size = int(v); }, kRedraw | kToolbarFontSize},
 }};
 
+// The symbology and the data: the page's own rules answer their events (a
+// symbology chosen shapes the page, typed data is taken as it ends). The
+// box's lines are held ending in CR LF.
+const std::array<Code2DSymbolBinding, 2> kCode2DSymbol{{
+    {.control = panel::二维_条码类型组合框,
+     .member = "symbology",
+     .kind = BoundControl::ComboValue,
+     .read = [](const Code2DSettings& s) { return double(barcode::storedCode(s.symbology)); },
+     .write = [](Code2DSettings& s, double v) { s.symbology = barcode::symbologyOfCode(std::int32_t(v)); },
+     .eventsByPage = true},
+    {.control = panel::二维_条码数字编辑框,
+     .member = "data",
+     .kind = BoundControl::Text,
+     .readText = [](const Code2DSettings& s) { return s.data; },
+     .writeText = [](Code2DSettings& s, const std::string& typed) { s.data = crLfLines(typed); },
+     .eventsByPage = true},
+}};
+
 }  // namespace
 
+std::span<const Code2DSymbolBinding> code2DSymbolBindings() { return kCode2DSymbol; }
 std::span<const Code2DTextBinding> code2DTextBindings() { return kCode2DText; }
 std::span<const Code2DTextBinding> code2DTextSwitchAndFaceBindings() { return kCode2DShowText; }
 std::span<const Code2DBinding> code2DPageBindings() { return kCode2DPage; }

@@ -42,4 +42,11 @@ std::span<const Code2DTextBinding> code2DTextBindings();
 // table is.
 std::span<const Code2DTextBinding> code2DTextSwitchAndFaceBindings();
 
+// The type combo and the data box, shown and read through their rows while
+// the page's own rules answer their events; the symbology first, so that
+// the data is read for it.
+using Code2DSymbolBinding = Binding<document::Code2DSettings>;
+
+std::span<const Code2DSymbolBinding> code2DSymbolBindings();
+
 }  // namespace qb::editor

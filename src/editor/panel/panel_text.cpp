@@ -17,11 +17,19 @@ QString fromGbk(const std::string& gbk) { return platform::toQString(gbk); }
 
 std::string toGbk(const QString& text) { return platform::fromQString(text); }
 
-std::string toGbkLines(QString text) {
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-      .replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  return toGbk(text);
+std::string crLfLines(std::string gbk) {
+  // A line end is one byte in the label's encoding, never part of a character.
+  std::string lines;
+  lines.reserve(gbk.size());
+  for (size_t i = 0; i < gbk.size(); ++i) {
+    if (gbk[i] == '\r' && i + 1 < gbk.size() && gbk[i + 1] == '\n') continue;
+    if (gbk[i] == '\n') lines += '\r';
+    lines += gbk[i];
+  }
+  return lines;
 }
+
+std::string toGbkLines(const QString& text) { return crLfLines(toGbk(text)); }
 
 QString fromGbkLines(const std::string& gbk) {
   QString text = fromGbk(gbk);

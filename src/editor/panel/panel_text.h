@@ -17,7 +17,9 @@ QString fromGbk(const std::string& gbk);
 std::string toGbk(const QString& text);
 // A multi-line box's text for a record, whose lines end with CR LF, and a
 // record's lines for such a box.
-std::string toGbkLines(QString text);
+std::string toGbkLines(const QString& text);
+// A record's text with each line ending in CR LF, however it was ended.
+std::string crLfLines(std::string gbk);
 QString fromGbkLines(const std::string& gbk);
 // The run time's text-to-number conversion: the leading number, 0 when none.
 double numberOf(const QString& text);

@@ -130,6 +130,11 @@ struct Binding {
   // −1 down), and after an Enter; none leaves the box as it is.
   std::optional<QString> (*stepByDesign)(const render::DesignContext&, double shown, int direction) = nullptr;
   std::optional<QString> (*enterByDesign)(const render::DesignContext&, double typed) = nullptr;
+  // The page's own rules answer the control's events (a symbology chosen
+  // shapes the whole page; typed data meets the symbology's entry checks):
+  // the row is the road of the fill and of the tools' defaults, and no
+  // event of its control stores through it.
+  bool eventsByPage = false;
 };
 
 // A Number's `decimals` for a box that shows its number as a plain number

@@ -106,11 +106,7 @@ void fillBarcodeOptions(CanvasEditor& editor, const document::BarcodeSettings& b
 void fillBarcodePage(CanvasEditor& editor, const document::LabelObject& o) {
   PanelControls& c = editor.controls();
   const document::BarcodeSettings& b = o.barcode();
-  std::string data = b.symbology == barcode::Symbology::Supervision
-                         ? (b.data.size() > 2 ? b.data.substr(2) : std::string())
-                         : b.data;
-  c.setText(panel::条码数字编辑框, fromGbk(data));
-  selectFirstItemByValue(c, panel::条码类型组合框, barcode::storedCode(b.symbology));
+  fillBindings(c, barcodeSymbolBindings(), b);
   EditRules rules = c.editRules(panel::条码数字编辑框);
   rules.maxLength = 0;
   c.setEditRules(panel::条码数字编辑框, rules);
@@ -165,9 +161,8 @@ void fillCode2DOptions(PanelControls& c, const document::Code2DSettings& s) {
 void fillCode2DPage(CanvasEditor& editor, const document::LabelObject& o) {
   PanelControls& c = editor.controls();
   const document::Code2DSettings& s = o.code2d();
-  c.setText(panel::二维_条码数字编辑框, fromGbk(s.data));
+  fillBindings(c, code2DSymbolBindings(), s);
   fillBindings(c, code2DPageBindings(), s);
-  selectFirstItemByValue(c, panel::二维_条码类型组合框, barcode::storedCode(s.symbology));
   c.setEnabled(panel::二维条码_是否附加字符选择框, true);
   fillCode2DOptions(c, s);
   fillCodeContent(editor, kCode2DContent, s);

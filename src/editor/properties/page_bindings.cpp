@@ -104,6 +104,7 @@ const Binding<Record, Change>* bindingFor(std::span<const Binding<Record, Change
                                           const PanelEvent& event) {
   for (const Binding<Record, Change>& row : rows) {
     if (!bindsControl(row, event.control)) continue;
+    if (row.eventsByPage) return nullptr;
     // A switched colour's switch is clicked, its well changes colour.
     if (row.kind == BoundControl::SwitchedColour &&
         (event.kind == PanelEventKind::Clicked) != (event.control == row.colourSwitch))

@@ -115,13 +115,12 @@ void captureEanUpc(PanelControls& c, document::BarcodeSettings& b) {
   b.options.addCheckDigit = 1;
 }
 
-void captureBarcodeData(const PanelControls& c, document::BarcodeSettings& b) {
-  const std::string text = toGbk(c.text(panel::条码数字编辑框));
-  b.data = text;
+// The data the box shows (as the record holds it for the symbology) and
+// what the symbology's data takes with it.
+void captureBarcodeData(const PanelControls& c, const std::string& data, document::BarcodeSettings& b) {
+  b.data = data;
   switch (b.symbology) {
     case barcode::Symbology::Supervision:
-      b.data = "21" + text;
-      [[fallthrough]];
     case barcode::Symbology::DrugSupervision:
       b.groupingOn = 1;
       b.groupRule = "5,5,5,5";
@@ -169,7 +168,10 @@ void captureBarcode(PanelControls& c, document::BarcodeSettings& b, const render
   b = {};
   BarcodeChange shown;
   storeBindings(c, barcodePageBindings(), shown);
-  b.symbology = barcode::symbologyOfCode(selectedItemValue(c, panel::条码类型组合框));
+  // The data is taken last, after what the symbology sets of its own.
+  document::BarcodeSettings typed;
+  storeBindings(c, barcodeSymbolBindings(), typed);
+  b.symbology = typed.symbology;
   b.rotation = shown.rotation.value_or(b.rotation);
   b.font.face = shown.fontFace.value_or(b.font.face);
   b.font.size = 9;
@@ -199,7 +201,7 @@ void captureBarcode(PanelControls& c, document::BarcodeSettings& b, const render
   takeShownBarcode(c, shown, b);
   b.contentMode = 0;
   b.textAlignment = barcode::isEanUpc(code) ? 3 : 0;
-  captureBarcodeData(c, b);
+  captureBarcodeData(c, typed.data, b);
   b.multiColour.colours.clear();
   b.multiColour.range = document::kAllCharactersRange;
   b.combinedElements.clear();
@@ -244,8 +246,7 @@ void captureSymbolOptions(const PanelControls& c, document::Code2DSettings& s) {
 
 void captureCode2D(PanelControls& c, document::Code2DSettings& s, const render::OutputResolution& units) {
   s = {};
-  s.symbology = barcode::symbologyOfCode(selectedItemValue(c, panel::二维_条码类型组合框));
-  s.data = toGbkLines(c.text(panel::二维_条码数字编辑框));
+  storeBindings(c, code2DSymbolBindings(), s);
   const Code2DChange shown = shownBy(c, code2DPageBindings());
   s.rotation = shown.rotation.value_or(s.rotation);
   s.moduleColour = shown.moduleColour.value_or(s.moduleColour);
