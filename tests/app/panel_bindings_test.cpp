@@ -540,6 +540,27 @@ const SymbolCase kSymbolCases[] = {
     {"data_matrix", ObjectType::Code2D, qb::barcode::Symbology::DataMatrix, "QB-DM-0001", "QB-DM-0001"},
 };
 
+// What the data box shows of a Supervision barcode's data: all after its
+// lead, and data a file holds without the lead whole (none of it hidden).
+TEST(SupervisionDataBox, ShowsWhatFollowsTheLeadAndNothingLess) {
+  const auto& row = qb::editor::barcodeSymbolBindings()[1];
+  ASSERT_EQ(std::string_view(row.member), "data");
+  const struct {
+    const char* held;
+    const char* shown;
+  } cases[] = {{"2100000144000000918395", "00000144000000918395"},
+               {"21", ""},
+               {"123456", "123456"},
+               {"2", "2"},
+               {"", ""}};
+  for (const auto& c : cases) {
+    qb::document::BarcodeSettings b;
+    b.symbology = qb::barcode::Symbology::Supervision;
+    b.data = c.held;
+    EXPECT_EQ(row.readText(b), c.shown) << c.held;
+  }
+}
+
 class SymbolRowsTest : public PanelBindingsTest, public ::testing::WithParamInterface<SymbolCase> {
  public:
   // The page's symbol rows on the object `index`: each put in as a user

@@ -250,7 +250,8 @@ const std::array<EanUpcBinding, 5> kEanUpc{{
 }};
 
 // A Supervision barcode holds its data after the two digits "21" the box
-// does not show.
+// does not show; data from a file without them is shown whole, so that
+// nothing of it is hidden (an edit then gives it its lead).
 constexpr std::string_view kSupervisionLead = "21";
 
 const std::array<BarcodeSymbolBinding, 2> kBarcodeSymbol{{
@@ -265,9 +266,9 @@ const std::array<BarcodeSymbolBinding, 2> kBarcodeSymbol{{
      .kind = BoundControl::Text,
      .readText =
          [](const BarcodeSettings& b) {
-           if (b.symbology != barcode::Symbology::Supervision) return b.data;
-           const size_t lead = kSupervisionLead.size();
-           return b.data.size() > lead ? b.data.substr(lead) : std::string();
+           if (b.symbology != barcode::Symbology::Supervision || !b.data.starts_with(kSupervisionLead))
+             return b.data;
+           return b.data.substr(kSupervisionLead.size());
          },
      .writeText =
          [](BarcodeSettings& b, const std::string& typed) {
