@@ -203,22 +203,22 @@ def widget_includes(lib, text, qt_widget_names):
             yield m.start(), f"platform/{part}/"
 
 
-# The program's document (labelDocument()) and the designer over it
-# (programDesigner(): the design context with its driver resolution and
-# zoom, the canvas editor, the property editor and the print run) are made at the
-# designer's top and handed down; every library below app/ is given the one
-# it works on, and so is every room of app/ but the two listed here: the
-# shell, which makes the designer and hands it out (and installs the
-# process's fatal-error handler, which std::terminate cannot hand anything);
-# and the frame, which declares the accessors and whose undo history follows
-# the program's document. A room that is not listed (a new one too) is
+# The program's designer (programDesigner(): its document, reached as
+# labelDocument(), the design context with its driver resolution and zoom,
+# the canvas editor, the property editor, the print run and the undo
+# history, reached as undoHistory()) is made at the designer's top and
+# handed down; every library below app/ is given the one it works on, and
+# so is every room of app/ but the two listed here: the shell, which makes
+# the designer and hands it out (and installs the process's fatal-error
+# handler, which std::terminate cannot hand anything); and the frame, which
+# declares the accessors. A room that is not listed (a new one too) is
 # refused the accessors.
 # designContext(), canvasEditor() and objectPropertyEditor() were the
 # libraries' own instances before the shell made them, and stay refused.
 GLOBAL_ACCESSOR = re.compile(
-    r'\b(labelDocument|programDesigner|designContext|canvasEditor|objectPropertyEditor)\s*\(\s*\)')
+    r'\b(labelDocument|undoHistory|programDesigner|designContext|canvasEditor|objectPropertyEditor)\s*\(\s*\)')
 ACCESSOR_APP_ROOMS = {"shell", "frame"}
-ACCESSOR_FILES = {"document/label_document.h", "document/label_document.cpp"}
+ACCESSOR_FILES = set()
 # printEngine() was the designer's print run before the designer held it;
 # the run is handed to the windows and commands that print as the design
 # context is, so that only the shell and the frame, which make and hold the

@@ -1,6 +1,6 @@
 #pragma once
 // The document: everything a label file and an undo snapshot hold, in the
-// order they hold it, and the one global instance the program works on.
+// order they hold it. The program's one is its designer's.
 
 #include <cstdint>
 #include <string>
@@ -29,8 +29,5 @@ struct LabelDocument {
 
   bool operator==(const LabelDocument&) const = default;
 };
-
-// The program's one document.
-LabelDocument& labelDocument();
 
 }  // namespace qb::document

@@ -11,6 +11,7 @@
 #include "app/data_sources/data_source_window_access_names.h"
 #include "app/data_sources/source_definition_store.h"
 #include "app/data_sources/source_window_names.h"
+#include "app/frame/frame.h"
 #include "app/print_windows/input_print_window_names.h"
 #include "document/label_document.h"
 #include "platform/text.h"
@@ -59,7 +60,7 @@ TEST_F(AccessSourceWindowTest, ConnectReportsAMissingFileAndAFileThatDoesNotOpen
   };
   for (const ConnectCase& c : cases) {
     useSource({});
-    app::AccessSourceWindow window(qb::document::labelDocument());
+    app::AccessSourceWindow window(qb::app::labelDocument());
     child<QLineEdit>(window, qb::app::source_window::文件名编辑框)
         ->setText(qb::platform::toQString(fixturePath(c.file)));
     QTest::mouseClick(child<QRadioButton>(window, qb::app::data_source_window_access::sql单选框1),
@@ -78,7 +79,7 @@ TEST_F(AccessSourceWindowTest, ConnectReportsAMissingFileAndAFileThatDoesNotOpen
 
 TEST_F(AccessSourceWindowTest, AStoredDefinitionComesBackWhenItsFileIsMissing) {
   useSource(stored(fixturePath("gone.mdb"), "5-10"));
-  app::AccessSourceWindow window(qb::document::labelDocument());
+  app::AccessSourceWindow window(qb::app::labelDocument());
   ASSERT_EQ(dialogs_.messages().size(), 1u);
   EXPECT_EQ(dialogs_.messages()[0].text, u("Access 库文件不存在！"));
   EXPECT_EQ(dialogs_.messages()[0].icon, qb::platform::MessageIcon::Stop);
@@ -97,7 +98,7 @@ TEST_F(AccessSourceWindowTest, AStoredDefinitionComesBackWhenItsFileIsMissing) {
 
 TEST_F(AccessSourceWindowTest, OkStoresWhatTheListsHoldWhenTheFileExists) {
   useSource(stored(fixturePath("broken.mdb"), "5-10"));
-  app::AccessSourceWindow window(qb::document::labelDocument());
+  app::AccessSourceWindow window(qb::app::labelDocument());
   EXPECT_EQ(statusText(window, qb::app::data_source_window_access::ACCESS状态条), u(" 取字段列表失败！"));
   auto* tables = child<QListWidget>(window, qb::app::data_source_window_access::表名列表框);
   tables->item(1)->setCheckState(Qt::Checked);
@@ -118,11 +119,11 @@ TEST_F(AccessSourceWindowTest, OkStoresWhatTheListsHoldWhenTheFileExists) {
 TEST_F(AccessSourceWindowTest, TheEndBoundIsNeverCarriedFromAnEarlierOpening) {
   useSource(stored(fixturePath("broken.mdb"), "5-10"));
   {
-    app::AccessSourceWindow earlier(qb::document::labelDocument());
+    app::AccessSourceWindow earlier(qb::app::labelDocument());
     ASSERT_EQ(earlier.state().recordCount, 6);
   }
   useSource({});
-  app::AccessSourceWindow window(qb::document::labelDocument());
+  app::AccessSourceWindow window(qb::app::labelDocument());
   EXPECT_EQ(window.state().rangeLimit, 0);
   EXPECT_EQ(window.state().recordCount, 0);
   QTest::mouseClick(child<QRadioButton>(window, qb::app::data_source_window_access::范围单选框Access),

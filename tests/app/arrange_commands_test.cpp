@@ -118,7 +118,7 @@ TEST_F(ArrangeCommandsTest, AlignLeftFromTheToolbarAndUndo) {
   EXPECT_EQ(snapshots(), 2) << "one step";
   EXPECT_NE(canvasImage(), before);
   qb::apptest::screenshot(*window, "align_after");
-  app::runUndoCommand();
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_FLOAT_EQ(x1(1), 500);
   EXPECT_FLOAT_EQ(x1(2), 3000);
 }
@@ -153,8 +153,8 @@ TEST_F(ArrangeCommandsTest, PageAlignmentOfTheCurrentObject) {
   clickAlignButton(qb::app::main_window::工具条_页面水平居中);
   EXPECT_FLOAT_EQ(x1(2), 3500);
   EXPECT_EQ(snapshots(), 3);
-  app::runUndoCommand();
-  app::runUndoCommand();
+  app::commands().run(app::Command::runUndoCommand);
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_FLOAT_EQ(x1(2), 3000);
 }
 
@@ -169,7 +169,7 @@ TEST_F(ArrangeCommandsTest, AreaCentreByADragOnTheCanvas) {
   EXPECT_EQ(window->designCanvas().editor().editing().toolMode, 2);
   EXPECT_EQ(snapshots(), 2);
   EXPECT_NE(x1(1), 500);
-  app::runUndoCommand();
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_FLOAT_EQ(x1(1), 500);
 }
 
@@ -181,8 +181,8 @@ TEST_F(ArrangeCommandsTest, LayerMenuMovesOneStepAndUndo) {
   entry("移到最上层")->trigger();
   EXPECT_EQ(names(), (std::vector<std::string>{"r2", "r3", "r1"}));
   EXPECT_EQ(snapshots(), 3);
-  app::runUndoCommand();
-  app::runUndoCommand();
+  app::commands().run(app::Command::runUndoCommand);
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(names(), (std::vector<std::string>{"r1", "r2", "r3"}));
 }
 
@@ -198,7 +198,7 @@ TEST_F(ArrangeCommandsTest, BracketKeysMoveTheLayerOrder) {
   EXPECT_EQ(names(), (std::vector<std::string>{"r1", "r2", "r3"}));
   EXPECT_EQ(d().currentObject, 1);
   EXPECT_EQ(snapshots(), 5) << "one step per key";
-  app::runUndoCommand();
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(names(), (std::vector<std::string>{"r2", "r1", "r3"}));
 }
 
@@ -217,7 +217,7 @@ TEST_F(ArrangeCommandsTest, CopyAndPasteKeysWithThePasteEntryFollowingTheClipboa
   EXPECT_EQ(d().currentObject, 4);
   EXPECT_TRUE(d().selection.empty());
   EXPECT_EQ(snapshots(), 2);
-  app::runUndoCommand();
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(d().objectList.size(), 3u);
 }
 
@@ -232,8 +232,8 @@ TEST_F(ArrangeCommandsTest, CutAndDuplicateKeys) {
   ASSERT_EQ(d().objectList.size(), 3u);
   EXPECT_FLOAT_EQ(x1(3), 813);
   EXPECT_EQ(snapshots(), 3);
-  app::runUndoCommand();
-  app::runUndoCommand();
+  app::commands().run(app::Command::runUndoCommand);
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(names(), (std::vector<std::string>{"r1", "r2", "r3"}));
 }
 
@@ -274,7 +274,7 @@ TEST_F(ArrangeCommandsTest, PaletteColoursTheSelection) {
   EXPECT_EQ(d().objectList[0].object.rectangle().fillColour, d().objectList[1].object.rectangle().fillColour);
   EXPECT_NE(d().objectList[0].object.rectangle().fillColour, 0x0000FF);
   EXPECT_EQ(snapshots(), 2);
-  app::runUndoCommand();
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(d().objectList[0].object.rectangle().fillColour, 0x0000FF);
 }
 

@@ -118,7 +118,7 @@ TEST_F(CanvasGesturesTest, EveryDrawingToolMakesItsObjectFromTheDrag) {
   // A QR Code fills the dragged width with whole modules and comes out square.
   const document::LabelObject& qr = last();
   EXPECT_NEAR(qr.points[1].x - qr.points[0].x, qr.points[1].y - qr.points[0].y, 1.0);
-  app::runUndoCommand();
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_NE(last().objectType(), ObjectType::Code2D);
 }
 
@@ -148,7 +148,7 @@ TEST_F(CanvasGesturesTest, ClicksAndOneAxisDragsMakeWhatTheirToolAllows) {
       EXPECT_GT(last().points[1].x - last().points[0].x, 0);
       EXPECT_GT(last().points[1].y - last().points[0].y, 0);
     }
-    app::resetToolToPointer();
+    app::resetToolToPointer(*window);
   }
 }
 
@@ -185,7 +185,7 @@ TEST_F(CanvasGesturesTest, FramesAndBandsLeaveTheScreenAsItWas) {
   EXPECT_EQ(snapshots(), steps);
 
   // A band dragged along one axis selects nothing and is taken away.
-  app::resetToolToPointer();
+  app::resetToolToPointer(*window);
   const QPoint empty = at(5000, 500);
   moveTo(empty);
   press(empty);
@@ -452,7 +452,7 @@ TEST_F(CanvasGesturesTest, CurvesTakeThePressAndEveryReleaseAsPointsAndEndByBoth
     EXPECT_EQ(state().curveInProgress, 0);
     EXPECT_EQ(state().gestureMode, qb::render::kPointerMode);
     EXPECT_EQ(snapshots(), steps + 1);
-    app::resetToolToPointer();
+    app::resetToolToPointer(*window);
   }
 }
 

@@ -15,6 +15,7 @@
 
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
+#include "app/frame/command_registry.h"
 #include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
@@ -200,7 +201,7 @@ TEST_F(Code2DPanelWindowTest, OptionsClickedOnTheirPageAndUndone) {
   const qb::test::Decoded turned = readCanvas();
   ASSERT_TRUE(turned.ok) << turned.error;
   EXPECT_EQ(turned.text, "Quilbar");
-  app::runUndoCommand();
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(app::labelDocument().objectList[kCode - 1].object.code2d().rotation, 0);
   EXPECT_EQ(app::labelDocument().objectList[kCode - 1].object.code2d().qr.utf8, 0);
 }

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "app/frame/command_registry.h"
 #include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
@@ -118,7 +119,7 @@ TEST_F(CombinedWindowTest, AFixedSerialFixedListOnATextObjectIsOneUndoStep) {
   EXPECT_EQ(snapshots(), 2);
   qb::render::DisplayValueContext context;
   EXPECT_EQ(qb::render::computeDisplayValues(app::labelDocument(), context).values[kText - 1], "A001B");
-  app::runUndoCommand();
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(object(kText).text().contentMode, 2);
 }
 
@@ -136,13 +137,13 @@ TEST_F(CombinedWindowTest, SwitchingToCombinedIsUndoneStepByStep) {
   click(*w, qb::editor::combined_data_window::确认);
   EXPECT_EQ(object(kText).text().contentMode, 6);
   EXPECT_EQ(snapshots(), 3);
-  app::runUndoCommand();
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(object(kText).text().contentMode, 0);
   EXPECT_TRUE(object(kText).text().combinedElements.empty());
-  app::runUndoCommand();
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(object(kText).text().contentMode, 2);
-  app::runRedoCommand();
-  app::runRedoCommand();
+  app::commands().run(app::Command::runRedoCommand);
+  app::commands().run(app::Command::runRedoCommand);
   EXPECT_EQ(object(kText).text().contentMode, 6);
   ASSERT_EQ(object(kText).text().combinedElements.size(), 1u);
   EXPECT_EQ(object(kText).text().combinedElements[0].fixedText, "A");

@@ -14,6 +14,7 @@
 
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
+#include "app/frame/command_registry.h"
 #include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
@@ -123,7 +124,7 @@ TEST_F(ContentPanelsTest, TextRadiosAndBoxesWithTheClockInPlace) {
   // One step per change: date, "-", "-3", time, serial, step, input, length, fixed.
   const int steps = snapshots();
   EXPECT_EQ(steps, 10);
-  for (int i = 1; i < steps; ++i) app::runUndoCommand();
+  for (int i = 1; i < steps; ++i) app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(object(kText).text().contentMode, 2);
   EXPECT_EQ(canvasImage(), serialLook) << "undo brings the serial back";
 }
@@ -171,8 +172,8 @@ TEST_F(ContentPanelsTest, BarcodeAndCodeRadiosAndSerialBoxes) {
     // serial, the step box cleared and typed, input, field, combined; fixed
     // changes nothing more.
     EXPECT_EQ(snapshots(), 7);
-    app::runUndoCommand();
-    app::runUndoCommand();
+    app::commands().run(app::Command::runUndoCommand);
+    app::commands().run(app::Command::runUndoCommand);
     EXPECT_EQ(object(p.object).objectType() == doc::ObjectType::Barcode
                   ? object(p.object).barcode().contentMode
                   : object(p.object).code2d().contentMode,

@@ -45,7 +45,7 @@ TEST_F(SmallWindowControlNamesTest, TheLayerAliasWindowOfTheMenuHoldsEachDeclare
 
 TEST_F(SmallWindowControlNamesTest, TheLabelTipAndTheNoticeWindowHoldEachDeclaredControlAndNoUndeclaredOne) {
   EXPECT_TRUE(qb::apptest::answerModalWindow(
-      "标签提示", [] { app::showLabelTip(qb::document::labelDocument()); },
+      "标签提示", [] { app::showLabelTip(qb::app::labelDocument()); },
       [](QDialog& w) {
         expectTableMatches(w, app::label_tip_window::kControlNames);
         w.accept();

@@ -126,7 +126,7 @@ TEST_F(DataSourcePanelTest, TreeAndPickersFollowTheOpenedLabel) {
   EXPECT_EQ(treeLines(), kTwoSources);
   // A new label has no source.
   doc() = document::LabelDocument{};
-  app::refillDataSourceCombos(false);
+  app::refillDataSourceCombos(*window, false);
   EXPECT_EQ(treeLines(), QStringList{u("全部数据源")});
   EXPECT_EQ(pickerItems(qb::editor::panel::条码数据源组合框), QStringList{u("＠不连接")});
 }

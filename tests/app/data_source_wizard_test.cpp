@@ -350,7 +350,7 @@ TEST_F(DataSourceWizardTest, EditingASourceWithoutFieldsChoosesItsKindAgain) {
   document::LayerEntry source = qb::editortest::dataSourceFixture();  // a MySQL source
   source.object.dataSource().fieldNames.clear();
   doc().objectList.push_back(source);
-  app::refillDataSourceCombos(true);
+  app::refillDataSourceCombos(*window, true);
   tree()->setCurrentItem(tree()->topLevelItem(0)->child(0));
   qb::apptest::whenModalOpens(kWizard, [this](QWidget& w) {
     EXPECT_EQ(wizard(w).pageTag(), "");

@@ -15,6 +15,7 @@
 #include "app/data_sources/data_source_window_edb_names.h"
 #include "app/data_sources/source_definition_store.h"
 #include "app/data_sources/source_window_names.h"
+#include "app/frame/frame.h"
 #include "app/print_windows/input_print_window_names.h"
 #include "data/support/kind_fixtures.h"
 #include "document/label_document.h"
@@ -53,7 +54,7 @@ class DbfSourceWindowTest : public qb::apptest::SourceWindowTest {
 
 TEST_F(DbfSourceWindowTest, ARestoredDefinitionConnectsOnDemandAndOkStoresTheNewChoice) {
   useSource(stored("3-7", {1, 3}));
-  app::DbfSourceWindow window(qb::document::labelDocument());
+  app::DbfSourceWindow window(qb::app::labelDocument());
   auto* fields = child<QListWidget>(window, qb::app::data_source_window_dbf::字段列表框);
   ASSERT_EQ(fields->count(), 4);
   EXPECT_EQ(fields->item(1)->checkState(), Qt::Checked);
@@ -93,7 +94,7 @@ TEST_F(DbfSourceWindowTest, ARestoredDefinitionConnectsOnDemandAndOkStoresTheNew
 TEST_F(DbfSourceWindowTest, OkBeforeAnyConnectionKeepsTheStoredDefinition) {
   useSource(stored("", {0}));
   const std::size_t stepsBefore = historySteps();
-  app::DbfSourceWindow window(qb::document::labelDocument());
+  app::DbfSourceWindow window(qb::app::labelDocument());
   child<QLineEdit>(window, qb::app::source_window::文件名编辑框)->setText(u("other.dbf"));
   window.confirm();
   EXPECT_EQ(storedDefinition(), stored("", {0}));
@@ -102,7 +103,7 @@ TEST_F(DbfSourceWindowTest, OkBeforeAnyConnectionKeepsTheStoredDefinition) {
 
 TEST_F(DbfSourceWindowTest, AStoredStatementRunsAtOnceAndItsColumnsAreTheFields) {
   useSource(stored(gbk("sql|select code, 名称 from [goods.dbf] where qty >= 24"), {0}));
-  app::DbfSourceWindow window(qb::document::labelDocument());
+  app::DbfSourceWindow window(qb::app::labelDocument());
   EXPECT_TRUE(child<QRadioButton>(window, qb::app::data_source_window_dbf::sql单选框_dbf)->isChecked());
   EXPECT_FALSE(child<QListWidget>(window, qb::app::data_source_window_dbf::字段列表框)->isEnabled());
   EXPECT_EQ(gridTitles(window, qb::app::data_source_window_dbf::dbf超级框),
@@ -133,7 +134,7 @@ TEST_F(DbfSourceWindowTest, FileNamesLongerThanSixteenBytesAreRefused) {
                                std::filesystem::copy_options::overwrite_existing);
     useSource({});
     dialogs_ = {};
-    app::DbfSourceWindow window(qb::document::labelDocument());
+    app::DbfSourceWindow window(qb::app::labelDocument());
     child<QLineEdit>(window, qb::app::source_window::文件名编辑框)
         ->setText(qb::platform::toQString(fixturePath(c.name)));
     window.connectSource();
@@ -149,13 +150,13 @@ TEST_F(DbfSourceWindowTest, FileNamesLongerThanSixteenBytesAreRefused) {
 TEST_F(DbfSourceWindowTest, ConnectWithoutAFileAsksForOneAndAVanishedFileWithdrawsTheKind) {
   {
     useSource({});
-    app::DbfSourceWindow empty(qb::document::labelDocument());
+    app::DbfSourceWindow empty(qb::app::labelDocument());
     empty.connectSource();
     ASSERT_EQ(dialogs_.messages().size(), 1u);
     EXPECT_EQ(dialogs_.messages()[0].text, u("请选择要打开dbf数据库文件！"));
   }
   useSource(stored("", {0}));
-  app::DbfSourceWindow window(qb::document::labelDocument());
+  app::DbfSourceWindow window(qb::app::labelDocument());
   window.connectSource();
   ASSERT_TRUE(window.state().connection.isOpen());
   std::filesystem::remove(folder_.path() / "goods.dbf");

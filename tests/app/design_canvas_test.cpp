@@ -55,7 +55,7 @@ class DesignCanvasTest : public qb::apptest::FrameTest {
     QApplication::processEvents();
   }
   QImage picture() { return window->canvas()->image(); }
-  document::LabelDocument& doc() { return document::labelDocument(); }
+  document::LabelDocument& doc() { return qb::app::labelDocument(); }
   // An object's box in pixels of the visible canvas.
   QRect pixelBox(const document::LabelObject& o) {
     const qb::render::MmPoint origin = window->designCanvas().view().canvasOrigin();

@@ -12,6 +12,7 @@
 
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
+#include "app/frame/command_registry.h"
 #include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
@@ -170,7 +171,7 @@ TEST_F(DrawToolsTest, EveryToolMakesItsObjectByDragAndByClick) {
     }
   }
   // Undo takes the last new object away.
-  app::runUndoCommand();
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(objects(), last_);
 }
 

@@ -102,19 +102,19 @@ TEST_F(EditToolCommandsTest, ObjectListFollowsADeletion) {
   EXPECT_EQ(combo()->itemText(0), u("poly1"));
   EXPECT_EQ(combo()->currentIndex(), combo()->count() - 1);
   // Undo brings the line back.
-  app::runUndoCommand();
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(combo()->count(), 14);
   EXPECT_EQ(combo()->itemText(0), u("qr1"));
 }
 
 TEST_F(EditToolCommandsTest, DrawToolsSetTheirCursor) {
   const auto& state = qb::app::programDesigner().editor().editing();
-  app::selectDrawTool(6);
+  app::selectDrawTool(*window, 6);
   EXPECT_EQ(state.toolMode, 1);
   EXPECT_EQ(state.chosenTool, 3);
   EXPECT_EQ(window->canvas()->cursor().pixmap().size(), QSize(24, 24));
   EXPECT_EQ(window->canvas()->cursor().hotSpot(), QPoint(12, 12));
-  app::selectDrawTool(0);
+  app::selectDrawTool(*window, 0);
   EXPECT_EQ(state.toolMode, 2);
   EXPECT_EQ(window->canvas()->cursor().shape(), Qt::ArrowCursor);
 }
@@ -124,10 +124,10 @@ TEST_F(EditToolCommandsTest, UndoWaitsForTheInPlaceEditor) {
   d.objectList[2].object.points[1].x = 4000;
   app::takeFrameSnapshot();
   window->control(qb::app::main_window::文字编辑框)->show();
-  app::runUndoCommand();
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(app::labelDocument().objectList[2].object.points[1].x, 4000);
   window->control(qb::app::main_window::文字编辑框)->hide();
-  app::runUndoCommand();
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(app::labelDocument().objectList[2].object.points[1].x, 2100);
 }
 

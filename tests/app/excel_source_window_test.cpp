@@ -12,6 +12,7 @@
 #include "app/data_sources/data_source_window_excel.h"
 #include "app/data_sources/data_source_window_excel_names.h"
 #include "app/data_sources/source_definition_store.h"
+#include "app/frame/frame.h"
 #include "app/print_windows/input_print_window_names.h"
 #include "data/support/kind_fixtures.h"
 #include "document/label_document.h"
@@ -52,7 +53,7 @@ class ExcelSourceWindowTest : public qb::apptest::SourceWindowTest {
 
 TEST_F(ExcelSourceWindowTest, ARestoredRangeComesBackAndOkStoresTheOtherWorkbook) {
   useSource(stored(fixturePath("goods.xlsx"), "3-7", {2, 4}));
-  app::ExcelSourceWindow window(qb::document::labelDocument());
+  app::ExcelSourceWindow window(qb::app::labelDocument());
   auto* fields = child<QListWidget>(window, qb::app::data_source_window_excel::字段名列表框);
   ASSERT_EQ(fields->count(), 4);
   EXPECT_EQ(fields->item(1)->text(), u("名称"));
@@ -95,7 +96,7 @@ TEST_F(ExcelSourceWindowTest, ARestoredRangeComesBackAndOkStoresTheOtherWorkbook
 
 TEST_F(ExcelSourceWindowTest, TheFieldPreviewShowsTwentyValuesAndAMarker) {
   useSource(stored(fixturePath("goods.xlsx"), "", {1}));
-  app::ExcelSourceWindow window(qb::document::labelDocument());
+  app::ExcelSourceWindow window(qb::app::labelDocument());
   const QStringList values = gridColumn(window, qb::app::data_source_window_excel::excel超级框, 0);
   ASSERT_EQ(values.size(), 21);
   EXPECT_EQ(values[0], u("690123456789"));
@@ -107,7 +108,7 @@ TEST_F(ExcelSourceWindowTest, TheFieldPreviewShowsTwentyValuesAndAMarker) {
 TEST_F(ExcelSourceWindowTest, AStoredStatementRunsAtOnceAndOkTakesItsColumns) {
   useSource(
       stored(fixturePath("goods.xlsx"), gbk("sql|select code, 名称 from [goods$] where qty >= 20"), {1}));
-  app::ExcelSourceWindow window(qb::document::labelDocument());
+  app::ExcelSourceWindow window(qb::app::labelDocument());
   EXPECT_TRUE(child<QRadioButton>(window, qb::app::data_source_window_excel::excel_sql单选框)->isChecked());
   EXPECT_FALSE(child<QListWidget>(window, qb::app::data_source_window_excel::字段名列表框)->isEnabled());
   EXPECT_FALSE(child<QPushButton>(window, qb::app::data_source_window_excel::刷新按钮)->isEnabled());
@@ -127,7 +128,7 @@ TEST_F(ExcelSourceWindowTest, AStoredStatementRunsAtOnceAndOkTakesItsColumns) {
 
 TEST_F(ExcelSourceWindowTest, AStatementThatIsNoSelectIsRefused) {
   useSource(stored(fixturePath("goods.xlsx"), "", {1}));
-  app::ExcelSourceWindow window(qb::document::labelDocument());
+  app::ExcelSourceWindow window(qb::app::labelDocument());
   QTest::mouseClick(child<QRadioButton>(window, qb::app::data_source_window_excel::excel_sql单选框),
                     Qt::LeftButton);
   child<QLineEdit>(window, qb::app::data_source_window_excel::excel_sql编辑框)
@@ -148,7 +149,7 @@ TEST_F(ExcelSourceWindowTest, WorkbooksThatDoNotOpenLeaveNothingToStore) {
     doc::DataSourceDef def = stored(fixturePath(c.file), "", {1});
     def.excel.sheetNumber = c.sheetNumber;
     useSource(def);
-    app::ExcelSourceWindow window(qb::document::labelDocument());
+    app::ExcelSourceWindow window(qb::app::labelDocument());
     EXPECT_EQ(statusText(window, qb::app::data_source_window_excel::excel状态条),
               u("该文件没有指定表格序号！"))
         << c.file << " " << c.sheetNumber;

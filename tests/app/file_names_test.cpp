@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/frame/frame.h"
 #include "document/label_document.h"
 #include "document/picture_settings.h"
 #include "file/label_file_writer.h"
@@ -126,7 +127,7 @@ TEST_F(FileNames, LabelsNamedOutsideGbkOpenInTheDesigner) {
     SCOPED_TRACE(c.name);
     const fs::path label = writeNamedLabel(dir(), c.label);
     auto program = qb::apptest::startedProgram({{qb::platform::fromNativePath(label)}, {}});
-    const document::LabelDocument& doc = document::labelDocument();
+    const document::LabelDocument& doc = qb::app::labelDocument();
     ASSERT_EQ(doc.documentOpen, 1) << qb::apptest::messagesOf(program->dialogs());
     EXPECT_EQ(qb::platform::toNativePath(doc.currentFilePath), label);
     EXPECT_EQ(doc.objectList.size(), 4u);

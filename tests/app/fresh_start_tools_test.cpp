@@ -224,7 +224,7 @@ TEST_F(FreshStartToolsTest, EveryObjectTypeDrawsSavesAndPrints) {
   // Tables are not drawn by this designer: their button says so.
   const int steps = snapshots();
   for (size_t i = 0; i < app::drawToolButtons().size(); ++i)
-    if (app::drawToolButtons()[i].tool == 11) app::selectDrawTool(int(i));
+    if (app::drawToolButtons()[i].tool == 11) app::selectDrawTool(window(), int(i));
   EXPECT_EQ(state().chosenTool, 0);
   EXPECT_EQ(dialogs().messageTexts(), std::vector<QString>{u("表格工具暂不可用。")});
   EXPECT_EQ(snapshots(), steps);

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/print_windows/header_window_names.h"
 #include "app/print_windows/page_range_window_names.h"
@@ -152,7 +153,7 @@ class HeaderFilesProgram : public qb::apptest::StartedProgramTest {
   }
 
   std::string file(const char* name) const { return folder.filePath(u(name)).toStdString(); }
-  document::LabelDocument& doc() { return document::labelDocument(); }
+  document::LabelDocument& doc() { return qb::app::labelDocument(); }
   QStringList pdfs() const {
     return QDir(QString::fromStdString((program->home() / "Quilbar" / "PDF").string()))
         .entryList({u("*.pdf")});

@@ -82,9 +82,9 @@ TEST_F(InterfaceVariablesTest, MarksSurviveSaveAndReopen) {
   for (size_t i = 0; i < objects.size(); ++i)
     EXPECT_EQ(objects[i].object.interfaceVariable, i == 9 || i == 13 ? 1 : 0) << objects[i].name;
   EXPECT_EQ(snapshots(), 2);
-  app::runUndoCommand();
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(doc().objectList[9].object.interfaceVariable, 0);
-  app::runRedoCommand();
+  app::commands().run(app::Command::runRedoCommand);
 
   // Saved and opened again, the same items are checked.
   ASSERT_TRUE(qb::file::saveLabelFile(path, doc()));

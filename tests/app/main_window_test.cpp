@@ -244,7 +244,7 @@ TEST_F(MainWindowTest, CloseRefusals) {
   app::frameState().startingUp = true;
   EXPECT_FALSE(window->close());
   app::frameState().startingUp = false;
-  auto& document = qb::document::labelDocument();
+  auto& document = qb::app::labelDocument();
   document.documentOpen = 1;
   document.documentModified = 1;
   dialogs.answerMessage(MessageAnswer::Cancel);
@@ -263,7 +263,7 @@ TEST_F(MainWindowTest, CloseRefusals) {
 TEST_F(MainWindowTest, SaveAsKeepsTheOldPathWhenTheSaveFails) {
   qb::platform::ScriptedDialogs dialogs;
   qb::platform::DialogsScope scope(dialogs);
-  auto& document = qb::document::labelDocument();
+  auto& document = qb::app::labelDocument();
   document.documentOpen = 1;
   document.currentFilePath = "/old/label.qbx";
   dialogs.answerFile("/no/such/folder/new.qbx");

@@ -46,7 +46,7 @@ class NewLabelTest : public qb::apptest::FrameTest {
       app::commands().exchange(command, {});
     FrameTest::TearDown();
   }
-  document::LabelDocument& doc() { return document::labelDocument(); }
+  document::LabelDocument& doc() { return qb::app::labelDocument(); }
   // An open label with one change, as the user leaves it.
   void modifiedLabel() {
     doc().documentOpen = 1;

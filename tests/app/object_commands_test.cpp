@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "app/frame/command_registry.h"
 #include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
@@ -80,7 +81,7 @@ TEST_F(ObjectCommandsTest, DeleteKeyRemovesTheSelectedObject) {
   EXPECT_EQ(app::labelDocument().currentObject, 0);
   EXPECT_EQ(snapshots(), 2);
   EXPECT_EQ(window->control<QLineEdit>(qb::app::main_window::状左边框)->text(), "0.00 mm");
-  app::runUndoCommand();
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(names(), before);
 }
 
@@ -92,7 +93,7 @@ TEST_F(ObjectCommandsTest, LockedObjectIsNotDeleted) {
   entry("删除...")->trigger();
   EXPECT_EQ(app::labelDocument().objectList.size(), 13u);
   EXPECT_EQ(snapshots(), 2);
-  app::runUndoCommand();
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(app::labelDocument().objectList[1].locked, 0);
 }
 

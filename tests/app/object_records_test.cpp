@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/frame/frame.h"
 #include "document/label_document.h"
 #include "document/label_object.h"
 #include "file/label_file_reader.h"
@@ -32,7 +33,7 @@ class ObjectRecordsProgram : public qb::apptest::StartedProgramTest {
     return {.args = {path()}, .newLabel = {}};
   }
   std::string path() const { return folder.filePath("kinds.qbx").toStdString(); }
-  std::vector<document::LayerEntry>& objects() { return document::labelDocument().objectList; }
+  std::vector<document::LayerEntry>& objects() { return qb::app::labelDocument().objectList; }
 
   QTemporaryDir folder;
 };

@@ -5,6 +5,7 @@
 
 #include "app/frame/command_registry.h"
 #include "app/frame/designer.h"
+#include "app/frame/frame.h"
 #include "app/frame/services.h"
 #include "app/language/translation.h"
 #include "app/shell/main_window.h"
@@ -45,7 +46,7 @@ TEST_F(PrintServiceTest, InstallsPrintCommands) {
 }
 
 TEST_F(PrintServiceTest, RefusalIsShownAndNothingPrinted) {
-  auto& document = qb::document::labelDocument();
+  auto& document = qb::app::labelDocument();
   document.labelSettings.printerKind = 1;
   document.labelSettings.orientation = 1;
   document.labelSettings.printPageNumbers = 1;
@@ -86,7 +87,7 @@ TEST_F(PrintServiceTest, MissingPictureIsAStopMessageWithThePathUnchanged) {
 }
 
 TEST_F(PrintServiceTest, WhatCannotBePrintedShowsTheErrorIcon) {
-  auto& document = qb::document::labelDocument();
+  auto& document = qb::app::labelDocument();
   document.labelSettings.labelQuantity = -2;
   qb::render::DesignContext& design = qb::app::programDesigner().design();
   EXPECT_FALSE(app::services().print->runPrintOrPreview(design, app::PrintRequest{}));

@@ -62,9 +62,9 @@ class PrintSettingsWindowTest : public apptest::FrameTest {
  protected:
   void SetUp() override {
     FrameTest::SetUp();
-    document::labelDocument() = sheetLabel();
+    qb::app::labelDocument() = sheetLabel();
   }
-  document::LabelDocument& doc() { return document::labelDocument(); }
+  document::LabelDocument& doc() { return qb::app::labelDocument(); }
 
   std::unique_ptr<PrintSettingsWindow> open() {
     PrintSettingsHooks hooks;

@@ -25,6 +25,7 @@
 
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
+#include "app/frame/command_registry.h"
 #include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
@@ -169,7 +170,7 @@ TEST_F(PropertyPanelTest, PenWidthTypedIntoTheCircleBox) {
   EXPECT_FLOAT_EQ(object(2).circle().borderWidth, 1.5f);
   EXPECT_NE(canvasImage(), before) << "the wider border shows on the canvas";
   EXPECT_EQ(snapshots(), 2);
-  app::runUndoCommand();
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_FLOAT_EQ(object(2).circle().borderWidth, 0.5f);
   EXPECT_EQ(canvasImage(), before);
 }
@@ -193,7 +194,7 @@ TEST_F(PropertyPanelTest, FillColourFromTheColourDialog) {
   EXPECT_EQ(object(3).rectangle().fillColour, 0x00FFFF);
   EXPECT_EQ(canvasImage(), yellow);
   EXPECT_EQ(snapshots(), 2);
-  app::runUndoCommand();
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(object(3).rectangle().fillColour, 0xFFFFFF);
   EXPECT_EQ(canvasImage(), before);
 }
@@ -207,7 +208,7 @@ TEST_F(PropertyPanelTest, ParagraphFontSizeTypedIntoTheCombo) {
   EXPECT_EQ(object(6).paragraph().font.size, 20);
   EXPECT_NE(canvasImage(), before);
   EXPECT_EQ(snapshots(), 2);
-  app::runUndoCommand();
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(object(6).paragraph().font.size, 12);
   EXPECT_EQ(canvasImage(), before);
 }
@@ -249,7 +250,7 @@ TEST_F(PropertyPanelTest, PictureMirroredByItsToolbarButton) {
     }
   EXPECT_GT(redToBlue, 0);
   EXPECT_GT(blueToRed, 0);
-  app::runUndoCommand();
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(object(7).picture().mirrorHorizontal, 0);
   EXPECT_EQ(canvasImage(), before);
 }
@@ -267,7 +268,7 @@ TEST_F(PropertyPanelTest, LabelBackgroundFromThePagePicker) {
   EXPECT_EQ(app::labelDocument().labelPage.backgroundColour, 0x00FFFF);
   EXPECT_NE(canvasImage(), before);
   EXPECT_EQ(snapshots(), 2);
-  app::runUndoCommand();
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(app::labelDocument().labelPage.backgroundColour, 0xFFFFFF);
   EXPECT_EQ(canvasImage(), before);
 }

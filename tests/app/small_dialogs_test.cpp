@@ -91,7 +91,8 @@ TEST_F(SmallDialogsTest, NumberInputTakesAPointUnderAnyLocale) {
 }
 
 TEST_F(SmallDialogsTest, AliasAndCombinedReferences) {
-  doc::LabelDocument document;
+  app::Designer designer;
+  doc::LabelDocument& document = designer.document();
   document.objectList.push_back(entry(doc::ObjectType::Text, "文字1"));
   doc::LayerEntry combinedText =
       entry(doc::ObjectType::Text, "文字2", std::int32_t(doc::TextContentMode::Combined));
@@ -101,7 +102,6 @@ TEST_F(SmallDialogsTest, AliasAndCombinedReferences) {
   plainText.object.text().combinedElements = {referenceTo(1, "文字1")};
   document.objectList.push_back(plainText);
   document.currentObject = 1;
-  app::Designer designer(document);
 
   EXPECT_TRUE(app::applyLayerAlias(designer, gbk("品名")));
   EXPECT_EQ(document.objectList[0].object.alias, gbk("品名"));

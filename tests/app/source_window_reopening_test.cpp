@@ -21,6 +21,7 @@
 #include "app/data_sources/data_source_window_text_names.h"
 #include "app/data_sources/source_definition_store.h"
 #include "app/data_sources/source_window_names.h"
+#include "app/frame/frame.h"
 #include "data/edb/csv_import.h"
 #include "data/support/kind_fixtures.h"
 #include "document/label_document.h"
@@ -78,7 +79,7 @@ struct ReopenCase {
 
 template <typename Window>
 std::unique_ptr<QDialog> opened() {
-  auto window = std::make_unique<Window>(qb::document::labelDocument());
+  auto window = std::make_unique<Window>(qb::app::labelDocument());
   window->show();
   return window;
 }

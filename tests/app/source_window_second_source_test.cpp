@@ -19,6 +19,7 @@
 #include "app/data_sources/data_source_window_text_names.h"
 #include "app/data_sources/data_source_wizard_names.h"
 #include "app/data_sources/source_window_names.h"
+#include "app/frame/frame.h"
 #include "app/frame/main_window_names.h"
 #include "data/edb/csv_import.h"
 #include "data/support/kind_fixtures.h"
@@ -113,7 +114,7 @@ class SecondSourceTest : public StartedProgramTest {
           << error;
   }
   const document::DataSourceDef* lastSource() const {
-    const document::LabelDocument& d = document::labelDocument();
+    const document::LabelDocument& d = qb::app::labelDocument();
     for (auto e = d.objectList.rbegin(); e != d.objectList.rend(); ++e)
       if (e->object.objectType() == document::ObjectType::DataSource) return &e->object.dataSource();
     return nullptr;

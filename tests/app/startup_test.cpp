@@ -141,8 +141,8 @@ TEST_F(StartupTest, LabelArgumentOpensAndShows) {
   EXPECT_FALSE(app::mainWindowCreated(window, {"/labels/A.QBX"}).has_value());
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(opened, std::vector<std::string>{"/labels/A.QBX"});
-  EXPECT_EQ(qb::document::labelDocument().documentOpen, 1);
-  EXPECT_EQ(qb::document::labelDocument().currentFilePath, "/labels/A.QBX");
+  EXPECT_EQ(qb::app::labelDocument().documentOpen, 1);
+  EXPECT_EQ(qb::app::labelDocument().currentFilePath, "/labels/A.QBX");
   EXPECT_TRUE(window.windowTitle().endsWith(u(" - /labels/A.QBX")));
   window.hide();
 }
@@ -158,7 +158,7 @@ TEST_F(StartupTest, OtherArgumentsOpenNothingAndStartAsWithoutArguments) {
   EXPECT_FALSE(app::mainWindowCreated(window, {"notes.txt"}).has_value());
   EXPECT_TRUE(opened.empty());
   EXPECT_EQ(newLabels, 1);
-  EXPECT_EQ(qb::document::labelDocument().documentOpen, 0);
+  EXPECT_EQ(qb::app::labelDocument().documentOpen, 0);
   window.hide();
 }
 
@@ -184,7 +184,7 @@ TEST(DesignerStart, FreshStartShowsTheNewLabelWindowAndOpensItsLabel) {
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(app::mainWindow(), &window);
   EXPECT_TRUE(window.canvasEnabled());
-  const qb::document::LabelDocument& doc = qb::document::labelDocument();
+  const qb::document::LabelDocument& doc = qb::app::labelDocument();
   EXPECT_EQ(doc.documentOpen, 1);
   EXPECT_EQ(doc.documentModified, 0);
   EXPECT_TRUE(doc.objectList.empty());

@@ -17,6 +17,7 @@
 
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
+#include "app/frame/command_registry.h"
 #include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
@@ -172,7 +173,7 @@ TEST_F(TextPropertiesTest, BoldButtonThickensTheLetters) {
   EXPECT_EQ(text().text().font.bold, 1);
   EXPECT_EQ(snapshots(), 1);
   EXPECT_NE(ink().bounds, QRect()) << "still drawn";
-  app::runUndoCommand();
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(text().text().font.bold, 0);
   (void)before;
 }

@@ -16,6 +16,7 @@
 
 #include "app/canvas/canvas_widget.h"
 #include "app/canvas/design_canvas.h"
+#include "app/frame/command_registry.h"
 #include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/label_history.h"
@@ -100,7 +101,7 @@ TEST_F(TypedGeometryWindowTest, WidthTypedWithEnterAppliesOnce) {
   leave();
   EXPECT_EQ(snapshots(), start + 1);
   // Undo gives the old width back.
-  app::runUndoCommand();
+  app::commands().run(app::Command::runUndoCommand);
   EXPECT_EQ(app::labelDocument().objectList[kRectangle - 1].object.points[1].x, 2100);
 }
 

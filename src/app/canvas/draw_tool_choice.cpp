@@ -20,12 +20,8 @@
 namespace qb::app {
 namespace {
 
-QToolBar* strip(CanvasHost* window) {
-  return window ? window->control<QToolBar>(main_window::画图工具条组件) : nullptr;
-}
-
-void checkButton(CanvasHost* window, int index) {
-  if (QToolBar* s = strip(window))
+void checkButton(CanvasHost& window, int index) {
+  if (auto* s = window.control<QToolBar>(main_window::画图工具条组件))
     if (index >= 0 && index < s->actions().size()) s->actions().at(index)->setChecked(true);
 }
 
@@ -42,33 +38,28 @@ void preparePicturePage(editor::PanelControls& c) {
 
 }  // namespace
 
-void selectDrawTool(int index) {
+void selectDrawTool(CanvasHost& window, int index) {
   if (index < 0 || index >= int(drawToolButtons().size())) return;
-  CanvasHost* w = currentCanvasHost();
-  if (!w) {
-    checkButton(w, 0);
-    return;
-  }
-  editor::CanvasEditor& editing = w->designer().editor();
+  editor::CanvasEditor& editing = window.designer().editor();
   render::EditingState& state = editing.editing();
   // The frame of an area-centre pick in progress goes with the new tool.
-  if (state.toolMode == render::kAreaCentreMode && w->designCanvas().editor().eraseRubberFrames)
-    w->designCanvas().editor().eraseRubberFrames();
-  if (!w->canvasEnabled() || editing.document().documentOpen == 0) {
-    checkButton(w, 0);
+  if (state.toolMode == render::kAreaCentreMode && window.designCanvas().editor().eraseRubberFrames)
+    window.designCanvas().editor().eraseRubberFrames();
+  if (!window.canvasEnabled() || editing.document().documentOpen == 0) {
+    checkButton(window, 0);
     return;
   }
   const int tool = drawToolButtons()[index].tool;
   if (tool == render::drawTool(document::ObjectType::Table)) {
     // Tables are not drawn by this designer: the strip stays on the pointer.
     showMessage("表格工具暂不可用。", platform::MessageIcon::Exclamation);
-    resetToolToPointer();
+    resetToolToPointer(window);
     return;
   }
   const bool pointer = tool == render::kPointerTool;
   state.toolMode = pointer ? render::kPointerMode : render::kDrawingMode;
   state.chosenTool = tool;
-  w->designCanvas().gestures().setCanvasCursor(pointer ? render::kArrowCursor : render::kDrawingCursor);
+  window.designCanvas().gestures().setCanvasCursor(pointer ? render::kArrowCursor : render::kDrawingCursor);
   if (editing.attached()) {
     editor::PanelControls& c = editing.controls();
     if (tool == render::drawTool(document::ObjectType::Picture)) preparePicturePage(c);
@@ -76,12 +67,12 @@ void selectDrawTool(int index) {
     if ((d.currentObject == 0 && d.selection.empty()) || !pointer)
       c.setText(main_window::图片路径, QString());
   }
-  checkButton(w, index);
+  checkButton(window, index);
 }
 
-void resetToolToPointer() {
-  checkButton(currentCanvasHost(), 0);
-  selectDrawTool(0);
+void resetToolToPointer(CanvasHost& window) {
+  checkButton(window, 0);
+  selectDrawTool(window, 0);
 }
 
 }  // namespace qb::app

@@ -5,9 +5,11 @@
 // of drawToolButtons); resetToolToPointer puts the strip back on the pointer.
 namespace qb::app {
 
-// The strip's button `index` chosen; on a window without an open label, or
+class CanvasHost;
+
+// The strip's button `index` of `window` chosen; without an open label, or
 // with the canvas disabled, the strip stays on the pointer.
-void selectDrawTool(int index);
-void resetToolToPointer();
+void selectDrawTool(CanvasHost& window, int index);
+void resetToolToPointer(CanvasHost& window);
 
 }  // namespace qb::app

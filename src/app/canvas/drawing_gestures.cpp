@@ -105,7 +105,7 @@ void CanvasGestures::takeToolOver() {
   if (std::fabs(first.x) > 1e-7 && std::fabs(first.y) > 1e-7 &&
       e.gestureTool != render::drawTool(document::ObjectType::Polygon)) {
     // While a polygon is open every press continues it, whatever tool is chosen.
-    selectDrawTool(drawToolIndexOf(render::drawTool(document::ObjectType::Polygon)));
+    selectDrawTool(window_, drawToolIndexOf(render::drawTool(document::ObjectType::Polygon)));
     e.gestureTool = render::drawTool(document::ObjectType::Polygon);
     e.gestureMode = kDrawingMode;
   }

@@ -19,7 +19,7 @@ data::AddSourceHooks addedSourceHooks(FrameWindow* frame) {
     combo->insertItem(0, platform::toQString(name));
     combo->setCurrentIndex(0);
   };
-  hooks.listsChanged = [] { refillDataSourceCombos(false); };
+  hooks.listsChanged = [frame] { refillDataSourceCombos(frame->canvasHost(), false); };
   return hooks;
 }
 

@@ -28,7 +28,8 @@ void refreshDataSourceTree(CanvasHost& window);
 
 // The pickers, the canvas (unless skipRedraw) and then the tree.
 void refillDataSourceCombos(CanvasHost& window, bool skipRedraw);
-// The same on the main window of this moment; nothing while there is none.
+// The same on the main window of this moment, nothing while there is none:
+// for the data-source windows, which are handed their document alone.
 void refillDataSourceCombos(bool skipRedraw);
 
 // Images of the tree's nodes by their image number (0 root, 1 detail, 2 source).

@@ -105,7 +105,7 @@ WizardHooks frameWizardHooks(FrameWindow* frame) {
   if (frame) hooks.objectCombo = frame->objectListCombo();
   hooks.translate = [](const std::string& gbk) { return translateText(gbk); };
   hooks.listsChanged = [frame] {
-    if (frame) refillDataSourceCombos(false);
+    if (frame) refillDataSourceCombos(frame->canvasHost(), false);
   };
   hooks.takeSnapshot = takeFrameSnapshot;
   hooks.showSelection = [frame] {

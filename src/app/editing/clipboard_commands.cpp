@@ -99,9 +99,9 @@ void clearClipboardCommand(Designer& designer) {
   settings.clearClipboardOnNew = true;
   clearClipboardForNewLabel(designer);
   settings.clearClipboardOnNew = remembered;
-  showNoSteps();
+  showNoSteps(designer);
   int modified = designer.document().documentModified;
-  undoHistory().restartHistory();
+  designer.history().restartHistory();
   designer.document().documentModified = modified;
   showMessage("清空剪贴板完毕！", platform::MessageIcon::Information);
 }

@@ -14,7 +14,7 @@ FrameState& frameState() {
   return state;
 }
 
-document::LabelDocument& labelDocument() { return document::labelDocument(); }
+document::LabelDocument& labelDocument() { return programDesigner().document(); }
 
 FrameWindow* currentFrameWindow() { return programDesigner().frameWindow(); }
 

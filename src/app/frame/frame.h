@@ -34,6 +34,7 @@ struct FrameState {
 };
 
 FrameState& frameState();
+// The program's designer's document, for the shell and tests.
 document::LabelDocument& labelDocument();
 
 // A message box of the system: the text (UTF-8 source text, simplified

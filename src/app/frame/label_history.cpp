@@ -1,6 +1,6 @@
 #include "app/frame/label_history.h"
 
-#include "app/frame/frame.h"
+#include "app/frame/designer.h"
 #include "app/frame/frame_window.h"
 #include "app/frame/room_commands.h"
 #include "app/frame/services.h"
@@ -13,65 +13,57 @@
 namespace qb::app {
 namespace {
 
-// The history tells the current main window's views, none while there is none.
-document::DocumentViews* currentWindowViews() {
-  FrameWindow* w = currentFrameWindow();
-  return w ? &w->documentViews() : nullptr;
-}
-
-bool stepAllowed() {
-  FrameWindow* w = currentFrameWindow();
+bool stepAllowed(Designer& designer) {
+  FrameWindow* w = designer.frameWindow();
   // Not while a paragraph is being edited in place.
-  return labelDocument().documentOpen != 0 && w && w->canvasEnabled() && !w->inPlaceEditorVisible();
+  return designer.document().documentOpen != 0 && w && w->canvasEnabled() && !w->inPlaceEditorVisible();
 }
 
-void refreshOpenedLabel() {
-  FrameWindow* w = currentFrameWindow();
+void refreshOpenedLabel(Designer& designer) {
+  FrameWindow* w = designer.frameWindow();
   if (!w) return;
   file::RefreshOptions options;
-  options.history = &undoHistory();
+  options.history = &designer.history();
   options.translate = [](const std::string& text) { return translateText(text); };
-  file::refreshAfterLoad(labelDocument(), w->documentViews(), options);
+  file::refreshAfterLoad(designer.document(), w->documentViews(), options);
+}
+
+// 撤消 and 重做: only while a label is open and the canvas is enabled.
+void runUndoCommand(Designer& designer) {
+  if (stepAllowed(designer)) designer.history().undo();
+}
+
+void runRedoCommand(Designer& designer) {
+  if (stepAllowed(designer)) designer.history().redo();
 }
 
 }  // namespace
 
 // A fresh history has no step either way.
-void showNoSteps() {
-  if (document::DocumentViews* views = currentWindowViews()) views->historyStepsChanged(false, false);
+void showNoSteps(Designer& designer) {
+  if (FrameWindow* w = designer.frameWindow()) w->documentViews().historyStepsChanged(false, false);
 }
 
-file::UndoHistory& undoHistory() {
-  static file::UndoHistory history(labelDocument(), currentWindowViews);
-  return history;
-}
+file::UndoHistory& undoHistory() { return programDesigner().history(); }
 
-void installUndoHistory() {
+void installUndoHistory(Designer& designer) {
   FrameServices& s = services();
-  s.setHistoryCapacity = [](int capacity) { undoHistory().setHistoryCapacity(capacity); };
-  s.resetHistory = [] {
-    undoHistory().resetHistory();
-    showNoSteps();
+  s.setHistoryCapacity = [&designer](int capacity) { designer.history().setHistoryCapacity(capacity); };
+  s.resetHistory = [&designer] {
+    designer.history().resetHistory();
+    showNoSteps(designer);
   };
-  s.refreshAfterLoad = refreshOpenedLabel;
-  undoHistory().setHistoryCapacity(file::configuredHistoryCapacity());
+  s.refreshAfterLoad = [&designer] { refreshOpenedLabel(designer); };
+  designer.history().setHistoryCapacity(file::configuredHistoryCapacity());
 }
 
-void runUndoCommand() {
-  if (stepAllowed()) undoHistory().undo();
-}
-
-void runRedoCommand() {
-  if (stepAllowed()) undoHistory().redo();
-}
-
-void registerHistoryCommands() {
+void registerHistoryCommands(Designer& designer) {
   const RoomCommands<Room::frame> room;
-  room.add(Command::runUndoCommand, runUndoCommand);
-  room.add(Command::runRedoCommand, runRedoCommand);
+  room.add(Command::runUndoCommand, [&designer] { runUndoCommand(designer); });
+  room.add(Command::runRedoCommand, [&designer] { runRedoCommand(designer); });
   // An unchanged label has no step to take back or to take again.
-  room.setActsNow(Command::runUndoCommand, [] { return undoHistory().canUndo(); });
-  room.setActsNow(Command::runRedoCommand, [] { return undoHistory().canRedo(); });
+  room.setActsNow(Command::runUndoCommand, [&designer] { return designer.history().canUndo(); });
+  room.setActsNow(Command::runRedoCommand, [&designer] { return designer.history().canRedo(); });
 }
 
 void takeFrameSnapshot() { undoHistory().takeSnapshot(); }

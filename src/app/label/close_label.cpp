@@ -33,7 +33,7 @@ void emptyDocument(Designer& designer, CanvasHost* window) {
   document.objectList.clear();
   document.guideLines.clear();
   // While the label is still open, so that the pointer's own handling runs.
-  if (window) resetToolToPointer();
+  if (window) resetToolToPointer(*window);
   document.labelPage = document::LabelPage{};
   document.labelSettings = document::LabelSettings{};
   document.documentOpen = 0;

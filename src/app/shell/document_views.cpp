@@ -58,11 +58,11 @@ void DocumentViews::viewRecentred() { window_.designCanvas().view().scrollToBars
 
 void DocumentViews::documentChanged() { window_.designCanvas().redrawCanvas(); }
 
-void DocumentViews::documentEdited() { takeFrameSnapshot(); }
+void DocumentViews::documentEdited() { window_.designer().history().takeSnapshot(); }
 
 // Whoever changed the sources draws the label afterwards (the refresh, a
 // paste, a dropped copy, a deletion), once.
-void DocumentViews::dataSourcesChanged() { app::refillDataSourceCombos(true); }
+void DocumentViews::dataSourcesChanged() { app::refillDataSourceCombos(window_, true); }
 
 void DocumentViews::dataSourcesRead() {
   dataSourcesChanged();
@@ -155,7 +155,7 @@ void DocumentViews::historyStepEnded() {
 void DocumentViews::documentRestored() {
   file::RefreshOptions options;
   options.rescroll = false;
-  options.history = &undoHistory();
+  options.history = &window_.designer().history();
   options.translate = [](const std::string& text) { return translateText(text); };
   file::refreshAfterLoad(window_.designer().document(), *this, options);
 }

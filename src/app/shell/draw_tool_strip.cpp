@@ -14,7 +14,7 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 }  // namespace
 
-void buildDrawToolStrip(QToolBar* s) {
+void buildDrawToolStrip(QToolBar* s, CanvasHost& window) {
   s->setToolButtonStyle(Qt::ToolButtonIconOnly);
   s->setIconSize(QSize(22, 22));
   auto* group = new QActionGroup(s);
@@ -28,7 +28,7 @@ void buildDrawToolStrip(QToolBar* s) {
     action->setIcon(toolbarIcon(b.name, u(b.caption)));
     group->addAction(action);
     s->addAction(action);
-    QObject::connect(action, &QAction::triggered, action, [i] { selectDrawTool(i); });
+    QObject::connect(action, &QAction::triggered, action, [i, &window] { selectDrawTool(window, i); });
   }
   s->actions().at(0)->setChecked(true);
 }

@@ -10,6 +10,9 @@ class QToolBar;
 
 namespace qb::app {
 
-void buildDrawToolStrip(QToolBar* strip);
+class CanvasHost;
+
+// The strip's buttons choose the tool on `window`, the strip's own.
+void buildDrawToolStrip(QToolBar* strip, CanvasHost& window);
 
 }  // namespace qb::app

@@ -119,7 +119,7 @@ void MainWindow::buildControls() {
   drawTools->setMovable(false);
   drawTools->resize(30, 400);
   drawTools->installEventFilter(this);
-  buildDrawToolStrip(drawTools);
+  buildDrawToolStrip(drawTools, *this);
   frame(main_window::画图工具顶分隔条1, client_)->resize(20, 2);
   frame(main_window::画图工具顶分隔条2, client_)->resize(10, 2);
   frame(main_window::装饰分隔条1, client_)->resize(2, 100);

@@ -265,8 +265,8 @@ void runToolbarCommand(int code) {
 
 void registerRoomCommands(Designer& designer) {
   const FrameWindowSource frame = mainWindowSource();
-  installUndoHistory();
-  registerHistoryCommands();
+  installUndoHistory(designer);
+  registerHistoryCommands(designer);
   registerFileCommands(designer, frame);
   registerObjectCommands(designer);
   registerArrangeCommands(designer);

@@ -122,7 +122,7 @@ void selectObjectFromCombo(MainWindow& window, int line) {
   }
   gestures.showSelectionInPanel();
   showPositionReadout(window.designer());
-  resetToolToPointer();
+  resetToolToPointer(window);
   if (labelPage) gestures.showLabelPage();
 }
 

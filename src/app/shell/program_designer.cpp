@@ -6,7 +6,7 @@ namespace qb::app {
 // print mode's start are handed it from here. Tests that build windows of
 // their own share it, as the program's windows do.
 Designer& programDesigner() {
-  static Designer designer(document::labelDocument());
+  static Designer designer;
   return designer;
 }
 

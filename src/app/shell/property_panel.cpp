@@ -85,7 +85,7 @@ class FrameEditorViews : public editor::EditorViews {
   }
   bool openingTemplate() const override { return templateOpening(); }
   bool editAfterDrawing() const override { return editorSettings().editAfterDrawing; }
-  void resetToolToPointer() override { app::resetToolToPointer(); }
+  void resetToolToPointer() override { app::resetToolToPointer(window_); }
   // The design canvas's view: the label's place in the design area plus the scroll offset.
   double originX() const override { return window_.designCanvas().view().viewOffset().x; }
   double originY() const override { return window_.designCanvas().view().viewOffset().y; }

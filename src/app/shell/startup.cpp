@@ -189,7 +189,7 @@ bool openLabelFromCommandLine(MainWindow& window, std::string path) {
   return true;
 }
 
-int runPrintMode(const std::string& fileArgument) {
+int runPrintMode(document::LabelDocument& document, const std::string& fileArgument) {
   // Nobody answers a window of a script or a file manager's action, also in
   // a desktop session: the job asks for nothing and ends by itself.
   // The label and its header file are read as the designer reads them
@@ -198,7 +198,7 @@ int runPrintMode(const std::string& fileArgument) {
   // designer to show them in.
   int code = print::kNothingPrintedExit;
   // The job's design and run are its own: no designer shares its driver.
-  render::DesignContext design(labelDocument());
+  render::DesignContext design(document);
   print::PrintRun run;
   installMissingPictureMessage(run);
   try {
@@ -235,7 +235,9 @@ int runPrintStart(int argc, char** argv, const std::string& fileArgument) {
     code = *refused;
   } else {
     installFatalErrorHandler();
-    code = runPrintMode(fileArgument);
+    // No designer is made: the job reads the label into a document of its own.
+    document::LabelDocument document;
+    code = runPrintMode(document, fileArgument);
   }
   platform::installDialogs(nullptr);
   return code;
@@ -258,7 +260,7 @@ std::optional<int> mainWindowCreated(MainWindow& window, const std::vector<std::
   std::optional<int> exitCode;
   switch (classifyCommandLine(args)) {
     case StartAction::Print:
-      exitCode = runPrintMode(args[1]);
+      exitCode = runPrintMode(window.designer().document(), args[1]);
       break;
     case StartAction::Batch:
       interactivePreparation(window);

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace qb::document {
+struct LabelDocument;
+}
+
 namespace qb::platform {
 class Dialogs;
 class SingleInstanceLock;
@@ -49,8 +53,9 @@ std::optional<int> mainWindowCreated(MainWindow& window, const std::vector<std::
 // Print mode: opens the file the way the designer does (passwords asked,
 // fonts found, the quantity field checked), applies its driver and prints
 // it at once through the print library's entry (print::printLabelFile),
-// without the designer; answers print mode's exit code.
-int runPrintMode(const std::string& file);
+// without the designer, the label read into `document`; answers print
+// mode's exit code.
+int runPrintMode(document::LabelDocument& document, const std::string& file);
 
 // The program's start in print mode: a GUI application of its own (neither
 // the designer's application nor its rooms' commands nor its main window),

@@ -59,7 +59,7 @@ void resetFrame() {
   freshProgramFolder();
   app::registerRoomCommands(app::programDesigner());
   app::setMainWindow(nullptr);
-  document::labelDocument() = document::LabelDocument{};
+  qb::app::labelDocument() = document::LabelDocument{};
   // No step of an earlier test can be undone into this one.
   app::undoHistory().resetHistory();
   app::editorSettings() = app::EditorSettings{};

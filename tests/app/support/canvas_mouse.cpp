@@ -10,6 +10,7 @@
 #include "app/canvas/design_canvas.h"
 #include "app/canvas/draw_tool_choice.h"
 #include "app/frame/designer.h"
+#include "app/frame/frame.h"
 #include "app/frame/label_history.h"
 #include "app/shell/draw_tool_strip.h"
 #include "editor/canvas/canvas_editor.h"
@@ -17,7 +18,7 @@
 
 namespace qb::apptest {
 
-document::LabelDocument& CanvasMouse::doc() { return document::labelDocument(); }
+document::LabelDocument& CanvasMouse::doc() { return qb::app::labelDocument(); }
 render::EditingState& CanvasMouse::state() { return app::programDesigner().editor().editing(); }
 app::CanvasWidget* CanvasMouse::canvas() { return mouseWindow().canvas(); }
 
@@ -69,7 +70,7 @@ void CanvasMouse::clickToSelect(int index, double inset) {
 void CanvasMouse::chooseTool(int tool) {
   const auto buttons = app::drawToolButtons();
   for (size_t i = 0; i < buttons.size(); ++i)
-    if (buttons[i].tool == tool) app::selectDrawTool(int(i));
+    if (buttons[i].tool == tool) app::selectDrawTool(mouseWindow(), int(i));
   ASSERT_EQ(state().chosenTool, tool);
 }
 

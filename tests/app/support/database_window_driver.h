@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "app/frame/frame.h"
 #include "document/label_document.h"
 #include "platform/ui/control_names.h"
 #include "support/app_fixture.h"
@@ -35,7 +36,7 @@ class DatabaseWindowTest : public StartedProgramTest {
   void reopen(int kind, const char* caption, std::function<void(QWidget&)> drive);
   // The definition of the label's data-source object (the last object).
   const document::DataSourceDef& source();
-  document::LabelDocument& doc() { return document::labelDocument(); }
+  document::LabelDocument& doc() { return qb::app::labelDocument(); }
   // A folder of the test's own files.
   std::filesystem::path folder;
 };

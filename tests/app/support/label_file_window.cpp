@@ -70,6 +70,6 @@ void LabelFileWindowTest::editWidth(float width) {
   app::takeFrameSnapshot();
 }
 
-document::LabelDocument& LabelFileWindowTest::document() { return document::labelDocument(); }
+document::LabelDocument& LabelFileWindowTest::document() { return qb::app::labelDocument(); }
 
 }  // namespace qb::apptest

@@ -44,7 +44,7 @@ std::filesystem::path emptyFolder(const std::filesystem::path& path) {
 // process-wide records is taken back to a new process's values.
 void freshProcessState() {
   app::setMainWindow(nullptr);
-  document::labelDocument() = document::LabelDocument{};
+  qb::app::labelDocument() = document::LabelDocument{};
   app::undoHistory().resetHistory();
   app::editorSettings() = app::EditorSettings{};
   app::frameState() = app::FrameState{};

@@ -13,22 +13,18 @@ using document::LayerEntry;
 using document::ObjectType;
 
 CanvasRig::CanvasRig(const document::LabelDocument& doc, int width, int height)
-    : visible(width, height), work(width, height), backing(width, height), saved_(document::labelDocument()) {
+    : visible(width, height), work(width, height), backing(width, height), document_(doc) {
   host.width = width;
   host.height = height;
-  document::labelDocument() = doc;
-  document::labelDocument().documentOpen = 1;
-  document::labelDocument().zoomFactor = 1.0f;
-  view = std::make_unique<CanvasView>(document::labelDocument(), host);
-  editor = std::make_unique<CanvasEditor>(document::labelDocument(), *view,
-                                          DesignCanvases{visible, work, backing}, settings);
+  document_.documentOpen = 1;
+  document_.zoomFactor = 1.0f;
+  view = std::make_unique<CanvasView>(document_, host);
+  editor = std::make_unique<CanvasEditor>(document_, *view, DesignCanvases{visible, work, backing}, settings);
   host.editor = editor.get();
   view->centreLabelOnCanvas();
   view->updateScrollFactors();
   view->scrollToBars();
 }
-
-CanvasRig::~CanvasRig() { document::labelDocument() = saved_; }
 
 void CanvasRig::show(float zoom) {
   view->setZoom(zoom);
@@ -38,7 +34,7 @@ void CanvasRig::show(float zoom) {
 QRect CanvasRig::labelPixels() const {
   const MmPoint o = view->canvasOrigin();
   const double z = view->zoom(), ppu = 96.0 / 2540.0;
-  const auto& page = document::labelDocument().labelPage;
+  const auto& page = document_.labelPage;
   return QRect(QPoint(int(o.x * ppu), int(o.y * ppu)),
                QPoint(int((o.x + page.width * 100 * z) * ppu), int((o.y + page.height * 100 * z) * ppu)));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A design canvas without a window: three canvases, a view with a fake
-// host (canvas size, scroll bars) and the master redraw, all over the
-// program's document; and a label holding an object of every type.
+// host (canvas size, scroll bars) and the master redraw, all over a
+// document of the rig's own; and a label holding an object of every type.
 
 #include <memory>
 #include <vector>
@@ -30,15 +30,13 @@ class FakeViewHost : public CanvasViewHost {
   void resizeWorkCanvases() override {}
 };
 
-// Puts `document` in place of the program's document (open, zoom 1) and
-// builds a canvas of the host's size on it, the label centred and the
-// view scrolled to the middle of the design area (one redraw).
+// Holds a copy of `document` (open, zoom 1) and builds a canvas of the host's size on it, the label centred
+// and the view scrolled to the middle of the design area (one redraw).
 class CanvasRig {
  public:
   explicit CanvasRig(const document::LabelDocument& document, int width = 800, int height = 600);
-  ~CanvasRig();
 
-  document::LabelDocument& document() { return document::labelDocument(); }
+  document::LabelDocument& document() { return document_; }
   // Zoom, scroll bars in the middle, one redraw.
   void show(float zoom);
   // The label page's corners on the canvas, pixels.
@@ -51,7 +49,7 @@ class CanvasRig {
   std::unique_ptr<CanvasEditor> editor;
 
  private:
-  document::LabelDocument saved_;
+  document::LabelDocument document_;
 };
 
 // A 100 x 70 mm label with one object of every type, in array order: line,
