@@ -70,8 +70,7 @@ LayerEntry objectAt(int k, float x, float y) {
 int main() {
   // Text and painting need the application object; the benchmark shows no window.
   const auto application = qb::platform::gdi::makeWindowlessApplication();
-  document::LabelDocument& doc = document::labelDocument();
-  doc = {};
+  document::LabelDocument doc;
   doc.labelPage.width = 200;
   doc.labelPage.height = 150;
   doc.labelPage.backgroundColour = 0xFFFFFF;

@@ -57,7 +57,7 @@ void serialLabel(document::LabelDocument& doc, int count) {
 int main(int argc, char** argv) {
   const auto application = qb::platform::gdi::makeWindowlessApplication();
   const int count = argc > 1 ? std::atoi(argv[1]) : kDefaultPictures;
-  document::LabelDocument& doc = document::labelDocument();
+  document::LabelDocument doc;
   render::DesignContext design{doc};
   print::PrintRun run;
   const exporting::PictureType types[] = {exporting::PictureType::Bmp, exporting::PictureType::Jpeg,

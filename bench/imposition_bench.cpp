@@ -54,8 +54,7 @@ LayerEntry qrCodeEntry() {
 
 int main() {
   const auto application = qb::platform::gdi::makeWindowlessApplication();
-  document::LabelDocument& doc = document::labelDocument();
-  doc = {};
+  document::LabelDocument doc;
   doc.labelPage.width = 1000;
   doc.labelPage.height = 1000;
   doc.labelPage.backgroundColour = 0xFFFFFF;

@@ -47,7 +47,7 @@ long peakMemoryKb() {
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   std::string sample = argc > 1 ? argv[1] : "examples/sample-labels.qbx";
-  document::LabelDocument& doc = document::labelDocument();
+  document::LabelDocument doc;
   if (!file::openLabelFile(sample, doc, {}).opened) {
     std::fprintf(stderr, "cannot open %s\n", sample.c_str());
     return 1;

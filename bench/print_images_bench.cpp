@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
   std::string sample = args.empty() ? "examples/sample-labels.qbx" : args.front();
   std::vector<std::string> wanted;
   if (!args.empty()) wanted.assign(args.begin() + 1, args.end());
-  document::LabelDocument& doc = document::labelDocument();
+  document::LabelDocument doc;
   if (!file::openLabelFile(sample, doc, {}).opened) {
     std::fprintf(stderr, "cannot open %s\n", sample.c_str());
     return 1;

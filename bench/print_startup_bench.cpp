@@ -145,7 +145,7 @@ double median(std::vector<double> values) {
 
 // The one-object label: the sample's first text alone, one label.
 bool writeOneObjectLabel(const std::string& sample, const std::string& out) {
-  document::LabelDocument& doc = document::labelDocument();
+  document::LabelDocument doc;
   std::string path = sample;
   if (!file::openLabelFile(path, doc, {}).opened) return false;
   const auto text = std::find_if(doc.objectList.begin(), doc.objectList.end(), [](const auto& entry) {

@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
   const std::string dir = argv[1];
   const int count = std::atoi(argv[2]);
   std::string sample = argc > 3 ? argv[3] : "examples/sample-labels.qbx";
-  document::LabelDocument& doc = document::labelDocument();
+  document::LabelDocument doc;
   if (count < 1 || !file::openLabelFile(sample, doc, {}).opened) {
     std::fprintf(stderr, "cannot open %s (or no labels asked for)\n", sample.c_str());
     return 1;
