@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "csv_source.h"
 #include "document/content_modes.h"
 #include "file/label_file_reader.h"
 #include "platform/print/printer.h"
@@ -22,19 +23,6 @@ namespace {
 using namespace qb;
 
 constexpr int kLabels = 1000;
-
-document::LayerEntry csvSource(const std::string& path) {
-  document::LayerEntry entry;
-  entry.name = platform::gbk("数据源1");
-  entry.object.setKind(document::ObjectType::DataSource);
-  auto& def = entry.object.dataSource();
-  def.kind = static_cast<int>(document::DataSourceKind::TextFile);
-  def.textFile.path = path;
-  def.textFile.separator = ",";
-  def.textFile.separatorCode = 3;
-  def.recordCount = kLabels;
-  return entry;
-}
 
 long peakMemoryKb() {
   rusage usage{};
@@ -59,7 +47,7 @@ int main(int argc, char** argv) {
     for (int n = 1; n <= kLabels; ++n) out << n << ",https://quilbar.example/item/" << n << "\n";
   }
   doc.labelSettings.labelQuantity = kLabels;
-  doc.objectList.push_back(csvSource(csv));
+  doc.objectList.push_back(bench::csvSource(csv, kLabels));
   for (auto& entry : doc.objectList) {
     if (entry.object.objectType() != document::ObjectType::Code2D) continue;
     entry.object.code2d().contentMode = static_cast<int>(document::Code2DContentMode::SourceField);

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "csv_source.h"
 #include "document/content_modes.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
@@ -22,8 +23,6 @@ namespace {
 
 using namespace qb;
 using document::ObjectType;
-
-const char kSource[] = "数据源1";
 
 // Twelve digits from a running number and the EAN-13 check digit.
 std::string eanOf(int n) {
@@ -41,21 +40,8 @@ void writeCsv(const std::string& path, int count) {
   for (int n = 1; n <= count; ++n) out << itemText(n) << "," << eanOf(n) << "," << qrText(n) << "\n";
 }
 
-document::LayerEntry csvSource(const std::string& path, int count) {
-  document::LayerEntry entry;
-  entry.name = platform::gbk(kSource);
-  entry.object.setKind(ObjectType::DataSource);
-  auto& def = entry.object.dataSource();
-  def.kind = static_cast<int>(document::DataSourceKind::TextFile);
-  def.textFile.path = path;
-  def.textFile.separator = ",";
-  def.textFile.separatorCode = 3;
-  def.recordCount = count;
-  return entry;
-}
-
 void bind(document::SourceBinding& binding, int field) {
-  binding.sourceName = platform::gbk(kSource);
+  binding.sourceName = platform::gbk(bench::kCsvSourceName);
   binding.fieldNumber = field;
 }
 
@@ -173,7 +159,7 @@ int main(int argc, char** argv) {
   writeCsv(csv, count);
   doc.labelSettings.labelQuantity = count;
   bindObjects(doc);
-  doc.objectList.push_back(csvSource(csv, count));
+  doc.objectList.push_back(bench::csvSource(csv, count));
   file::SaveOptions save;
   // No ".bak" copy: a settings file that does not exist reads `[Save] Auto` as 0.
   save.settings = platform::ProfileFile(dir + "/no-settings.ini");
