@@ -64,7 +64,8 @@ class WorkbookShownPreviewTest : public StartedProgramTest {
     const QRect item = fields->visualItemRect(fields->item(0));
     QTest::mouseClick(fields->viewport(), Qt::LeftButton, {}, item.center());
     QStringList values;
-    for (int r = 0; r < grid->rowCount(); ++r) values << (grid->item(r, 0) ? grid->item(r, 0)->text() : QString());
+    for (int r = 0; r < grid->rowCount(); ++r)
+      values << (grid->item(r, 0) ? grid->item(r, 0)->text() : QString());
     return values;
   }
 };

@@ -3,7 +3,8 @@
 // text a spreadsheet shows, checked once against LibreOffice Calc, with the
 // rows where Excel is known to differ following Excel; the table's head
 // says which) as an Excel 2007 workbook made here by libxlsxwriter and as
-// the Excel 97-2003 workbook kinds/number-formats.xls. A label file with a
+// the Excel 97-2003 workbook kinds/number-formats.xls (text cells in a
+// format with a text section among them). A label file with a
 // text bound to the sheet's "shown" column is saved beside the workbook,
 // opened as `-Print` opens it, and read record by record as a print run
 // reads it: every label carries the shown text (an empty one leaves the
@@ -12,6 +13,7 @@
 #include <xlsxwriter.h>
 
 #include <fstream>
+#include <optional>
 
 #include "data/db/sheet_table.h"
 #include "data/run/field_fetch.h"
@@ -30,10 +32,13 @@ namespace {
 
 using platform::gbk;
 
+constexpr std::string_view kTextValue = "text:";  // a text cell holding what follows
+
 struct Row {
   std::string code;  // UTF-8
   double value = 0;
-  std::string shown;  // UTF-8
+  std::optional<std::string> text;  // a text cell (UTF-8)
+  std::string shown;                // UTF-8
   std::string source;
   int line = 0;
 };
@@ -52,14 +57,16 @@ std::vector<Row> formatTable() {
       start = tab + 1;
     }
     if (fields.size() != 4) ADD_FAILURE() << "line " << n << " has " << fields.size() << " fields";
-    if (fields.size() == 4)
-      rows.push_back({fields[0], platform::decimalValue(fields[1]), fields[2], fields[3], n});
+    if (fields.size() != 4) continue;
+    Row row{fields[0], platform::decimalValue(fields[1]), std::nullopt, fields[2], fields[3], n};
+    if (fields[1].starts_with(kTextValue)) row.text = fields[1].substr(kTextValue.size());
+    rows.push_back(std::move(row));
   }
   return rows;
 }
 
 // The table's sheet as the Python maker writes the .xls: code, value in
-// General, value in its code.
+// General, value in its code (a number, or a text).
 void makeTableXlsx(const std::filesystem::path& file, const std::vector<Row>& rows) {
   const platform::CLocaleScope cNumbers;
   lxw_workbook* book = workbook_new(file.c_str());
@@ -72,8 +79,13 @@ void makeTableXlsx(const std::filesystem::path& file, const std::vector<Row>& ro
     lxw_format* format = workbook_add_format(book);
     format_set_num_format(format, row.code.c_str());
     worksheet_write_string(sheet, r, 0, row.code.c_str(), nullptr);
-    worksheet_write_number(sheet, r, 1, row.value, nullptr);
-    worksheet_write_number(sheet, r, 2, row.value, format);
+    if (row.text) {
+      worksheet_write_string(sheet, r, 1, row.text->c_str(), nullptr);
+      worksheet_write_string(sheet, r, 2, row.text->c_str(), format);
+    } else {
+      worksheet_write_number(sheet, r, 1, row.value, nullptr);
+      worksheet_write_number(sheet, r, 2, row.value, format);
+    }
     ++r;
   }
   ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
@@ -114,8 +126,9 @@ void expectPrintedAsShown(const std::string& label, const std::string& workbook,
     const Row& row = rows[n];
     const std::string printed = testing::shown(fetchFieldValue(doc, cache, 2, std::int32_t(n + 1)));
     EXPECT_EQ(printed, row.shown.empty() ? "(skip)" : gbk(row.shown))
-        << "line " << row.line << ": " << row.code << " with " << platform::formatG(row.value, 13) << " ("
-        << row.source << ") printed " << platform::gbkToUtf8(printed);
+        << "line " << row.line << ": " << row.code << " with "
+        << (row.text ? *row.text : platform::formatG(row.value, 13)) << " (" << row.source << ") printed "
+        << platform::gbkToUtf8(printed);
   }
   closeSourceCache(cache);
   EXPECT_TRUE(messages.empty()) << platform::gbkToUtf8(messages.front());
@@ -137,11 +150,12 @@ TEST(WorkbookShownText, Excel97CellsPrintAsTheSpreadsheetShowsThem) {
   expectPrintedAsShown(folder.modelPath("formats.qbx"), xls, rows);
 }
 
-// The formatter alone, as the readers call it, on the same table: the
-// failures name the code and the value at once.
+// The formatter alone, as the readers call it for a number or a text cell,
+// on the same table: the failures name the code and the value at once.
 TEST(WorkbookShownText, EachCodeShowsItsValueAsTheTableSays) {
   for (const Row& row : formatTable()) {
-    const db::DbValue cell = db::formattedSheetNumber(row.value, row.code, false);
+    const db::DbValue cell = row.text ? db::formattedSheetText(gbk(*row.text), row.code)
+                                      : db::formattedSheetNumber(row.value, row.code, false);
     EXPECT_EQ(platform::gbkToUtf8(db::fieldText(cell)), row.shown)
         << "line " << row.line << ": " << row.code << " (" << row.source << ")";
   }

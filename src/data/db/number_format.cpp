@@ -17,13 +17,20 @@ struct ChosenSection {
   bool withSign = true;  // false: the section writes its own sign, if any
 };
 
-// The sections for numbers: all but the text section (the fourth, or the
-// last of fewer that holds "@").
+constexpr std::size_t kSectionsBesideText = 3;  // positive, negative, zero; then the text section
+
+// The text section: the fourth, or the last of fewer that holds "@".
+const FormatSection* textSection(const std::vector<FormatSection>& sections) {
+  const FormatSection& last = sections.back();
+  return sections.size() > kSectionsBesideText || last.has(Kind::Text) ? &last : nullptr;
+}
+
+// The sections for numbers: all but the text section.
 std::vector<const FormatSection*> numberSections(const std::vector<FormatSection>& sections) {
   std::vector<const FormatSection*> out;
-  constexpr std::size_t kTextSection = 3;
-  for (std::size_t i = 0; i < sections.size() && i < kTextSection; ++i) out.push_back(&sections[i]);
-  if (sections.size() < kTextSection + 1 && !out.empty() && out.back()->has(Kind::Text)) out.pop_back();
+  const FormatSection* text = textSection(sections);
+  for (const FormatSection& s : sections)
+    if (&s != text) out.push_back(&s);
   return out;
 }
 
@@ -58,6 +65,18 @@ bool generalAlone(const FormatSection& s) {
 }
 
 }  // namespace
+
+std::optional<std::string> formatCellText(std::string_view text, std::string_view code) {
+  const std::optional<std::vector<FormatSection>> sections = readFormatCode(code);
+  const FormatSection* section = sections ? textSection(*sections) : nullptr;
+  if (!section) return std::nullopt;
+  std::string out;
+  for (const FormatToken& token : section->tokens) {
+    if (token.kind == Kind::Literal) out += token.text;
+    if (token.kind == Kind::Text) out += text;
+  }
+  return out;
+}
 
 bool isDateFormat(std::string_view code) {
   const std::optional<std::vector<FormatSection>> sections = readFormatCode(code);

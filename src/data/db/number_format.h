@@ -34,4 +34,9 @@ bool isDateFormat(std::string_view code);
 // workbook), else from 1900.
 std::optional<std::string> formatCellNumber(double value, std::string_view code, bool date1904 = false);
 
+// `text` (UTF-8) as `code` shows a text cell: in its text section (the
+// fourth, or the last of fewer that holds "@": "编号："@ shows A01 as
+// 编号：A01); nothing when the code has none, and the text shows as it is.
+std::optional<std::string> formatCellText(std::string_view text, std::string_view code);
+
 }  // namespace qb::data::db

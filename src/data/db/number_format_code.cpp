@@ -13,6 +13,9 @@ namespace {
 using Kind = FormatToken::Kind;
 
 constexpr std::size_t kMaxSections = 4;
+// Spreadsheets take codes of up to 255 characters: a longer code is none of
+// theirs (and would cost out of proportion to read).
+constexpr std::size_t kMostCodeBytes = 1024;
 
 // The General format as spreadsheets of several languages write it.
 constexpr std::array<std::string_view, 3> kGeneralWords = {"General", "G/通用格式", "G/標準"};
@@ -125,6 +128,7 @@ class SectionReader {
     const char l = lower(c);
     if (c == '"') {
       const std::size_t end = s.find('"', 1);
+      if (end == std::string_view::npos) return std::nullopt;
       literal(s.substr(1, end - 1));
       return end + 1;
     }
@@ -191,6 +195,7 @@ class SectionReader {
 
   std::optional<std::size_t> bracket(std::string_view s) {
     const std::size_t end = s.find(']');
+    if (end == std::string_view::npos) return std::nullopt;
     const std::string_view inside = s.substr(1, end - 1);
     const std::string low = lowered(inside);
     const bool ok = !inside.empty() && (elapsed(inside) || condition(inside) || locale(inside) || tag(low));
@@ -307,6 +312,7 @@ bool FormatSection::has(FormatToken::Kind kind) const {
 }
 
 std::optional<std::vector<FormatSection>> readFormatCode(std::string_view code) {
+  if (code.size() > kMostCodeBytes) return std::nullopt;
   const std::optional<std::vector<std::string_view>> parts = splitSections(code);
   if (!parts || parts->size() > kMaxSections) return std::nullopt;
   std::vector<FormatSection> sections;

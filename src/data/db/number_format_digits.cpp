@@ -14,6 +14,9 @@ namespace {
 using Kind = FormatToken::Kind;
 using Role = ShownPiece::Role;
 constexpr std::size_t kNone = std::string::npos;
+constexpr double kMostPlaced = 1e300;        // a number written out in placeholders
+constexpr double kLeastScientific = 1e-300;  // smaller writes as 0 in scientific form
+constexpr int kMostDecimals = 30;            // as many decimals as a spreadsheet writes
 
 // What each token of a number section does.
 struct Layout {
@@ -141,8 +144,11 @@ struct Scientific {
 };
 
 Scientific scientific(double v, int wholePlaces, int decimals) {
+  if (v < kLeastScientific) v = 0.0;
   int power = v == 0.0 ? 0 : int(std::floor(std::log10(v)));
-  if (wholePlaces > 1) power -= ((power % wholePlaces) + wholePlaces) % wholePlaces;
+  constexpr int kMostEngineeringPlaces = 15;  // ##0.0E+0: powers in steps of its whole places
+  if (wholePlaces > 1 && wholePlaces <= kMostEngineeringPlaces)
+    power -= ((power % wholePlaces) + wholePlaces) % wholePlaces;
   auto [whole, fraction] = roundedDigits(v / std::pow(10.0, power), decimals);
   if (whole.size() > std::size_t(std::max(1, wholePlaces))) {  // 9.99 rounded up to 10.0
     power += std::max(1, wholePlaces);
@@ -164,8 +170,12 @@ ShownText placeholders(double magnitude, const FormatSection& section, bool& non
   const std::vector<FormatToken>& t = section.tokens;
   const Layout layout = layoutOf(t);
   const double v = magnitude * std::pow(100.0, layout.percents) / std::pow(1000.0, layout.scalings);
+  if (!std::isfinite(v) || v > kMostPlaced) {  // beyond what the digits of a double say
+    nonZero = true;
+    return generalNumber(magnitude);
+  }
   std::vector<std::string> slots(t.size());
-  const int decimals = int(layout.decimals.size());
+  const int decimals = std::min(int(layout.decimals.size()), kMostDecimals);
   Scientific number;
   if (layout.exponent != kNone)
     number = scientific(v, int(layout.integers.size()), decimals);
@@ -198,18 +208,7 @@ ShownText general(double magnitude, const FormatSection& section, bool& nonZero)
   nonZero = magnitude != 0.0;
   for (const FormatToken& token : section.tokens) {
     if (token.kind == Kind::Literal) out.literal(token.text);
-    if (token.kind != Kind::General) continue;
-    const std::string text = fieldText(DbValue::real(magnitude));
-    const std::size_t point = text.find('.');
-    const std::size_t end = text.find_first_not_of("0123456789", point == kNone ? 0 : point + 1);
-    out.add(Role::Number, text.substr(0, std::min(point, end)));
-    if (point == kNone) {
-      out.literal(end == kNone ? "" : text.substr(end));
-      continue;
-    }
-    out.add(Role::Point, ".");
-    out.add(Role::Digits, text.substr(point + 1, end == kNone ? kNone : end - point - 1));
-    if (end != kNone) out.literal(text.substr(end));
+    if (token.kind == Kind::General) out.append(generalNumber(magnitude));
   }
   return out;
 }
@@ -222,6 +221,20 @@ ShownText literals(const FormatSection& section) {
 }
 
 }  // namespace
+
+ShownText generalNumber(double magnitude) {
+  ShownText out;
+  const std::string text = fieldText(DbValue::real(magnitude));
+  const std::size_t point = text.find('.');
+  const std::size_t end = text.find_first_not_of("0123456789", point == kNone ? 0 : point + 1);
+  out.add(Role::Number, text.substr(0, std::min(point, end)));
+  if (point != kNone) {
+    out.add(Role::Point, ".");
+    out.add(Role::Digits, text.substr(point + 1, end == kNone ? kNone : end - point - 1));
+  }
+  if (end != kNone) out.literal(text.substr(end));
+  return out;
+}
 
 ShownText formatNumberSection(double value, const FormatSection& section, bool withSign) {
   const double magnitude = std::fabs(value);

@@ -12,6 +12,9 @@ namespace qb::data::db {
 // writes its own sign, if any).
 ShownText formatNumberSection(double value, const FormatSection& section, bool withSign);
 
+// |value| as General writes it, in pieces (a whole part, a point, decimals).
+ShownText generalNumber(double magnitude);
+
 // The fraction sections (# ?/?, ?/?, # ??/16, …): `value`'s magnitude as a
 // whole number and a fraction, or as a fraction alone, without a sign.
 // Nothing when the section holds no fraction.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "data/db/number_format_digits.h"
 
@@ -37,7 +38,7 @@ bool readDenominator(const std::vector<FormatToken>& t, FractionLayout& f) {
     std::string digits = text.substr(0, length);
     f.rest = text.substr(length);
     for (++i; f.rest.empty() && isDigitToken(t, i) && t[i].text == "0"; ++i) digits += '0';
-    constexpr std::size_t kMostDigits = 9;
+    constexpr std::size_t kMostDigits = 6;
     if (digits.size() > kMostDigits) return false;
     f.fixed = std::stoll(digits);
     f.end = i;
@@ -66,32 +67,27 @@ struct Fraction {
   std::int64_t numerator = 0, denominator = 1;
 };
 
-// The fraction nearest to x ≥ 0 whose denominator is at most `most`: the
-// last convergent of x's continued fraction within the bound, or the best
-// semiconvergent after it.
+// The fraction nearest to x >= 0 whose denominator is at most `most`: the
+// denominator of the last convergent of x's continued fraction within the
+// bound, or of the best semiconvergent after it; the numerator the nearest
+// for that denominator.
 Fraction nearestFraction(double x, std::int64_t most) {
-  std::int64_t p0 = 0, q0 = 1, p1 = 1, q1 = 0;
-  double r = x;
+  auto nearest = [x](std::int64_t q) { return Fraction{std::llround(x * double(q)), q}; };
+  auto error = [x](const Fraction& f) { return std::fabs(x - double(f.numerator) / double(f.denominator)); };
+  std::int64_t q0 = 0, q1 = 1;  // the denominators of the last two convergents
+  double r = x - std::floor(x);
   constexpr int kMostTerms = 64;
-  for (int term = 0; term < kMostTerms; ++term) {
+  for (int term = 0; term < kMostTerms && r != 0.0; ++term) {
+    r = 1.0 / r;
     const double a = std::floor(r);
-    if (a > 1e15) break;
-    const auto whole = std::int64_t(a);
-    const std::int64_t p2 = whole * p1 + p0, q2 = whole * q1 + q0;
-    if (q2 > most) {
-      const std::int64_t k = (most - q0) / q1;
-      const Fraction semi{k * p1 + p0, k * q1 + q0};
-      const Fraction last{p1, q1};
-      auto error = [x](const Fraction& f) {
-        return std::fabs(x - double(f.numerator) / double(f.denominator));
-      };
+    if (a * double(q1) + double(q0) > double(most)) {
+      const Fraction semi = nearest((most - q0) / q1 * q1 + q0), last = nearest(q1);
       return error(semi) < error(last) ? semi : last;
     }
-    p0 = p1, q0 = q1, p1 = p2, q1 = q2;
-    if (r == a) break;
-    r = 1.0 / (r - a);
+    q0 = std::exchange(q1, std::int64_t(a) * q1 + q0);
+    r -= a;
   }
-  return {p1, q1};
+  return nearest(q1);
 }
 
 // The digits of n in placeholders: missing ones on the left (the
@@ -124,6 +120,11 @@ std::optional<ShownText> formatFraction(double magnitude, const FormatSection& s
   const std::optional<FractionLayout> found = fractionLayout(t);
   if (!found) return std::nullopt;
   const FractionLayout& f = *found;
+  constexpr double kMostFraction = 1e12;  // its numerators stay within 64 bits
+  if (magnitude >= kMostFraction) {
+    nonZero = true;
+    return generalNumber(magnitude);
+  }
   const bool mixed = !f.whole.empty();
   double whole = mixed ? std::floor(magnitude) : 0.0;
   const double part = magnitude - whole;

@@ -11,7 +11,8 @@
 # which stores every code as it is given, as a Chinese spreadsheet program
 # stores G/通用格式. Its sheet "Sheet1" holds a header row (code, value,
 # shown) and a row per line of the table: the code as text, the value in the
-# general format, the value in the code's format.
+# general format, the value in the code's format (a number, or a text for a
+# value "text:…").
 #
 # --check writes the same sheet as .xls and as .xlsx (python3-xlsxwriter),
 # converts both with LibreOffice Calc (Debian package libreoffice-calc-nogui)
@@ -42,7 +43,8 @@ def read_table():
             if not line or line.startswith("%%"):
                 continue
             code, value, shown, source = line.split("\t")
-            rows.append((code, float(value), shown, source))
+            text = value.startswith("text:")
+            rows.append((code, value[len("text:"):] if text else float(value), shown, source))
     return rows
 
 
@@ -66,9 +68,10 @@ def write_xlsx(rows, path, code_of):
     for column, name in enumerate(("code", "value", "shown")):
         sheet.write_string(0, column, name)
     for r, (code, value, _, _) in enumerate(rows, start=1):
+        write = sheet.write_string if isinstance(value, str) else sheet.write_number
         sheet.write_string(r, 0, code)
-        sheet.write_number(r, 1, value)
-        sheet.write_number(r, 2, value, book.add_format({"num_format": code_of(code)}))
+        write(r, 1, value)
+        write(r, 2, value, book.add_format({"num_format": code_of(code)}))
     book.close()
 
 
