@@ -1,5 +1,5 @@
 // The built-in number formats of a Chinese (PRC) spreadsheet program by id
-// (ECMA-376 Part 1 §18.8.30 and its zh-cn list): the codes a workbook names
+// (ECMA-376 §18.8.30 and its zh-cn list): the codes a workbook names
 // by id alone.
 
 #include "data/db/number_format.h"

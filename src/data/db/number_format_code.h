@@ -1,5 +1,5 @@
 #pragma once
-// A spreadsheet number-format code read into its parts (ECMA-376 Part 1
+// A spreadsheet number-format code read into its parts (ECMA-376
 // §18.8.31, the codes an Excel 97-2003 FORMAT record holds too): up to four
 // sections split at ";", each with its bracketed tags (a condition, a
 // colour, a locale or currency, Chinese numerals, elapsed time units) and
