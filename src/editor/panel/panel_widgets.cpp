@@ -420,7 +420,18 @@ void WidgetControls::clearItems(platform::ControlName name) {
 }
 
 void WidgetControls::addItem(platform::ControlName name, const QString& text, int value) {
-  if (auto* c = as<QComboBox>(widget(name))) c->addItem(text, value);
+  auto* c = as<QComboBox>(widget(name));
+  if (!c) return;
+  // An item added to a list that shows none leaves it showing none: Qt
+  // would make the first item current, and a field list would then show a
+  // field the object is not bound to. The text of an editable combo stays.
+  const bool none = c->currentIndex() < 0;
+  const QString typed = c->isEditable() ? c->currentText() : QString();
+  c->addItem(text, value);
+  if (none && c->currentIndex() >= 0) {
+    c->setCurrentIndex(-1);
+    if (c->isEditable()) c->setEditText(typed);
+  }
 }
 
 void WidgetControls::removeItem(platform::ControlName name, int index) {
