@@ -18,11 +18,11 @@ void addSerialControls(PageWriter& w, const SerialNames& n, int group, const cha
   w.add(K::Radio, n.up, "递增", 60);
   w.next(K::Radio, n.down, "递减", 60);
   w.radioGroup(0);
-  w.add(K::Edit, n.step, "增减量:", 60);
+  w.add(K::Edit, n.step, "增减量:", 60).starts = "1";
   w.add(K::Check, n.thresholdOn, "阈值:", 60);
-  w.next(K::Edit, n.threshold, "", 60);
+  w.next(K::Edit, n.threshold, "", 60).starts = "2";
   w.add(K::Check, n.updateAfterPrint, "打印后更新数据");
-  w.add(K::Edit, n.alphabet, "码表:");
+  w.add(K::Edit, n.alphabet, "码表:").starts = "0123456789";
 }
 
 void addSourceAndPrompt(PageWriter& w, platform::ControlName tabs, int sourcePage, int promptPage,
@@ -34,8 +34,8 @@ void addSourceAndPrompt(PageWriter& w, platform::ControlName tabs, int sourcePag
   w.add(K::Button, n.wizardButton, "数据库连接向导", 130);
   w.intoTab(tabs, promptPage);
   w.add(K::Caption, {}, "输入设置:");
-  w.add(K::Edit, n.prompt, "提示说明:");
-  w.add(K::Edit, n.maxLength, "限制长度:", 50);
+  w.add(K::Edit, n.prompt, "提示说明:").starts = "请输入:";
+  w.add(K::Edit, n.maxLength, "限制长度:", 50).starts = "0";
   w.next(K::Caption, {}, "(0为不限制)");
   w.intoPage();
 }
@@ -103,10 +103,10 @@ PageTable textPage() {
   addSerialControls(w, kTextSerialNames, 3, "流水号设置:");
   w.intoTab(panel::高级文字_设置选择夹, 1);
   w.combo(panel::日期样式组合框, "样式:", {});
-  w.add(K::Spin, panel::高级文字_日期增减, "增减天数:", 60);
+  w.add(K::Spin, panel::高级文字_日期增减, "增减天数:", 60).starts = "0";
   w.intoTab(panel::高级文字_设置选择夹, 2);
   w.combo(panel::时间样式组合框, "样式:", {});
-  w.add(K::Spin, panel::高级文字_时间增减, "增减分钟:", 60);
+  w.add(K::Spin, panel::高级文字_时间增减, "增减分钟:", 60).starts = "0";
   addSourceAndPrompt(w, panel::高级文字_设置选择夹, 3, 4,
                      {panel::高级文字_数据源组合框, panel::高级文字_字段组合框, panel::数据源向导按钮_文字,
                       panel::高级文字_提示说明文字框, panel::高级文字_限制长度文字框});
