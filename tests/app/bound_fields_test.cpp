@@ -98,8 +98,8 @@ Binding bindingOf(const document::LabelObject& o) {
       return {o.text().contentMode == 1, o.text().source.sourceName, o.text().source.fieldName,
               o.text().source.fieldNumber};
     case document::ObjectType::Paragraph:
-      return {o.paragraph().contentMode == 1, o.paragraph().source.sourceName,
-              o.paragraph().source.fieldName, o.paragraph().source.fieldNumber};
+      return {o.paragraph().contentMode == 1, o.paragraph().source.sourceName, o.paragraph().source.fieldName,
+              o.paragraph().source.fieldNumber};
     case document::ObjectType::Barcode:
       return {o.barcode().contentMode == 1, o.barcode().source.sourceName, o.barcode().source.fieldName,
               o.barcode().source.fieldNumber};
@@ -125,16 +125,51 @@ struct Kind {
   int other, final;
 };
 const Kind kKinds[] = {
-    {"text", 10, {300, 300}, {4500, 1100}, panel::高级_数据源文本单选框5, panel::高级文字_数据源组合框,
-     panel::高级文字_字段组合框, 3, 2},
-    {"paragraph", 6, {300, 1400}, {4500, 2600}, panel::段落_数据库单选框, panel::段落_数据源组合框,
-     panel::段落_字段组合框, 2, 3},
-    {"ean13", 8, {300, 2900}, {4500, 5500}, panel::条码_数据库单选框, panel::条码数据源组合框,
-     panel::条码字段组合框, 2, 1},
-    {"qr_code", 14, {5000, 300}, {7500, 2800}, panel::二维码_数据库单选框, panel::二维_条码数据源组合框,
-     panel::二维_条码字段组合框, 3, 1},
-    {"picture", 7, {5000, 3200}, {7000, 5200}, panel::图片数据库单选框, panel::图片_数据源组合框,
-     panel::图片_字段组合框, 2, 4},
+    {"text",
+     10,
+     {300, 300},
+     {4500, 1100},
+     panel::高级_数据源文本单选框5,
+     panel::高级文字_数据源组合框,
+     panel::高级文字_字段组合框,
+     3,
+     2},
+    {"paragraph",
+     6,
+     {300, 1400},
+     {4500, 2600},
+     panel::段落_数据库单选框,
+     panel::段落_数据源组合框,
+     panel::段落_字段组合框,
+     2,
+     3},
+    {"ean13",
+     8,
+     {300, 2900},
+     {4500, 5500},
+     panel::条码_数据库单选框,
+     panel::条码数据源组合框,
+     panel::条码字段组合框,
+     2,
+     1},
+    {"qr_code",
+     14,
+     {5000, 300},
+     {7500, 2800},
+     panel::二维码_数据库单选框,
+     panel::二维_条码数据源组合框,
+     panel::二维_条码字段组合框,
+     3,
+     1},
+    {"picture",
+     7,
+     {5000, 3200},
+     {7000, 5200},
+     panel::图片数据库单选框,
+     panel::图片_数据源组合框,
+     panel::图片_字段组合框,
+     2,
+     4},
 };
 
 QString fieldName(int field) { return u("字段 ") + QString::number(field); }
@@ -183,7 +218,9 @@ class BoundFieldsTest : public StartedProgramTest {
       release(beside);
     }
   }
-  QString sourceName(int index) { return QString::fromStdString(platform::gbkToUtf8(doc().objectList[size_t(index - 1)].name)); }
+  QString sourceName(int index) {
+    return QString::fromStdString(platform::gbkToUtf8(doc().objectList[size_t(index - 1)].name));
+  }
   // Selects `index` by way of another object, so that the page is filled anew.
   void reselect(int index, int other) {
     clickToSelect(other);

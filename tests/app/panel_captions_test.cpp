@@ -50,31 +50,39 @@ void append(std::vector<Shown>& rows, const std::vector<Shown>& more) {
 // The serial page of a content tab control.
 std::vector<Shown> serialRows(const editor::SerialNames& n, platform::ControlName tabs, int page,
                               const char* heading) {
-  return {{How::OnPage, tabs, heading, page},      {How::Beside, n.step, "增减量:"},
-          {How::Starts, n.step, "1"},              {How::Caption, n.up, "递增"},
-          {How::Caption, n.down, "递减"},          {How::Caption, n.thresholdOn, "阈值:"},
-          {How::Starts, n.threshold, "2"},         {How::Beside, n.alphabet, "码表:"},
-          {How::Starts, n.alphabet, "0123456789"}, {How::Caption, n.updateAfterPrint, "打印后更新数据"}};
+  return {{How::OnPage, tabs, heading, page},
+          {How::Beside, n.step, "增减量:"},
+          {How::Starts, n.step, "1"},
+          {How::Caption, n.up, "递增"},
+          {How::Caption, n.down, "递减"},
+          {How::Caption, n.thresholdOn, "阈值:"},
+          {How::Starts, n.threshold, "2"},
+          {How::Beside, n.alphabet, "码表:"},
+          {How::Starts, n.alphabet, "0123456789"},
+          {How::Caption, n.updateAfterPrint, "打印后更新数据"}};
 }
 
 // The data-source and input pages of a content tab control.
 std::vector<Shown> sourceAndInputRows(platform::ControlName tabs, int sourcePage, int inputPage,
                                       platform::ControlName wizard, platform::ControlName prompt,
                                       platform::ControlName length) {
-  return {{How::OnPage, tabs, "连接数据库:", sourcePage}, {How::Caption, wizard, "数据库连接向导"},
-          {How::OnPage, tabs, "输入设置:", inputPage},    {How::Starts, prompt, "请输入:"},
-          {How::Starts, length, "0"},                     {How::OnPage, tabs, "(0为不限制)", inputPage}};
+  return {{How::OnPage, tabs, "连接数据库:", sourcePage},
+          {How::Caption, wizard, "数据库连接向导"},
+          {How::OnPage, tabs, "输入设置:", inputPage},
+          {How::Starts, prompt, "请输入:"},
+          {How::Starts, length, "0"},
+          {How::OnPage, tabs, "(0为不限制)", inputPage}};
 }
 
 std::vector<Shown> codeRows(const editor::ContentNames& n) {
   std::vector<Shown> rows = {
-      {How::Caption, n.fixed, "固定条码"},     {How::Caption, n.source, "数据库"},
-      {How::Caption, n.serial, "流水条码"},    {How::Caption, n.input, "打印时输入"},
-      {How::Caption, n.combined, "组合数据"},  {How::Caption, n.combinedButton, "设置"},
-      {How::Tab, n.tabs, "数据库", 0},         {How::Tab, n.tabs, "打印时输入", 1},
-      {How::Tab, n.tabs, "流水条码", 2},       {How::Beside, n.sourceCombo, "数据源名:"},
+      {How::Caption, n.fixed, "固定条码"},      {How::Caption, n.source, "数据库"},
+      {How::Caption, n.serial, "流水条码"},     {How::Caption, n.input, "打印时输入"},
+      {How::Caption, n.combined, "组合数据"},   {How::Caption, n.combinedButton, "设置"},
+      {How::Tab, n.tabs, "数据库", 0},          {How::Tab, n.tabs, "打印时输入", 1},
+      {How::Tab, n.tabs, "流水条码", 2},        {How::Beside, n.sourceCombo, "数据源名:"},
       {How::Beside, n.fieldCombo, "连接字段:"}, {How::Beside, n.prompt, "提示说明:"},
-      {How::Beside, n.maxLength, "限制长度:"}, {How::Beside, n.serialNames->style, "进制:"}};
+      {How::Beside, n.maxLength, "限制长度:"},  {How::Beside, n.serialNames->style, "进制:"}};
   append(rows, sourceAndInputRows(n.tabs, 0, 1, n.wizardButton, n.prompt, n.maxLength));
   append(rows, serialRows(*n.serialNames, n.tabs, 2, "流水条码设置:"));
   return rows;

@@ -53,8 +53,8 @@ constexpr platform::ControlName kPanelButtons[] = {main_window::新建数据源�
                                                    main_window::删除数据源按钮};
 
 constexpr platform::ControlName kContentWizardButtons[] = {
-    editor::panel::数据源向导按钮_文字, editor::panel::数据源向导按钮_条码, editor::panel::数据源向导按钮_二维,
-    editor::panel::数据源向导按钮_段落};
+    editor::panel::数据源向导按钮_文字, editor::panel::数据源向导按钮_条码,
+    editor::panel::数据源向导按钮_二维, editor::panel::数据源向导按钮_段落};
 
 int valueOf(const QTreeWidgetItem* item) { return item ? item->data(0, Qt::UserRole).toInt() : 0; }
 

@@ -28,8 +28,8 @@
 #include "print/layout/page_layout.h"
 #include "print/run/print_command.h"
 #include "print/run/print_run.h"
-#include "support/pdf_pages.h"
 #include "support/app_fixture.h"
+#include "support/pdf_pages.h"
 #include "support/program_windows.h"
 #include "support/source_window_script.h"
 
