@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <map>
 #include <set>
 
 #include "platform/text.h"
@@ -258,6 +259,44 @@ TEST(PdfFonts, TrueTypeFacesKeepTheirTextThroughPostScript) {
       }
     }
   }
+}
+
+// Every subset is named by its face and its glyphs: two documents that
+// show different glyphs of one face name its subsets differently (a viewer
+// or printer that keeps fonts by name takes neither for the other), the
+// same glyphs are named alike, and two faces of one document differ.
+TEST(PdfFonts, EachSubsetIsNamedByItsFaceAndGlyphs) {
+  QTemporaryDir dir;
+  const auto namesOf = [&](const TextRow& row, const char* file) {
+    document::LabelDocument label = tableLabel(row, 0);
+    PrintRun printRun;
+    const test::PrintedPdf printed = test::printLabelToPdf(printRun, label, dir, file);
+    EXPECT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
+    // The subset's name of each face ("ABCDEF+LiberationSans").
+    std::map<QString, std::set<QString>> tags;
+    const QStringList lines = run("pdffonts", {QString::fromStdString(printed.pdf)}).split('\n');
+    for (const QString& line : lines.mid(2)) {
+      const QString name = line.section(' ', 0, 0);
+      if (name.indexOf('+') == 6) tags[name.mid(7)].insert(name.left(6));
+    }
+    return tags;
+  };
+  const auto hanzi = namesOf(kTexts[0], "hanzi.pdf");
+  const auto again = namesOf(kTexts[0], "again.pdf");
+  const auto latin = namesOf(kTexts[1], "latin.pdf");
+  if (hanzi.empty()) GTEST_SKIP() << "poppler's tools are not installed";
+  EXPECT_EQ(hanzi, again);
+  std::set<QString> everyTag;
+  size_t subsets = 0;
+  for (const auto& [face, tags] : hanzi) {
+    SCOPED_TRACE(face.toStdString());
+    // A face's simple and composite fonts are one subset of it.
+    EXPECT_EQ(tags.size(), 1u);
+    everyTag.insert(tags.begin(), tags.end());
+    subsets += tags.size();
+    if (latin.count(face)) EXPECT_NE(latin.at(face), tags);
+  }
+  EXPECT_EQ(everyTag.size(), subsets);
 }
 
 }  // namespace
