@@ -69,17 +69,9 @@ Face faceOfFile(const FontFileFace& file) {
 // list: a font an application added).
 Face faceOfTables(const FontTables& tables) {
   Face builder(hb_face_builder_create());
-  for (const uint32_t tag : kTablesKept) {
-    auto* table = new QByteArray(tables(tag));
-    if (table->isEmpty()) {
-      delete table;
-      continue;
-    }
-    Blob blob(hb_blob_create(table->constData(), static_cast<unsigned>(table->size()),
-                             HB_MEMORY_MODE_READONLY, table,
-                             [](void* bytes) { delete static_cast<QByteArray*>(bytes); }));
-    hb_face_builder_add_table(builder.get(), tag, blob.get());
-  }
+  for (const uint32_t tag : kTablesKept)
+    if (const Blob blob(hb::blobOf(tables(tag))); blob)
+      hb_face_builder_add_table(builder.get(), tag, blob.get());
   Blob file(hb_face_reference_blob(builder.get()));
   return Face(hb_face_create(file.get(), 0));
 }
