@@ -171,5 +171,22 @@ TEST(TextShaping, RightToLeftRunsStandRightToLeftAndSimpleTextAsBefore) {
   EXPECT_EQ(set->width, x);
 }
 
+// A field that changes direction at every character (a hostile file's
+// bidi flood) is shaped in time in proportion to its length: every
+// character a cluster of its own, the width their sum.
+TEST(TextShaping, ATextThatTurnsAtEveryCharacterIsShapedWhole) {
+  FontRequest request;
+  request.height = -20;
+  request.faceName = gbk("宋体");
+  const std::shared_ptr<const DeviceFont> font = resolveDeviceFont(request, Mapping());
+  QString flood;
+  for (int i = 0; i < 50000; ++i) flood += QString::fromUtf8(i % 2 ? "ب" : "a");
+  const std::shared_ptr<const ShapedText> shaped = shapeText(*font, flood);
+  EXPECT_EQ(shaped->clusters.size(), size_t(flood.size()));
+  int64_t width = 0;
+  for (const ShapedCluster& c : shaped->clusters) width += c.advance;
+  EXPECT_EQ(width, shaped->width);
+}
+
 }  // namespace
 }  // namespace qb::platform::gdi

@@ -258,9 +258,12 @@ void addShaped(const DeviceFont& font, const QString& text, const std::vector<Gr
   // are one cluster, and graphemes a font draws as one (a ligature) join
   // the cluster that drew them.
   const auto graphemeOf = [&](uint32_t offset) {
-    size_t g = item.first;
-    while (g + 1 < item.last && graphemes[g + 1].start <= qsizetype(offset)) ++g;
-    return g;
+    // The last grapheme of the item that starts at or before `offset`.
+    const auto after =
+        std::upper_bound(graphemes.begin() + long(item.first), graphemes.begin() + long(item.last),
+                         qsizetype(offset), [](qsizetype at, const Grapheme& g) { return at < g.start; });
+    const size_t index = size_t(after - graphemes.begin());
+    return index > item.first ? index - 1 : item.first;
   };
   std::vector<std::pair<size_t, size_t>> drawn;  // (grapheme, cluster index)
   size_t current = SIZE_MAX;
@@ -328,8 +331,12 @@ std::vector<DirectionRun> directionRunsOf(const QString& text) {
 // changes, and, in a simple script, where a grapheme needs shaping alone.
 std::vector<Item> itemsOf(const std::vector<Grapheme>& graphemes, const DirectionRun& run) {
   std::vector<Item> items;
-  for (size_t g = 0; g < graphemes.size(); ++g) {
-    if (graphemes[g].start < run.start || graphemes[g].start >= run.start + run.length) continue;
+  // The run's graphemes: found, not walked to (a text that changes
+  // direction at every character has as many runs as characters).
+  const auto from = std::lower_bound(graphemes.begin(), graphemes.end(), run.start,
+                                     [](const Grapheme& g, qsizetype at) { return g.start < at; });
+  for (size_t g = size_t(from - graphemes.begin()); g < graphemes.size(); ++g) {
+    if (graphemes[g].start >= run.start + run.length) break;
     const Grapheme& it = graphemes[g];
     const bool alone = simpleScript(it.script) || it.mixed;
     if (!items.empty() && !it.mixed && !graphemes[items.back().last - 1].mixed) {
@@ -377,6 +384,7 @@ struct ShapedMemo {
   std::unordered_map<uint64_t, std::unordered_map<QString, std::shared_ptr<const ShapedText>>> byFont;
   size_t entries = 0;
   static constexpr size_t kMostEntries = 4096;
+  static constexpr qsizetype kLongestKept = 1024;
 };
 
 }  // namespace
@@ -432,6 +440,8 @@ std::shared_ptr<const ShapedText> shapeText(const DeviceFont& font, const QStrin
       if (const auto it = byFont->second.find(text); it != byFont->second.end()) return it->second;
   }
   std::shared_ptr<const ShapedText> shaped = shapeNow(font, text);
+  // A long text (a paragraph, a field of a megabyte) is not kept.
+  if (text.size() > ShapedMemo::kLongestKept) return shaped;
   const std::lock_guard<std::mutex> held(memo->lock);
   if (memo->entries >= ShapedMemo::kMostEntries) {
     memo->byFont.clear();
