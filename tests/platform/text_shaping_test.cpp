@@ -131,7 +131,9 @@ TEST(TextShaping, EveryRunIsHarfBuzzsGlyphsInOrderAtItsAdvances) {
         // run's characters each at the whole-pixel advance of its font.
         int64_t width = 0;
         for (const ShapedCluster* c : run.clusters) width += c->advance;
-        if (!simple) EXPECT_NEAR(double(width), hbWidth, 1.0);
+        if (!simple) {
+          EXPECT_NEAR(double(width), hbWidth, 1.0);
+        }
         for (size_t i = 0; simple && i < run.clusters.size() && i < expected.size(); ++i)
           EXPECT_NEAR(run.clusters[i]->advance, expected[i].advance, 1.0);
         if (!simple) ++shapedRuns;
