@@ -234,7 +234,9 @@ TEST(PdfFonts, EachSubsetIsNamedByItsFaceAndGlyphs) {
     EXPECT_EQ(tags.size(), 1u);
     everyTag.insert(tags.begin(), tags.end());
     subsets += tags.size();
-    if (latin.count(face)) EXPECT_NE(latin.at(face), tags);
+    if (latin.count(face)) {
+      EXPECT_NE(latin.at(face), tags);
+    }
   }
   EXPECT_EQ(everyTag.size(), subsets);
 }
