@@ -97,6 +97,13 @@ tampered = ["[uninstall]", "1=" + home + "/Desktop/thesis.odt", "2=" + opt + "/.
             "9=" + share + "/applications/quilbar-shortcut-x.desktop"]
 write(uninstall, "tampered.ini", ("\n".join(tampered) + "\n").encode())
 write(uninstall, "empty.ini", b"")
+# Names no file system holds (a folder name over 255 bytes) between the
+# entries, inside the install folder and outside it: found by this program.
+overlong = "n" * 256
+write(uninstall, "overlong-names.ini", ("\n".join(
+    ["[uninstall]", "1=" + opt + "/quilbar", "2=" + opt + "/" + overlong + "/a.txt",
+     "3=" + share + "/applications/" + overlong + "/q.desktop", "4=" + share + "/applications/" + overlong,
+     "5=" + opt + "/uninstall.ini"]) + "\n").encode())
 
 # A workbook whose sheet's DIMENSIONS record claims 65,536 x 256 cells in a
 # few kilobytes (the reader's child refuses it within its memory bound).
