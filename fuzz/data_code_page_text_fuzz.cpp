@@ -24,7 +24,8 @@ constexpr std::size_t kNameBytes = 32;
 constexpr std::size_t kModelBytesPerByte = 4;
 
 void checkModelText(const std::string& text, std::size_t valueBytes) {
-  if (text.size() > kModelBytesPerByte * valueBytes || !qb::platform::isWholeModelText(text)) __builtin_trap();
+  if (text.size() > kModelBytesPerByte * valueBytes || !qb::platform::isWholeModelText(text))
+    __builtin_trap();
 }
 
 }  // namespace
@@ -32,7 +33,8 @@ void checkModelText(const std::string& text, std::size_t valueBytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::size_t lineEnd = input.substr(0, kNameBytes).find('\n');
-  const std::string_view name = lineEnd == std::string_view::npos ? std::string_view() : input.substr(0, lineEnd);
+  const std::string_view name =
+      lineEnd == std::string_view::npos ? std::string_view() : input.substr(0, lineEnd);
   const std::string_view rest = lineEnd == std::string_view::npos ? input : input.substr(lineEnd + 1);
   const auto bytes = std::make_unique<char[]>(rest.size());
   rest.copy(bytes.get(), rest.size());

@@ -163,7 +163,7 @@ RecentListOutcome addToDesktopRecentListNow(const std::filesystem::path& file, s
   if (stampOf(list) != before) return RecentListOutcome::Changed;
   // Through a link to its target, which keeps its permissions.
   return writeWholeFile(list, std::string_view(data.get(), length)) ? RecentListOutcome::Added
-                                                                     : RecentListOutcome::Failed;
+                                                                    : RecentListOutcome::Failed;
 }
 
 void addToDesktopRecentList(const std::filesystem::path& file, std::string_view mimeType) {

@@ -28,10 +28,10 @@ std::filesystem::path desktopRecentListPath();
 inline constexpr std::uintmax_t kRecentListLimit = std::uintmax_t{16} << 20;
 
 enum class RecentListOutcome {
-  Added,      // the list holds the entry
-  Unreadable, // the list is no file of the desktop's list form: left as it is
-  Changed,    // another program wrote the list meanwhile: left to it
-  Failed,     // the list could not be written (the old one stays whole)
+  Added,       // the list holds the entry
+  Unreadable,  // the list is no file of the desktop's list form: left as it is
+  Changed,     // another program wrote the list meanwhile: left to it
+  Failed,      // the list could not be written (the old one stays whole)
 };
 
 // Adds `file` (or marks it used again now) with its MIME type and this

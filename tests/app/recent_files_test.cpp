@@ -88,9 +88,10 @@ constexpr std::chrono::milliseconds kListWait{10000};
 // `doctype` adds the XBEL document type, `name` names its file.
 std::string otherProgramsList(const std::string& name = "other.txt", bool doctype = false) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" +
-         std::string(doctype ? "<!DOCTYPE xbel PUBLIC \"+//IDN python.org//DTD XML Bookmark Exchange "
-                               "Language 1.0//EN//XML\" \"http://www.python.org/topics/xml/dtds/xbel-1.0.dtd\">\n"
-                             : "") +
+         std::string(doctype
+                         ? "<!DOCTYPE xbel PUBLIC \"+//IDN python.org//DTD XML Bookmark Exchange "
+                           "Language 1.0//EN//XML\" \"http://www.python.org/topics/xml/dtds/xbel-1.0.dtd\">\n"
+                         : "") +
          "<xbel version=\"1.0\" xmlns:bookmark=\"http://www.freedesktop.org/standards/"
          "desktop-bookmarks\" xmlns:mime=\"http://www.freedesktop.org/standards/shared-mime-info\">"
          "<bookmark href=\"file:///tmp/" +
@@ -383,7 +384,12 @@ TEST_F(RecentFilesTest, ADesktopListThatDoesNotReadIsLeftAsItIs) {
          std::ofstream(list) << otherProgramsList();
          fs::resize_file(list, std::uintmax_t{100} << 20);
        }},
-      {"a byte that is not UTF-8", [&] { std::ofstream(list) << otherProgramsList("oth\xFF" "er.txt"); }},
+      {"a byte that is not UTF-8",
+       [&] {
+         std::ofstream(list) << otherProgramsList(
+             "oth\xFF"
+             "er.txt");
+       }},
       {"a document type", [&] { std::ofstream(list) << otherProgramsList("other.txt", true); }},
       {"a document type with an entity",
        [&] {

@@ -74,8 +74,8 @@ TEST_F(TemplateLibraryLinksTest, ALibraryThatLinksToItselfFillsTheTreeOnce) {
   EXPECT_LT(filled, 1000) << "the tree took " << filled << " ms";
 
   const QStringList paths = treePaths(tree);
-  for (const char* expected : {"循环", "循环/a", "循环/b", "循环/library", "循环/box.qbx", "again", "共享",
-                               "共享/shelf.qbx"})
+  for (const char* expected :
+       {"循环", "循环/a", "循环/b", "循环/library", "循环/box.qbx", "again", "共享", "共享/shelf.qbx"})
     EXPECT_EQ(paths.count(u(expected)), 1) << expected;
   for (const QString& path : paths)
     EXPECT_FALSE(path.startsWith(u("循环/a/")) || path.startsWith(u("循环/b/")) ||

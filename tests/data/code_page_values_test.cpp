@@ -61,7 +61,8 @@ std::vector<std::string> tailsOf(const std::string& charset) {
   for (int b = 0; b < 256; ++b) tails.emplace_back(1, static_cast<char>(b));
   if (!takesSequences(charset)) return tails;
   for (int lead = 0x80; lead < 256; ++lead)
-    for (int trail = 0; trail < 256; ++trail) tails.push_back({static_cast<char>(lead), static_cast<char>(trail)});
+    for (int trail = 0; trail < 256; ++trail)
+      tails.push_back({static_cast<char>(lead), static_cast<char>(trail)});
   return tails;
 }
 
@@ -101,7 +102,10 @@ TEST(CodePageValues, AnInvalidOrCutSequenceBecomesOneReplacement) {
   } rows[] = {
       // UHC has no character for A2 E8: its converter takes both bytes first.
       {__LINE__, "CP949", "\xC7\xD1\xA2\xE8", gbk("한") + kReplaced},
-      {__LINE__, "CP949", "\xA2\xE8" "12", kReplaced + "12"},
+      {__LINE__, "CP949",
+       "\xA2\xE8"
+       "12",
+       kReplaced + "12"},
       {__LINE__, "CP949", "\xA2\xE8\xA2\xE8", kReplaced + kReplaced},
       {__LINE__, "CP949", "\xA2\xE8\xC7\xD1", kReplaced + gbk("한")},
       {__LINE__, "CP949", "A\xC7", "A" + kReplaced},
@@ -113,12 +117,17 @@ TEST(CodePageValues, AnInvalidOrCutSequenceBecomesOneReplacement) {
       // A letter is held back for an accent that may follow it.
       {__LINE__, "CP1258", "a", "a"},
       {__LINE__, "CP1258", "a\xEC", gbk("á")},
-      {__LINE__, "CP1258", "ab\x81" "c", "ab" + kReplaced + "c"},
+      {__LINE__, "CP1258",
+       "ab\x81"
+       "c",
+       "ab" + kReplaced + "c"},
       {__LINE__, "UTF-8", "\xE6\xA0\x87\xE6\xA0", gbk("标") + kReplaced},
-      {__LINE__, "UTF-8", "\xE6\xA0" "12", kReplaced + "12"},
+      {__LINE__, "UTF-8",
+       "\xE6\xA0"
+       "12",
+       kReplaced + "12"},
   };
-  for (const auto& row : rows)
-    EXPECT_EQ(converted(row.value, row.charset), row.model) << "line " << row.line;
+  for (const auto& row : rows) EXPECT_EQ(converted(row.value, row.charset), row.model) << "line " << row.line;
 }
 
 // A CSV's own encodings read a value cut short the same way.
@@ -152,7 +161,8 @@ TEST(CodePageValues, AKoreanDbfValueEndingInAnInvalidPairReadsAsItIs) {
   DBFWriteStringAttribute(dbf, 0, 1, "after");
   DBFClose(dbf);
   db::DbConnection connection;
-  ASSERT_TRUE(connection.open(static_cast<int>(document::DataSourceKind::Dbf), "Dbq=" + folder.modelPath("") + ";"));
+  ASSERT_TRUE(
+      connection.open(static_cast<int>(document::DataSourceKind::Dbf), "Dbq=" + folder.modelPath("") + ";"));
   db::DbRecordset rows;
   rows.setConnection(connection);
   ASSERT_TRUE(rows.open("select name, next from [k.dbf]"));

@@ -67,9 +67,9 @@ TEST(UninstallList, AnOverlongNameIsNamedAndEveryOtherEntryGoes) {
   const std::vector<fs::path> installed = uninstallPaths(folder);
   ASSERT_GE(installed.size(), 3u);
   const std::vector<fs::path> overlong = {
-      folder / kOverlongName / "a.txt",                     // below the install folder
-      places.applications / kOverlongName / "q.desktop",    // outside it
-      folder / (kOverlongName + ".txt"),                    // a file name over the bound
+      folder / kOverlongName / "a.txt",                    // below the install folder
+      places.applications / kOverlongName / "q.desktop",   // outside it
+      folder / (kOverlongName + ".txt"),                   // a file name over the bound
       places.applications / (kOverlongName + ".desktop"),  // one outside
   };
   // The over-long entries come after the first one the install listed.
@@ -77,7 +77,8 @@ TEST(UninstallList, AnOverlongNameIsNamedAndEveryOtherEntryGoes) {
   list.insert(list.end(), overlong.begin(), overlong.end());
   list.insert(list.end(), installed.begin() + 1, installed.end());
   platform::ProfileFile ini(folder / kUninstallListName);
-  for (size_t k = 0; k < list.size(); ++k) ini.writeString("uninstall", std::to_string(k + 1), list[k].string());
+  for (size_t k = 0; k < list.size(); ++k)
+    ini.writeString("uninstall", std::to_string(k + 1), list[k].string());
 
   const Ran ran = runUninstaller(folder);
   EXPECT_EQ(ran.exitCode, kFatalExitCode) << ran.output;

@@ -163,7 +163,7 @@ TEST(Picture, ABoundedPictureIsDecodedNoLargerThanItsBox) {
     PictureBounds bounds;
     QSize decoded;
   } boxes[] = {
-      {{100, 100}, {134, 100}},  // covers the box's height, its width follows
+      {{100, 100}, {134, 100}},      // covers the box's height, its width follows
       {{100, 1000}, {400, 1000}},    // but to four times the box's width at most
       {{3000, 3000}, {2000, 1500}},  // never larger than its own size
       {{}, {2000, 1500}},
@@ -188,7 +188,8 @@ QImage detailed(int width, int height) {
   QImage image(width, height, QImage::Format_RGB32);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
-      image.setPixel(x, y, qRgb((x * 7 ^ y * 13) & 0xFF, (x * 3 + y * 5) & 0xFF, ((x / 9) ^ (y / 7)) * 40 & 0xFF));
+      image.setPixel(x, y,
+                     qRgb((x * 7 ^ y * 13) & 0xFF, (x * 3 + y * 5) & 0xFF, ((x / 9) ^ (y / 7)) * 40 & 0xFF));
   return image;
 }
 
@@ -198,7 +199,8 @@ uLong pixelsSum(const QImage& image) {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) {
       const QRgb c = image.pixel(x, y) & 0xFFFFFF;
-      const unsigned char rgb[3] = {static_cast<unsigned char>(qRed(c)), static_cast<unsigned char>(qGreen(c)),
+      const unsigned char rgb[3] = {static_cast<unsigned char>(qRed(c)),
+                                    static_cast<unsigned char>(qGreen(c)),
                                     static_cast<unsigned char>(qBlue(c))};
       crc = crc32(crc, rgb, 3);
     }

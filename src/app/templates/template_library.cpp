@@ -70,7 +70,8 @@ struct FolderKey {
 
 std::optional<FolderKey> folderKeyOf(const std::string& folder) {
   struct stat info {};
-  if (::stat(platform::toNativePath(folder).c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
+  if (::stat(platform::toNativePath(folder).c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+    return std::nullopt;
   return FolderKey{info.st_dev, info.st_ino};
 }
 

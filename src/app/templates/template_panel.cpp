@@ -175,7 +175,8 @@ void fillTemplateTree(CanvasHost& window) {
   filling = true;
   do {
     again = false;
-    const std::vector<TemplateTreeItem> items = walkedOffTheWindowsThread(templateLibraries(), templateCaptions());
+    const std::vector<TemplateTreeItem> items =
+        walkedOffTheWindowsThread(templateLibraries(), templateCaptions());
     if (tree) showTreeItems(*tree, items);
   } while (again && tree);
   filling = false;

@@ -102,7 +102,8 @@ void jpegReadRows(jpeg_decompress_struct& info, JpegRun& run) {
     for (; target < imageHeight && sourceIndex(target, imageHeight, height) == y; ++target) {
       auto* line = reinterpret_cast<QRgb*>(run.image.scanLine(target));
       for (int x = 0; x < imageWidth; ++x)
-        line[x] = jpegPixel(run.row.data() + run.columns[static_cast<size_t>(x)] * info.output_components, cmyk);
+        line[x] =
+            jpegPixel(run.row.data() + run.columns[static_cast<size_t>(x)] * info.output_components, cmyk);
     }
   }
 }
