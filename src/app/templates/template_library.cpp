@@ -86,8 +86,9 @@ class TreeWalk {
   }
 
   // Adds the folder's content below `parent`, a later library's items
-  // joining those of the same place. A folder the walk has been in, and
-  // one past the bounds, adds nothing.
+  // joining those of the same place; `depth` counts the folders below the
+  // library (a category is 1). A folder the walk has been in, a library's
+  // own below a library, and one past the bounds add nothing.
   void walk(const std::string& folder, Node& parent, int depth = 0) {
     const std::optional<FolderKey> key = folderKeyOf(folder);
     if (!key || depth > kMaxTemplateDepth || (depth > 0 && libraries_.contains(*key))) return;
@@ -197,7 +198,7 @@ std::vector<TemplateTreeItem> templateTreeItems(const TemplateLibraries& librari
       // Nothing can be made anywhere in a read-only library: there a
       // category shows while its folder exists.
       if (!(library.writable ? checkFolderWritable(folder) : isFolder(folder))) continue;
-      walk.walk(folder, walk.place(root, category, library.folder, true));
+      walk.walk(folder, walk.place(root, category, library.folder, true), 1);
     }
   }
   for (const Library& library : walked) walk.walk(library.folder, root);
