@@ -46,6 +46,12 @@ class RecentFilesTest : public qb::apptest::LabelFileWindowTest {
     LabelFileWindowTest::SetUp();
     app::loadRecentFiles(window.get());
   }
+  // What a test queued for the desktop's list is done before the next one
+  // lays out a list of its own.
+  void TearDown() override {
+    EXPECT_TRUE(qb::platform::waitForDesktopRecentList(std::chrono::seconds(10)));
+    LabelFileWindowTest::TearDown();
+  }
 
   // The list becomes these paths, the first one given entry 1.
   void listExactly(const std::vector<std::string>& paths) {
