@@ -1,0 +1,72 @@
+#include "platform/print/cups_module/server_connection.h"
+
+#include <algorithm>
+
+namespace qb::platform::gdi {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How often a wait on a silent server looks at the clock and the user's
+// stop: libcups calls the timeout callback after each such quiet spell.
+constexpr std::chrono::milliseconds kQuietSpell{250};
+
+}  // namespace
+
+ServerConnection::ServerConnection(CupsWait& wait) : wait_(wait) {
+  if (wait_.end != CupsWaitEnd::Answered) return;
+  const int connectMs = static_cast<int>(std::clamp(wait_.seconds, 0.1, 86400.0) * 1000);
+  http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, connectMs, nullptr);
+  if (http_ == nullptr) {
+    wait_.end = CupsWaitEnd::Unreachable;
+    return;
+  }
+  httpSetTimeout(http_, std::chrono::duration<double>(kQuietSpell).count(), keepWaiting, this);
+}
+
+ServerConnection::~ServerConnection() {
+  if (dests_ != nullptr) cupsFreeDests(count_, dests_);
+  if (http_ != nullptr) httpClose(http_);
+}
+
+// Called by libcups each time a read or write on the connection has waited
+// a quiet spell; 0 gives the call up. Calls a spell apart belong to one
+// silence; a longer gap means the server answered in between.
+int ServerConnection::keepWaiting(http_t* /*http*/, void* connection) {
+  ServerConnection& self = *static_cast<ServerConnection*>(connection);
+  if (self.wait_.end != CupsWaitEnd::Answered) return 0;
+  const Clock::time_point now = Clock::now();
+  if (now - self.lastCallback_ > 2 * kQuietSpell) self.silentSince_ = now - kQuietSpell;
+  self.lastCallback_ = now;
+  if (self.wait_.keepWaiting && !self.wait_.keepWaiting()) {
+    self.wait_.end = CupsWaitEnd::Stopped;
+    return 0;
+  }
+  if (now - self.silentSince_ >= std::chrono::duration<double>(self.wait_.seconds)) {
+    self.wait_.end = CupsWaitEnd::Silent;
+    return 0;
+  }
+  return 1;
+}
+
+int ServerConnection::destinations(cups_dest_t** list) {
+  if (count_ < 0) count_ = http_ == nullptr ? 0 : cupsGetDests2(http_, &dests_);
+  *list = dests_;
+  return count_;
+}
+
+cups_dest_t* ServerConnection::destination(const std::string& queue) {
+  cups_dest_t* list = nullptr;
+  const int count = destinations(&list);
+  return cupsGetDest(queue.c_str(), nullptr, count, list);
+}
+
+bool ServerConnection::serverFailed() {
+  // A server that refuses answers in IPP over a sound connection; one that
+  // went away leaves the connection's own error.
+  if (wait_.end == CupsWaitEnd::Answered && (http_ == nullptr || httpError(http_) != 0))
+    wait_.end = CupsWaitEnd::Lost;
+  return wait_.end != CupsWaitEnd::Answered;
+}
+
+}  // namespace qb::platform::gdi

@@ -1,0 +1,51 @@
+#pragma once
+// The print server as one call of the printers module talks to it: over a
+// connection of the call's own, every wait on it bounded by the job's wait
+// (libcups's timeout callback), never over libcups's shared default
+// connection, whose reads wait for as long as a silent server keeps them
+// waiting. Calls that look a destination up by its name alone
+// (cupsGetNamedDest with a name, cupsCreateJob, cupsPrintFile) fall back
+// to that default connection when the server does not answer: the module
+// finds destinations in the list of this connection instead.
+
+#include <cups/cups.h>
+
+#include <chrono>
+#include <string>
+
+#include "platform/print/cups_module.h"
+
+namespace qb::platform::gdi {
+
+class ServerConnection {
+ public:
+  // Connects within the wait's deadline; no connection when the wait was
+  // given up by an earlier call or the server cannot be reached.
+  explicit ServerConnection(CupsWait& wait);
+  ~ServerConnection();
+  ServerConnection(const ServerConnection&) = delete;
+  ServerConnection& operator=(const ServerConnection&) = delete;
+
+  http_t* http() const { return http_; }
+  // The server's destinations with the user's own options for them
+  // (lpoptions), asked once; none when it has none or does not answer.
+  int destinations(cups_dest_t** list);
+  // The queue of that name (as CUPS compares names: case aside), or null.
+  cups_dest_t* destination(const std::string& queue);
+  // After a call failed: whether the server failed it (no connection, a
+  // wait given up, a connection that broke off) rather than refused it in
+  // its own words; the wait says how.
+  bool serverFailed();
+
+ private:
+  static int keepWaiting(http_t* http, void* connection);
+
+  CupsWait& wait_;
+  http_t* http_ = nullptr;
+  std::chrono::steady_clock::time_point silentSince_{};
+  std::chrono::steady_clock::time_point lastCallback_{};
+  int count_ = -1;
+  cups_dest_t* dests_ = nullptr;
+};
+
+}  // namespace qb::platform::gdi
