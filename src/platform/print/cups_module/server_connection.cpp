@@ -11,6 +11,9 @@ using Clock = std::chrono::steady_clock;
 // stop: libcups calls the timeout callback after each such quiet spell.
 constexpr std::chrono::milliseconds kQuietSpell{250};
 
+// A server no connection can be made to, at once: a socket below a file.
+constexpr char kNoServer[] = "/dev/null/no-print-server";
+
 }  // namespace
 
 ServerConnection::ServerConnection(CupsWait& wait) : wait_(wait) {
@@ -25,6 +28,7 @@ ServerConnection::ServerConnection(CupsWait& wait) : wait_(wait) {
 }
 
 ServerConnection::~ServerConnection() {
+  if (named_ != nullptr) cupsFreeDests(1, named_);
   if (dests_ != nullptr) cupsFreeDests(count_, dests_);
   if (http_ != nullptr) httpClose(http_);
 }
@@ -56,9 +60,16 @@ int ServerConnection::destinations(cups_dest_t** list) {
 }
 
 cups_dest_t* ServerConnection::destination(const std::string& queue) {
-  cups_dest_t* list = nullptr;
-  const int count = destinations(&list);
-  return cupsGetDest(queue.c_str(), nullptr, count, list);
+  if (looked_ || http_ == nullptr) return named_;
+  looked_ = true;
+  // The search a failed look-up goes on with takes libcups's default
+  // server of this thread (libcups keeps one a thread): it is pointed at
+  // none meanwhile, so that the search fails at once, and then set back to
+  // what CUPS_SERVER and client.conf name.
+  cupsSetServer(kNoServer);
+  named_ = cupsGetNamedDest(http_, queue.c_str(), nullptr);
+  cupsSetServer(nullptr);
+  return named_;
 }
 
 bool ServerConnection::serverFailed() {

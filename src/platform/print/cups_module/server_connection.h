@@ -3,10 +3,11 @@
 // connection of the call's own, every wait on it bounded by the job's wait
 // (libcups's timeout callback), never over libcups's shared default
 // connection, whose reads wait for as long as a silent server keeps them
-// waiting. Calls that look a destination up by its name alone
-// (cupsGetNamedDest with a name, cupsCreateJob, cupsPrintFile) fall back
-// to that default connection when the server does not answer: the module
-// finds destinations in the list of this connection instead.
+// waiting. A look-up of a destination by its name (cupsGetNamedDest, and
+// cupsCreateJob and cupsPrintFile through it) searches again over that
+// default connection when the server does not answer: the module looks
+// destinations up itself, with the search kept from the silent server, and
+// starts jobs on the destination it found.
 
 #include <cups/cups.h>
 
@@ -30,7 +31,9 @@ class ServerConnection {
   // The server's destinations with the user's own options for them
   // (lpoptions), asked once; none when it has none or does not answer.
   int destinations(cups_dest_t** list);
-  // The queue of that name (as CUPS compares names: case aside), or null.
+  // The queue of that name (as CUPS compares names: case aside) with the
+  // user's own options for it, asked once; null when the server does not
+  // have it or does not answer.
   cups_dest_t* destination(const std::string& queue);
   // After a call failed: whether the server failed it (no connection, a
   // wait given up, a connection that broke off) rather than refused it in
@@ -46,6 +49,8 @@ class ServerConnection {
   std::chrono::steady_clock::time_point lastCallback_{};
   int count_ = -1;
   cups_dest_t* dests_ = nullptr;
+  bool looked_ = false;
+  cups_dest_t* named_ = nullptr;
 };
 
 }  // namespace qb::platform::gdi
