@@ -45,8 +45,9 @@ int dpiOf(ipp_attribute_t* attribute, int index) {
 
 // A queue without a PPD (a printer met on the network): what the printer
 // says of itself.
-void describeFromIpp(CupsQueue& queue, cups_dest_t& dest, http_t* http) {
-  cups_dinfo_t* info = cupsCopyDestInfo(http, &dest);
+void describeFromIpp(CupsQueue& queue, cups_dest_t& dest, ServerConnection& server) {
+  http_t* http = server.http();
+  cups_dinfo_t* info = server.destinationInfo(dest);
   if (info == nullptr) return;
   ipp_attribute_t* supported = cupsFindDestSupported(http, &dest, info, "printer-resolution");
   for (int i = 0; supported != nullptr && i < ippGetCount(supported); ++i)
@@ -63,15 +64,15 @@ void describeFromIpp(CupsQueue& queue, cups_dest_t& dest, http_t* http) {
   cupsFreeDestInfo(info);
 }
 
-CupsQueue queueOf(cups_dest_t& dest, http_t* http) {
+CupsQueue queueOf(cups_dest_t& dest, ServerConnection& server) {
   CupsQueue queue;
   queue.name = dest.name;
   CupsOptions options;
   options.addMissingFrom(dest);
-  if (const std::unique_ptr<QueuePpd> ppd = QueuePpd::open(queue.name, options, http))
+  if (const std::unique_ptr<QueuePpd> ppd = QueuePpd::open(queue.name, options, server.http()))
     describeFromPpd(queue, *ppd, options);
   else
-    describeFromIpp(queue, dest, http);
+    describeFromIpp(queue, dest, server);
   if (queue.resolutions.empty() && queue.defaultDpi > 0) queue.resolutions = {queue.defaultDpi};
   if (queue.defaultMedia.name.empty() && !queue.media.empty()) queue.defaultMedia = queue.media.front();
   return queue;
@@ -88,7 +89,7 @@ extern "C" void qb_cups_queues(std::vector<CupsQueue>& queues, qb::platform::gdi
   // An instance (queue/instance) is its queue with other options: the
   // queue stands for it.
   for (int i = 0; i < count; ++i)
-    if (dests[i].instance == nullptr) queues.push_back(queueOf(dests[i], server.http()));
+    if (dests[i].instance == nullptr) queues.push_back(queueOf(dests[i], server));
   // The default as the standard client lp finds it: LPDEST, else PRINTER,
   // else the user's lpoptions default, else the server's. The list's own
   // mark misses LPDEST beside a user's options file. Asked without a name,

@@ -1,6 +1,7 @@
 #include "platform/print/cups_module/server_connection.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace qb::platform::gdi {
 namespace {
@@ -70,6 +71,29 @@ cups_dest_t* ServerConnection::destination(const std::string& queue) {
   named_ = cupsGetNamedDest(http_, queue.c_str(), nullptr);
   cupsSetServer(nullptr);
   return named_;
+}
+
+cups_dinfo_t* ServerConnection::destinationInfo(cups_dest_t& dest) {
+  if (http_ == nullptr) return nullptr;
+  // cupsCopyDestInfo asks the printer's own device, not the server, unless
+  // the destination's address names the connection's host and port as it
+  // spells them: a queue of a server reached as 127.0.0.1 is addressed as
+  // localhost. Such an address is given the connection's own spelling.
+  char host[256] = "";
+  httpGetHostname(http_, host, sizeof host);
+  const char* uri = cupsGetOption("printer-uri-supported", dest.num_options, dest.options);
+  char scheme[32] = "", user[256] = "", named[256] = "", resource[HTTP_MAX_URI] = "";
+  int port = 0;
+  if (host[0] != '/' && uri != nullptr &&
+      httpSeparateURI(HTTP_URI_CODING_ALL, uri, scheme, sizeof scheme, user, sizeof user, named, sizeof named,
+                      &port, resource, sizeof resource) >= HTTP_URI_STATUS_OK &&
+      (std::string_view(named) == "localhost" || std::string_view(named) == host)) {
+    char own[HTTP_MAX_URI] = "";
+    httpAssembleURI(HTTP_URI_CODING_ALL, own, sizeof own, scheme, nullptr, host,
+                    httpAddrPort(httpGetAddress(http_)), resource);
+    dest.num_options = cupsAddOption("printer-uri-supported", own, dest.num_options, &dest.options);
+  }
+  return cupsCopyDestInfo(http_, &dest);
 }
 
 bool ServerConnection::serverFailed() {

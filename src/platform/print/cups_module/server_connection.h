@@ -35,6 +35,10 @@ class ServerConnection {
   // user's own options for it, asked once; null when the server does not
   // have it or does not answer.
   cups_dest_t* destination(const std::string& queue);
+  // What the server says the destination supports (cupsCopyDestInfo),
+  // asked of the server this connection reaches; null when it does not
+  // answer.
+  cups_dinfo_t* destinationInfo(cups_dest_t& dest);
   // After a call failed: whether the server failed it (no connection, a
   // wait given up, a connection that broke off) rather than refused it in
   // its own words; the wait says how.
