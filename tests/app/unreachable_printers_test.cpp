@@ -308,7 +308,8 @@ TEST_F(UnreachablePrinters, AServerThatGoesAwayIsSaidToBeGone) {
 }
 
 // The designer started with LPDEST naming a queue the server does not have:
-// 打印 says why with the stop icon, and nothing is printed anywhere.
+// 打印 says why with the stop icon, nothing is printed anywhere, and
+// 选择打印机 says the same.
 TEST_F(UnreachablePrinters, TheDesignerSaysWhyTheNamedPrinterCannotBeHad) {
   const ScopedVariable cups("CUPS_SERVER", server->address()), lpdest("LPDEST", "Nowhere");
   qb::apptest::ProgramStart start;
@@ -323,6 +324,14 @@ TEST_F(UnreachablePrinters, TheDesignerSaysWhyTheNamedPrinterCannotBeHad) {
       << qb::apptest::messagesOf(program->dialogs());
   EXPECT_FALSE(fs::exists(program->home() / "Quilbar" / "PDF") &&
                !fs::is_empty(program->home() / "Quilbar" / "PDF"));
+  // 选择打印机 does not promise the PDF printer in the named one's place.
+  const size_t shown = program->dialogs().messageTexts().size();
+  EXPECT_TRUE(qb::apptest::answerModalWindow(
+      "打印设置", [&] { qb::apptest::runMenu(program->window(), "选择打印机(&R)..."); },
+      [](QDialog& settings) { settings.reject(); }));
+  ASSERT_EQ(program->dialogs().messageTexts().size(), shown + 1);
+  EXPECT_TRUE(program->dialogs().messageTexts().back().contains("\"Nowhere\" that LPDEST names"))
+      << program->dialogs().messageTexts().back().toStdString();
 }
 
 // A server that stops answering while the designer's job is written: the
