@@ -92,9 +92,8 @@ extern "C" void qb_cups_queues(std::vector<CupsQueue>& queues, qb::platform::gdi
     if (dests[i].instance == nullptr) queues.push_back(queueOf(dests[i], server));
   // The default as the standard client lp finds it: LPDEST, else PRINTER,
   // else the user's lpoptions default, else the server's. The list's own
-  // mark misses LPDEST beside a user's options file. Asked without a name,
-  // it never falls back to libcups's default connection.
-  cups_dest_t* chosen = server.http() ? cupsGetNamedDest(server.http(), nullptr, nullptr) : nullptr;
+  // mark misses LPDEST beside a user's options file.
+  cups_dest_t* chosen = server.defaultDestination();
   for (CupsQueue& queue : queues) queue.isDefault = chosen != nullptr && queue.name == chosen->name;
   if (chosen != nullptr) cupsFreeDests(1, chosen);
   // A server that stopped answering part of the way lists nothing.

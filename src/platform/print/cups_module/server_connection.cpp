@@ -15,6 +15,18 @@ constexpr std::chrono::milliseconds kQuietSpell{250};
 // A server no connection can be made to, at once: a socket below a file.
 constexpr char kNoServer[] = "/dev/null/no-print-server";
 
+// The searches a failed look-up of a destination goes on with take
+// libcups's default server of this thread (libcups keeps one a thread),
+// whose waits have no end: while one lives it is pointed at none, so that
+// such a search fails at once; then it is set back to what CUPS_SERVER and
+// client.conf name.
+struct KeptFromDefaultServer {
+  KeptFromDefaultServer() { cupsSetServer(kNoServer); }
+  ~KeptFromDefaultServer() { cupsSetServer(nullptr); }
+  KeptFromDefaultServer(const KeptFromDefaultServer&) = delete;
+  KeptFromDefaultServer& operator=(const KeptFromDefaultServer&) = delete;
+};
+
 }  // namespace
 
 ServerConnection::ServerConnection(CupsWait& wait) : wait_(wait) {
@@ -55,23 +67,28 @@ int ServerConnection::keepWaiting(http_t* /*http*/, void* connection) {
 }
 
 int ServerConnection::destinations(cups_dest_t** list) {
-  if (count_ < 0) count_ = http_ == nullptr ? 0 : cupsGetDests2(http_, &dests_);
+  if (count_ < 0 && http_ == nullptr) count_ = 0;
+  if (count_ < 0) {
+    const KeptFromDefaultServer kept;
+    count_ = cupsGetDests2(http_, &dests_);
+  }
   *list = dests_;
   return count_;
+}
+
+cups_dest_t* ServerConnection::lookUp(const char* name) {
+  const KeptFromDefaultServer kept;
+  return cupsGetNamedDest(http_, name, nullptr);
 }
 
 cups_dest_t* ServerConnection::destination(const std::string& queue) {
   if (looked_ || http_ == nullptr) return named_;
   looked_ = true;
-  // The search a failed look-up goes on with takes libcups's default
-  // server of this thread (libcups keeps one a thread): it is pointed at
-  // none meanwhile, so that the search fails at once, and then set back to
-  // what CUPS_SERVER and client.conf name.
-  cupsSetServer(kNoServer);
-  named_ = cupsGetNamedDest(http_, queue.c_str(), nullptr);
-  cupsSetServer(nullptr);
+  named_ = lookUp(queue.c_str());
   return named_;
 }
+
+cups_dest_t* ServerConnection::defaultDestination() { return http_ == nullptr ? nullptr : lookUp(nullptr); }
 
 cups_dinfo_t* ServerConnection::destinationInfo(cups_dest_t& dest) {
   if (http_ == nullptr) return nullptr;

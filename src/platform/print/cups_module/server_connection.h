@@ -35,6 +35,11 @@ class ServerConnection {
   // user's own options for it, asked once; null when the server does not
   // have it or does not answer.
   cups_dest_t* destination(const std::string& queue);
+  // The user's default destination as the standard client lp finds it
+  // (LPDEST, PRINTER, lpoptions, the server's default), the caller's to
+  // free (cupsFreeDests); null when there is none or the server does not
+  // answer.
+  cups_dest_t* defaultDestination();
   // What the server says the destination supports (cupsCopyDestInfo),
   // asked of the server this connection reaches; null when it does not
   // answer.
@@ -46,6 +51,7 @@ class ServerConnection {
 
  private:
   static int keepWaiting(http_t* http, void* connection);
+  cups_dest_t* lookUp(const char* name);
 
   CupsWait& wait_;
   http_t* http_ = nullptr;
