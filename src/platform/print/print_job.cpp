@@ -9,11 +9,13 @@
 #include "platform/gdi/fonts/font_engine.h"
 #include "platform/gdi/fonts/gui_application.h"
 #include "platform/print/driver_rows.h"
+#include "platform/print/print_server_wait.h"
 #include "platform/text.h"
 
 namespace qb::platform::gdi {
 
-PrintJob::PrintJob(PrintJobOptions options) : options_(std::move(options)) {}
+PrintJob::PrintJob(PrintJobOptions options)
+    : options_(std::move(options)), wait_(printServerWait(options_.keepWaiting)) {}
 
 PrintJob::~PrintJob() {
   if (state_ == PrintJobState::Printing) abort();
@@ -55,7 +57,8 @@ bool PrintJob::openDriverRaster(const PrinterInfo& info, int32_t w, int32_t h) {
                            gbkToUtf8(options_.documentName),
                            queueOptions_.media,
                            queueOptions_.copies,
-                           queueOptions_.format};
+                           queueOptions_.format,
+                           &wait_};
   // Pages in dots of one size across and down only.
   if (driverRaster_->open(spool_->file(), job) &&
       driverRaster_->format().dpiX == driverRaster_->format().dpiY && driverRaster_->format().dpiX > 0)
@@ -80,9 +83,11 @@ bool PrintJob::openPdf(int dpi, int32_t w, int32_t h) {
 bool PrintJob::start() {
   if (state_ != PrintJobState::Idle) return false;
   requireGuiApplication();
+  // One asking of CUPS for the printer and, when it is not there, why.
+  const PrinterListScope printers;
   const std::string name = options_.printerName.empty() ? defaultPrinterName() : options_.printerName;
   auto info = findPrinter(name);
-  if (!info) return fail("no such printer");
+  if (!info) return fail(printerNotFoundText(name));
   if (info->builtIn && options_.outputFile.empty()) return fail("the PDF printer needs an output file");
   int32_t w = options_.paperWidthTenthMm, h = options_.paperHeightTenthMm;
   if (w <= 0 || h <= 0) {
@@ -91,6 +96,8 @@ bool PrintJob::start() {
   }
   if (w <= 0 || h <= 0 || w > 100000 || h > 100000) return fail("paper size out of range");
   const bool driverRaster = !info->builtIn && info->rasterDriver && openDriverRaster(*info, w, h);
+  // A server that did not answer takes no job in any form.
+  if (wait_.end != CupsWaitEnd::Answered) return fail(printServerFailureText(wait_));
   const int dpi = driverRaster       ? driverRaster_->format().dpiX
                   : options_.dpi > 0 ? options_.dpi
                                      : (info->defaultDpi > 0 ? info->defaultDpi : kBuiltInPdfDpi);
@@ -219,7 +226,7 @@ bool PrintJob::end() {
   if (pdf_ && !pdf_->finish(!canvasPages_)) return fail(pdf_->error());
   if (driverRaster_ && !driverRaster_->finish()) return fail(driverRaster_->error());
   // The queue gets the job only once it is whole; its spool goes either way.
-  if (spool_ && !spool_->submit(queue_, gbkToUtf8(options_.documentName), queueOptions_))
+  if (spool_ && !spool_->submit(queue_, gbkToUtf8(options_.documentName), queueOptions_, wait_))
     return fail(spool_->error());
   spool_.reset();
   state_ = PrintJobState::Finished;

@@ -13,6 +13,7 @@
 #include "platform/print/cups_module.h"
 #include "platform/print/cups_module/job_options.h"
 #include "platform/print/cups_module/queue_ppd.h"
+#include "platform/print/cups_module/server_connection.h"
 
 namespace qb::platform::gdi {
 
@@ -72,12 +73,14 @@ CupsRasterFormat formatOf(const cups_page_header2_t& h) {
 
 extern "C" CupsRasterFile* qb_cups_raster_open(const qb::platform::gdi::CupsSubmission& job, int fd,
                                                CupsRasterFormat& format, std::string& error) {
+  qb::platform::gdi::CupsWait ownWait;
+  qb::platform::gdi::ServerConnection server(job.wait != nullptr ? *job.wait : ownWait);
   CupsOptions options;
-  addJobOptions(job, options);
+  addJobOptions(job, server.destination(job.queue), options);
   const std::unique_ptr<qb::platform::gdi::QueuePpd> ppd =
-      qb::platform::gdi::QueuePpd::open(job.queue, options);
+      qb::platform::gdi::QueuePpd::open(job.queue, options, server.http());
   if (!ppd || !ppd->takesRasterOnly()) {
-    error = "the queue has no raster driver";
+    error = server.serverFailed() ? "the print server did not answer" : "the queue has no raster driver";
     return nullptr;
   }
   auto file = std::make_unique<CupsRasterFile>();
