@@ -358,6 +358,8 @@ bool isLinearCode(Symbology code) {
 }
 bool isItfFamily(Symbology code) { return hasSymbologyFlag(code, kItfFamily); }
 bool isItf14Symbol(Symbology code) { return hasSymbologyFlag(code, kItf14); }
+bool isGs1ElementSymbol(Symbology code) { return hasSymbologyFlag(code, kGs1Elements); }
+bool isGs1KeySymbol(Symbology code) { return hasSymbologyFlag(code, kGs1Key); }
 
 bool choosesCheckMethod(Symbology code) { return hasSymbologyFlag(code, kCheckMethodChoice); }
 bool choosesCode128Set(Symbology code) { return hasSymbologyFlag(code, kCode128SetChoice); }
