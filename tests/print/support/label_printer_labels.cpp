@@ -33,7 +33,7 @@ const std::vector<TableSymbol>& tableSymbols() {
       {"Code 128", kLinear, barcode::Symbology::Code128Auto, "QB71-LABEL", "QB71-LABEL", "Code128"},
       {"Code 39", kLinear, barcode::Symbology::Code39, "QB71", "QB71", "Code39"},
       {"Interleaved 2 of 5", kLinear, barcode::Symbology::Interleaved2of5, "1234567890", "1234567890", "ITF"},
-      {"GS1-128", kLinear, barcode::Symbology::Gs1128Auto, "(01)09501101530003", "(01)09501101530003",
+      {"GS1-128", kLinear, barcode::Symbology::Gs1128Auto, "0109501101530003", "0109501101530003",
        "Code128"},
       {"QR Code", kCode2D, barcode::Symbology::QrCode, "https://quilbar.example/71",
        "https://quilbar.example/71", "QRCode"},
