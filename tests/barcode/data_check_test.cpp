@@ -161,7 +161,10 @@ TEST(DataCheck, Gs1ElementStringsOfEveryGs1128Symbol) {
     std::string data, layout;
     const char* reason;  // empty: accepted
   } rows[] = {
-      {__LINE__, Symbology::Gs1128Auto, "0109501101530003" "10ABC", "", ""},
+      {__LINE__, Symbology::Gs1128Auto,
+       "0109501101530003"
+       "10ABC",
+       "", ""},
       {__LINE__, Symbology::Gs1128Auto, "10ABC<FNC1>17261231", "", ""},
       {__LINE__, Symbology::Gs1128Auto, "0109501101530008", "", "应用标识符 (01) 校验码不正确，应该等于3"},
       {__LINE__, Symbology::Gs1128Auto, "10ABC<FNC1>17261331", "", "应用标识符 (17) 的日期“261331”不正确"},
@@ -176,7 +179,8 @@ TEST(DataCheck, Gs1ElementStringsOfEveryGs1128Symbol) {
       {__LINE__, Symbology::Gs1128C, "00009501101530000017", "", "应用标识符 (00) 校验码不正确，应该等于4"},
       {__LINE__, Symbology::Gs1128Multi, "10ABC17261231", "2-3,2-6", ""},
       {__LINE__, Symbology::Gs1128Multi, "10ABC17261331", "2-3,2-6", "应用标识符 (17) 的日期“261331”不正确"},
-      {__LINE__, Symbology::Gs1128Multi, "0109501101530", "2-11", "应用标识符 (01) 的数据“09501101530”长度不正确，应为 14 位"},
+      {__LINE__, Symbology::Gs1128Multi, "0109501101530", "2-11",
+       "应用标识符 (01) 的数据“09501101530”长度不正确，应为 14 位"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE("row at line " + std::to_string(r.line));

@@ -23,8 +23,7 @@ TEST(Gs1DataMatrixEntry, PreparedBytes) {
   EXPECT_EQ(prepareGs1DataMatrixBytes("0109501101530003<FNC1>10AB", "", 0),
             "0109501101530003"
             "10AB");
-  EXPECT_EQ(prepareGs1DataMatrixBytes("10AB<GS>0109501101530003", "", 0),
-            "10AB[0109501101530003");
+  EXPECT_EQ(prepareGs1DataMatrixBytes("10AB<GS>0109501101530003", "", 0), "10AB[0109501101530003");
   EXPECT_EQ(prepareGs1DataMatrixBytes("010950110153000310ABC21XYZ", "2-14,2-3,2-3", 0),
             "0109501101530003"
             "10ABC[21XYZ");

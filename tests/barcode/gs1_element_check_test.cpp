@@ -4,10 +4,9 @@
 // wrong check digit) named by its AI, valid strings cut into their fields,
 // and the separators a reader needs placed where they belong.
 
-#include "barcode/gs1/element_check.h"
-
 #include <gtest/gtest.h>
 
+#include "barcode/gs1/element_check.h"
 #include "barcode/linear/data_check.h"
 #include "platform/text.h"
 
@@ -20,9 +19,9 @@ struct Row {
   int line;
   std::string text;  // GS ("\x1d") and "[" separate fields
   std::optional<K> fault;
-  std::string ai;                   // the AI at fault
-  std::string expected = {};        // the length asked, or the check digit
-  std::string joined = {};          // valid: the encoder form, "[" where a reader needs it
+  std::string ai;             // the AI at fault
+  std::string expected = {};  // the length asked, or the check digit
+  std::string joined = {};    // valid: the encoder form, "[" where a reader needs it
 };
 
 TEST(Gs1ElementCheck, EveryClassAReaderRejectsIsNamedByItsAi) {
@@ -30,15 +29,46 @@ TEST(Gs1ElementCheck, EveryClassAReaderRejectsIsNamedByItsAi) {
       {__LINE__, "0109501101530003", {}, "", "", "0109501101530003"},
       {__LINE__, "010950110153000310ABC", {}, "", "", "010950110153000310ABC"},
       // A variable field ends at its separator; a fixed one needs none.
-      {__LINE__, "10ABC\x1d" "17261231", {}, "", "", "10ABC[17261231"},
+      {__LINE__,
+       "10ABC\x1d"
+       "17261231",
+       {},
+       "",
+       "",
+       "10ABC[17261231"},
       {__LINE__, "10ABC[17261231", {}, "", "", "10ABC[17261231"},
-      {__LINE__, "0109501101530003\x1d" "10ABC", {}, "", "", "010950110153000310ABC"},
+      {__LINE__,
+       "0109501101530003\x1d"
+       "10ABC",
+       {},
+       "",
+       "",
+       "010950110153000310ABC"},
       // Without a separator a variable field runs to the end, as a reader reads it.
       {__LINE__, "10ABC17261231", {}, "", "", "10ABC17261231"},
       // A fixed field outside the predefined lengths needs one after it.
-      {__LINE__, "40295011010000000018" "10ABC", {}, "", "", "40295011010000000018[10ABC"},
-      {__LINE__, "4109501101000094\x1d" "21X", {}, "", "", "410950110100009421X"},
-      {__LINE__, "\x1d" "10A\x1d\x1d" "21B\x1d", {}, "", "", "10A[21B"},
+      {__LINE__,
+       "40295011010000000018"
+       "10ABC",
+       {},
+       "",
+       "",
+       "40295011010000000018[10ABC"},
+      {__LINE__,
+       "4109501101000094\x1d"
+       "21X",
+       {},
+       "",
+       "",
+       "410950110100009421X"},
+      {__LINE__,
+       "\x1d"
+       "10A\x1d\x1d"
+       "21B\x1d",
+       {},
+       "",
+       "",
+       "10A[21B"},
       {__LINE__, "17260200", {}, "", "", "17260200"},  // day 00: the month alone
       {__LINE__, "15280229", {}, "", "", "15280229"},  // 2028 is a leap year
       {__LINE__, "3103000123", {}, "", "", "3103000123"},
@@ -58,9 +88,18 @@ TEST(Gs1ElementCheck, EveryClassAReaderRejectsIsNamedByItsAi) {
       {__LINE__, "11260230", K::Date, "11"},
       {__LINE__, "15270229", K::Date, "15"},
       {__LINE__, "05123456", K::UnknownAi, "05"},
-      {__LINE__, "0109501101530003" "99", K::Length, "99", "1-30"},
-      {__LINE__, "0109501101530003" "3990123", K::UnknownAi, "3990"},
-      {__LINE__, "10ABC\x1d" "1726123", K::Length, "17", "6"},
+      {__LINE__,
+       "0109501101530003"
+       "99",
+       K::Length, "99", "1-30"},
+      {__LINE__,
+       "0109501101530003"
+       "3990123",
+       K::UnknownAi, "3990"},
+      {__LINE__,
+       "10ABC\x1d"
+       "1726123",
+       K::Length, "17", "6"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE("row at line " + std::to_string(r.line));
@@ -88,7 +127,10 @@ TEST(Gs1ElementCheck, EncoderFormByLayoutOrAsTyped) {
   } rows[] = {
       {__LINE__, "10AB7Q90109501101530003", "2-5,2-14", "10AB7Q9[0109501101530003", false},
       {__LINE__, "010950110153000310AB7Q9", "2-14,2-5", "010950110153000310AB7Q9", false},
-      {__LINE__, "10AB7Q9\x1d" "0109501101530003", "", "10AB7Q9[0109501101530003", false},
+      {__LINE__,
+       "10AB7Q9\x1d"
+       "0109501101530003",
+       "", "10AB7Q9[0109501101530003", false},
       // A layout that cuts the data elsewhere than its AIs lie.
       {__LINE__, "010950110153000310AB7Q9", "2-14,2-2,2-3", "", true},
       {__LINE__, "0109501101530003172613", "2-14,2-4", "010950110153000317261", true},

@@ -32,7 +32,10 @@ TEST(Gs1HumanReadable, ElementsFoundByTheAiTable) {
       // A separator ends the field before it and is not shown.
       {__LINE__, "10ABC<FNC1>17261231", false, "(10)ABC(17)261231"},
       {__LINE__, "10ABC<GS>21X", false, "(10)ABC(21)X"},
-      {__LINE__, "10ABC\x1d" "17261231", true, "10ABC17261231"},
+      {__LINE__,
+       "10ABC\x1d"
+       "17261231",
+       true, "10ABC17261231"},
       {__LINE__, "0104912608300219<FNC1>10A", false, "(01)04912608300219(10)A"},
   };
   for (const Row& r : rows) {

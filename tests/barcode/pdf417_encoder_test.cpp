@@ -283,8 +283,7 @@ TEST(Pdf417Decode, FixedColumnsKeepTheLevelAskedNearCapacity) {
       EXPECT_EQ(test::runRowWidth(rows.front()), 17 * (columns + 4) + 1);
       const int codewords = static_cast<int>(rows.size()) * columns;
       EXPECT_EQ(codewords - lengthDescriptor(rows), checkWords);
-      const test::Decoded decoded =
-          test::decodeRunRows(rows, 3, {.format = "PDF417", .characterSet = ""}, 1);
+      const test::Decoded decoded = test::decodeRunRows(rows, 3, {.format = "PDF417", .characterSet = ""}, 1);
       EXPECT_EQ(decoded.text, full) << decoded.error;
       EXPECT_EQ(decoded.ecLevel, std::to_string(level));
       ModuleRunRows kept{"kept"};

@@ -60,21 +60,11 @@ QRect cellOf(size_t i) {
 
 document::LayerEntry codeIn(const Symbol& s, size_t i, int rotation) {
   const QRect cell = cellOf(i);
-  document::LayerEntry entry = test::qrObject(s.data, float(cell.left()), float(cell.top()),
-                                              float(cell.left()) + kBoxWidth, float(cell.top()) + kBoxHeight);
-  auto& c = entry.object.code2d();
-  c.symbology = s.symbology;
-  c.moduleSize = s.moduleMils;
-  c.rotation = rotation;
-  c.gs1Layout = s.layout;
-  c.pdf417 = {2, -1, -1, 3, 0};
-  c.microPdf417.aspect = 2;
-  c.dataMatrix.size = -1;
-  c.aztec.errorLevel = 2;
-  c.maxiCode.postalCode = "450000";
-  c.maxiCode.country = "China";
-  c.maxiCode.serviceClass = "012";
-  c.maxiCode.mode = "2";
+  document::LayerEntry entry =
+      test::codeObject(s.symbology, s.data, float(cell.left()), float(cell.top()),
+                       float(cell.left()) + kBoxWidth, float(cell.top()) + kBoxHeight, s.moduleMils);
+  entry.object.code2d().rotation = rotation;
+  entry.object.code2d().gs1Layout = s.layout;
   if (i % 2 == 1) std::swap(entry.object.points[0], entry.object.points[1]);
   return entry;
 }

@@ -32,11 +32,11 @@ const FormatRow kRows[] = {
     {"3900", "3939", {kAll, Gs1DateForm::None, 0}},  // amounts
     {"7001", "7001", {kAll, Gs1DateForm::None, 0}},  // NSN
     {"7003", "7003", {kAll, Gs1DateForm::DateTime, 0}},
-    {"7004", "7004", {kAll, Gs1DateForm::None, 0}},  // active potency
-    {"7030", "7039", {3, Gs1DateForm::None, 0}},     // ISO country code, then the approval number
-    {"8001", "8001", {kAll, Gs1DateForm::None, 0}},  // roll products
-    {"8003", "8003", {14, Gs1DateForm::None, 14}},   // GRAI: the GTIN part, then a serial
-    {"8005", "8005", {kAll, Gs1DateForm::None, 0}},  // price per unit
+    {"7004", "7004", {kAll, Gs1DateForm::None, 0}},   // active potency
+    {"7030", "7039", {3, Gs1DateForm::None, 0}},      // ISO country code, then the approval number
+    {"8001", "8001", {kAll, Gs1DateForm::None, 0}},   // roll products
+    {"8003", "8003", {14, Gs1DateForm::None, 14}},    // GRAI: the GTIN part, then a serial
+    {"8005", "8005", {kAll, Gs1DateForm::None, 0}},   // price per unit
     {"8006", "8006", {kAll, Gs1DateForm::None, 14}},  // ITIP: the GTIN, then piece and total
     {"8008", "8008", {kAll, Gs1DateForm::None, 0}},   // production date and time
     {"8018", "8018", {kAll, Gs1DateForm::None, 18}},  // GSRN

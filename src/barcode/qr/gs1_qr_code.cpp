@@ -28,7 +28,8 @@ SymbolResult encodeGs1QrCode(std::string_view data, const Gs1QrRequest& request,
   if (elements.fault) return {false, "GS1: invalid element string at AI " + elements.fault->ai};
   int builtSide = 0;
   ModuleMatrix built;
-  SymbolResult result = runQrSymbolEncoder(qrBytes(elements.text, request.utf8Flag), request, builtSide, built);
+  SymbolResult result =
+      runQrSymbolEncoder(qrBytes(elements.text, request.utf8Flag), request, builtSide, built);
   if (!result) return result;
   matrix = std::move(built);
   side = builtSide;

@@ -115,8 +115,9 @@ std::optional<Pdf417Layout> choosePdf417Layout(int dataWords, const Pdf417Reques
   // is automatic the encoder chooses, and the room a size leaves over goes
   // to error correction at an automatic level.
   const bool levelAsked = request.errorLevel >= 0;
-  const int level = levelAsked ? std::min(request.errorLevel, kMaxLevel)
-                               : std::clamp(automaticLevel(dataWords), 0, pdf417MaxLevel(kMaxCodewords - dataWords));
+  const int level = levelAsked
+                        ? std::min(request.errorLevel, kMaxLevel)
+                        : std::clamp(automaticLevel(dataWords), 0, pdf417MaxLevel(kMaxCodewords - dataWords));
   const int total = dataWords + checkWordCount(level);
   if (total > kMaxCodewords) return std::nullopt;
   const bool rowsAsked = request.rows >= 0, columnsAsked = request.columns >= 0;
