@@ -124,8 +124,13 @@ FitResult fitTextToWidth(std::string_view text, FontSpec& font, int32_t target, 
   record.width = 0;
   record.height = -height;
   m.select(record);
-  const double natural = m.extentWidth(text);
   const double average = m.dc().textMetrics().aveCharWidth;
+  // The text at the face's own average, where its width grows with the
+  // record's width (the fonts that draw what the face lacks take the width
+  // from their own averages, unlike at width 0).
+  record.width = truncToInt(average);
+  m.select(record);
+  const double natural = m.extentWidth(text);
 
   // A text that measures nothing, or a target the spacing alone uses up,
   // gives no ratio: it takes the fallback width instead of dividing by 0.
