@@ -110,6 +110,13 @@ int32_t measureTextWidth(const FontSpec& font, std::string_view text, int32_t ch
   return spacedWidthOn(m.dc(), text, spacingA + spacingB, font.italic != 0);
 }
 
+int countSetClusters(const FontSpec& font, std::string_view text, int32_t charWidth, int32_t height,
+                     const FontFaceDetails& face) {
+  MeasuringContext m;
+  m.select(recordFromFace(font, face, charWidth, height));
+  return static_cast<int>(m.dc().textClusters(text).size());
+}
+
 FitResult fitTextToWidth(std::string_view text, FontSpec& font, int32_t target, int32_t height,
                          double spacing) {
   LogFontRecord record = installedOrEmpty(font.face);
