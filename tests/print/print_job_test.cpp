@@ -155,7 +155,10 @@ TEST(PrintJob, DeclinedPrinterResolutionCancels) {
   CountingOutput output;
   const JobReport report = runJob(doc, output, {}, hooks);
   EXPECT_EQ(report.end, JobEnd::Cancelled);
-  EXPECT_FALSE(output.started);
+  // The printer's resolution is the started document's: the document is
+  // cancelled, never ended, and nothing is printed.
+  EXPECT_EQ(output.cancelled, 1);
+  EXPECT_EQ(output.ended, 0);
 }
 
 TEST(PrintJob, LabelPrinterRollToPdf) {

@@ -16,7 +16,7 @@ class CountingOutput : public PageOutput {
   PageSurface* ownSurface() override { return own_.get(); }
   bool endDocument() override;
   void cancelDocument() override { ++cancelled; }
-  int nominalDpi() const override { return 300; }
+  int documentDpi() const override { return 300; }
 
   int started = 0, ended = 0, cancelled = 0;  // documents
   int sheets = 0;                             // sheets of the last document

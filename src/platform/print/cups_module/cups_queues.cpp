@@ -4,6 +4,8 @@
 
 #include <cups/cups.h>
 
+#include <string_view>
+
 #include "platform/print/cups_module.h"
 #include "platform/print/cups_module/queue_ppd.h"
 
@@ -13,6 +15,7 @@ using qb::platform::gdi::CupsMedia;
 using qb::platform::gdi::CupsOptions;
 using qb::platform::gdi::CupsQueue;
 using qb::platform::gdi::QueuePpd;
+using qb::platform::gdi::QueueRaster;
 
 CupsMedia mediaOf(const cups_size_t& size) { return {size.media, size.width, size.length}; }
 
@@ -25,12 +28,16 @@ int rasterDpi(const QueuePpd& ppd, const CupsOptions& options) {
 }
 
 void describeFromPpd(CupsQueue& queue, const QueuePpd& ppd, const CupsOptions& options) {
-  queue.rasterDriver = ppd.takesRasterOnly();
+  queue.raster = ppd.rasterInput();
   queue.resolutions = ppd.resolutions();
-  queue.defaultDpi = queue.rasterDriver ? rasterDpi(ppd, options) : 0;
+  queue.defaultDpi = queue.raster != QueueRaster::None ? rasterDpi(ppd, options) : 0;
   if (queue.defaultDpi <= 0) queue.defaultDpi = ppd.markedResolution().value_or(0);
   queue.media = ppd.media();
   if (const std::optional<CupsMedia> marked = ppd.markedMedia()) queue.defaultMedia = *marked;
+  if (const auto custom = ppd.customRange()) {
+    queue.customMinimum = custom->first;
+    queue.customMaximum = custom->second;
+  }
 }
 
 int dpiOf(ipp_attribute_t* attribute, int index) {
@@ -39,6 +46,20 @@ int dpiOf(ipp_attribute_t* attribute, int index) {
   ipp_res_t units = IPP_RES_PER_INCH;
   across = ippGetResolution(attribute, index, &down, &units);
   return units == IPP_RES_PER_CM ? static_cast<int>(across * 2.54 + 0.5) : across;
+}
+
+// The custom sizes of a printer's "media" keywords (custom_min_…,
+// custom_max_…).
+void customRangeOf(CupsQueue& queue, ipp_attribute_t* media) {
+  for (int i = 0; media != nullptr && i < ippGetCount(media); ++i) {
+    const char* keyword = ippGetString(media, i, nullptr);
+    const pwg_media_t* size = keyword != nullptr ? pwgMediaForPWG(keyword) : nullptr;
+    if (size == nullptr) continue;
+    const std::string_view name(keyword);
+    if (name.starts_with("custom_min_")) queue.customMinimum = {"", size->width, size->length};
+    if (name.starts_with("custom_max_")) queue.customMaximum = {"", size->width, size->length};
+  }
+  if (queue.customMaximum.width <= 0) queue.customMinimum = queue.customMaximum = {};
 }
 
 // A queue without a PPD (a printer met on the network): what the printer
@@ -58,6 +79,7 @@ void describeFromIpp(CupsQueue& queue, cups_dest_t& dest) {
       queue.media.push_back(mediaOf(size));
   if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, &dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size))
     queue.defaultMedia = mediaOf(size);
+  customRangeOf(queue, cupsFindDestSupported(CUPS_HTTP_DEFAULT, &dest, info, "media"));
   cupsFreeDestInfo(info);
 }
 
