@@ -8,9 +8,9 @@
 #    everywhere). ippeveprinter needs a D-Bus system bus for its Avahi client
 #    even with its advertising off: it gets a private one, with no Avahi on it;
 #  - CUPS's DYMO driver (fixed label sizes only), its default paper left;
-#  - CUPS's ZPL driver at 300 x 600 dpi and at 406 dpi, and one whose only
-#    paper is a page of 5000 x 5000 pt (label-printers.drv, compiled with
-#    ppdc).
+#  - CUPS's ZPL driver at 300 x 600 dpi and at 406 dpi, one whose only
+#    paper is a page of 5000 x 5000 pt and one at 600 dpi for pages a metre
+#    wide (label-printers.drv, compiled with ppdc).
 # Exported: QB_TEST_OTHER_LABEL_PRINTERS, "queue:dpi:device" for each
 # (dpi "300x600" across and down). What cannot be made is left out, said,
 # and its tests skip.
@@ -111,7 +111,8 @@ qb_add_other_label_printers() {
   made=$QB_CUPS_DIR/made-ppds
   if command -v ppdc >/dev/null 2>&1 &&
       ppdc -d "$made" "$(dirname "${BASH_SOURCE[0]}")/label-printers.drv" >/dev/null 2>&1 </dev/null; then
-    for ppd in Zpl300x600:300x600:qbzpl300x600 Zpl406:406:qbzpl406 ZplBig203:203:qbzplbig; do
+    for ppd in Zpl300x600:300x600:qbzpl300x600 Zpl406:406:qbzpl406 ZplBig203:203:qbzplbig \
+        ZplWide600:600:qbzplwide600; do
       IFS=: read -r name dpi file <<<"$ppd"
       if lpadmin -p "$name" -E -v "file:$QB_CUPS_DIR/dots/$name.dots" -P "$made/$file.ppd" \
           >/dev/null 2>&1 </dev/null; then

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QStringList>
 #include <QThread>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -14,12 +15,15 @@
 #include <thread>
 
 #include "barcode/linear/check_digits.h"
+#include "platform/print/paper_fit.h"
 #include "platform/print/print_job.h"
 #include "platform/print/printer.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "print/output/printer_access.h"
 #include "print/run/print_command.h"
 #include "support/decode.h"
+#include "support/label_printer_labels.h"
 #include "support/label_printer_queues.h"
 #include "support/pdf_pages.h"
 #include "support/sample_labels.h"
@@ -178,6 +182,48 @@ TEST(PrintCups, RasterDriversGetTheirDotsAndOtherQueuesTheirPages) {
   pictures->abort();
 }
 
+// The label printers of other kinds: a job for each draws its pages at the
+// printer's own dots on each axis and writes the raster the printer takes
+// (a driverless printer's PWG or Apple raster, which CUPS passes on as it
+// is; CUPS raster for a driver), and the printer tells its largest paper.
+TEST(PrintCups, EveryKindOfLabelPrinterGetsItsOwnRasterAtItsOwnDots) {
+  struct Row {
+    int line;
+    const char* queue;
+    platform::gdi::QueueRaster raster;
+    int dpiX, dpiY;
+    int32_t largestWidth;  // 0.1 mm
+  };
+  using enum platform::gdi::QueueRaster;
+  const Row rows[] = {{__LINE__, "IppPwg203", Pwg, 203, 203, 1039}, {__LINE__, "IppUrf203", Apple, 203, 203, 1039},
+                      {__LINE__, "Dymo300", Cups, 300, 300, 572},   {__LINE__, "Zpl300x600", Cups, 300, 600, 2032},
+                      {__LINE__, "Zpl406", Cups, 406, 406, 2032}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE("line " + std::to_string(row.line));
+    if (::qb::test::otherLabelQueue(row.queue).name.empty())
+      GTEST_SKIP() << "no label printer " << row.queue << " (run the tests through ./test.sh)";
+    const std::optional<platform::gdi::PrinterInfo> info = platform::gdi::findPrinter(row.queue);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_TRUE(info->rasterDriver);
+    EXPECT_EQ(info->defaultDpi, row.dpiX);
+    EXPECT_EQ(platform::gdi::choosePaper(*info, 100000, 100).largest.widthTenthMm, row.largestWidth);
+    platform::gdi::PrintJobOptions options;
+    options.printerName = row.queue;
+    // The DYMO's 2.25 x 4 in, a size every one of them takes.
+    options.paperWidthTenthMm = 571;
+    options.paperHeightTenthMm = 1016;
+    platform::gdi::PrintJob job(options);
+    ASSERT_TRUE(job.start()) << job.error();
+    EXPECT_TRUE(job.drawsDriverRaster());
+    EXPECT_EQ(job.driverRasterFormat().raster, row.raster);
+    EXPECT_EQ(job.pageCaps().logPixelsX, row.dpiX);
+    EXPECT_EQ(job.pageCaps().logPixelsY, row.dpiY);
+    EXPECT_EQ(job.pageCaps().horzRes, std::lround(57.1 / 25.4 * row.dpiX));
+    EXPECT_EQ(job.pageCaps().vertRes, std::lround(101.6 / 25.4 * row.dpiY));
+    job.abort();
+  }
+}
+
 // CUPS's filters turn the job into PostScript for cups-pdf, which makes a
 // PDF of it again: the text of a TrueType face survives both steps (its
 // glyphs are named after their characters), so the PDF that comes out
@@ -232,6 +278,44 @@ TEST(PrintCups, AJobThatCannotBeWrittenWholeFailsAndLeavesNothing) {
   EXPECT_NE(result.job.error.find("could not be written"), std::string::npos) << result.job.error;
   for (const auto& entry : std::filesystem::directory_iterator(disk.root()))
     EXPECT_EQ(entry.path().filename(), "filler") << entry.path();
+}
+
+// A label printer's job on a disk that fills while its raster is written:
+// the job fails with the disk's own reason (the write's error, not one an
+// earlier call left), nothing is left behind, and no PDF goes to the queue
+// in its place.
+TEST(PrintCups, ARasterJobThatCannotBeWrittenFailsWithItsReasonAndSendsNoPdf) {
+  const ::qb::test::LabelQueue zpl203 = ::qb::test::labelQueue("Zpl", 203);
+  if (zpl203.name.empty())
+    GTEST_SKIP() << "no label printers: the private cupsd of scripts/test-services/cups.sh did not start "
+                    "(run the tests through ./test.sh)";
+  ::qb::test::SmallFileSystem disk(1 << 20);
+  if (!disk.mounted()) GTEST_SKIP() << disk.refusal();
+  ASSERT_TRUE(disk.fillLeaving(4096));
+  const std::optional<std::string> temporary =
+      std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt;
+  setenv("TMPDIR", disk.root().c_str(), 1);
+  // A label of many pages, each its own rows: more than the disk holds.
+  document::LabelDocument doc = test::symbolTableLabel({13, 13, false, 0});
+  doc.labelSettings.labelQuantity = 8;
+  PrintCommandOptions options;
+  options.printerName = zpl203.name;
+  options.error = [](const std::string&) {};
+  render::DesignContext design{doc};
+  PrintRun run;
+  const PrintCommandResult result = runPrintCommand(run, design, options);
+  if (temporary)
+    setenv("TMPDIR", temporary->c_str(), 1);
+  else
+    unsetenv("TMPDIR");
+  EXPECT_FALSE(result.printed);
+  EXPECT_EQ(result.job.end, JobEnd::Failed);
+  EXPECT_NE(result.job.error.find("could not be written"), std::string::npos) << result.job.error;
+  EXPECT_NE(result.job.error.find(platform::gbk(platform::fileErrorText(ENOSPC))), std::string::npos)
+      << result.job.error;
+  for (const auto& entry : std::filesystem::directory_iterator(disk.root()))
+    EXPECT_EQ(entry.path().filename(), "filler") << entry.path();
+  EXPECT_TRUE(::qb::test::deviceUntouched(zpl203));
 }
 
 }  // namespace

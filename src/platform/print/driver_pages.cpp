@@ -89,11 +89,4 @@ std::unique_ptr<RasterDc> DriverPages::newSheet() const {
   return std::make_unique<RasterDc>(std::move(*dib), caps_);
 }
 
-std::vector<uint8_t> DriverPages::rowsOf(const Dib& sheet) const {
-  const CupsRasterFormat& f = format();
-  std::vector<uint8_t> rows(static_cast<size_t>(f.bytesPerRow) * static_cast<size_t>(f.height), 0);
-  bandRows(sheet, Rect{0, 0, sheet.width(), sheet.height()}, sheet_, f, 0, f.height, rows.data());
-  return rows;
-}
-
 }  // namespace qb::platform::gdi

@@ -52,11 +52,9 @@ class DriverPages {
 
   // A blank sheet for another thread to draw a whole page on; null when a
   // whole page would not fit in a band (such pages are drawn in bands, on
-  // the job's own thread).
+  // the job's own thread). Its rows are driverRows(sheet, this->sheet(),
+  // format()), made on that thread.
   std::unique_ptr<RasterDc> newSheet() const;
-  // The queue's rows of a whole sheet drawn on newSheet(), made on any
-  // thread.
-  std::vector<uint8_t> rowsOf(const Dib& sheet) const;
   // A page of such rows, as the job's next page.
   bool addRows(const std::vector<uint8_t>& rows) { return raster_.addPage(rows); }
 

@@ -152,12 +152,15 @@ void bandRows(const Dib& band, const Rect& area, const SheetOnPaper& sheet, cons
   }
 }
 
-std::vector<uint8_t> driverRows(const Dib& page, const CupsRasterFormat& format) {
+std::vector<uint8_t> driverRows(const Dib& page, const SheetOnPaper& sheet, const CupsRasterFormat& format) {
   std::vector<uint8_t> rows(static_cast<size_t>(format.bytesPerRow) * static_cast<size_t>(format.height), 0);
   if (format.width <= 0 || format.height <= 0) return rows;
-  const SheetOnPaper sheet = placeSheet(page.width(), page.height(), format);
   bandRows(page, Rect{0, 0, page.width(), page.height()}, sheet, format, 0, format.height, rows.data());
   return rows;
+}
+
+std::vector<uint8_t> driverRows(const Dib& page, const CupsRasterFormat& format) {
+  return driverRows(page, placeSheet(page.width(), page.height(), format), format);
 }
 
 }  // namespace qb::platform::gdi

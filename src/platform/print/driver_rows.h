@@ -43,7 +43,9 @@ void bandRows(const Dib& band, const Rect& area, const SheetOnPaper& sheet, cons
               int first, int count, uint8_t* out);
 
 // `format.height` rows of `format.bytesPerRow` bytes: a whole page at once,
-// from the whole sheet.
+// from the whole sheet lying on the paper as `sheet` says (as placeSheet
+// places it when not given).
+std::vector<uint8_t> driverRows(const Dib& page, const SheetOnPaper& sheet, const CupsRasterFormat& format);
 std::vector<uint8_t> driverRows(const Dib& page, const CupsRasterFormat& format);
 
 }  // namespace qb::platform::gdi

@@ -76,9 +76,10 @@ class PrintJob {
   // page size, resolution and depth); null unless drawsDriverRaster() and
   // a whole page fits the budget of a band.
   std::unique_ptr<RasterDc> newDriverRasterPage();
+  // How such a page lies on the queue's paper and is written: its rows are
+  // driverRows(page, sheet, format), made on any thread.
   const CupsRasterFormat& driverRasterFormat() const { return driverPages_->format(); }
-  // The queue's rows of a page drawn on such a page, on any thread.
-  std::vector<uint8_t> driverRasterRows(const Dib& page) const { return driverPages_->rowsOf(page); }
+  const SheetOnPaper& driverRasterSheet() const { return driverPages_->sheet(); }
   // Those rows as the job's next page; false (state Failed) when the file
   // failed. A job draws every page with drawDriverPage or every page on
   // such pages.

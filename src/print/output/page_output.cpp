@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/gdi/pdf/pdf_file_check.h"
 #include "platform/partial_files.h"
+#include "platform/print/driver_rows.h"
 #include "platform/settings_table.h"
 #include "platform/text.h"
 #include "print/output/paper_refusal.h"
@@ -149,16 +150,21 @@ class CanvasSurface final : public PageSurface {
 
 // A worker's page of a raster queue's dots: each finished page is made
 // the queue's rows on the worker and written by the job's thread.
+// It keeps what it needs of the job: the job may fail, and drop its pages,
+// while the worker draws.
 class DriverRasterSurface final : public PageSurface {
  public:
   DriverRasterSurface(std::unique_ptr<gdi::RasterDc> page, const gdi::PrintJob& job,
                       std::function<bool(const std::vector<uint8_t>&)> add)
-      : page_(std::move(page)), job_(job), add_(std::move(add)) {}
+      : page_(std::move(page)),
+        sheet_(job.driverRasterSheet()),
+        format_(job.driverRasterFormat()),
+        add_(std::move(add)) {}
   void draw(const PlanSources& sources, const PagePlan& plan, const render::DrawingRun& run) override {
     drawPagePlan(*page_, sources, plan, run);
   }
   std::function<bool()> finish() override {
-    auto rows = std::make_shared<std::vector<uint8_t>>(job_.driverRasterRows(page_->dib()));
+    auto rows = std::make_shared<std::vector<uint8_t>>(gdi::driverRows(page_->dib(), sheet_, format_));
     gdi::Dib& dib = page_->dib();
     std::memset(dib.bits(), 0xFF, dib.imageByteSize());
     return [add = add_, rows] { return add(*rows); };
@@ -166,7 +172,8 @@ class DriverRasterSurface final : public PageSurface {
 
  private:
   std::unique_ptr<gdi::RasterDc> page_;
-  const gdi::PrintJob& job_;
+  const gdi::SheetOnPaper sheet_;
+  const gdi::CupsRasterFormat format_;
   std::function<bool(const std::vector<uint8_t>&)> add_;
 };
 
