@@ -12,20 +12,20 @@
 
 #include <QTemporaryDir>
 #include <cmath>
-#include <cstring>
-#include <functional>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "document/label_document.h"
-#include "newlabel/new_label_window_names.h"
-#include "platform/ui/scripted_dialogs.h"
 #include "file/label_file_writer.h"
+#include "newlabel/new_label_window_names.h"
 #include "platform/paths.h"
+#include "platform/ui/scripted_dialogs.h"
 #include "print/run/print_mode.h"
 #include "support/label_printer_checks.h"
 #include "support/label_printer_labels.h"
@@ -102,7 +102,8 @@ std::string wrongPage(const qb::test::PrintedDots& dots, const LabelQueue& queue
 
 std::string describe(const KindQueue& queue, const KindLabel& label) {
   std::ostringstream out;
-  out << queue.name << ", " << label.mils << " mil, " << (label.pixelDriver ? "pixel driver" : "standard driver");
+  out << queue.name << ", " << label.mils << " mil, "
+      << (label.pixelDriver ? "pixel driver" : "standard driver");
   return out.str();
 }
 
@@ -135,11 +136,10 @@ class LabelPrinterKindsTest : public ::testing::Test {
     const auto program = printingTo(queue.name);
     for (const KindLabel& label : kLabels) {
       const std::string what = describe(kind, label);
-      const document::LabelDocument doc = ptest::symbolPairLabel(
-          {label.mils, label.pixelDriver, label.pixelDriver ? kind.designDpi : 0,
-           static_cast<float>(kLabelWidthMm), static_cast<float>(kLabelHeightMm)});
-      const qb::apptest::ProgramRun run =
-          program->printMode(saved(doc, what + ".qbx"));
+      const document::LabelDocument doc =
+          ptest::symbolPairLabel({label.mils, label.pixelDriver, label.pixelDriver ? kind.designDpi : 0,
+                                  static_cast<float>(kLabelWidthMm), static_cast<float>(kLabelHeightMm)});
+      const qb::apptest::ProgramRun run = program->printMode(saved(doc, what + ".qbx"));
       if (run.exitCode != qb::print::kPrintedExit || !run.standardError.isEmpty()) {
         failures.push_back(what + ": exit code " + std::to_string(run.exitCode) + ", said " +
                            run.standardError.toStdString());
@@ -147,12 +147,15 @@ class LabelPrinterKindsTest : public ::testing::Test {
       }
       const qb::test::PrintedDots dots = qb::test::readLabelPrinterOutput(qb::test::takeDeviceOutput(queue));
       if (dots.labels.size() != 1) {
-        failures.push_back(what + ": " + std::to_string(dots.labels.size()) + " labels printed " + dots.error);
+        failures.push_back(what + ": " + std::to_string(dots.labels.size()) + " labels printed " +
+                           dots.error);
         continue;
       }
-      if (const std::string wrong = wrongPage(dots, queue); !wrong.empty()) failures.push_back(what + ": " + wrong);
+      if (const std::string wrong = wrongPage(dots, queue); !wrong.empty())
+        failures.push_back(what + ": " + wrong);
       const QImage printed = onTheLabel(dots.labels.front(), queue, kind.paper);
-      for (const ptest::SymbolCheck& check : ptest::checkSymbols(printed, doc, queue.dpi, ptest::pairSymbols())) {
+      for (const ptest::SymbolCheck& check :
+           ptest::checkSymbols(printed, doc, queue.dpi, ptest::pairSymbols())) {
         if (!check.decoded) failures.push_back(what + ", " + check.name + ": read " + check.text);
         if (!check.widths.empty()) failures.push_back(what + ", " + check.name + ": " + check.widths);
       }
@@ -191,19 +194,23 @@ TEST_F(LabelPrinterKindsTest, APageNoPaperOfThePrinterHoldsIsNotSentAndPrintSays
   };
   const Row rows[] = {
       {__LINE__, "IppPwg203", true, 90, 70,
-       "打印页面（210.00 × 297.00 mm）大于打印机“IppPwg203”最大的纸张（103.90 × 990.60 mm），超出纸张的部分打印"
+       "打印页面（210.00 × 297.00 mm）大于打印机“IppPwg203”最大的纸张（103.90 × 990.60 "
+       "mm），超出纸张的部分打印"
        "不出来。请问是否继续打印？",
        "Quilbar: nothing was printed: the page of 210.0 x 297.0 mm is larger than the largest paper of the "
        "printer \"IppPwg203\", 103.9 x 990.6 mm"},
       {__LINE__, "Dymo300", false, 100, 50,
-       "打印页面（100.00 × 50.00 mm）大于打印机“Dymo300”最大的纸张（57.20 × 190.50 mm），超出纸张的部分打印不出"
+       "打印页面（100.00 × 50.00 mm）大于打印机“Dymo300”最大的纸张（57.20 × 190.50 "
+       "mm），超出纸张的部分打印不出"
        "来。请问是否继续打印？",
        "Quilbar: nothing was printed: the page of 100.0 x 50.0 mm is larger than the largest paper of the "
        "printer \"Dymo300\", 57.2 x 190.5 mm"},
       {__LINE__, "Dymo300", false, 50, 30,
-       "打印机“Dymo300”的驱动没有与打印页面（50.00 × 30.00 mm）相同的纸张，页面会打印在驱动的默认纸张（28.60 × "
+       "打印机“Dymo300”的驱动没有与打印页面（50.00 × 30.00 mm）相同的纸张，页面会打印在驱动的默认纸张（28.60 "
+       "× "
        "88.90 mm）上。请问是否继续打印？",
-       "Quilbar: nothing was printed: the printer \"Dymo300\" has no paper of 50.0 x 30.0 mm (its driver takes "
+       "Quilbar: nothing was printed: the printer \"Dymo300\" has no paper of 50.0 x 30.0 mm (its driver "
+       "takes "
        "its own sizes only; it would print on its default paper of 28.6 x 88.9 mm)"},
   };
   for (const Row& row : rows) {
@@ -249,10 +256,11 @@ TEST_F(LabelPrinterKindsWindowTest, TheDesignerAsksBeforeASheetGoesToALabelPrint
     ASSERT_TRUE(program->running());
     program->dialogs().answerMessage(qb::platform::MessageAnswer::No);
     EXPECT_TRUE(qb::apptest::printFromMenu(*program).empty());
-    EXPECT_EQ(program->dialogs().messageTexts(),
-              std::vector<QString>{QString::fromUtf8(
-                  "打印页面（210.00 × 297.00 mm）大于打印机“IppPwg203”最大的纸张（103.90 × 990.60 mm），超出纸张"
-                  "的部分打印不出来。请问是否继续打印？")});
+    EXPECT_EQ(
+        program->dialogs().messageTexts(),
+        std::vector<QString>{QString::fromUtf8(
+            "打印页面（210.00 × 297.00 mm）大于打印机“IppPwg203”最大的纸张（103.90 × 990.60 mm），超出纸张"
+            "的部分打印不出来。请问是否继续打印？")});
     EXPECT_TRUE(qb::test::deviceUntouched(queue));
   }
   const auto program = started([](QWidget& newLabel) {

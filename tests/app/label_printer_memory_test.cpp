@@ -137,10 +137,11 @@ TEST_F(LabelPrinterMemoryTest, APageBeyondTheBoundIsRefusedWithTheReason) {
   const qb::apptest::ProgramRun run =
       print(queue.name, saved(ptest::symbolPairLabel({10, false, 0, 1000, 1000}), "beyond.qbx"));
   EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit);
-  EXPECT_NE(run.standardError.toStdString().find(
-                "the page of 1000.0 x 1000.0 mm at 600 dpi is larger than a page the program prints (200 million "
-                "dots)"),
-            std::string::npos)
+  EXPECT_NE(
+      run.standardError.toStdString().find(
+          "the page of 1000.0 x 1000.0 mm at 600 dpi is larger than a page the program prints (200 million "
+          "dots)"),
+      std::string::npos)
       << run.standardError.toStdString();
   EXPECT_TRUE(qb::test::deviceUntouched(queue));
 }

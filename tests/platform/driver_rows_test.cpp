@@ -121,7 +121,8 @@ TEST(DriverRows, BandsMakeThePageTheWholeSheetMakes) {
     // Columns of every grey, and a mark at the sheet's corner.
     Dib sheet = *Dib::create(r.sheetWidth, r.sheetHeight, DibOptions{kDepthGrey, 203, 203});
     for (int y = 0; y < r.sheetHeight; ++y)
-      for (int x = 0; x < r.sheetWidth; ++x) sheet.setValue(x, y, static_cast<uint32_t>((x * 37 + y * 11) % 256));
+      for (int x = 0; x < r.sheetWidth; ++x)
+        sheet.setValue(x, y, static_cast<uint32_t>((x * 37 + y * 11) % 256));
     sheet.setValue(0, 0, 0);
     const CupsRasterFormat& f = r.format;
     const SheetOnPaper placed = placeSheet(sheet.width(), sheet.height(), f);

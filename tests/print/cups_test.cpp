@@ -15,10 +15,10 @@
 #include <thread>
 
 #include "barcode/linear/check_digits.h"
+#include "platform/files.h"
 #include "platform/print/paper_fit.h"
 #include "platform/print/print_job.h"
 #include "platform/print/printer.h"
-#include "platform/files.h"
 #include "platform/text.h"
 #include "print/output/printer_access.h"
 #include "print/run/print_command.h"
@@ -195,8 +195,10 @@ TEST(PrintCups, EveryKindOfLabelPrinterGetsItsOwnRasterAtItsOwnDots) {
     int32_t largestWidth;  // 0.1 mm
   };
   using enum platform::gdi::QueueRaster;
-  const Row rows[] = {{__LINE__, "IppPwg203", Pwg, 203, 203, 1039}, {__LINE__, "IppUrf203", Apple, 203, 203, 1039},
-                      {__LINE__, "Dymo300", Cups, 300, 300, 572},   {__LINE__, "Zpl300x600", Cups, 300, 600, 2032},
+  const Row rows[] = {{__LINE__, "IppPwg203", Pwg, 203, 203, 1039},
+                      {__LINE__, "IppUrf203", Apple, 203, 203, 1039},
+                      {__LINE__, "Dymo300", Cups, 300, 300, 572},
+                      {__LINE__, "Zpl300x600", Cups, 300, 600, 2032},
                       {__LINE__, "Zpl406", Cups, 406, 406, 2032}};
   for (const Row& row : rows) {
     SCOPED_TRACE("line " + std::to_string(row.line));

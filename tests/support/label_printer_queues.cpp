@@ -50,7 +50,8 @@ std::vector<LabelQueue> queuesOf(const char* variable) {
 // The file a device holds: its own, or the one file of a printer's folder.
 std::optional<fs::path> deviceFile(const LabelQueue& queue) {
   std::error_code ec;
-  if (!fs::is_directory(queue.device, ec)) return fs::exists(queue.device, ec) ? std::optional(fs::path(queue.device)) : std::nullopt;
+  if (!fs::is_directory(queue.device, ec))
+    return fs::exists(queue.device, ec) ? std::optional(fs::path(queue.device)) : std::nullopt;
   for (const fs::directory_entry& entry : fs::directory_iterator(queue.device, ec))
     if (entry.is_regular_file()) return entry.path();
   return std::nullopt;

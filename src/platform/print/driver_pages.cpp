@@ -26,8 +26,10 @@ bool DriverPages::layOut(int32_t width, int32_t height, bool landscape, DeviceCa
   if (landscape) std::swap(width, height);
   // Turned when the sheet lies across a paper that does not (a landscape
   // label on a roll): measured in inches, as the axes' dots may differ.
-  const double paperAcross = static_cast<double>(f.width) / f.dpiX, paperDown = static_cast<double>(f.height) / f.dpiY;
-  const bool turned = width != height && paperAcross != paperDown && (width > height) != (paperAcross > paperDown);
+  const double paperAcross = static_cast<double>(f.width) / f.dpiX,
+               paperDown = static_cast<double>(f.height) / f.dpiY;
+  const bool turned =
+      width != height && paperAcross != paperDown && (width > height) != (paperAcross > paperDown);
   const int dpiAcross = turned ? f.dpiY : f.dpiX, dpiDown = turned ? f.dpiX : f.dpiY;
   const int64_t pw = std::llround(width / 254.0 * dpiAcross), ph = std::llround(height / 254.0 * dpiDown);
   if (pw <= 0 || ph <= 0 || pw > Dib::kMaxSide || ph > Dib::kMaxSide) return false;
@@ -83,7 +85,8 @@ std::unique_ptr<RasterDc> DriverPages::newSheet() const {
   const int64_t sheetBytes = int64_t{sheet_.width} * sheet_.height * bytesPerPixel(sheetDepth());
   const int64_t rowBytes = int64_t{format().bytesPerRow} * format().height;
   if (sheetBytes + rowBytes > kBandBytes) return nullptr;
-  auto dib = Dib::create(sheet_.width, sheet_.height, DibOptions{sheetDepth(), caps_.logPixelsX, caps_.logPixelsY});
+  auto dib =
+      Dib::create(sheet_.width, sheet_.height, DibOptions{sheetDepth(), caps_.logPixelsX, caps_.logPixelsY});
   if (!dib) return nullptr;
   clearWhite(*dib);
   return std::make_unique<RasterDc>(std::move(*dib), caps_);

@@ -97,8 +97,8 @@ void copyPixel(const Dib& band, const Rect& area, int32_t x, int32_t y, uint8_t*
 
 // The line of the queue's row `y`: the sheet's pixels where the sheet and
 // the band reach, white elsewhere.
-void fillLine(const Dib& band, const Rect& area, const SheetOnPaper& sheet, const CupsRasterFormat& f,
-              int y, uint8_t* line) {
+void fillLine(const Dib& band, const Rect& area, const SheetOnPaper& sheet, const CupsRasterFormat& f, int y,
+              uint8_t* line) {
   const int bytes = lineBytesPerPixel(f);
   std::fill(line, line + static_cast<size_t>(f.width) * static_cast<size_t>(bytes), kWhite);
   const int32_t sy = y + f.top;
@@ -107,7 +107,8 @@ void fillLine(const Dib& band, const Rect& area, const SheetOnPaper& sheet, cons
     const int32_t x1 = std::max(area.left, f.left), x2 = std::min(area.right, f.left + f.width);
     if (sy < area.top || sy >= area.bottom || x1 >= x2) return;
     const int32_t row = band.height() - 1 - (sy - area.top);
-    std::memcpy(line + (x1 - f.left), band.bits() + static_cast<size_t>(row) * band.stride() + (x1 - area.left),
+    std::memcpy(line + (x1 - f.left),
+                band.bits() + static_cast<size_t>(row) * band.stride() + (x1 - area.left),
                 static_cast<size_t>(x2 - x1));
     return;
   }

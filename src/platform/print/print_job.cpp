@@ -53,7 +53,8 @@ bool PrintJob::openSpool(const PrinterInfo& info, int32_t w, int32_t h, const ch
   queue_ = gbkToUtf8(info.name);
   // The queue's own paper of the page's size when it has one: a driver of
   // fixed sizes takes no other.
-  queueOptions_ = {gbkToUtf8(choosePaper(info, w, h).name), options_.copies < 1 ? 1 : options_.copies, format};
+  queueOptions_ = {gbkToUtf8(choosePaper(info, w, h).name), options_.copies < 1 ? 1 : options_.copies,
+                   format};
   return true;
 }
 
@@ -115,7 +116,8 @@ bool PrintJob::start() {
     state_ = PrintJobState::Printing;
     return true;
   }
-  const int dpi = options_.dpi > 0 ? options_.dpi : (info->defaultDpi > 0 ? info->defaultDpi : kBuiltInPdfDpi);
+  const int dpi =
+      options_.dpi > 0 ? options_.dpi : (info->defaultDpi > 0 ? info->defaultDpi : kBuiltInPdfDpi);
   if (dpi > 4800) return fail("resolution out of range");
   if (!info->builtIn && !openSpool(*info, w, h, "application/pdf")) return fail(spool_->error());
   // The page in pixels from the requested paper itself (Qt keeps page sizes

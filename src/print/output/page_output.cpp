@@ -217,11 +217,12 @@ std::unique_ptr<PageSurface> PrinterOutput::newDriverRasterSurface() {
   if (!page) return nullptr;
   ++driverRasterSurfaces_;
   mapToPrinterUnits(*page);
-  return std::make_unique<DriverRasterSurface>(std::move(page), *job_, [this](const std::vector<uint8_t>& rows) {
-    if (job_ && job_->addDriverRasterRows(rows)) return true;
-    if (job_) error_ = job_->error();
-    return false;
-  });
+  return std::make_unique<DriverRasterSurface>(std::move(page), *job_,
+                                               [this](const std::vector<uint8_t>& rows) {
+                                                 if (job_ && job_->addDriverRasterRows(rows)) return true;
+                                                 if (job_) error_ = job_->error();
+                                                 return false;
+                                               });
 }
 
 void PrinterOutput::makeOwnSurface() {
@@ -230,7 +231,8 @@ void PrinterOutput::makeOwnSurface() {
   if (dc == nullptr) return;
   mapToPrinterUnits(*dc);
   if (job_->drawsDriverRaster())
-    own_ = std::make_unique<DriverBandSurface>(*job_, [this](std::string error) { error_ = std::move(error); });
+    own_ =
+        std::make_unique<DriverBandSurface>(*job_, [this](std::string error) { error_ = std::move(error); });
   else
     own_ = std::make_unique<SheetSurface>(*dc, [this] { return newPage(); });
 }

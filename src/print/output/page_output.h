@@ -44,7 +44,9 @@ class PageOutput {
   virtual ~PageOutput() = default;
   // What must be asked before the document of `layout` starts: a page that
   // no paper of the printer holds. Nothing for outputs that are no printer.
-  virtual std::optional<PaperRefusal> paperRefusal(const PageLayout& /*layout*/) const { return std::nullopt; }
+  virtual std::optional<PaperRefusal> paperRefusal(const PageLayout& /*layout*/) const {
+    return std::nullopt;
+  }
   // Starts the document with its first page, its pages in `units` (the
   // run's printer units); false when it cannot start.
   virtual bool startDocument(const PageLayout& layout, const render::OutputResolution& units) = 0;

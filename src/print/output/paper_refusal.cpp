@@ -11,8 +11,8 @@ namespace gdi = platform::gdi;
 
 // "210.00 × 297.00 mm" (GBK) and "210.0 x 297.0 mm".
 std::string sizeText(int32_t width, int32_t height) {
-  return platform::formatFixed(width / 10.0, 2) + platform::gbk(" × ") + platform::formatFixed(height / 10.0, 2) +
-         " mm";
+  return platform::formatFixed(width / 10.0, 2) + platform::gbk(" × ") +
+         platform::formatFixed(height / 10.0, 2) + " mm";
 }
 std::string plainSize(int32_t width, int32_t height) {
   return platform::formatFixed(width / 10.0, 1) + " x " + platform::formatFixed(height / 10.0, 1) + " mm";
@@ -21,8 +21,9 @@ std::string plainSize(int32_t width, int32_t height) {
 PaperRefusal tooLarge(const gdi::PrinterInfo& printer, int32_t width, int32_t height,
                       const gdi::PaperSize& largest) {
   const std::string name = platform::gbkToUtf8(printer.name);
-  return {platform::gbk("打印页面（") + sizeText(width, height) + platform::gbk("）大于打印机“") + printer.name +
-              platform::gbk("”最大的纸张（") + sizeText(largest.widthTenthMm, largest.heightTenthMm) +
+  return {platform::gbk("打印页面（") + sizeText(width, height) + platform::gbk("）大于打印机“") +
+              printer.name + platform::gbk("”最大的纸张（") +
+              sizeText(largest.widthTenthMm, largest.heightTenthMm) +
               platform::gbk("），超出纸张的部分打印不出来。请问是否继续打印？"),
           "the page of " + plainSize(width, height) + " is larger than the largest paper of the printer \"" +
               name + "\", " + plainSize(largest.widthTenthMm, largest.heightTenthMm)};

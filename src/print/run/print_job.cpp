@@ -12,8 +12,8 @@
 
 #include "data/run/source_cache.h"
 #include "print/layout/label_row.h"
-#include "print/run/data_stop.h"
 #include "print/output/printer_access.h"
+#include "print/run/data_stop.h"
 #include "print/run/driver_resolution.h"
 #include "print/run/page_workers.h"
 #include "print/run/serial_advance.h"
