@@ -30,6 +30,8 @@ const NumeralTables& tables(NumeralForms forms) {
                                        splitCharacters("拾佰仟万拾佰仟亿拾佰仟万")};
   static const NumeralTables ordinary{splitCharacters("零一二三四五六七八九"),
                                       splitCharacters("十百千万十百千亿十百千万")};
+  static const NumeralTables circleZero{splitCharacters("〇一二三四五六七八九"), ordinary.units};
+  if (forms == NumeralForms::OrdinaryCircleZero) return circleZero;
   return forms == NumeralForms::Financial ? financial : ordinary;
 }
 
@@ -78,7 +80,26 @@ std::string integerNumerals(int64_t n, const NumeralTables& t) {
   });
 }
 
+constexpr int64_t kLargestNumerals = 9999999999999;
+
 }  // namespace
+
+std::string chineseWholeNumerals(int64_t n, NumeralForms forms) {
+  if (n < 0 || n > kLargestNumerals) return gbk("溢出");
+  return integerNumerals(n, tables(forms));
+}
+
+std::string chineseDigits(std::string_view digits, NumeralForms forms) {
+  const NumeralTables& t = tables(forms);
+  std::string out;
+  for (char c : digits) {
+    if (c >= '0' && c <= '9')
+      out += t.digits[c - '0'];
+    else
+      out += c;
+  }
+  return out;
+}
 
 std::string chineseNumerals(double value, NumeralForms forms) {
   const NumeralTables& t = tables(forms);
@@ -94,7 +115,7 @@ std::string chineseNumerals(double value, NumeralForms forms) {
     cents = 0;
   }
   // Rounding up the largest value would need a unit the tables do not have.
-  if (n > 9999999999999) return gbk("溢出");
+  if (n > kLargestNumerals) return gbk("溢出");
   std::string text = negative ? gbk("负") : std::string();
   text += integerNumerals(n, t);
   if (cents > 0) {

@@ -107,4 +107,9 @@ DbValue formattedSheetNumber(double number, std::string_view code, bool date1904
   return {DbType::Text, gbk, number, true};
 }
 
+DbValue formattedSheetText(std::string gbk, std::string_view code) {
+  const std::optional<std::string> shown = formatCellText(platform::gbkToUtf8(gbk), code);
+  return DbValue::ofText(shown ? platform::utf8ToGbk(*shown) : std::move(gbk));
+}
+
 }  // namespace qb::data::db

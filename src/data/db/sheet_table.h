@@ -48,4 +48,8 @@ bool addSheet(const SheetGrid& sheet, bool headerRow, MemoryTables& tables);
 // format. `date1904`: the workbook counts its dates from 1904.
 DbValue formattedSheetNumber(double number, std::string_view code, bool date1904);
 
+// A text cell (GBK) as its format shows it: in the code's text section
+// ("编号："@ shows A01 as 编号：A01), else as it is.
+DbValue formattedSheetText(std::string gbk, std::string_view code);
+
 }  // namespace qb::data::db

@@ -14,7 +14,8 @@ namespace {
 
 // The records read (BIFF8 numbering).
 constexpr std::uint16_t kEof = 0x000A, kDateMode = 0x0022, kBoundSheet = 0x0085, kFormat = 0x041E,
-                        kXf = 0x00E0, kNumber = 0x0203, kRk = 0x027E, kMulRk = 0x00BD, kFormula = 0x0006;
+                        kXf = 0x00E0, kNumber = 0x0203, kRk = 0x027E, kMulRk = 0x00BD, kFormula = 0x0006,
+                        kLabelSst = 0x00FD, kLabel = 0x0204, kRichString = 0x00D6;
 constexpr std::uint16_t kBiff8Version = 0x0600;
 constexpr std::uint8_t kWorksheetType = 0x00;
 // Flags of a BIFF8 string: 16-bit characters, rich-text runs, an extension.
@@ -96,7 +97,7 @@ class XlsShownCellReader {
     }
     const auto sheet = sheetStarts_.find(r.offset);
     if (sheet == sheetStarts_.end()) return;
-    into_.sheets_.push_back({sheet->second, {}});
+    into_.sheets_.push_back({sheet->second, {}, {}});
     sheet_ = &into_.sheets_.back();
   }
 
@@ -129,6 +130,8 @@ class XlsShownCellReader {
             rkNumber(biffU32(d, 6 + 6 * i)));
     } else if (r.type == kFormula && d.size() >= 14 && biffU16(d, 12) != kFormulaNotANumber) {
       put(row, column, biffU16(d, 4), doubleAt(d, 6));
+    } else if ((r.type == kLabelSst || r.type == kLabel || r.type == kRichString) && d.size() >= 6) {
+      sheet_->textStyles[{row, column}] = biffU16(d, 4);
     }
   }
 
@@ -153,15 +156,28 @@ XlsShownCells XlsShownCells::read(std::string_view file) {
   return cells;
 }
 
+const XlsShownCells::Sheet* XlsShownCells::sheetNamed(std::string_view sheetGbk) const {
+  for (const Sheet& sheet : sheets_)
+    if (sheet.nameGbk == sheetGbk) return &sheet;
+  return nullptr;
+}
+
 std::optional<XlsFormattedNumber> XlsShownCells::numberAt(std::string_view sheetGbk, std::uint32_t row,
                                                           std::uint32_t column) const {
-  for (const Sheet& sheet : sheets_) {
-    if (sheet.nameGbk != sheetGbk) continue;
-    const auto cell = sheet.cells.find({row, column});
-    if (cell == sheet.cells.end()) return std::nullopt;
-    return XlsFormattedNumber{cell->second.value, codeOfStyle(cell->second.style)};
-  }
-  return std::nullopt;
+  const Sheet* sheet = sheetNamed(sheetGbk);
+  if (!sheet) return std::nullopt;
+  const auto cell = sheet->cells.find({row, column});
+  if (cell == sheet->cells.end()) return std::nullopt;
+  return XlsFormattedNumber{cell->second.value, codeOfStyle(cell->second.style)};
+}
+
+std::optional<std::string_view> XlsShownCells::textCodeAt(std::string_view sheetGbk, std::uint32_t row,
+                                                          std::uint32_t column) const {
+  const Sheet* sheet = sheetNamed(sheetGbk);
+  if (!sheet) return std::nullopt;
+  const auto style = sheet->textStyles.find({row, column});
+  if (style == sheet->textStyles.end()) return std::nullopt;
+  return codeOfStyle(style->second);
 }
 
 std::string_view XlsShownCells::codeOfStyle(std::uint16_t style) const {

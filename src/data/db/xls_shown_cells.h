@@ -6,7 +6,9 @@
 // give the workbook's FORMAT records (its own codes by index), its XF
 // records (each cell style's format index) and DATEMODE (dates from 1904);
 // every worksheet (found by its BOUNDSHEET entry) gives its number cells:
-// NUMBER, RK, MULRK and the number results of FORMULA records.
+// NUMBER, RK, MULRK and the number results of FORMULA records, and the
+// styles of its text cells (LABELSST, LABEL, RSTRING), whose format may
+// show them in a text section.
 
 #include <cstdint>
 #include <map>
@@ -34,6 +36,10 @@ class XlsShownCells {
   // nothing where the workbook holds no number cell.
   std::optional<XlsFormattedNumber> numberAt(std::string_view sheetGbk, std::uint32_t row,
                                              std::uint32_t column) const;
+  // The format code of the text cell at that place; nothing where the
+  // workbook holds no text cell.
+  std::optional<std::string_view> textCodeAt(std::string_view sheetGbk, std::uint32_t row,
+                                             std::uint32_t column) const;
   bool date1904() const { return date1904_; }
 
  private:
@@ -45,7 +51,9 @@ class XlsShownCells {
   struct Sheet {
     std::string nameGbk;
     std::map<Place, Cell> cells;
+    std::map<Place, std::uint16_t> textStyles;
   };
+  const Sheet* sheetNamed(std::string_view sheetGbk) const;
   friend class XlsShownCellReader;
 
   std::string_view codeOfStyle(std::uint16_t style) const;

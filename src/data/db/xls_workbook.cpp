@@ -63,13 +63,18 @@ DbValue cellValue(const FreeXL_CellValue& cell) {
 
 // A cell as the workbook shows it (xls_shown_cells.h): a number cell, or a
 // formula's stored number (FreeXL reads a formula as an empty cell), in its
-// own number format; any other as FreeXL reads it.
+// own number format; a text in its format's text section; any other as
+// FreeXL reads it.
 DbValue shownValue(const FreeXL_CellValue& cell, const SheetGrid& sheet, unsigned int row,
                    unsigned short column, const XlsShownCells& shown) {
   if (cell.type == FREEXL_CELL_NULL || isNumberCell(cell))
     if (const std::optional<XlsFormattedNumber> number = shown.numberAt(sheet.name, row, column))
       return formattedSheetNumber(number->value, number->code, shown.date1904());
-  return cellValue(cell);
+  DbValue value = cellValue(cell);
+  if (value.type == DbType::Text)
+    if (const std::optional<std::string_view> code = shown.textCodeAt(sheet.name, row, column))
+      return formattedSheetText(std::move(value.text), *code);
+  return value;
 }
 
 bool readSheet(const void* handle, unsigned short index, const XlsShownCells& shown, SheetGrid& sheet) {

@@ -190,11 +190,14 @@ std::size_t rowOf(const char* r) {
 
 DbValue cellValue(const std::string& type, const std::string& text, const std::vector<std::string>& strings,
                   const std::string* numberFormat, bool date1904) {
+  auto shownText = [numberFormat](std::string gbk) {
+    return numberFormat ? formattedSheetText(std::move(gbk), *numberFormat) : DbValue::ofText(std::move(gbk));
+  };
   if (type == "s") {
     const std::size_t index = static_cast<std::size_t>(std::strtoul(text.c_str(), nullptr, 10));
-    return index < strings.size() ? DbValue::ofText(strings[index]) : DbValue::null();
+    return index < strings.size() ? shownText(strings[index]) : DbValue::null();
   }
-  if (type == "inlineStr" || type == "str") return DbValue::ofText(platform::utf8ToGbk(text));
+  if (type == "inlineStr" || type == "str") return shownText(platform::utf8ToGbk(text));
   if (type == "b") return {DbType::Boolean, {}, text == "1" ? 1.0 : 0.0, false};
   if (type == "e" || text.empty()) return DbValue::null();
   const double number = platform::decimalValue(text);

@@ -87,6 +87,21 @@ void makeOneColumnXlsx(const std::filesystem::path& file, const char* sheetName,
   ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
 }
 
+void makeFormattedNumbersXlsx(const std::filesystem::path& file, const char* sheetName, const char* column,
+                              const std::vector<FormattedNumber>& rows) {
+  const platform::CLocaleScope cNumbers;
+  lxw_workbook* book = workbook_new(file.c_str());
+  lxw_worksheet* sheet = workbook_add_worksheet(book, sheetName);
+  worksheet_write_string(sheet, 0, 0, column, nullptr);
+  lxw_row_t r = 1;
+  for (const FormattedNumber& row : rows) {
+    lxw_format* format = workbook_add_format(book);
+    format_set_num_format(format, row.code.c_str());
+    worksheet_write_number(sheet, r++, 0, row.value, format);
+  }
+  ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+}
+
 void makeOneColumnDbf(const std::filesystem::path& file, const char* codePage, const char* column,
                       const std::vector<std::string>& rows) {
   DBFHandle dbf = DBFCreateEx(file.c_str(), codePage);

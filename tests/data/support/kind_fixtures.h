@@ -34,6 +34,15 @@ void makeOneColumnXlsx(const std::filesystem::path& file, const char* sheet, con
 void makeOneColumnDbf(const std::filesystem::path& file, const char* codePage, const char* column,
                       const std::vector<std::string>& rows);
 
+// An Excel 2007 workbook of one column `column` on sheet `sheet` whose rows
+// hold numbers, each in its own number format (a UTF-8 code).
+struct FormattedNumber {
+  std::string code;
+  double value = 0;
+};
+void makeFormattedNumbersXlsx(const std::filesystem::path& file, const char* sheet, const char* column,
+                              const std::vector<FormattedNumber>& rows);
+
 // Points unixODBC at a driver list of `folder` in which "FreeTDS",
 // "Oracle", "IBM DB2 ODBC DRIVER" and "SQLite3" are the SQLite driver.
 void registerSqliteOdbcDrivers(const std::filesystem::path& folder);

@@ -1,0 +1,165 @@
+// A workbook's cells print as the spreadsheet shows them, for every kind of
+// number format: the table kinds/number-formats.tsv (codes x values x the
+// text a spreadsheet shows, checked once against LibreOffice Calc, with the
+// rows where Excel is known to differ following Excel; the table's head
+// says which) as an Excel 2007 workbook made here by libxlsxwriter and as
+// the Excel 97-2003 workbook kinds/number-formats.xls (text cells in a
+// format with a text section among them). A label file with a
+// text bound to the sheet's "shown" column is saved beside the workbook,
+// opened as `-Print` opens it, and read record by record as a print run
+// reads it: every label carries the shown text (an empty one leaves the
+// text out of its label, as an empty cell does).
+#include <gtest/gtest.h>
+#include <xlsxwriter.h>
+
+#include <fstream>
+#include <optional>
+
+#include "data/db/sheet_table.h"
+#include "data/run/field_fetch.h"
+#include "file/label_file_reader.h"
+#include "file/label_file_writer.h"
+#include "platform/c_locale_scope.h"
+#include "platform/numbers.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+#include "support/label_builder.h"
+#include "support/source_fixtures.h"
+#include "support/source_tree.h"
+
+namespace qb::data {
+namespace {
+
+using platform::gbk;
+
+constexpr std::string_view kTextValue = "text:";  // a text cell holding what follows
+
+struct Row {
+  std::string code;  // UTF-8
+  double value = 0;
+  std::optional<std::string> text;  // a text cell (UTF-8)
+  std::string shown;                // UTF-8
+  std::string source;
+  int line = 0;
+};
+
+std::vector<Row> formatTable() {
+  std::ifstream in(std::string(QB_TEST_DATA) + "/kinds/number-formats.tsv", std::ios::binary);
+  std::vector<Row> rows;
+  std::string line;
+  for (int n = 1; std::getline(in, line); ++n) {
+    if (line.empty() || line.starts_with("%%")) continue;
+    std::vector<std::string> fields;
+    for (std::size_t start = 0;;) {
+      const std::size_t tab = line.find('\t', start);
+      fields.push_back(line.substr(start, tab - start));
+      if (tab == std::string::npos) break;
+      start = tab + 1;
+    }
+    if (fields.size() != 4) ADD_FAILURE() << "line " << n << " has " << fields.size() << " fields";
+    if (fields.size() != 4) continue;
+    Row row{fields[0], platform::decimalValue(fields[1]), std::nullopt, fields[2], fields[3], n};
+    if (fields[1].starts_with(kTextValue)) row.text = fields[1].substr(kTextValue.size());
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+// The table's sheet as the Python maker writes the .xls: code, value in
+// General, value in its code (a number, or a text).
+void makeTableXlsx(const std::filesystem::path& file, const std::vector<Row>& rows) {
+  const platform::CLocaleScope cNumbers;
+  lxw_workbook* book = workbook_new(file.c_str());
+  ASSERT_NE(book, nullptr);
+  lxw_worksheet* sheet = workbook_add_worksheet(book, "Sheet1");
+  const char* names[] = {"code", "value", "shown"};
+  for (lxw_col_t c = 0; c < 3; ++c) worksheet_write_string(sheet, 0, c, names[c], nullptr);
+  lxw_row_t r = 1;
+  for (const Row& row : rows) {
+    lxw_format* format = workbook_add_format(book);
+    format_set_num_format(format, row.code.c_str());
+    worksheet_write_string(sheet, r, 0, row.code.c_str(), nullptr);
+    if (row.text) {
+      worksheet_write_string(sheet, r, 1, row.text->c_str(), nullptr);
+      worksheet_write_string(sheet, r, 2, row.text->c_str(), format);
+    } else {
+      worksheet_write_number(sheet, r, 1, row.value, nullptr);
+      worksheet_write_number(sheet, r, 2, row.value, format);
+    }
+    ++r;
+  }
+  ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+}
+
+// A label with the workbook's Sheet1 as its source and a text bound to the
+// "shown" column, saved as `label`; the label opened again as print mode
+// opens it.
+document::LabelDocument savedAndOpened(const std::string& label, const std::string& workbook, int records) {
+  document::LabelDocument doc;
+  doc.currentFilePath = label;
+  document::DataSourceDef def;
+  def.kind = std::int32_t(document::DataSourceKind::Excel);
+  def.excel.path = workbook;
+  def.excel.sheetNumber = "1";
+  def.excel.sheet = "Sheet1$";
+  def.excel.allFieldNames = "codequilbar2008valuequilbar2008shown";
+  def.excel.fieldNumbers = {1, 2, 3};
+  def.fieldNames = {"code", "value", "shown"};
+  def.recordCount = records;
+  doc.objectList = {testing::sourceObject(gbk("＠数据源1"), def),
+                    testing::boundText(gbk("＠文字1"), gbk("＠数据源1"), "shown", 3)};
+  EXPECT_TRUE(file::saveLabelFile(label, doc));
+  document::LabelDocument opened;
+  std::string path = label;
+  EXPECT_TRUE(file::openLabelFile(path, opened, {}).opened);
+  return opened;
+}
+
+void expectPrintedAsShown(const std::string& label, const std::string& workbook,
+                          const std::vector<Row>& rows) {
+  document::LabelDocument doc = savedAndOpened(label, workbook, int(rows.size()));
+  SourceCache cache;
+  std::vector<std::string> messages;
+  cache.setMessageSink([&messages](const std::string& text) { messages.push_back(text); });
+  openSourcesForRun(doc, cache, testing::testRules());
+  for (std::size_t n = 0; n < rows.size(); ++n) {
+    const Row& row = rows[n];
+    const std::string printed = testing::shown(fetchFieldValue(doc, cache, 2, std::int32_t(n + 1)));
+    EXPECT_EQ(printed, row.shown.empty() ? "(skip)" : gbk(row.shown))
+        << "line " << row.line << ": " << row.code << " with "
+        << (row.text ? *row.text : platform::formatG(row.value, 13)) << " (" << row.source << ") printed "
+        << platform::gbkToUtf8(printed);
+  }
+  closeSourceCache(cache);
+  EXPECT_TRUE(messages.empty()) << platform::gbkToUtf8(messages.front());
+}
+
+TEST(WorkbookShownText, Excel2007CellsPrintAsTheSpreadsheetShowsThem) {
+  const std::vector<Row> rows = formatTable();
+  ASSERT_FALSE(rows.empty());
+  testing::TempFolder folder;
+  makeTableXlsx(folder.path() / "formats.xlsx", rows);
+  expectPrintedAsShown(folder.modelPath("formats.qbx"), "formats.xlsx", rows);  // beside the label
+}
+
+TEST(WorkbookShownText, Excel97CellsPrintAsTheSpreadsheetShowsThem) {
+  const std::vector<Row> rows = formatTable();
+  ASSERT_FALSE(rows.empty());
+  testing::TempFolder folder;
+  const std::string xls = platform::fromNativePath(std::string(QB_TEST_DATA) + "/kinds/number-formats.xls");
+  expectPrintedAsShown(folder.modelPath("formats.qbx"), xls, rows);
+}
+
+// The formatter alone, as the readers call it for a number or a text cell,
+// on the same table: the failures name the code and the value at once.
+TEST(WorkbookShownText, EachCodeShowsItsValueAsTheTableSays) {
+  for (const Row& row : formatTable()) {
+    const db::DbValue cell = row.text ? db::formattedSheetText(gbk(*row.text), row.code)
+                                      : db::formattedSheetNumber(row.value, row.code, false);
+    EXPECT_EQ(platform::gbkToUtf8(db::fieldText(cell)), row.shown)
+        << "line " << row.line << ": " << row.code << " (" << row.source << ")";
+  }
+}
+
+}  // namespace
+}  // namespace qb::data
