@@ -15,7 +15,13 @@
 # (dpi "300x600" across and down). What cannot be made is left out, said,
 # and its tests skip.
 
+# The processes started here, ended by their ids when cups.sh stops. The
+# functions that start them run in this shell (never in a command
+# substitution, whose subshell would keep the ids to itself): they hand
+# back what they made in the variables below.
 qb_other_printers_pids=""
+qb_system_bus=""
+qb_printed_folder=""
 
 qb_other_printers_stop() {
   local pid
@@ -23,7 +29,13 @@ qb_other_printers_stop() {
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
-  qb_other_printers_pids=""
+  # The processes started here, ended by their ids when cups.sh stops. The
+# functions that start them run in this shell (never in a command
+# substitution, whose subshell would keep the ids to itself): they hand
+# back what they made in the variables below.
+qb_other_printers_pids=""
+qb_system_bus=""
+qb_printed_folder=""
 }
 
 # ippeveprinter's attributes of a 203-dpi label printer: 4-inch head, rolls
@@ -58,45 +70,45 @@ ATTR text printer-make-and-model "Quilbar Test Label Printer 203"
 ATTRS
 }
 
-# A private system bus for ippeveprinter's Avahi client; its address on
-# standard output.
+# A private system bus for ippeveprinter's Avahi client, its address in
+# qb_system_bus.
 qb_private_system_bus() {
   local dir=$1 i
   command -v dbus-daemon >/dev/null 2>&1 || return 1
   dbus-daemon --session --nofork --address="unix:path=$dir/system-bus" </dev/null >/dev/null 2>&1 &
   qb_other_printers_pids="$qb_other_printers_pids $!"
   for i in $(seq 1 50); do
-    [ -S "$dir/system-bus" ] && { echo "unix:path=$dir/system-bus"; return 0; }
+    [ -S "$dir/system-bus" ] && { qb_system_bus="unix:path=$dir/system-bus"; return 0; }
     sleep 0.1
   done
   return 1
 }
 
 # One driverless printer on a free port, added as queue $1; its folder of
-# printed jobs on standard output.
+# printed jobs in qb_printed_folder.
 qb_add_driverless_printer() {
-  local name=$1 raster=$2 bus=$3 dir=$QB_CUPS_DIR/driverless/$1 port i
+  local name=$1 raster=$2 dir=$QB_CUPS_DIR/driverless/$1 port i
   port=$(qb_cups_free_port) || return 1
   mkdir -p "$dir/spool" "$dir/printed"
   qb_ipp_label_attributes "$raster" >"$dir/attributes.conf"
-  DBUS_SYSTEM_BUS_ADDRESS=$bus ippeveprinter -r off -p "$port" -a "$dir/attributes.conf" -d "$dir/spool" \
-    -c /bin/cat -D "file://$dir/printed" "$name" </dev/null >"$dir/ippeveprinter.log" 2>&1 &
+  DBUS_SYSTEM_BUS_ADDRESS=$qb_system_bus ippeveprinter -r off -p "$port" -a "$dir/attributes.conf" \
+    -d "$dir/spool" -c /bin/cat -D "file://$dir/printed" "$name" </dev/null >"$dir/ippeveprinter.log" 2>&1 &
   qb_other_printers_pids="$qb_other_printers_pids $!"
   for i in $(seq 1 50); do
     (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
     sleep 0.1
   done
   lpadmin -p "$name" -E -v "ipp://127.0.0.1:$port/ipp/print" -m everywhere >/dev/null 2>&1 </dev/null || return 1
-  echo "$dir/printed"
+  qb_printed_folder="$dir/printed"
 }
 
 qb_add_other_label_printers() {
-  local list="" bus printed raster name ppd made
-  if command -v ippeveprinter >/dev/null 2>&1 && bus=$(qb_private_system_bus "$QB_CUPS_DIR"); then
+  local list="" raster name ppd made dpi file
+  if command -v ippeveprinter >/dev/null 2>&1 && qb_private_system_bus "$QB_CUPS_DIR"; then
     for raster in pwg urf; do
       name=Ipp${raster^}203
-      if printed=$(qb_add_driverless_printer "$name" "$raster" "$bus"); then
-        list="$list $name:203:$printed"
+      if qb_add_driverless_printer "$name" "$raster"; then
+        list="$list $name:203:$qb_printed_folder"
       else
         echo "cups: the driverless printer $name could not be added; its tests will skip"
       fi

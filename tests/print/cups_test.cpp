@@ -65,6 +65,23 @@ std::string waitForNewPdf(const std::string& folder, const QStringList& before) 
 // The first PDF of the folder once pdfinfo can read it whole.
 std::string waitForPdf(const std::string& folder) { return waitForNewPdf(folder, {}); }
 
+// The label printed with the temporary folder (TMPDIR, where a job's spool
+// file is made) on `disk`.
+PrintCommandResult printWithTemporaryFolder(const ::qb::test::SmallFileSystem& disk,
+                                            document::LabelDocument doc, const PrintCommandOptions& options) {
+  const std::optional<std::string> temporary =
+      std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt;
+  setenv("TMPDIR", disk.root().c_str(), 1);
+  render::DesignContext design{doc};
+  PrintRun run;
+  const PrintCommandResult result = runPrintCommand(run, design, options);
+  if (temporary)
+    setenv("TMPDIR", temporary->c_str(), 1);
+  else
+    unsetenv("TMPDIR");
+  return result;
+}
+
 #define SKIP_WITHOUT_CUPS(queue)                                       \
   if (!(queue))                                                        \
   GTEST_SKIP() << "no test CUPS queue: cupsd could not be started by " \
@@ -259,21 +276,11 @@ TEST(PrintCups, AJobThatCannotBeWrittenWholeFailsAndLeavesNothing) {
   ::qb::test::SmallFileSystem disk(1 << 20);
   if (!disk.mounted()) GTEST_SKIP() << disk.refusal();
   ASSERT_TRUE(disk.fillLeaving(0));
-  const std::optional<std::string> temporary =
-      std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt;
-  setenv("TMPDIR", disk.root().c_str(), 1);
-  document::LabelDocument doc = test::sampleSheetLabel(4);
   PrintCommandOptions options;
   options.printerName = queue->printer;
   std::vector<std::string> shown;
   options.error = [&](const std::string& text) { shown.push_back(text); };
-  render::DesignContext design{doc};
-  PrintRun run;
-  const PrintCommandResult result = runPrintCommand(run, design, options);
-  if (temporary)
-    setenv("TMPDIR", temporary->c_str(), 1);
-  else
-    unsetenv("TMPDIR");
+  const PrintCommandResult result = printWithTemporaryFolder(disk, test::sampleSheetLabel(4), options);
   EXPECT_FALSE(result.printed);
   EXPECT_EQ(result.job.end, JobEnd::Failed);
   EXPECT_EQ(shown.size(), 1u);
@@ -294,22 +301,13 @@ TEST(PrintCups, ARasterJobThatCannotBeWrittenFailsWithItsReasonAndSendsNoPdf) {
   ::qb::test::SmallFileSystem disk(1 << 20);
   if (!disk.mounted()) GTEST_SKIP() << disk.refusal();
   ASSERT_TRUE(disk.fillLeaving(4096));
-  const std::optional<std::string> temporary =
-      std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt;
-  setenv("TMPDIR", disk.root().c_str(), 1);
   // A label of many pages, each its own rows: more than the disk holds.
   document::LabelDocument doc = test::symbolTableLabel({13, 13, false, 0});
   doc.labelSettings.labelQuantity = 8;
   PrintCommandOptions options;
   options.printerName = zpl203.name;
   options.error = [](const std::string&) {};
-  render::DesignContext design{doc};
-  PrintRun run;
-  const PrintCommandResult result = runPrintCommand(run, design, options);
-  if (temporary)
-    setenv("TMPDIR", temporary->c_str(), 1);
-  else
-    unsetenv("TMPDIR");
+  const PrintCommandResult result = printWithTemporaryFolder(disk, doc, options);
   EXPECT_FALSE(result.printed);
   EXPECT_EQ(result.job.end, JobEnd::Failed);
   EXPECT_NE(result.job.error.find("could not be written"), std::string::npos) << result.job.error;

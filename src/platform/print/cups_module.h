@@ -57,10 +57,18 @@ struct CupsSubmission {
   std::string format;  // the file's MIME type; empty: CUPS finds it out
 };
 
-// The MIME types of the three rasters, as a job names its file.
+// The MIME types of the three rasters, as a job names its file and a PPD
+// its filters' input.
 inline constexpr char kCupsRasterFormat[] = "application/vnd.cups-raster";
 inline constexpr char kPwgRasterFormat[] = "image/pwg-raster";
 inline constexpr char kAppleRasterFormat[] = "image/urf";
+struct RasterType {
+  QueueRaster raster;
+  const char* mime;
+};
+inline constexpr RasterType kRasterTypes[] = {{QueueRaster::Cups, kCupsRasterFormat},
+                                              {QueueRaster::Pwg, kPwgRasterFormat},
+                                              {QueueRaster::Apple, kAppleRasterFormat}};
 
 // How the raster pages of a job for a raster queue are laid out, as the
 // page header says: the dots of the page's imageable area (a driverless

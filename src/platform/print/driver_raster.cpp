@@ -14,14 +14,9 @@
 namespace qb::platform::gdi {
 
 const char* rasterMimeType(QueueRaster raster) {
-  switch (raster) {
-    case QueueRaster::Pwg:
-      return kPwgRasterFormat;
-    case QueueRaster::Apple:
-      return kAppleRasterFormat;
-    default:
-      return kCupsRasterFormat;
-  }
+  for (const RasterType& known : kRasterTypes)
+    if (known.raster == raster) return known.mime;
+  return kCupsRasterFormat;
 }
 
 DriverRaster::~DriverRaster() { close(); }

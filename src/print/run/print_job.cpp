@@ -84,10 +84,13 @@ JobReport PrintJob::print(std::vector<int> pageList, bool filterPages) {
   }
 }
 
-// Before the document: a page no paper of the printer holds is asked about.
-bool PrintJob::paperAccepted(JobReport& report) {
+// Before the document: a page no paper of the printer holds is asked about,
+// once a job (the cycles of the input-and-print loop print the same page).
+bool PrintJob::checkPaper(JobReport& report) {
+  if (paperAccepted_) return true;
   const std::optional<PaperRefusal> refusal = output_.paperRefusal(run_.layout());
-  if (!refusal || !hooks_.driver.askContinue || hooks_.driver.askContinue(refusal->question)) return true;
+  paperAccepted_ = !refusal || !hooks_.driver.askContinue || hooks_.driver.askContinue(refusal->question);
+  if (paperAccepted_) return true;
   report.end = JobEnd::Cancelled;
   report.declinedPaper = refusal->reason;
   return false;
@@ -98,7 +101,7 @@ bool PrintJob::paperAccepted(JobReport& report) {
 // the document started. Printed, every dot of the pixel driver is one of the
 // printer's own (a 406-dpi printer that the windows offer as 400 dpi, each
 // axis of a 300 x 600 dpi printer), so that every module is whole dots.
-bool PrintJob::resolutionAccepted(JobReport& report) {
+bool PrintJob::checkResolution(JobReport& report) {
   const auto& settings = design_.document().labelSettings;
   // Page images have no printer resolution to check.
   if (settings.pixelDriver != 1 || output_.kind().device != data::OutputDevice::Printer) return true;
@@ -119,12 +122,12 @@ bool PrintJob::resolutionAccepted(JobReport& report) {
 }
 
 bool PrintJob::startDocument(JobReport& report) {
-  if (!paperAccepted(report)) return false;
+  if (!checkPaper(report)) return false;
   if (!output_.startDocument(run_.layout(), design_.resolution())) {
     report.error = output_.error();
     return false;
   }
-  return resolutionAccepted(report);
+  return checkResolution(report);
 }
 
 // Starts the document, and before or after it (first cycle: after, so that

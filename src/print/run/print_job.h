@@ -73,8 +73,8 @@ class PrintJob {
   JobReport printCycle(std::vector<int> pageList, bool filterPages);
   bool startCycle(JobReport& report);
   bool startDocument(JobReport& report);
-  bool paperAccepted(JobReport& report);
-  bool resolutionAccepted(JobReport& report);
+  bool checkPaper(JobReport& report);
+  bool checkResolution(JobReport& report);
   JobEnd runSlots(Cycle& cycle, std::vector<int>& pageList, bool filterPages);
   bool beginSlot(Cycle& cycle, std::vector<int>& pageList, bool filterPages, bool runStart);
   // Begins the plan of the printed page the job passes.
@@ -105,6 +105,8 @@ class PrintJob {
   int row_ = 0;
   int col_ = 0;
   std::int64_t slotsUsed_ = 0;
+  // The page's paper was accepted (no question, or the user's Yes).
+  bool paperAccepted_ = false;
 };
 
 }  // namespace qb::print

@@ -55,17 +55,9 @@ bool pageType(std::string_view type) {
   return type != "application/vnd.cups-command" && type != "application/vnd.cups-raw";
 }
 
-struct RasterType {
-  std::string_view mime;
-  QueueRaster raster;
-};
-constexpr RasterType kRasterTypes[] = {{kCupsRasterFormat, QueueRaster::Cups},
-                                       {kPwgRasterFormat, QueueRaster::Pwg},
-                                       {kAppleRasterFormat, QueueRaster::Apple}};
-
 QueueRaster rasterOf(std::string_view type) {
   for (const RasterType& known : kRasterTypes)
-    if (known.mime == type) return known.raster;
+    if (type == known.mime) return known.raster;
   return QueueRaster::None;
 }
 
