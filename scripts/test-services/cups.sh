@@ -9,10 +9,11 @@
 # daemon stops and its folders go when test.sh ends. When cupsd cannot
 # start, nothing is exported and the CUPS tests skip. The label printers of
 # other kinds (driverless ones, fixed sizes, unusual resolutions) come from
-# other-label-printers.sh.
+# cups/other-label-printers.sh (in a folder of its own: test.sh sources
+# every script of this folder as a service).
 
-# shellcheck source=other-label-printers.sh
-. "$(dirname "${BASH_SOURCE[0]}")/other-label-printers.sh"
+# shellcheck source=cups/other-label-printers.sh
+. "$(dirname "${BASH_SOURCE[0]}")/cups/other-label-printers.sh"
 
 # One queue per run, so that runs in several clones at once keep their own settings.
 qb_cups_queue=QuilbarTestPdf$$

@@ -1,6 +1,6 @@
 // Labels printed with `quilbar -Print <file>` on the label printers of other
 // kinds a user meets, queues of the test run's private cupsd
-// (scripts/test-services/other-label-printers.sh): driverless 203-dpi label
+// (scripts/test-services/cups/other-label-printers.sh): driverless 203-dpi label
 // printers (CUPS's IPP Everywhere printer, added with `lpadmin -m
 // everywhere`) taking PWG raster and Apple raster (URF), CUPS's DYMO driver,
 // which takes its own label sizes only, and CUPS's ZPL driver at 300 x 600

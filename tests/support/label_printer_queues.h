@@ -2,7 +2,7 @@
 // The label-printer queues of the test run's private cupsd
 // (scripts/test-services/cups.sh): each made from one of CUPS's own label
 // printer drivers, writing what the driver sends the printer into a file;
-// and those of other kinds (other-label-printers.sh): driverless printers,
+// and those of other kinds (cups/other-label-printers.sh): driverless printers,
 // which write each job they print into a folder, a driver of fixed sizes
 // and drivers of unusual resolutions.
 
