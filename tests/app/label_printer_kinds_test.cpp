@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QTransform>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -176,6 +177,34 @@ TEST_F(LabelPrinterKindsTest, EverySymbolPrintsItsDotsOnEveryKindOfLabelPrinter)
   for (std::thread& printer : printers) printer.join();
   for (const std::vector<std::string>& queueFailures : failures)
     for (const std::string& failure : queueFailures) ADD_FAILURE() << failure;
+}
+
+// A label across the roll (横向) on a printer of 300 dots across its head
+// and 600 down the feed: the label is turned onto the paper, each of its
+// axes drawn at the printer's dots along the paper's axis it lies on, and
+// the pixel driver's dots are the head's, so that every module is whole
+// dots either way.
+TEST_F(LabelPrinterKindsTest, ALandscapeLabelOnAPrinterOfTwoResolutionsKeepsItsDots) {
+  const LabelQueue queue = qb::test::otherLabelQueue("Zpl300x600");
+  document::LabelDocument doc = ptest::symbolPairLabel({10, true, 300, 110, 70});
+  doc.labelSettings.orientation = 1;
+  const qb::apptest::ProgramRun run = printingTo(queue.name)->printMode(saved(doc, "landscape.qbx"));
+  ASSERT_EQ(run.exitCode, qb::print::kPrintedExit) << run.standardError.toStdString();
+  EXPECT_TRUE(run.standardError.isEmpty()) << run.standardError.toStdString();
+  const qb::test::PrintedDots dots = qb::test::readLabelPrinterOutput(qb::test::takeDeviceOutput(queue));
+  ASSERT_EQ(dots.labels.size(), 1u) << dots.error;
+  // 70 mm across the head at 300 dpi (whole bytes), 110 mm down at 600.
+  EXPECT_NEAR(dots.labels.front().width(), dotsOf(70, 300), 8);
+  EXPECT_NEAR(dots.labels.front().height(), dotsOf(110, 600), 1);
+  // Turned upright, the label's width lies at 600 dpi: every other column.
+  const QImage upright = dots.labels.front().transformed(QTransform().rotate(90));
+  QImage label(upright.width() / 2, upright.height(), QImage::Format_Grayscale8);
+  for (int y = 0; y < label.height(); ++y)
+    for (int x = 0; x < label.width(); ++x) label.scanLine(y)[x] = upright.constScanLine(y)[2 * x];
+  for (const ptest::SymbolCheck& check : ptest::checkSymbols(label, doc, 300, ptest::pairSymbols())) {
+    EXPECT_TRUE(check.decoded) << check.name << ": " << check.text;
+    EXPECT_EQ(check.widths, "") << check.name;
+  }
 }
 
 // A page that no paper of the printer holds goes nowhere without a word:

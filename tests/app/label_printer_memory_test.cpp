@@ -1,9 +1,12 @@
 // What a label printer's page costs `quilbar -Print`: the label, not the
 // driver's page, decides the raster, and whatever the page's size the job
 // holds no more than a band of it. Each label prints on a queue of the test
-// run's private cupsd (scripts/test-services/cups.sh), its dots read back
-// from the device, and the job's peak memory is measured against the same
-// program printing a small label to a ZPL queue of the same resolution.
+// run's private cupsd (scripts/test-services/cups.sh) that no other test
+// prints to (tests print side by side), CUPS's ZPL driver at 600 dpi for
+// pages a metre wide and at 203 dpi with one paper of 5000 x 5000 pt; its
+// dots are read back from the device, and the job's peak memory is
+// measured against the same program printing a small label to the 600-dpi
+// queue.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -46,8 +49,6 @@ class LabelPrinterMemoryTest : public ::testing::Test {
         GTEST_SKIP() << "no label printer " << name
                      << ": the private cupsd of scripts/test-services/cups.sh did not make it (run the tests "
                         "through ./test.sh; it needs cups-ppdc)";
-    if (qb::test::labelQueue("Zpl", 203).name.empty() || qb::test::labelQueue("Zpl", 600).name.empty())
-      GTEST_SKIP() << "no ZPL label printers of 203 and 600 dpi";
   }
   std::string saved(document::LabelDocument doc, const std::string& name) {
     const std::string path = (fs::path(labels.path().toStdString()) / name).string();
@@ -61,8 +62,9 @@ class LabelPrinterMemoryTest : public ::testing::Test {
     program.setEnvironment("LPDEST", queue);
     return program.printMode(label);
   }
-  // The peak of printing the small pair label to `queue`.
-  long floorKb(const LabelQueue& queue) {
+  // The peak of printing the small pair label to the 600-dpi queue.
+  long floorKb() {
+    const LabelQueue queue = qb::test::otherLabelQueue("ZplWide600");
     const qb::apptest::ProgramRun run = print(queue.name, saved(ptest::symbolPairLabel({}), "floor.qbx"));
     EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << run.standardError.toStdString();
     qb::test::takeDeviceOutput(queue);
@@ -91,15 +93,15 @@ class LabelPrinterMemoryTest : public ::testing::Test {
 // The user keeps a paper of 2 x 2 m for the queue (lpoptions
 // PageSize=Custom.2000x2000mm): the job's label keeps its own size.
 TEST_F(LabelPrinterMemoryTest, TheUsersDefaultPaperDecidesNoJobsPage) {
-  const LabelQueue zpl203 = qb::test::labelQueue("Zpl", 203);
-  const long floor = floorKb(zpl203);
+  const LabelQueue queue = qb::test::otherLabelQueue("ZplWide600");
+  const long floor = floorKb();
   fs::create_directories(fs::path(home.path().toStdString()) / ".cups");
   std::ofstream(fs::path(home.path().toStdString()) / ".cups" / "lpoptions")
-      << "Dest " << zpl203.name << " PageSize=Custom.2000x2000mm\n";
-  const document::LabelDocument doc = ptest::symbolPairLabel({10, true, 203});
-  const qb::apptest::ProgramRun run = print(zpl203.name, saved(doc, "custom.qbx"));
+      << "Dest " << queue.name << " PageSize=Custom.2000x2000mm\n";
+  const document::LabelDocument doc = ptest::symbolPairLabel({10, true, 600});
+  const qb::apptest::ProgramRun run = print(queue.name, saved(doc, "custom.qbx"));
   ASSERT_EQ(run.exitCode, qb::print::kPrintedExit) << run.standardError.toStdString();
-  expectPrinted(zpl203, doc, 57.15, 101.6);
+  expectPrinted(queue, doc, 57.15, 101.6);
   EXPECT_LE(run.peakResidentKb, floor + kBudgetAboveFloorKb) << "floor " << floor << " KB";
 }
 
@@ -119,8 +121,7 @@ TEST_F(LabelPrinterMemoryTest, APageOfAnySizePrintsWithinABudget) {
   for (const Row& row : rows) {
     SCOPED_TRACE("line " + std::to_string(row.line));
     const LabelQueue queue = qb::test::otherLabelQueue(row.queue);
-    // The floor on CUPS's own ZPL driver at the same resolution.
-    const long floor = floorKb(qb::test::labelQueue("Zpl", queue.dpi));
+    const long floor = floorKb();
     const document::LabelDocument doc =
         ptest::symbolPairLabel({10, row.pixelDriver, row.pixelDriver ? queue.dpi : 0, row.width, row.height});
     const qb::apptest::ProgramRun run = print(queue.name, saved(doc, "large.qbx"));

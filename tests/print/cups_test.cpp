@@ -294,10 +294,11 @@ TEST(PrintCups, AJobThatCannotBeWrittenWholeFailsAndLeavesNothing) {
 // earlier call left), nothing is left behind, and no PDF goes to the queue
 // in its place.
 TEST(PrintCups, ARasterJobThatCannotBeWrittenFailsWithItsReasonAndSendsNoPdf) {
-  const ::qb::test::LabelQueue zpl203 = ::qb::test::labelQueue("Zpl", 203);
+  // A queue of this test's own: the others print side by side.
+  const ::qb::test::LabelQueue zpl203 = ::qb::test::otherLabelQueue("ZplDisk203");
   if (zpl203.name.empty())
-    GTEST_SKIP() << "no label printers: the private cupsd of scripts/test-services/cups.sh did not start "
-                    "(run the tests through ./test.sh)";
+    GTEST_SKIP() << "no label printer ZplDisk203: the private cupsd of scripts/test-services/cups.sh did not "
+                    "start (run the tests through ./test.sh)";
   ::qb::test::SmallFileSystem disk(1 << 20);
   if (!disk.mounted()) GTEST_SKIP() << disk.refusal();
   ASSERT_TRUE(disk.fillLeaving(4096));

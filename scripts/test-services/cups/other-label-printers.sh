@@ -8,6 +8,9 @@
 #    everywhere). ippeveprinter needs a D-Bus system bus for its Avahi client
 #    even with its advertising off: it gets a private one, with no Avahi on it;
 #  - CUPS's DYMO driver (fixed label sizes only), its default paper left;
+#  - CUPS's ZPL driver at 203 dpi once more, for the one test that fills
+#    the disk under a job (tests print side by side: each queue has its
+#    tests of its own);
 #  - CUPS's ZPL driver at 300 x 600 dpi and at 406 dpi, one whose only
 #    paper is a page of 5000 x 5000 pt and one at 600 dpi for pages a metre
 #    wide (label-printers.drv, compiled with ppdc).
@@ -119,6 +122,10 @@ qb_add_other_label_printers() {
   if lpadmin -p Dymo300 -E -v "file:$QB_CUPS_DIR/dots/Dymo300.dots" -m drv:///sample.drv/dymo.ppd \
       -o Resolution=300dpi >/dev/null 2>&1 </dev/null; then
     list="$list Dymo300:300:$QB_CUPS_DIR/dots/Dymo300.dots"
+  fi
+  if lpadmin -p ZplDisk203 -E -v "file:$QB_CUPS_DIR/dots/ZplDisk203.dots" -m drv:///sample.drv/zebra.ppd \
+      -o Resolution=203dpi >/dev/null 2>&1 </dev/null; then
+    list="$list ZplDisk203:203:$QB_CUPS_DIR/dots/ZplDisk203.dots"
   fi
   made=$QB_CUPS_DIR/made-ppds
   if command -v ppdc >/dev/null 2>&1 &&

@@ -101,6 +101,9 @@ class PrintJob {
   const std::string& error() const { return error_; }
   int pagesPrinted() const { return pages_; }
   const DeviceCaps& pageCaps() const { return caps_; }
+  // The printer's resolution across its paper (a raster queue's across the
+  // head, whichever way the sheet lies on it), as the started job prints.
+  int printerDpi() const { return driverPages_ ? driverPages_->format().dpiX : caps_.logPixelsX; }
 
  private:
   bool fail(std::string message);

@@ -315,7 +315,7 @@ void PrinterOutput::removePartialFile() {
   pendingFile_.clear();
 }
 
-int PrinterOutput::documentDpi() const { return job_ ? job_->pageCaps().logPixelsX : 0; }
+int PrinterOutput::documentDpi() const { return job_ ? job_->printerDpi() : 0; }
 
 std::string PrinterOutput::printerName() const {
   return options_.printerName.empty() ? getDefaultPrinterName() : options_.printerName;
