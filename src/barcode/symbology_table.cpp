@@ -362,4 +362,32 @@ bool isItf14Symbol(Symbology code) { return hasSymbologyFlag(code, kItf14); }
 bool choosesCheckMethod(Symbology code) { return hasSymbologyFlag(code, kCheckMethodChoice); }
 bool choosesCode128Set(Symbology code) { return hasSymbologyFlag(code, kCode128SetChoice); }
 
+bool serialCountsInDigits(Symbology code) {
+  static constexpr Symbology kCodes[] = {Symbology::Interleaved2of5,
+                                         Symbology::Industrial2of5,
+                                         Symbology::Matrix2of5,
+                                         Symbology::Code128C,
+                                         Symbology::MsiPlessey,
+                                         Symbology::Postnet,
+                                         Symbology::Codabar,
+                                         Symbology::Ean8,
+                                         Symbology::Ean13,
+                                         Symbology::UpcA,
+                                         Symbology::UpcE,
+                                         Symbology::UpcE1,
+                                         Symbology::AddOn2,
+                                         Symbology::AddOn5,
+                                         Symbology::Gs1128C,
+                                         Symbology::Supervision,
+                                         Symbology::Itf14,
+                                         Symbology::Sscc18,
+                                         Symbology::Ean14,
+                                         Symbology::Scc14Itf,
+                                         Symbology::Scc14Gs1128,
+                                         Symbology::DrugSupervision,
+                                         Symbology::Postal,
+                                         Symbology::Code11};
+  return std::find(std::begin(kCodes), std::end(kCodes), code) != std::end(kCodes);
+}
+
 }  // namespace qb::barcode

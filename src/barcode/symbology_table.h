@@ -118,6 +118,11 @@ bool choosesCheckMethod(Symbology code);
 // between sets A and B.
 bool choosesCode128Set(Symbology code);
 
+// The linear codes whose serial numbers count in the decimal digits only,
+// in their style and in a custom code table: those whose data is digits
+// (Codabar's, SCC-14's and Code 11's too), and the mail barcode.
+bool serialCountsInDigits(Symbology code);
+
 // The add-on of the EAN/UPC option "add-on length": 28 (two digits) for 0, 29
 // (five digits) for any other value.
 Symbology addOnSymbology(int addOnLength);

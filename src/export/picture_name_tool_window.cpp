@@ -131,6 +131,7 @@ void PictureNameToolWindow::buildControls() {
   buttons->addWidget(quit);
 
   grid_ = named(new QTableWidget(0, 2, this), names::高级表格1);
+  grid_->setAccessibleName(u("图片文件列表"));
   grid_->setHorizontalHeaderLabels(
       {platform::toQString(uiText("序号")), u(" ") + platform::toQString(listHeader())});
   grid_->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignCenter);

@@ -156,7 +156,12 @@ OpenResult readLabelImage(std::string_view image, LabelDocument& document, const
 OpenResult openLabelFile(std::string& path, LabelDocument& document, const OpenOptions& options) {
   if (!endsWithLabelExtension(path)) path += ".qbx";
   const std::string image = readWholeFile(path).value_or(std::string());
-  return Opening(image, options, path).run(document);
+  OpenResult result = Opening(image, options, path).run(document);
+  // The path the file holds is where it was saved, perhaps on another
+  // machine: the relative paths it names (data files, pictures, header
+  // files) lie beside the file just read.
+  if (result.opened) document.currentFilePath = path;
+  return result;
 }
 
 }  // namespace qb::file

@@ -60,7 +60,7 @@ bool isFramedLabelImage(std::string_view image);
 bool endsWithLabelExtension(std::string_view path);
 
 // Adds ".qbx" to `path` when it does not end so (in any letter case), then
-// reads that file into `document`.
+// reads that file into `document`, whose file path becomes `path`.
 OpenResult openLabelFile(std::string& path, document::LabelDocument& document, const OpenOptions& options);
 
 // Reads a file image already in memory.

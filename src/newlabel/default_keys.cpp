@@ -5,6 +5,7 @@
 #include "newlabel/paper_tables.h"
 #include "platform/numbers.h"
 #include "platform/settings_table.h"
+#include "print/windows/new_label_defaults.h"
 
 namespace qb::newlabel {
 namespace {
@@ -14,17 +15,14 @@ using platform::Setting;
 
 void put(const Setting& setting, const std::string& value) { platform::storeSetting(setting, value); }
 
-std::string get(const Setting& setting) { return platform::settingText(setting); }
-
-int getInteger(const Setting& setting) { return platform::truncToInt(platform::leadingNumber(get(setting))); }
+int integer(const std::string& text) { return platform::truncToInt(platform::leadingNumber(text)); }
 
 // A stored item index the combo cannot show selects nothing.
 int itemOrNone(int item, size_t count) { return item >= 0 && item < static_cast<int>(count) ? item : -1; }
 
-int storedResolutionItem(int printerDpi) {
-  const std::string stored = get(key::kNewResolutionItem);
+int storedResolutionItem(const std::string& stored, int printerDpi) {
   if (stored == "-1") return classifyPrinterDpi(printerDpi);
-  return itemOrNone(getInteger(key::kNewResolutionItem), resolutionItems().size());
+  return itemOrNone(integer(stored), resolutionItems().size());
 }
 
 }  // namespace
@@ -56,32 +54,34 @@ void writeNewLabelDefaults(const NewLabelFields& f) {
 }
 
 void loadNewLabelDefaults(NewLabelFields& f, int printerDpi) {
-  f.noWindowAtStart = platform::settingFlag(key::kNoWindowAtStart);
-  f.paperItem = itemOrNone(getInteger(key::kNewPaperItem), paperItems().size());
-  f.paperWidth = get(key::kNewPaperWidth);
-  f.paperHeight = get(key::kNewPaperHeight);
-  f.portrait = get(key::kNewOrientation) == "0";
-  f.topMargin = get(key::kNewTopMargin);
-  f.leftMargin = get(key::kNewLeftMargin);
-  f.columnByColumn = get(key::kNewArrangement) != "0";
-  f.mirror = platform::settingFlag(key::kNewMirror);
-  f.ordinaryPrinter = get(key::kNewPrinterKind) == "0";
+  const print::StoredNewLabel stored = print::readStoredNewLabel();
+  f.noWindowAtStart = stored.noWindowAtStart;
+  f.paperItem = itemOrNone(integer(stored.paperItem), paperItems().size());
+  f.paperWidth = stored.paperWidth;
+  f.paperHeight = stored.paperHeight;
+  f.portrait = stored.orientation == "0";
+  f.topMargin = stored.topMargin;
+  f.leftMargin = stored.leftMargin;
+  f.columnByColumn = stored.arrangement != "0";
+  f.mirror = stored.mirror;
+  f.ordinaryPrinter = stored.printerKind == "0";
   // A label printer's roll runs upright.
   if (!f.ordinaryPrinter) f.portrait = true;
-  f.pixelDriver = platform::settingFlag(key::kNewPixelDriver);
-  f.resolutionItem = f.pixelDriver ? storedResolutionItem(printerDpi) : classifyPrinterDpi(printerDpi);
-  f.labelWidth = get(key::kNewLabelWidth);
-  f.labelHeight = get(key::kNewLabelHeight);
-  f.horizontalGap = get(key::kNewHorizontalGap);
-  f.verticalGap = get(key::kNewVerticalGap);
-  f.columns = get(key::kNewColumns);
-  f.rows = get(key::kNewRows);
-  f.autoFit = platform::settingFlag(key::kNewAutoFit);
+  f.pixelDriver = stored.pixelDriver;
+  f.resolutionItem = f.pixelDriver ? storedResolutionItem(stored.resolutionItem, printerDpi)
+                                   : classifyPrinterDpi(printerDpi);
+  f.labelWidth = stored.labelWidth;
+  f.labelHeight = stored.labelHeight;
+  f.horizontalGap = stored.horizontalGap;
+  f.verticalGap = stored.verticalGap;
+  f.columns = stored.columns;
+  f.rows = stored.rows;
+  f.autoFit = stored.autoFit;
   // A roll holds one row.
   if (!f.ordinaryPrinter) f.rows = std::string(1, '1');
-  const int shape = getInteger(key::kNewShape);
+  const int shape = integer(stored.shape);
   f.shape = shape >= 0 && shape <= 3 ? shape : kNoShape;
-  if (f.shape == 2) f.cornerSize = get(key::kNewCornerSize);
+  if (f.shape == 2) f.cornerSize = stored.cornerSize;
 }
 
 }  // namespace qb::newlabel

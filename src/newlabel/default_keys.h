@@ -1,8 +1,8 @@
 #pragma once
 // The new-label defaults of the settings file as the new-label window
 // stores and shows them: [Open] newfiles and the [Newsice] keys, box texts
-// kept exactly as typed. The start-up label reads the same keys with
-// defaults of its own (startup_label.h).
+// kept exactly as typed, read where the start-up label reads them
+// (print/windows/new_label_defaults.h).
 
 #include "newlabel/new_label_fields.h"
 

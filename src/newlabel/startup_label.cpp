@@ -4,18 +4,16 @@
 #include "editor/panel/page_tables.h"
 #include "newlabel/label_header.h"
 #include "platform/numbers.h"
-#include "platform/settings_table.h"
 #include "print/windows/new_label_defaults.h"
 
 namespace qb::newlabel {
 namespace {
 
-namespace key = platform::setting;
 constexpr int kNoTexture = 1;
 
-double number(const platform::Setting& setting) { return platform::settingNumber(setting); }
+double number(const std::string& text) { return platform::leadingNumber(text); }
 
-int integer(const platform::Setting& setting) { return platform::truncToInt(number(setting)); }
+int integer(const std::string& text) { return platform::truncToInt(number(text)); }
 
 // The texture stored as the item index of the panel's texture combo; an
 // index the combo does not hold counts as its first item, no texture.
@@ -27,15 +25,17 @@ int textureOfItem(int item) {
 
 }  // namespace
 
-document::LabelPage labelPageFromDefaults() {
+document::LabelPage labelPageFromDefaults() { return labelPageFromDefaults(print::readStoredNewLabel()); }
+
+document::LabelPage labelPageFromDefaults(const print::StoredNewLabel& stored) {
   document::LabelPage page;
-  page.width = static_cast<float>(number(key::kNewLabelWidth));
-  page.height = static_cast<float>(number(key::kNewLabelHeight));
-  page.shape = integer(key::kNewShape);
-  page.cornerSize = static_cast<float>(number(key::kNewCornerSize.alternate()));
-  page.backgroundColour = integer(key::kNewBackgroundColour);
-  page.texture = textureOfItem(integer(key::kNewTextureItem));
-  const int textureColour = integer(key::kNewTextureColour);
+  page.width = static_cast<float>(number(stored.labelWidth));
+  page.height = static_cast<float>(number(stored.labelHeight));
+  page.shape = integer(stored.shape);
+  page.cornerSize = static_cast<float>(number(stored.withoutWindow.cornerSize));
+  page.backgroundColour = integer(stored.backgroundColour);
+  page.texture = textureOfItem(integer(stored.textureItem));
+  const int textureColour = integer(stored.textureColour);
   page.textureColour = page.texture == kNoTexture ? document::kNoColour : textureColour;
   return page;
 }
@@ -43,9 +43,10 @@ document::LabelPage labelPageFromDefaults() {
 void newLabelFromDefaults(render::DesignContext& design, NewLabelHost& host,
                           const print::DriverHooks& driver) {
   document::LabelDocument& document = design.document();
-  document::LabelPage page = labelPageFromDefaults();
+  const print::StoredNewLabel stored = print::readStoredNewLabel();
+  document::LabelPage page = labelPageFromDefaults(stored);
   host.setWindowUpdates(false);
-  print::newLabelFromDefaults(design, driver);
+  print::newLabelFromDefaults(design, stored, driver);
   // The canvas view draws nothing while no label is open.
   document.documentOpen = 1;
   document.labelPage = page;

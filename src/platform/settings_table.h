@@ -71,10 +71,11 @@ inline constexpr Setting kQueryTimeout{"Database", "QueryTimeout", Number, "60"}
 inline constexpr Setting kQueryResultLimit{"Database", "QueryResultLimit", Number, "256"};  // MiB
 inline constexpr Setting kTextLineLimit{"Database", "TextLineLimit", Number, "1024"};       // KiB
 
-// The new-label window's defaults, [Newsice]. Two readers take them: the
-// window, which shows a missing key with the default, and the label made
-// from them without the window (the label at start-up and 新建), which takes
-// the alternate where a row has one: that label gets a top margin of 4 mm, a
+// The new-label window's defaults, [Newsice], read in one place
+// (print/windows/new_label_defaults.h) for two users: the window, which
+// shows a missing key with the default, and the label made from them
+// without the window (the label at start-up and 新建), which takes the
+// alternate where a row has one: that label gets a top margin of 4 mm, a
 // left margin of 5 mm and a corner of 5.5 mm whatever the shape, while the
 // window shows "0.00", "0.00" and "20" (the corner only for a rounded
 // rectangle). Both are the program's behaviour, so the row keeps both.

@@ -133,4 +133,49 @@ TEST_F(AccessSourceWindowTest, TheEndBoundIsNeverCarriedFromAnEarlierOpening) {
   EXPECT_EQ(child<QLineEdit>(window, qb::app::data_source_window_access::结束Access)->text(), u("0"));
 }
 
+// A file that is no database, chosen with 浏览...: the window connects at
+// once and says why it found no table, the reader's reason beside the
+// failure; 确定 then says it again and stays, storing nothing.
+TEST_F(AccessSourceWindowTest, AFileThatIsNoDatabaseSaysWhyAndOkStoresNothing) {
+  std::string jetOnly(4096, '\0');
+  jetOnly.replace(4, 15, "Standard Jet DB");
+  const struct {
+    const char* file;
+    std::string bytes;
+    const char* reason;
+  } cases[] = {
+      {"goods.mdb", "code,name\r\nA01,apple\r\n", "the file is no Access database (it does not begin as"},
+      {"empty.accdb", "", "the file is empty"},
+      {"short.mdb", "Standard", "the file is no Access database (too short)"},
+      {"pages.mdb", jetOnly, "the Access database's list of tables does not read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    useSource({});
+    dialogs_ = {};
+    const std::string path = writeFile(c.file, c.bytes);
+    app::AccessSourceWindow window(qb::app::labelDocument());
+    dialogs_.answerFile(qb::platform::toQString(path));
+    QTest::mouseClick(child<QPushButton>(window, qb::app::data_source_window_access::access按钮1),
+                      Qt::LeftButton);
+    EXPECT_EQ(statusText(window, qb::app::data_source_window_access::ACCESS状态条), u(" 数据库连接失败！"));
+    const QList<QLabel*> parts =
+        child<QWidget>(window, qb::app::data_source_window_access::ACCESS状态条)->findChildren<QLabel*>();
+    ASSERT_EQ(parts.size(), 3);
+    EXPECT_TRUE(parts[2]->text().startsWith(u(c.reason))) << parts[2]->text().toStdString();
+    EXPECT_FALSE(parts[2]->isHidden());
+    EXPECT_EQ(child<QListWidget>(window, qb::app::data_source_window_access::表名列表框)->count(), 0);
+    EXPECT_TRUE(dialogs_.messages().empty());
+
+    window.confirm();
+    ASSERT_EQ(dialogs_.messages().size(), 1u);
+    EXPECT_TRUE(dialogs_.messages()[0].text.startsWith(u("数据库连接失败！\n") + u(c.reason)))
+        << dialogs_.messages()[0].text.toStdString();
+    EXPECT_EQ(dialogs_.messages()[0].icon, qb::platform::MessageIcon::Stop);
+    EXPECT_NE(window.result(), QDialog::Accepted);
+    EXPECT_EQ(storedDefinition().kind, 0);
+    EXPECT_TRUE(storedDefinition().access.path.empty());
+  }
+}
+
 }  // namespace

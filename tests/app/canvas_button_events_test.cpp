@@ -402,6 +402,65 @@ TEST_F(CanvasButtonsTest, TheMenuKeyAndShiftF10PopUpTheMenuOfTheCurrentObject) {
   EXPECT_EQ(snapshots(), before);
 }
 
+// Whether a screen reader that walks the accessibility tree down from the
+// main window meets `menu`, and the captions it reads of its entries.
+bool walkFinds(QAccessibleInterface* node, QMenu* menu, QStringList& entries, int depth = 0) {
+  if (!node || depth > 40) return false;
+  if (node->object() == menu) {
+    for (int i = 0; i < node->childCount(); ++i)
+      if (QAccessibleInterface* entry = node->child(i); entry && !entry->state().invisible)
+        entries << entry->text(QAccessible::Name);
+    return true;
+  }
+  for (int i = 0; i < node->childCount(); ++i)
+    if (walkFinds(node->child(i), menu, entries, depth + 1)) return true;
+  return false;
+}
+
+// Every menu the canvas pops up with the right button, on the page, an
+// object, a paragraph and inside the open in-place editor, is in the tree
+// while it is open, with its entries' captions, and leaves it when it closes.
+TEST_F(CanvasButtonsTest, EveryRightButtonMenuIsInTheAccessibilityTreeWhileOpen) {
+  const auto inEditor = [this] {
+    doubleClick(at(3000, 4000));
+    QWidget* area = window->control<QTextEdit>(qb::app::main_window::文字编辑框)->viewport();
+    const QPoint inside = area->rect().center();
+    QTest::mousePress(area, Qt::RightButton, {}, inside);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, inside, area->mapToGlobal(inside));
+    QApplication::sendEvent(area, &request);
+    QTest::mouseRelease(area, Qt::RightButton, {}, inside);
+  };
+  const struct {
+    const char* where;
+    std::function<void()> click;
+    const char* menu;
+    const char* firstEntry;
+  } rows[] = {
+      {"the empty page", [this] { rightClick(at(9000, 500)); }, "右键页面", "打印设置(U)"},
+      {"a box", [this] { rightClick(at(2000, 2000)); }, "右键图形", "设置图层别名"},
+      {"a paragraph", [this] { rightClick(at(3000, 4000)); }, "文字2", nullptr},
+      {"the in-place editor", inEditor, "文字1", nullptr},
+  };
+  QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window.get());
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.where);
+    row.click();
+    QApplication::processEvents();
+    QMenu* menu = popup(row.menu);
+    ASSERT_TRUE(menu->isVisible());
+    QStringList entries;
+    EXPECT_TRUE(walkFinds(root, menu, entries));
+    EXPECT_FALSE(entries.isEmpty());
+    if (row.firstEntry) {
+      EXPECT_TRUE(entries.contains(u(row.firstEntry))) << entries.join(u("|")).toStdString();
+    }
+    menu->hide();
+    QApplication::processEvents();
+    QStringList none;
+    EXPECT_FALSE(walkFinds(root, menu, none)) << "a closed menu leaves the tree";
+  }
+}
+
 TEST_F(CanvasButtonsTest, AMultiSelectionsMenuHidesTheAliasUntilItCloses) {
   doc().selection = {1, 3};
   rightClick(at(2000, 2000));  // on a member: the selection stays

@@ -435,6 +435,35 @@ TEST_F(PanelBindingsTest, EveryRowOfTheEanUpcGroupGoesInAndComesBack) {
     EXPECT_TRUE(walked.count(row.member)) << row.member << " is not offered";
 }
 
+// An EAN-13's module width typed in 窄单元x值(mil) moves 缩放系数 to the
+// magnification of that width, "Auto" for a width of none, whichever tab
+// of the page is in front: the width belongs to the EAN/UPC options.
+TEST_F(PanelBindingsTest, AnEanModuleWidthMovesTheMagnificationWhicheverTabIsInFront) {
+  chooseTool(qb::render::drawTool(ObjectType::Barcode));
+  drag(at(500, 500), at(3000, 1500));
+  const int barcode = objects();
+  qb::apptest::pickItem(window(), e::panel::条码类型组合框, QStringLiteral("EAN-13/JAN-13"));
+  auto* tabs = window().control<QTabWidget>(e::panel::条码选择夹);
+  auto* magnification = window().control<QComboBox>(e::panel::条码缩放组合框);
+  ASSERT_TRUE(tabs && magnification);
+  const struct {
+    const char* width;
+    const char* shown;
+  } widths[] = {{"20.786", "1.60"}, {"15.591", "1.20"}, {"15", "Auto"}, {"10.393", "0.80"}};
+  for (int tab : {0, 2}) {
+    for (const auto& w : widths) {
+      SCOPED_TRACE(std::string(w.width) + (tab == 0 ? " with EAN-13 in front" : " with 其他类型 in front"));
+      qb::apptest::pickItem(magnification, QStringLiteral("1.00"));
+      QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
+      ASSERT_EQ(tabs->currentIndex(), tab);
+      qb::apptest::typeKeysInto(window(), e::panel::条码窄单元值, QString::fromLatin1(w.width));
+      QTest::keyClick(window().control<QWidget>(e::panel::条码窄单元值), Qt::Key_Return);
+      EXPECT_FLOAT_EQ(object(barcode).barcode().options.moduleWidth, std::stof(w.width));
+      EXPECT_EQ(magnification->currentText(), QString::fromLatin1(w.shown));
+    }
+  }
+}
+
 // The barcode's text gap is shown with two decimals once Enter is pressed,
 // and what is stored is the number as the box shows it.
 TEST_F(PanelBindingsTest, TheBarcodeTextGapIsStoredAsItsBoxShowsIt) {

@@ -100,34 +100,8 @@ class RoadTest : public StartedProgramTest {
   // The wizard of the 数据库 page, which makes a text-file source of `csv`
   // and binds the object named `objectName` to the file's field `field`.
   void bindThroughTheWizard(const fs::path& csv, const std::string& objectName, int field) {
-    auto* panel = platform::findControl<QTabWidget>(window(), editor::main_window::总选择夹);
-    QTest::mouseClick(panel->tabBar(), Qt::LeftButton, {}, panel->tabBar()->tabRect(1).center());
-    const QString path = QString::fromStdString(csv.string());
-    const QString bound = QString::fromStdString(platform::gbkToUtf8(objectName));
-    whenModalOpens(u("数据源创建向导"), [path, bound, field](QWidget& wizard) {
-      // The text-file window: the file typed in, cut at commas, confirmed.
-      whenModalOpens(u("数据源窗口_文本文件(*.txt;*.csv)"), [path](QWidget& text) {
-        typeKeysInto(text, qb::app::source_window::文件名编辑框, path);
-        clickNamed(text, qb::app::import_settings_pickers::逗号单选框3);
-        screenshot(text, "road_text_source_window");
-        clickButton(text, qb::app::source_window::确认);
-      });
-      clickButton(wizard, qb::app::data_source_wizard::下一步);
-      auto* objects = platform::findControl<QListWidget>(wizard, app::data_source_wizard::图形列表框);
-      auto* fields = platform::findControl<QListWidget>(wizard, app::data_source_wizard::字段列表框);
-      const QList<QListWidgetItem*> found = objects->findItems(bound, Qt::MatchExactly);
-      ASSERT_EQ(found.size(), 1) << bound.toStdString();
-      QTest::mouseClick(objects->viewport(), Qt::LeftButton, {}, objects->visualItemRect(found[0]).center());
-      ASSERT_GE(fields->count(), field);
-      QListWidgetItem* chosen = fields->item(field - 1);
-      QTest::mouseClick(fields->viewport(), Qt::LeftButton, {}, fields->visualItemRect(chosen).center());
-      QTest::keyClick(fields->viewport(), Qt::Key_Space);
-      EXPECT_EQ(chosen->checkState(), Qt::Checked);
-      screenshot(wizard, "road_wizard_binding");
-      clickButton(wizard, qb::app::data_source_wizard::下一步);
-    });
-    clickNamed(window(), qb::app::main_window::新建数据源按钮);
-    QTest::mouseClick(panel->tabBar(), Qt::LeftButton, {}, panel->tabBar()->tabRect(0).center());
+    makeCsvSourceInTheWizard(window(), csv, QString::fromStdString(platform::gbkToUtf8(objectName)), field,
+                             "road");
   }
   const document::LayerEntry* sourceEntry() {
     for (const document::LayerEntry& e : doc().objectList)

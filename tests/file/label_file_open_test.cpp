@@ -1,11 +1,16 @@
 // Opening label files: the refusals, which leave the caller's document as it
 // was, the password, and the values the reader settles while reading.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "document/object_names.h"
 #include "file/codec_buffer.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "support/label_fixtures.h"
 
@@ -303,6 +308,45 @@ TEST(LabelFileOpen, BarcodesOfAnyCodeAreWrittenAndReadBackAsStored) {
     EXPECT_EQ(read.objectList[0].object.barcode().symbology, barcode::symbologyOfCode(code));
     EXPECT_EQ(read.objectList[0].object.barcode().data, "12345") << code;
   }
+}
+
+// A label saved in one folder and copied with its data file to another
+// (a shared folder, another machine) names its file by where it was saved;
+// opened where it now lies, the data file it names relative to itself is
+// the one beside it, however the label is named.
+TEST(LabelFileOpen, AnOpenedLabelsRelativeFilesLieBesideTheFileRead) {
+  namespace fs = std::filesystem;
+  // Each process a folder of its own: the comma-locale run may run beside.
+  const fs::path folder = fs::path(::testing::TempDir()) / ("moved-label-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder / "sub");
+  LayerEntry source = testing::objectOf(ObjectType::DataSource, 1);
+  source.object.dataSource().kind = std::int32_t(DataSourceKind::TextFile);
+  source.object.dataSource().textFile.path = "goods.csv";
+  LabelDocument saved = testing::documentWith({source});
+  saved.currentFilePath = "/where/it/was/saved/job.qbx";
+  std::ofstream(folder / "sub" / "job.qbx", std::ios::binary) << imageOf(saved);
+  fs::current_path(folder);
+  const struct {
+    const char* name;
+    std::string path;
+    std::string opened;  // the file path the document holds afterwards
+  } rows[] = {
+      {"absolute", (folder / "sub" / "job.qbx").string(), (folder / "sub" / "job.qbx").string()},
+      {"without its extension", (folder / "sub" / "job").string(), (folder / "sub" / "job.qbx").string()},
+      {"relative to the working folder", "sub/job.qbx", "sub/job.qbx"},
+  };
+  for (const auto& row : rows) {
+    LabelDocument document;
+    std::string path = row.path;
+    ASSERT_TRUE(openLabelFile(path, document, {}).opened) << row.name;
+    EXPECT_EQ(document.currentFilePath, row.opened) << row.name;
+    const std::string csv = platform::resolveStoredPath(
+        document.objectList.at(0).object.dataSource().textFile.path, document.currentFilePath);
+    EXPECT_EQ(fs::weakly_canonical(csv), folder / "sub" / "goods.csv") << row.name;
+  }
+  fs::current_path(::testing::TempDir());
+  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -3,38 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "platform/print/print_job.h"
 #include "platform/print/printer.h"
+#include "support/pdf_info.h"
 
 namespace qb::platform::gdi {
 namespace {
 
-struct PdfInfo {
-  bool ran = false;
-  int pages = 0;
-  double width = 0, height = 0;  // points
-};
-
-PdfInfo pdfInfo(const QString& path) {
-  QProcess p;
-  p.start("pdfinfo", {path});
-  PdfInfo info;
-  if (!p.waitForStarted() || !p.waitForFinished()) return info;
-  info.ran = true;
-  const QString out = QString::fromUtf8(p.readAllStandardOutput());
-  auto pages = QRegularExpression("Pages:\\s+(\\d+)").match(out);
-  if (pages.hasMatch()) info.pages = pages.captured(1).toInt();
-  auto size = QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+) pts").match(out);
-  if (size.hasMatch()) {
-    info.width = size.captured(1).toDouble();
-    info.height = size.captured(2).toDouble();
-  }
-  return info;
-}
+using qb::test::PdfInfo;
+using qb::test::pdfInfo;
 
 TEST(Printer, BuiltInPdfPrinterIsAlwaysListed) {
   auto printers = installedPrinters();
@@ -79,7 +58,7 @@ TEST(Printer, PdfJobHasTheRequestedPageSizeAndPages) {
   EXPECT_EQ(job.state(), PrintJobState::Finished);
   EXPECT_EQ(job.dc(), nullptr);
   EXPECT_EQ(job.pagesPrinted(), 2);
-  PdfInfo info = pdfInfo(dir.filePath("labels.pdf"));
+  PdfInfo info = pdfInfo(dir.filePath("labels.pdf").toStdString());
   if (!info.ran) GTEST_SKIP() << "pdfinfo is not installed";
   EXPECT_EQ(info.pages, 2);
   // The media box is the paper itself, in points.
@@ -98,7 +77,7 @@ TEST(Printer, LandscapeA4ByDefaultPaper) {
   ASSERT_TRUE(job.start()) << job.error();
   EXPECT_GT(job.pageCaps().horzRes, job.pageCaps().vertRes);
   ASSERT_TRUE(job.end());
-  PdfInfo info = pdfInfo(dir.filePath("a4.pdf"));
+  PdfInfo info = pdfInfo(dir.filePath("a4.pdf").toStdString());
   if (!info.ran) GTEST_SKIP() << "pdfinfo is not installed";
   EXPECT_NEAR(info.width, 841.89, 0.5);
   EXPECT_NEAR(info.height, 595.28, 0.5);

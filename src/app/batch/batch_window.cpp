@@ -240,7 +240,7 @@ QWidget* BatchWindow::buildGridArea() {
 
   model_ = new BatchGridModel(this);
   view_ = named(new QTableView(area), names::高级表格1);
-  view_->setAccessibleName(u("高级表格1"));
+  view_->setAccessibleName(u("条码列表"));
   view_->setModel(model_);
   view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   view_->verticalHeader()->setDefaultSectionSize(kRowHeight);

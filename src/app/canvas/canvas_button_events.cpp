@@ -93,7 +93,10 @@ CanvasButtonEvents::CanvasButtonEvents(CanvasHost& window, DesignCanvas& canvas)
     editor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(editor, &QWidget::customContextMenuRequested, this, [this, editor](const QPoint& at) {
       syncTextMenuChecks(window_);
-      if (QMenu* menu = popupMenu(window_.widget(), "文字1")) menu->popup(editor->mapToGlobal(at));
+      // The canvas lists the menu in the accessibility tree while it is open,
+      // as it lists its own.
+      if (QMenu* menu = popupMenu(window_.widget(), "文字1"))
+        platform::popUpMenuOf(*window_.canvas(), *menu, editor->mapToGlobal(at));
     });
   }
 }

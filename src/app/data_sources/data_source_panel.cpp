@@ -52,6 +52,10 @@ constexpr const char* kConnectionNotes =
 constexpr platform::ControlName kPanelButtons[] = {main_window::新建数据源按钮, main_window::编辑数据源按钮,
                                                    main_window::删除数据源按钮};
 
+constexpr platform::ControlName kContentWizardButtons[] = {
+    editor::panel::数据源向导按钮_文字, editor::panel::数据源向导按钮_条码,
+    editor::panel::数据源向导按钮_二维, editor::panel::数据源向导按钮_段落};
+
 int valueOf(const QTreeWidgetItem* item) { return item ? item->data(0, Qt::UserRole).toInt() : 0; }
 
 // The wizard and the kind windows edit one existing source with the tree frozen.
@@ -116,10 +120,19 @@ bool DataSourcePanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool DataSourcePanel::routeEvent(const editor::PanelEvent& event) {
-  if (event.kind != editor::PanelEventKind::Clicked || event.control != editor::panel::数据源设置按钮2)
-    return false;
-  openCheckedKindWindow();
-  return true;
+  if (event.kind != editor::PanelEventKind::Clicked) return false;
+  if (event.control == editor::panel::数据源设置按钮2) {
+    openCheckedKindWindow();
+    return true;
+  }
+  // 数据库连接向导 of the content pages: the wizard that makes a source and
+  // binds objects to its fields, as 连接向导 of this panel opens it.
+  for (platform::ControlName button : kContentWizardButtons)
+    if (event.control == button) {
+      createSourceWithWizard();
+      return true;
+    }
+  return false;
 }
 
 bool DataSourcePanel::treeHoldsSources() const {

@@ -1,42 +1,34 @@
 #pragma once
-// What the windows of the file kinds share (text, Excel, Access, DBF and EDB
-// files), as the database kinds share theirs: the file box and its browse,
-// the start that shows a stored definition of the kind, a typed statement
-// shown with its count, and OK, which stores the kind's definition when the
-// named file exists and withdraws the kind otherwise. A kind says what
-// differs in its profile and in the steps of its own: its file group, what a
-// chosen file sets off, how OK may end before it stores, and what it stores.
+// The one window of the file kinds (text, Excel, Access, EDB and DBF
+// files): the file box and its browse, the kind's controls beside it, the
+// table and field lists, the preview and the record range, built and run
+// from the kind's profile (file_source_profile.h). It shows a stored
+// definition of the kind, reads the file as the profile says, and on OK
+// stores the kind's definition when the named file exists and withdraws
+// the kind otherwise.
 
 #include <QString>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/data_sources/file_source_profile.h"
 #include "app/data_sources/source_window.h"
-#include "app/data_sources/source_window_parts.h"
 #include "data/db/db_connection.h"
 #include "data/db/db_recordset.h"
+#include "data/edb/edb_database.h"
 #include "document/data_source_def.h"
-#include "platform/ui/window_names.h"
 
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 
 namespace qb::app {
 
-struct FileSourceProfile {
-  std::int32_t kind = 0;
-  const platform::WindowName* name = nullptr;  // set by every kind
-  SourcePartsProfile parts;
-  // The open-file dialog: the kind of file and its patterns ("*.mdb *.accdb").
-  const char* fileKind = "";
-  const char* patterns = "";
-  // The file box's tooltip of a stored definition: the example name ("data.mdb").
-  const char* example = "";
-  int previewRows = 20;
-};
+class TextCutGroup;
 
-// How OK goes on after the kind's first look.
+// How OK goes on after its first look at what the window holds.
 enum class StoreStep {
   Store,     // the named file's definition is stored when the file exists
   Withdraw,  // the object goes back to no source, and the window closes
@@ -44,52 +36,132 @@ enum class StoreStep {
   Cancel,    // the window closes as by 取消
 };
 
+// What the window holds while it is open, the open store with it: it
+// closes with the window, so that no opening sees an earlier one's file.
+struct FileWindowState {
+  data::db::DbConnection connection;  // a database file's (Excel, Access, DBF)
+  data::db::DbRecordset recordset;
+  data::edb::EdbDatabase database;  // an EDB file's
+  std::string openPath;             // the resolved path the EDB file is open under
+  // The file and password of the last connect (DBF, EDB): GBK, as typed.
+  std::string filePath;
+  std::string password;
+  bool connected = false;  // a workbook analysed in this opening (Excel)
+  std::string sheet;       // GBK, as the workbook lists it ("Sheet1$")
+  std::int32_t columnCount = 0;
+  std::int32_t rowCount = 0;
+  std::int32_t recordCount = 0;
+  std::int32_t rangeLimit = 0;  // the stored table's records (Excel, Access)
+  // A text file's last read: OK reads again when the file or the cut changed since.
+  bool readingFile = false;
+  std::string separator;                // GBK
+  std::vector<std::string> fieldNames;  // GBK
+  std::string readPath;
+  std::int32_t readCode = -1;
+};
+
 class FileSourceWindow : public SourceWindow {
   Q_OBJECT
 
  public:
-  // 浏览...: the open-file dialog of the kind, then the kind's own step.
+  FileSourceWindow(const FileSourceProfile& profile, document::LabelDocument& document,
+                   QWidget* parent = nullptr);
+  ~FileSourceWindow() override;
+
+  // The window's handlers, also run by the tests.
   void browse();
   void confirm();
+  void cancel();
+  void connectSource();  // 连接 (Access, DBF, EDB)
+  void readFromEdit();   // 读入 and Enter in the file box (text)
+  void refresh();        // 刷新 (Excel)
+  void selectTable();
+  void selectField();
+  void runStatement();
+
+  // What the window holds while it is open (read by the tests).
+  const FileWindowState& state() const { return state_; }
 
  protected:
-  FileSourceWindow(const FileSourceProfile& profile, document::LabelDocument& document, QWidget* parent);
-  // Run by the kind's constructor: the controls, their translation, and a
-  // stored definition of the kind shown as it was stored.
-  void start();
+  void closeEvent(QCloseEvent* event) override;
 
-  // Builds the controls, setting fileName_ and browse_.
-  virtual void build() = 0;
-  virtual void restore(const document::DataSourceDef& stored) = 0;
-  // After a file was chosen and written into the file box.
-  virtual void fileChosen(const QString& /*path*/) {}
-  // OK's first look at the typed name (trimmed, as stored).
-  virtual StoreStep beforeStore(const std::string& /*name*/) { return StoreStep::Store; }
-  // The kind's members of the definition (`def.kind` is set); `name` as typed.
-  virtual void store(document::DataSourceDef& def, const std::string& name) = 0;
-  // After the definition was stored, before the window closes.
-  virtual void afterStore() {}
-
-  // The file box's name, trimmed as stored.
+ private:
+  // file_source_window.cpp: the controls, a stored definition, OK.
+  void build();
+  QWidget* buildFileGroup();
+  void connectControls();
+  void restore(const document::DataSourceDef& stored);
+  void restoreLists(const FileChoice& stored, std::int32_t storedCount);
+  StoreStep beforeStore(const std::string& name);
+  void store(document::DataSourceDef& def, const std::string& name);
+  void storeFields(document::DataSourceDef& def, FileChoice& choice);
+  void showNothingListed();
   std::string typedName() const;
-  // The record range's statement, nothing when it holds only blanks.
+  std::string typedPassword() const;
   std::optional<std::string> typedStatement() const;
-  // A statement's rows in the preview with the count it gives in `count`;
-  // nothing shown when it counts no row, a message when it does not run.
-  void showCountedStatement(data::db::DbConnection& connection, data::db::DbRecordset& recordset,
-                            const std::string& statement, std::int32_t& count);
+  void enableLists(bool enabled);
+  void showStatus(const QString& message, const QString& reason = {});
 
-  const FileSourceProfile profile_;
+  // file_source_reading.cpp: connecting, listing and previewing the file.
+  void fileChosen(const QString& path);
+  bool openDatabase(data::db::DbConnection& connection, const std::string& path, QString* reason) const;
+  std::vector<std::string> listFields(const std::string& table);
+  std::int32_t countRecords(const std::string& table);
+  bool recount();
+  void connectListedTables();
+  void connectFileTable();
+  bool ensureConnection();
+  bool fileTooLong(const std::string& path) const;
+  std::string currentTable() const;
+  std::string quotedTable() const;
+  bool listTableFields(const std::string& table);
+  bool listFileFields();
+  void showFieldValues(int field);
+  void showEdbValues(int field);
+  void showCountedStatement(const std::string& statement);
+  // The fields of the first record of the choice's range (GBK).
+  std::vector<std::string> sampleRow(const FileChoice& choice);
+
+  // file_source_workbook.cpp: the sheet of a workbook (Excel).
+  void analyseChosen(const std::string& path);
+  bool analyse(const std::string& path);
+  void showAnalysis(const std::string& path);
+  bool showSheetValues(const std::string& path);
+  std::int32_t sheetNumber() const;
+
+  // file_source_lines.cpp: a text file's lines.
+  void loadLines(const std::string& gbkName);
+  void restoreCut(const FileChoice& stored);
+  void storeLines(document::DataSourceDef& def, FileChoice& choice);
+
+  const FileSourceProfile& profile_;
   QLineEdit* fileName_ = nullptr;
   QPushButton* browse_ = nullptr;
+  QLineEdit* password_ = nullptr;
+  QPushButton* connect_ = nullptr;
+  QComboBox* driver_ = nullptr;
+  QLineEdit* sheetNumber_ = nullptr;
+  TextCutGroup* cut_ = nullptr;
+  FileWindowState state_;
 };
 
-// Runs a window of the kind modally for the current data-source object of
-// `document`.
-template <typename Window>
-void runFileSourceWindow(document::LabelDocument& document, QWidget* owner) {
-  Window window(document, owner);
-  window.exec();
-}
+// A file kind's window by its kind, as the tests and the window table name
+// it: it only chooses the profile.
+template <document::DataSourceKind Kind>
+class FileKindWindow : public FileSourceWindow {
+ public:
+  explicit FileKindWindow(document::LabelDocument& document, QWidget* parent = nullptr)
+      : FileSourceWindow(fileSourceProfile(Kind), document, parent) {}
+};
+
+using TextFileSourceWindow = FileKindWindow<document::DataSourceKind::TextFile>;
+using ExcelSourceWindow = FileKindWindow<document::DataSourceKind::Excel>;
+using AccessSourceWindow = FileKindWindow<document::DataSourceKind::Access>;
+using EdbSourceWindow = FileKindWindow<document::DataSourceKind::Edb>;
+using DbfSourceWindow = FileKindWindow<document::DataSourceKind::Dbf>;
+
+// Runs the window of a file kind modally for the current data-source
+// object of `document`.
+void openFileSourceWindow(document::DataSourceKind kind, document::LabelDocument& document, QWidget* owner);
 
 }  // namespace qb::app

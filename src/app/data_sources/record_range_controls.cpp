@@ -57,9 +57,10 @@ void RecordRangeControls::build(const RecordRangeNames& names) {
   start_ = named(new QLineEdit(u("1"), this), names.start);
   end_ = named(new QLineEdit(u("1"), this), names.end);
   count_ = named(new QLabel(u("共: 0 条记录"), this), names.countLabel);
-  // The boxes are named after the captions before them, for screen readers.
+  // The boxes are named after the captions around them, for screen
+  // readers: the range's first record, "到" its last.
   start_->setAccessibleName(u(names.rangeCaption));
-  end_->setAccessibleName(u("到"));
+  end_->setAccessibleName(u("到 结束记录"));
   start_->setFixedWidth(64);
   end_->setFixedWidth(64);
   startUp_ = spinner(u("▲"), u(source_window::spinnerUpName(names.start)), this);

@@ -101,16 +101,23 @@ SourceStatusBar::SourceStatusBar(platform::ControlName name, QWidget* parent) : 
   platform::named(this, name);
   auto* first = new QLabel(translateText(QStringLiteral("  状态:")), this);
   message_ = new QLabel(this);
-  for (QLabel* part : {first, message_}) part->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  reason_ = new QLabel(this);
+  for (QLabel* part : {first, message_, reason_}) part->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  reason_->hide();
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(2);
   row->addWidget(first);
   row->addWidget(message_, 1);
+  row->addWidget(reason_, 2);
 }
 
-void SourceStatusBar::setMessage(const QString& untranslated) {
+void SourceStatusBar::setMessage(const QString& untranslated, const QString& reason) {
   message_->setText(translateText(untranslated));
+  reason_->setText(reason);
+  // A long reason is cut by the window's width: the whole of it is its tip.
+  reason_->setToolTip(reason);
+  reason_->setVisible(!reason.isEmpty());
 }
 
 namespace {

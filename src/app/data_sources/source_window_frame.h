@@ -88,15 +88,19 @@ void runOnEnter(QWidget* edit, std::function<void()> action);
 // so that a click that arrives meanwhile cannot start it again.
 using BusyButtons = HeldButtons;
 
-// The two-part status bar; setMessage translates the message first.
+// The status bar: "  状态:", the message, and the reader's reason for a
+// failure after it, shown only when there is one. setMessage translates
+// the message first; the reason is the reader's own words.
 class SourceStatusBar : public QWidget {
  public:
   SourceStatusBar(platform::ControlName name, QWidget* parent);
-  void setMessage(const QString& untranslated);
+  void setMessage(const QString& untranslated, const QString& reason = {});
   QString message() const { return message_->text(); }
+  QString reason() const { return reason_->text(); }
 
  private:
   QLabel* message_;
+  QLabel* reason_;
 };
 
 }  // namespace qb::app

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -54,6 +55,10 @@ QHBoxLayout* fieldListButtons(QListWidget* list, QWidget* parent) {
   // Read apart from the window's own 取消, which closes it.
   none->setAccessibleName(QStringLiteral("取消选择字段"));
   none->setToolTip(QStringLiteral("取消选择所有字段"));
+  // As wide as the words a reader says of it, so that no tool that shows
+  // them over the button cuts them.
+  const int margin = none->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, none);
+  none->setMinimumWidth(none->fontMetrics().horizontalAdvance(none->accessibleName()) + 2 * margin);
   QObject::connect(all, &QPushButton::clicked, list, [list] { checkAllFields(list); });
   QObject::connect(invert, &QPushButton::clicked, list, [list] { invertFieldChecks(list); });
   QObject::connect(none, &QPushButton::clicked, list, [list] { clearFieldChecks(list); });

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "app/common/window_buttons.h"
 #include "app/frame/designer.h"
 #include "app/frame/frame.h"
-#include "app/help/about_help.h"
 #include "app/language/translation.h"
 #include "app/print_windows/barcode_check_prompt.h"
 #include "app/print_windows/images_window_names.h"
@@ -32,6 +32,9 @@ using platform::named;
 namespace names = images_window;
 
 namespace {
+
+// The help page of the picture types and resolutions.
+constexpr const char* kHelpTopic = "/jqcz1/DPI.htm";
 
 struct DepthItem {
   const char* text;
@@ -100,25 +103,18 @@ void ImagesWindow::buildControls() {
 
   count_ = named(new QLabel(this), names::进度数量);
   status_ = named(new QLabel(this), names::提示标签);
-  auto* ok = named(new QPushButton(QStringLiteral("确定(&O)"), this), names::确认);
-  auto* cancel = named(new QPushButton(QStringLiteral("取消(&C)"), this), names::取消);
-  auto* help = named(new QPushButton(QStringLiteral("帮助(&H)"), this), names::帮助);
+  const WindowButtons buttons = windowButtons(this, kHelpTopic, {.helpFirst = false});
   auto* layout = new QGridLayout(this);
   layout->addWidget(tabs, 0, 0, 1, 4);
   layout->addWidget(count_, 1, 0);
   layout->addWidget(status_, 1, 1, 1, 3);
-  layout->addWidget(ok, 2, 1);
-  layout->addWidget(cancel, 2, 2);
-  layout->addWidget(help, 2, 3);
+  layout->addLayout(buttons.row, 2, 0, 1, 4);
 
   connect(choose, &QPushButton::clicked, this, [this] { folderClicked(); });
   connect(resolution_, &QComboBox::activated, this, [this](int index) { resolutionChosen(index); });
   connect(depth_, &QComboBox::activated, this, [this](int index) { depthChosen(index); });
-  connect(ok, &QPushButton::clicked, this, [this] { controller_.confirm(fields()); });
-  connect(cancel, &QPushButton::clicked, this, [this] { controller_.cancel(); });
-  connect(help, &QPushButton::clicked, this, [this] {
-    if (help_) help_();
-  });
+  connect(buttons.ok, &QPushButton::clicked, this, [this] { controller_.confirm(fields()); });
+  connect(buttons.cancel, &QPushButton::clicked, this, [this] { controller_.cancel(); });
 }
 
 void ImagesWindow::resolutionChosen(int index) {
@@ -185,7 +181,6 @@ void openPrintToImageWindow(render::DesignContext& design, print::PrintRun& run,
   print::DocumentImages source(run, design);
   ImagesWindow window(source, parent);
   source.barcodeCheck = barcodeCheckAskedOver(&window);
-  window.setHelp([] { openHelpTopic("/jqcz1/DPI.htm"); });
   translateWindow(&window);
   window.exec();
 }

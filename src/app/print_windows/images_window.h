@@ -4,7 +4,6 @@
 // start and cancel the job. Its logic is ImagesController's.
 
 #include <QDialog>
-#include <functional>
 
 #include "print/images/images_controller.h"
 
@@ -31,8 +30,6 @@ class ImagesWindow : public QDialog, private ImagesWindowHost {
  public:
   ImagesWindow(ImagesRunSource& source, QWidget* parent = nullptr);
 
-  // The help page (/jqcz1/DPI.htm of the help), opened by the program's help.
-  void setHelp(std::function<void()> help) { help_ = std::move(help); }
   ImagesController& controller() { return controller_; }
   void reject() override;
 
@@ -51,7 +48,6 @@ class ImagesWindow : public QDialog, private ImagesWindowHost {
   void closeWindow() override;
 
   ImagesController controller_;
-  std::function<void()> help_;
   QLineEdit* folder_ = nullptr;
   QLineEdit* prefix_ = nullptr;
   QCheckBox* zeroPad_ = nullptr;

@@ -152,6 +152,9 @@ void SettingsWindow::buildChoiceGroups(QGridLayout* grid, int& row) {
   assistLine_[1] = radio(names::辅助线单选框2, "2");
   assistLine_[2] = radio(names::辅助线单选框3, "3");
   assistLine_[3] = radio(names::辅助线单选框4, "不使用");
+  // The group's styles are shown as digits: a reader hears the style.
+  for (int style = 0; style < 3; ++style)
+    assistLine_[style]->setAccessibleName(u("辅助线样式") + QString::number(style + 1));
   assistColour_ = new ColourPicker(names::辅助线色选择器);
   group("辅助线", {assistLine_[0], assistLine_[1], assistLine_[2], assistLine_[3], assistColour_});
 }

@@ -29,6 +29,7 @@
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/canvas/in_place_editor_widget.h"
+#include "editor/panel/label_outline_pictures.h"
 #include "editor/panel/panel_widgets.h"
 #include "editor/properties/object_property_editor.h"
 #include "editor/properties/panel_events.h"

@@ -29,7 +29,7 @@ enum class StartAction { Print, Batch, OpenLabel, Plain };
 inline constexpr int kNoDisplayExit = 4;
 inline constexpr const char* kNoDisplayMessage =
     "quilbar: the designer needs a display (DISPLAY or WAYLAND_DISPLAY); without one only "
-    "'quilbar -Print <file.qbx>' runs.";
+    "'quilbar -Print <file.qbx>', --help and --version run.";
 
 // A file named on the command line whose bytes are not UTF-8: the program
 // holds paths as texts, and such a name is no text it could give back to

@@ -127,6 +127,9 @@ void DataProcessingWindow::build() {
   label(options, ":", beside(13, 46, 8));
   middleLength_ = edit(options, names::中间长度编辑框2, "2", beside(13, 54, 36));
   label(options, ")", beside(13, 92, 8));
+  // The signs between the two boxes name neither: a reader says what each holds.
+  middleStart_->setAccessibleName(u("取中间字符的起始位置"));
+  middleLength_->setAccessibleName(u("取中间字符的长度"));
   dateStyle_ = new QComboBox(options);
   platform::named(dateStyle_, names::日期样式组合框);
   dateStyle_->setGeometry(beside(14, 0, 120));

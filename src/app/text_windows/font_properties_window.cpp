@@ -51,8 +51,9 @@ QLabel* label(QWidget* parent, const char* text, QRect place, platform::ControlN
 FontPropertiesWindow::FontPropertiesWindow(editor::CanvasEditor& editor, QWidget* parent)
     : QDialog(parent), editor_(editor), controls_(std::make_unique<editor::WidgetControls>(this)) {
   build();
+  // Named for a screen reader in every language, translated in the others.
+  translateNewWindow(this);
   if (uiLanguage() != 0) {
-    translateNewWindow(this);
     // The Chinese size names are left out of a translated list.
     auto* sizes = platform::findControl<QComboBox>(*this, kSize);
     for (int i = 0; i < kChineseSizeNames && sizes->count() > 0; ++i) sizes->removeItem(sizes->count() - 1);

@@ -168,6 +168,8 @@ void MultiColourWindow::buildCodeStyle() {
     platform::named(styles_[i], names::patternRadioName(i + 1));
     styles_[i]->setIcon(barcode_ui::codeColourPatternPicture(i + 1));
     styles_[i]->setIconSize({side, side});
+    // The caption is the style's number beside its picture: a reader hears the style.
+    styles_[i]->setAccessibleName(u("图案样式") + QString::number(i + 1));
     styles_[i]->setGeometry(10 + (i % 4) * 112, 8 + (i / 4) * (side + 30), 106, side + 20);
   }
   styles_[0]->setChecked(true);

@@ -19,7 +19,6 @@ namespace qb::barcode_ui {
 namespace {
 
 constexpr double kTolerance = 1e-7;
-constexpr int kEanUpcTab = 0;
 
 // What one property of a change does to the working copy.
 enum class Step { Absent, Unchanged, Stored };
@@ -137,10 +136,13 @@ bool applySymbolProperties(editor::CanvasEditor& editor, document::BarcodeSettin
 
 bool linearSymbology(barcode::Symbology code) { return barcode::isLinearCode(code); }
 
-// A module width set while the EAN/UPC tab is in front is the tab's: its
-// change takes it, and shows the magnification of the width.
-bool takenByEanUpcTab(editor::CanvasEditor& editor, float mils) {
-  if (editor.controls().currentIndex(editor::panel::条码选择夹) != kEanUpcTab) return false;
+// The module width of an EAN/UPC symbol belongs to its magnification: the
+// EAN/UPC change takes it and shows the magnification of the width, also
+// while another tab of the page is in front (the ratios of 其他类型 are not
+// an EAN/UPC symbol's).
+bool takenByEanUpc(editor::CanvasEditor& editor, float mils) {
+  const document::LayerEntry* entry = currentBarcode(editor.document());
+  if (!entry || !barcode::isEanUpc(entry->object.barcode().symbology)) return false;
   EanUpcChange change;
   change.moduleWidth = mils;
   applyEanUpcChange(editor, change);
@@ -150,7 +152,7 @@ bool takenByEanUpcTab(editor::CanvasEditor& editor, float mils) {
 }  // namespace
 
 void applyBarcodeChange(editor::CanvasEditor& editor, const BarcodeChange& change) {
-  if (change.moduleWidth && takenByEanUpcTab(editor, *change.moduleWidth)) return;
+  if (change.moduleWidth && takenByEanUpc(editor, *change.moduleWidth)) return;
   if (change.moduleWidth) refillRatiosForWidth(editor, *change.moduleWidth);
   document::LabelDocument& doc = editor.document();
   document::LayerEntry* entry = changeableEntry(doc);

@@ -32,36 +32,6 @@ const std::vector<std::int32_t> kDefaultColours = {rgb(255, 0, 0),   rgb(0, 255,
                                                    rgb(0, 0, 0),     rgb(0, 128, 128), rgb(144, 0, 255),
                                                    rgb(255, 128, 0), rgb(0, 128, 0),   rgb(128, 0, 0)};
 
-// The symbologies whose serial numbers may use digits only: those whose data
-// is digits (Codabar's and SCC-14's too), the mail barcode and Code 11.
-bool digitsOnlySerial(barcode::Symbology code) {
-  using namespace barcode;
-  return editor::isOneOf(code, {Symbology::Interleaved2of5,
-                                Symbology::Industrial2of5,
-                                Symbology::Matrix2of5,
-                                Symbology::Code128C,
-                                Symbology::MsiPlessey,
-                                Symbology::Postnet,
-                                Symbology::Codabar,
-                                Symbology::Ean8,
-                                Symbology::Ean13,
-                                Symbology::UpcA,
-                                Symbology::UpcE,
-                                Symbology::UpcE1,
-                                Symbology::AddOn2,
-                                Symbology::AddOn5,
-                                Symbology::Gs1128C,
-                                Symbology::Supervision,
-                                Symbology::Itf14,
-                                Symbology::Sscc18,
-                                Symbology::Ean14,
-                                Symbology::Scc14Itf,
-                                Symbology::Scc14Gs1128,
-                                Symbology::DrugSupervision,
-                                Symbology::Postal,
-                                Symbology::Code11});
-}
-
 // The check box enables its settings button; the barcode is returned when
 // the switch may reach it.
 document::LayerEntry* switchWithButton(editor::CanvasEditor& editor, platform::ControlName box,
@@ -175,7 +145,7 @@ void serialAlphabetChanged(editor::CanvasEditor& editor) {
     return;
   }
   document::BarcodeSettings& b = entry->object.barcode();
-  if (digitsOnlySerial(b.symbology) &&
+  if (barcode::serialCountsInDigits(b.symbology) &&
       !std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
     editor::showComposedMessage(messagePiece("当前条码类型只能采用0～9的字符！"),
                                 platform::MessageIcon::Exclamation);

@@ -49,6 +49,8 @@ AddOnWindow::AddOnWindow(editor::CanvasEditor& editor, QWidget* parent) : QDialo
     styles_[i] = placed(new QRadioButton(this), kStyleRadios[i], {14 + i * 102, 100, 96, 72});
     styles_[i]->setIcon(QIcon(addOnStylePicture(i)));
     styles_[i]->setIconSize({64, 64});
+    // The style is a picture: a reader hears its number.
+    styles_[i]->setAccessibleName(QStringLiteral("附加码样式") + QString::number(i + 1));
     group->addButton(styles_[i]);
   }
   auto* line = placed(new QFrame(this), names::外形框1, {10, 178, 310, 2});

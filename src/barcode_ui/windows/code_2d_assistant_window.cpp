@@ -105,6 +105,8 @@ void Code2DAssistantWindow::build() {
 QWidget* Code2DAssistantWindow::buildTextPage() {
   auto* page = new QWidget;
   text_ = addTextBox(page, names::TXT编辑框, {12, 12, 586, 284});
+  // The page's tab names the box: its reader hears what it holds.
+  text_->setAccessibleName(QStringLiteral("二维码文本"));
   QLabel* symbolsCaption = addLabel(page, {}, "控制符号:", {12, 310, 72, kBoxHeight});
   symbols_ = addList(page, names::二维码_控制符号组合框, {88, 310, 250, kBoxHeight});
   symbolsCaption->setBuddy(symbols_);

@@ -126,6 +126,7 @@ void Code2DTextWindow::buildLines() {
   QComboBox* breaks = addList(this, names::换行方式组合框, {96, 248, 140, 24});
   breaksCaption->setBuddy(breaks);
   QLineEdit* custom = addEdit(this, names::自定义换行符, {244, 248, 100, 24});
+  custom->setAccessibleName(QStringLiteral("自定义的换行字符"));
   addNumberBox(names::行距, "行距(mm):", {24, 282, 90, 24});
   connect(breaks, &QComboBox::activated, this, [this] { editing_->lineBreakChosen(); });
   connect(custom, &QLineEdit::textChanged, this, [this] { editing_->customBreakChanged(); });

@@ -69,8 +69,12 @@ Gs1RowControls::Gs1RowControls(QWidget* frame, int count, QRect firstList, QRect
     list->view()->setFont(columns);
     list->view()->setMinimumWidth(460);
     lists_.push_back(list);
+    // Each row's pair read with its number: no label stands beside them.
+    const QString row = QString::number(i + 1);
+    list->setAccessibleName(utf8("应用标识符") + row);
     const QRect place = firstBox.translated(0, i * pitch);
     QLineEdit* box = addEdit(frame, gs1DataBoxName(i + 1), place.adjusted(0, 0, -kCheckDigitWidth, 0));
+    box->setAccessibleName(utf8("应用标识符数据") + row);
     boxes_.push_back(box);
     QLabel* digit = addLabel(frame, gs1CheckDigitName(i + 1), "",
                              place.adjusted(place.width() - kCheckDigitWidth + 4, 0, 0, 0));

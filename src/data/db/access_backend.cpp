@@ -3,6 +3,9 @@
 #include <mdbtools.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string_view>
 
 #include "platform/c_locale_scope.h"
 #include "platform/numbers.h"
@@ -81,17 +84,40 @@ bool copyTable(MdbCatalogEntry* entry, MemoryTables& tables) {
   return true;
 }
 
+// The first page of every Access database names its engine at byte 4.
+constexpr std::string_view kJetSignature = "Standard Jet DB";
+constexpr std::string_view kAceSignature = "Standard ACE DB";
+constexpr std::size_t kSignatureOffset = 4;
+
+// Why `file` is no Access database that mdbtools could open; nothing when
+// it may be one.
+std::optional<std::string> accessFileRefusal(const std::filesystem::path& file) {
+  std::error_code failed;
+  if (!std::filesystem::is_regular_file(file, failed)) return "the file is not there";
+  std::ifstream in(file, std::ios::binary);
+  std::string start(kSignatureOffset + kJetSignature.size(), '\0');
+  if (!in.read(start.data(), std::streamsize(start.size())))
+    return in.gcount() == 0 && in.eof() ? "the file is empty" : "the file is no Access database (too short)";
+  const std::string_view signature = std::string_view(start).substr(kSignatureOffset);
+  if (signature != kJetSignature && signature != kAceSignature)
+    return "the file is no Access database (it does not begin as an .mdb or .accdb file)";
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool AccessBackend::load(const ConnectionAttributes& attributes, MemoryTables& tables, std::string& error) {
   const std::string file = attributes.has("DBQ") ? attributes.value("DBQ") : attributes.value("Data Source");
   const std::filesystem::path native = platform::toNativePath(file);
-  std::error_code absent;
-  // mdbtools reports a missing file on the standard error; it is checked here first.
-  std::unique_ptr<MdbHandle, MdbCloser> mdb(
-      std::filesystem::is_regular_file(native, absent) ? mdb_open(native.c_str(), MDB_NOFLAGS) : nullptr);
+  // mdbtools says why a file does not open only on the standard error: what
+  // it would say is checked here first, so that the user reads the reason.
+  if (const std::optional<std::string> refusal = accessFileRefusal(native)) {
+    error = *refusal;
+    return false;
+  }
+  std::unique_ptr<MdbHandle, MdbCloser> mdb(mdb_open(native.c_str(), MDB_NOFLAGS));
   if (!mdb || !mdb_read_catalog(mdb.get(), MDB_TABLE)) {
-    error = "the Access database does not open";
+    error = "the Access database's list of tables does not read";
     return false;
   }
   for (unsigned int i = 0; i < mdb->num_catalog; ++i) {

@@ -116,8 +116,12 @@ void CombinedDataWindow::buildSourceFieldPage(PageGrid& grid) {
     fields->clear();
     fields->setEnabled(true);
     if (row <= 0) return;
+    // Every chosen field from the first: row k stands for chosen field k + 1,
+    // as fieldNumberForChoice numbers it.
     const auto names = data::chosenFieldNames(editor_.document(), toGbk(sources->itemText(row)));
-    for (size_t i = 1; i < names.size(); ++i) fields->addItem(fromModel(names[i]), int(i));
+    for (size_t i = 0; i < names.size(); ++i) fields->addItem(fromModel(names[i]), int(i + 1));
+    // No field is chosen until the user picks one.
+    fields->setCurrentIndex(-1);
   });
   grid.check(names::组合_忽略空数据选择框, "允许空数据");
   auto* asSerial = grid.check(names::组合_转为流水选择框, "多份打印时作为流水起始号");

@@ -14,6 +14,7 @@
 #include "editor/combined/interface_variables_window_names.h"
 #include "platform/text.h"
 #include "platform/ui/named_controls.h"
+#include "platform/ui/window_convention.h"
 #include "platform/ui/window_names.h"
 
 namespace qb::editor {
@@ -67,6 +68,7 @@ InterfaceVariablesWindow::InterfaceVariablesWindow(CanvasEditor& editor, QWidget
   layout->addWidget(list_, 1);
   content_ = platform::named(new QLineEdit(u("*"), this), names::编辑框1);
   content_->setReadOnly(true);
+  content_->setAccessibleName(u("图形内容"));
   layout->addWidget(content_);
   auto* buttons = new QHBoxLayout;
   auto button = [this, buttons](platform::ControlName name, const char* caption) {
@@ -84,6 +86,7 @@ InterfaceVariablesWindow::InterfaceVariablesWindow(CanvasEditor& editor, QWidget
   connect(list_, &QListWidget::currentItemChanged, this, [this] { showContent(); });
   fill();
   resize(420, 460);
+  platform::applyWindowConvention(this);
 }
 
 void InterfaceVariablesWindow::fill() {

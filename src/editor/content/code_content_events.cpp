@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "barcode/symbology_table.h"
-#include "data/field_choice.h"
 #include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
@@ -33,33 +32,6 @@ namespace {
 enum Mode { kFixed = 0, kSource = 1, kSerial = 2, kInput = 3, kCombined = 4 };
 
 constexpr const char* kDigits = "0123456789";
-
-// Symbologies whose data holds digits only: their serials count in decimals.
-bool digitsOnly(barcode::Symbology symbology) {
-  using barcode::Symbology;
-  static const Symbology codes[] = {Symbology::Interleaved2of5,
-                                    Symbology::Industrial2of5,
-                                    Symbology::Matrix2of5,
-                                    Symbology::Code128C,
-                                    Symbology::MsiPlessey,
-                                    Symbology::Postnet,
-                                    Symbology::Ean8,
-                                    Symbology::Ean13,
-                                    Symbology::UpcA,
-                                    Symbology::UpcE,
-                                    Symbology::UpcE1,
-                                    Symbology::AddOn2,
-                                    Symbology::AddOn5,
-                                    Symbology::Gs1128C,
-                                    Symbology::Supervision,
-                                    Symbology::Itf14,
-                                    Symbology::Sscc18,
-                                    Symbology::Ean14,
-                                    Symbology::Scc14Gs1128,
-                                    Symbology::DrugSupervision,
-                                    Symbology::Postal};
-  return std::find(std::begin(codes), std::end(codes), symbology) != std::end(codes);
-}
 
 template <typename S>
 CodeContentMembers membersOf(S& s, barcode::Symbology symbology) {
@@ -324,9 +296,7 @@ void CodeContentEvents::fieldChosen() {
   CodeContentMembers m;
   if (!field || !members(m, true)) return;
   *m.mode = kSource;
-  m.source->sourceName = field->sourceName;
-  m.source->fieldName = field->fieldName;
-  m.source->fieldNumber = data::fieldNumberForChoice(editor_.document(), field->sourceName, field->position);
+  storeFieldChoice(editor_.document(), *field, bindingMembers(*m.source));
   emptyCombinedList(*m.list);
   refreshAfterChange(editor_);
 }
@@ -338,7 +308,7 @@ void CodeContentEvents::styleChosen() {
   const SerialNames& s = *n_.serialNames;
   const int style = c.currentIndex(s.style);
   const int custom = int(document::SerialStyle::Custom);
-  if (linear_ && digitsOnly(m.symbology) && style != 0 && style != custom) {
+  if (linear_ && barcode::serialCountsInDigits(m.symbology) && style != 0 && style != custom) {
     showEditorMessage("当前条码类型只能采用10进制(0～9)的样式！", platform::MessageIcon::Exclamation);
     c.setCurrentIndex(s.style, m.serial->style);
     return;
@@ -367,7 +337,7 @@ void CodeContentEvents::alphabetTyped() {
   }
   const bool onlyDigits = std::all_of(
       text.begin(), text.end(), [](QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); });
-  if (linear_ && digitsOnly(m.symbology) && !onlyDigits) {
+  if (linear_ && barcode::serialCountsInDigits(m.symbology) && !onlyDigits) {
     showEditorMessage("当前条码类型只能采用0～9的字符！", platform::MessageIcon::Exclamation);
     c.setFocus(box);
     return;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/field_choice.h"
+#include "data/sources/source_lists.h"
 #include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
@@ -69,6 +71,18 @@ std::optional<FieldChoice> chosenField(const PanelControls& c, platform::Control
   if (k < 0) return std::nullopt;
   return FieldChoice{toGbk(c.itemText(sourceCombo, c.currentIndex(sourceCombo))),
                      toGbk(c.itemText(fieldCombo, k)), k};
+}
+
+BindingMembers bindingMembers(document::SourceBinding& binding) {
+  return {binding.sourceName, binding.fieldName, binding.fieldNumber};
+}
+
+void storeFieldChoice(const document::LabelDocument& doc, const FieldChoice& field, BindingMembers to,
+                      MissingSource missing) {
+  to.sourceName = field.sourceName;
+  to.fieldName = field.fieldName;
+  if (missing == MissingSource::NumberKept && data::findDataSourceObject(doc, field.sourceName) < 1) return;
+  to.fieldNumber = data::fieldNumberForChoice(doc, field.sourceName, field.position);
 }
 
 void refreshAfterChange(CanvasEditor& editor) {

@@ -53,6 +53,21 @@ struct FieldChoice {
 std::optional<FieldChoice> chosenField(const PanelControls& c, platform::ControlName sourceCombo,
                                        platform::ControlName fieldCombo);
 
+// The members a field choice binds: a record's SourceBinding, or the
+// picture's own three.
+struct BindingMembers {
+  std::string& sourceName;
+  std::string& fieldName;
+  std::int32_t& fieldNumber;
+};
+BindingMembers bindingMembers(document::SourceBinding& binding);
+// What the field number becomes when no data source has the chosen name.
+enum class MissingSource { NumberZero, NumberKept };
+// The one store of a field choice on every page: the source's and the
+// field's names, and the field's number among the source's chosen fields.
+void storeFieldChoice(const document::LabelDocument& doc, const FieldChoice& field, BindingMembers to,
+                      MissingSource missing = MissingSource::NumberZero);
+
 // The redraw, the undo snapshot and the size readout, in that order.
 void refreshAfterChange(CanvasEditor& editor);
 

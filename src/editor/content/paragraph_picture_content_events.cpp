@@ -1,7 +1,5 @@
 #include "editor/content/paragraph_picture_content_events.h"
 
-#include "data/field_choice.h"
-#include "data/sources/source_lists.h"
 #include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
@@ -152,9 +150,7 @@ void ParagraphContentEvents::fieldChosen() {
   document::ParagraphSettings* p = changeableParagraph(editor_);
   if (!p || !field) return;
   p->contentMode = int(ParagraphMode::SourceField);
-  p->source.sourceName = field->sourceName;
-  p->source.fieldName = field->fieldName;
-  p->source.fieldNumber = data::fieldNumberForChoice(editor_.document(), field->sourceName, field->position);
+  storeFieldChoice(editor_.document(), *field, bindingMembers(p->source));
   editor_.documentViews().documentChanged();
   editor_.documentViews().documentEdited();
 }
@@ -250,9 +246,7 @@ void PictureContentEvents::fieldChosen() {
   document::PictureSettings* p = changeablePicture(editor_);
   if (!p || !field) return;
   p->sourceKind = int(document::PictureSourceKind::SourceField);
-  p->sourceName = field->sourceName;
-  p->fieldName = field->fieldName;
-  p->fieldNumber = data::fieldNumberForChoice(editor_.document(), field->sourceName, field->position);
+  storeFieldChoice(editor_.document(), *field, {p->sourceName, p->fieldName, p->fieldNumber});
   p->processedPicture.clear();
   refreshAfterChange(editor_);
 }
@@ -274,10 +268,8 @@ void PictureContentEvents::folderToSource() {
   document::PictureSettings* p = changeablePicture(editor_);
   if (!p) return;
   p->sourceKind = int(document::PictureSourceKind::SourceField);
-  p->sourceName = toGbk(c.itemText(kPictureSources, last));
-  p->fieldName = toGbk(c.itemText(kPictureFields, 0));
-  if (data::findDataSourceObject(doc, p->sourceName) >= 1)
-    p->fieldNumber = data::fieldNumberForChoice(doc, p->sourceName, 0);
+  const FieldChoice first{toGbk(c.itemText(kPictureSources, last)), toGbk(c.itemText(kPictureFields, 0)), 0};
+  storeFieldChoice(doc, first, {p->sourceName, p->fieldName, p->fieldNumber}, MissingSource::NumberKept);
   p->processedPicture.clear();
   refreshAfterChange(editor_);
 }

@@ -1,7 +1,5 @@
 #include "editor/content/text_content_events.h"
 
-#include "data/field_choice.h"
-#include "data/sources/source_lists.h"
 #include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
@@ -347,12 +345,8 @@ void TextContentEvents::fieldChosen() {
   document::TextSettings* t = changeableText(editor_);
   if (!t || !field) return;
   t->contentMode = modeOf(Mode::SourceField);
-  t->source.sourceName = field->sourceName;
-  t->source.fieldName = field->fieldName;
-  // A source that cannot be found keeps the number the object had.
-  if (data::findDataSourceObject(editor_.document(), field->sourceName) >= 1)
-    t->source.fieldNumber =
-        data::fieldNumberForChoice(editor_.document(), field->sourceName, field->position);
+  // A source that cannot be found keeps the number the text had.
+  storeFieldChoice(editor_.document(), *field, bindingMembers(t->source), MissingSource::NumberKept);
   emptyCombinedList(t->combinedElements);
   refreshAfterChange(editor_);
   editor_.showContentPreview();

@@ -57,22 +57,22 @@ std::vector<ComboItem> magnificationItems() {
 
 void addContentRadios(PageWriter& w, const ContentNames& n) {
   w.radioGroup(2);
-  w.add(K::Radio, n.fixed, "固定", 60);
-  w.next(K::Radio, n.serial, "流水号", 70);
-  w.next(K::Radio, n.source, "数据库");
-  w.add(K::Radio, n.input, "打印输入", 90);
-  w.next(K::Radio, n.combined, "组合数据");
+  w.add(K::Radio, n.fixed, "固定条码");
+  w.next(K::Radio, n.serial, "流水条码");
+  w.add(K::Radio, n.source, "数据库");
+  w.next(K::Radio, n.input, "打印时输入");
+  w.add(K::Radio, n.combined, "组合数据");
   w.radioGroup(0);
-  w.add(K::Button, n.combinedButton, "组合设置", 80);
+  w.next(K::Button, n.combinedButton, "设置", 50);
 }
 
 // The content tabs of the barcode and code pages: 0 data source, 1 input at print, 2 serial.
 void addContentTabs(PageWriter& w, const ContentNames& n, int serialGroup) {
   w.add(K::Tabs, n.tabs, "数据库|打印时输入|流水条码").rows = 7;
   addSourceAndPrompt(w, n.tabs, kCodeSourcePage, kCodeInputPage,
-                     {n.sourceCombo, n.fieldCombo, n.prompt, n.maxLength});
+                     {n.sourceCombo, n.fieldCombo, n.wizardButton, n.prompt, n.maxLength});
   w.intoTab(n.tabs, kCodeSerialPage);
-  addSerialControls(w, *n.serialNames, serialGroup);
+  addSerialControls(w, *n.serialNames, serialGroup, "流水条码设置:");
   w.intoPage();
 }
 
@@ -232,7 +232,7 @@ PageTable code2DPage() {
   w.radioGroup(0);
   w.intoPage();
   addContentRadios(w, kCode2DContent);
-  w.next(K::Button, panel::二维码_特殊处理, "特殊处理", 80);
+  w.next(K::Button, panel::二维码_特殊处理, "特殊处理", 70);
   addContentTabs(w, kCode2DContent, 8);
   w.add(K::Check, panel::二维条码_是否附加字符选择框, "附加字符", 120);
   w.next(K::Button, panel::二维条码_是否附加字符按钮, "设置", 50);

@@ -138,6 +138,7 @@ void fillMicroPdfRowCombo(PanelControls& c) {
   c.clearItems(panel::mPDF_行组合框);
   c.addItem(panel::mPDF_行组合框, QStringLiteral("Auto"), 0);
   for (int r : rows) c.addItem(panel::mPDF_行组合框, QString::number(r), r);
+  c.setCurrentIndex(panel::mPDF_行组合框, 0);
 }
 
 void enableCode2DTextControls(PanelControls& c, bool on) {

@@ -70,12 +70,16 @@ struct SerialNames {
   platform::ControlName updateAfterPrint;
   platform::ControlName alphabet;
 };
-void addSerialControls(PageWriter& w, const SerialNames& names, int radioGroup);
+// The serial page under its heading ("流水号设置:" on the text page,
+// "流水条码设置:" on the code pages).
+void addSerialControls(PageWriter& w, const SerialNames& names, int radioGroup, const char* heading);
 
-// The data-source and print-time input controls of a content tab control.
+// The data-source and print-time input pages of a content tab control, each
+// under its heading.
 struct SourcePromptNames {
   platform::ControlName sourceCombo;
   platform::ControlName fieldCombo;
+  platform::ControlName wizardButton;  // 数据库连接向导
   platform::ControlName prompt;
   platform::ControlName maxLength;
 };

@@ -54,6 +54,8 @@ struct ControlEntry {
   // What a screen reader says for a control whose caption is a sign or a
   // single letter (">" for the middle alignment); empty: the caption.
   std::string spoken{};
+  // The text an edit box starts with before any object fills it.
+  std::string starts{};
 };
 
 struct PageTable {

@@ -48,10 +48,11 @@ struct Making {
 
 QWidget* makeCaption(const Making& m) { return new QLabel(m.caption, m.parent); }
 
-QWidget* makeEdit(const Making& m) { return new QLineEdit(m.parent); }
+QWidget* makeEdit(const Making& m) { return new QLineEdit(u(m.entry.starts), m.parent); }
 
 QWidget* makeSpin(const Making& m) {
   auto* spin = new SpinEdit(m.entry.name, m.parent);
+  spin->edit()->setText(u(m.entry.starts));
   if (!m.caption.isEmpty()) spin->edit()->setAccessibleName(m.caption);
   return spin;
 }

@@ -55,10 +55,4 @@ void checkWithButton(PanelControls& c, platform::ControlName box, platform::Cont
   c.setEnabled(button, on);
 }
 
-void showFontStyles(PanelControls& c, platform::ControlName toolbar, int bold, int italic, int underline,
-                    int strikeOut) {
-  const int flags[] = {bold, italic, underline, strikeOut};
-  for (int i = 0; i < 4; ++i) c.setButtonChecked(toolbar, i, flags[i] == 1);
-}
-
 }  // namespace qb::editor

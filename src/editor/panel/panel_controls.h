@@ -84,8 +84,5 @@ void selectComboItemByPrefix(PanelControls& c, platform::ControlName combo, cons
 
 // A check box and the settings button that it enables.
 void checkWithButton(PanelControls& c, platform::ControlName box, platform::ControlName button, bool on);
-// The four buttons of a style toolbar: bold, italic, underline, strike-out.
-void showFontStyles(PanelControls& c, platform::ControlName toolbar, int bold, int italic, int underline,
-                    int strikeOut);
 
 }  // namespace qb::editor

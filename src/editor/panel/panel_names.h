@@ -73,6 +73,7 @@ namespace qb::editor::panel {
   QB_CONTROL(段落_高级选择夹) \
   QB_CONTROL(段落_数据源组合框) \
   QB_CONTROL(段落_字段组合框) \
+  QB_CONTROL(数据源向导按钮_段落) \
   QB_CONTROL(段落_提示说明文字框) \
   QB_CONTROL(段落_限制长度文字框) \
   QB_CONTROL(段落_右排列选择框) \
@@ -150,6 +151,7 @@ namespace qb::editor::panel {
   QB_CONTROL(一维_设置选择夹) \
   QB_CONTROL(条码数据源组合框) \
   QB_CONTROL(条码字段组合框) \
+  QB_CONTROL(数据源向导按钮_条码) \
   QB_CONTROL(条码_提示说明文字框) \
   QB_CONTROL(条码_限制长度文字框) \
   QB_CONTROL(条码_流水样式组合框) \
@@ -221,6 +223,7 @@ namespace qb::editor::panel {
   QB_CONTROL(高级文字_时间增减) \
   QB_CONTROL(高级文字_数据源组合框) \
   QB_CONTROL(高级文字_字段组合框) \
+  QB_CONTROL(数据源向导按钮_文字) \
   QB_CONTROL(高级文字_提示说明文字框) \
   QB_CONTROL(高级文字_限制长度文字框) \
   QB_CONTROL(高级文字_是否附加字符选择框) \
@@ -290,6 +293,7 @@ namespace qb::editor::panel {
   QB_CONTROL(二维_设置选择夹) \
   QB_CONTROL(二维_条码数据源组合框) \
   QB_CONTROL(二维_条码字段组合框) \
+  QB_CONTROL(数据源向导按钮_二维) \
   QB_CONTROL(二维_条码_提示说明文字框) \
   QB_CONTROL(二维_条码_限制长度文字框) \
   QB_CONTROL(二维_条码_流水样式组合框) \

@@ -11,7 +11,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -239,39 +238,6 @@ void ClickPicture::mousePressEvent(QMouseEvent* event) {
   QLabel::mousePressEvent(event);
 }
 
-void paintLabelOutlinePictures(QWidget* root) {
-  const platform::ControlName names[] = {panel::图片框4, panel::图片框5, panel::图片框6, panel::图片框8};
-  for (int shape = 0; shape < 4; ++shape) {
-    auto* picture = platform::findControl<QLabel>(*root, names[shape]);
-    if (!picture) continue;
-    QPixmap pixmap(18, 14);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(QColor(0xF0, 0xF0, 0xF0));
-    const QRectF box(1.5, 1.5, 15, 11);
-    switch (shape) {
-      case 0:
-        painter.drawRect(box);
-        break;
-      case 1:
-        painter.drawEllipse(box);
-        break;
-      case 2:
-        painter.drawRoundedRect(box, 4, 4);
-        break;
-      default:
-        painter.drawPolygon(
-            QPolygonF({QPointF(9, 1.5), QPointF(16.5, 7), QPointF(9, 12.5), QPointF(1.5, 7)}));
-        break;
-    }
-    painter.end();
-    picture->setPixmap(pixmap);
-    picture->setAlignment(Qt::AlignCenter);
-  }
-}
-
 void buildPropertyPages(QTabWidget* pages, int contentTop) {
   while (pages->count() > 0) {
     QWidget* old = pages->widget(0);
@@ -420,7 +386,18 @@ void WidgetControls::clearItems(platform::ControlName name) {
 }
 
 void WidgetControls::addItem(platform::ControlName name, const QString& text, int value) {
-  if (auto* c = as<QComboBox>(widget(name))) c->addItem(text, value);
+  auto* c = as<QComboBox>(widget(name));
+  if (!c) return;
+  // An item added to a list that shows none leaves it showing none: Qt
+  // would make the first item current, and a field list would then show a
+  // field the object is not bound to. The text of an editable combo stays.
+  const bool none = c->currentIndex() < 0;
+  const QString typed = c->isEditable() ? c->currentText() : QString();
+  c->addItem(text, value);
+  if (none && c->currentIndex() >= 0) {
+    c->setCurrentIndex(-1);
+    if (c->isEditable()) c->setEditText(typed);
+  }
 }
 
 void WidgetControls::removeItem(platform::ControlName name, int index) {

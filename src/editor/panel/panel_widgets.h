@@ -56,10 +56,6 @@ class ClickPicture : public QLabel {
   void mousePressEvent(QMouseEvent* event) override;
 };
 
-// The label outline's pictures (图片框4, 5, 6 and 8) drawn: rectangle,
-// ellipse, rounded rectangle and diamond.
-void paintLabelOutlinePictures(QWidget* root);
-
 // Replaces the pages of `pages` by the 16 property pages, their controls
 // starting `contentTop` pixels down (below what the panel lays over them).
 void buildPropertyPages(QTabWidget* pages, int contentTop = 0);

@@ -104,10 +104,10 @@ PageTable picturePage() {
   w.next(K::Radio, panel::图片链接单选框, "链接方式");
   w.add(K::Radio, panel::图片数据库单选框, "数据库方式:");
   w.radioGroup(0);
-  w.next(K::Button, panel::数据源向导按钮_图片, "向导", 50);
-  w.combo(panel::图片_数据源组合框, "数据源", {});
-  w.combo(panel::图片_字段组合框, "字段", {});
+  w.combo(panel::图片_数据源组合框, "数据源名:", {});
+  w.combo(panel::图片_字段组合框, "连接字段:", {});
   w.add(K::Button, panel::图片更换按钮, "更换图片", 90);
+  w.next(K::Button, panel::数据源向导按钮_图片, "图片目录到数据源", 120);
   w.add(K::Toolbar, panel::图片工具条, "水平镜像|垂直镜像|顺时针90度旋转|逆时针90度旋转").rows = 4;
   w.add(K::Check, panel::图片透明色选择框, "透明色:");
   w.next(K::Colour, panel::图片透明色器, "");

@@ -5,6 +5,7 @@
 #include "document/content_modes.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
+#include "editor/panel/font_styles.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
@@ -176,7 +177,7 @@ void fillParagraphPage(CanvasEditor& editor, const document::LabelObject& o) {
   fillBindings(c, paragraphPageBindings(), d);
   selectFace(c, panel::段落字体组合框, d.font.face);
   selectComboItemByValue(c, panel::段落字号组合框, d.font.size);
-  showFontStyles(c, panel::字型工具条, d.font.bold, d.font.italic, d.font.underline, d.font.strikeOut);
+  FontStyles::of(d.font).showOn(c, panel::字型工具条);
   // The editor takes its styles and alignment from the toolbars, so it is
   // loaded once they show this paragraph, not the one shown before.
   ObjectPropertyEditor properties(editor);
@@ -202,7 +203,7 @@ void fillTextPage(CanvasEditor& editor, const document::LabelObject& o) {
   c.setButtonChecked(panel::高级文字对齐工具条, t.printAlignment, true);
   selectComboItemByValue(c, panel::高级文字字号组合框, t.font.size);
   selectFace(c, panel::高级文字字体组合框, t.font.face);
-  showFontStyles(c, panel::高级字型工具条, t.font.bold, t.font.italic, t.font.underline, t.font.strikeOut);
+  FontStyles::of(t.font).showOn(c, panel::高级字型工具条);
 }
 
 void fillDateStyleCombo(PanelControls& c, platform::ControlName combo, int index) {

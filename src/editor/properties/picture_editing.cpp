@@ -24,6 +24,7 @@ enum class Form { Embedded, Linked };
 
 constexpr int kLinked = int(document::PictureSourceKind::LinkedFile);
 constexpr int kEmbedded = int(document::PictureSourceKind::Embedded);
+constexpr int kFromField = int(document::PictureSourceKind::SourceField);
 
 struct ReadPicture {
   std::string bytes;
@@ -94,18 +95,24 @@ void ObjectPropertyEditor::applyPicturePanel(const PictureChange& asked) {
     storeMember(c, pictureThresholdBinding(), change);
   document::LabelObject& o = entry->object;
   document::PictureSettings p = o.picture();
-  const std::optional<int> kind = change.sourceKind;
+  // A picture takes its file from a field only once a field is chosen: a
+  // change made while 数据库方式 waits for one keeps the picture's file,
+  // and the page shows the source the picture has again.
+  constexpr int kNoKind = 0;
+  int kind = change.sourceKind ? *change.sourceKind : kNoKind;
+  const bool refill = kind == kFromField && p.sourceKind != kFromField;
+  if (refill) kind = kNoKind;
   ReadPicture read;
   if (change.path) {
     p.path = *change.path;
     if (kind == kEmbedded || kind == kLinked) {
-      p.sourceKind = *kind;
+      p.sourceKind = kind;
       showMember(c, pictureFileBinding(), p);
       read = readPicture(p.path, kind == kEmbedded ? Form::Embedded : Form::Linked);
       placeAtNaturalSize(o, p.path, read);
     }
-  } else if (kind && *kind != p.sourceKind) {
-    p.sourceKind = *kind;
+  } else if (kind != kNoKind && kind != p.sourceKind) {
+    p.sourceKind = kind;
     if (kind == kEmbedded) read = readPicture(p.path, Form::Embedded);
     if (kind == kLinked) read = readPicture(p.path, Form::Linked);
     showMember(c, pictureFileBinding(), p);
@@ -130,19 +137,17 @@ void ObjectPropertyEditor::applyPicturePanel(const PictureChange& asked) {
     turnBoxAboutCentre(o.points[0].x, o.points[0].y, o.points[1].x, o.points[1].y);
   }
   if (change.transparentColour) p.transparentColour = *change.transparentColour;
-  bool refill = false;
   if (change.naturalSize) {
     int w = 0, h = 0;
     if (computePictureBytesSize(p.pictureData, p.dpi, w, h)) {
       bool upright = p.rotation == 0 || p.rotation == 180;
       o.points[1] = {o.points[0].x + float(upright ? w : h), o.points[0].y + float(upright ? h : w)};
     }
-    refill = true;
   }
   if (change.lockAspect) p.lockAspect = *change.lockAspect ? 1 : 0;
   p.processedPicture.clear();
   o.picture() = p;
-  if (refill) editor_.fillPropertyPanel(7);
+  if (refill || change.naturalSize) editor_.fillPropertyPanel(7);
   finishApply();
   editor_.documentViews().positionChanged();
   editor_.documentViews().sizeChanged();

@@ -103,29 +103,6 @@ document::FontSpec* fontForChange(document::LabelObject& o) {
   return fontForStyle(o);
 }
 
-FontStyles FontStyles::fromToolbar(const PanelControls& c, platform::ControlName toolbar) {
-  return {c.buttonChecked(toolbar, 0), c.buttonChecked(toolbar, 1), c.buttonChecked(toolbar, 2),
-          c.buttonChecked(toolbar, 3)};
-}
-
-FontStyles FontStyles::of(const document::FontSpec& font) {
-  return {font.bold == 1, font.italic == 1, font.underline == 1, font.strikeOut == 1};
-}
-
-void FontStyles::applyTo(document::FontSpec& font) const {
-  font.bold = bold ? 1 : 0;
-  font.italic = italic ? 1 : 0;
-  font.underline = underline ? 1 : 0;
-  font.strikeOut = strikeOut ? 1 : 0;
-}
-
-void FontStyles::showOn(PanelControls& c, platform::ControlName toolbar) const {
-  c.setButtonChecked(toolbar, 0, bold);
-  c.setButtonChecked(toolbar, 1, italic);
-  c.setButtonChecked(toolbar, 2, underline);
-  c.setButtonChecked(toolbar, 3, strikeOut);
-}
-
 void syncGlobalFontCombos(PanelControls& c, const document::LabelDocument& doc) {
   if (!c.has(main_window::全局字体组合框) || !c.has(main_window::全局字号组合框) ||
       !c.has(main_window::全局字型工具条))

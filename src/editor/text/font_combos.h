@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "document/label_document.h"
+#include "editor/panel/font_styles.h"
 #include "platform/ui/control_names.h"
 
 namespace qb::editor {
@@ -29,16 +30,6 @@ document::FontSpec* fontForStyle(document::LabelObject& object);
 // The font that a new size or face changes: as fontOf, but a
 // two-dimensional code's font also while its text is hidden.
 document::FontSpec* fontForChange(document::LabelObject& object);
-
-// Bold, italic, underline and strike-out, as the four buttons of a style
-// toolbar show them.
-struct FontStyles {
-  bool bold = false, italic = false, underline = false, strikeOut = false;
-  static FontStyles fromToolbar(const PanelControls& c, platform::ControlName toolbar);
-  static FontStyles of(const document::FontSpec& font);
-  void applyTo(document::FontSpec& font) const;
-  void showOn(PanelControls& c, platform::ControlName toolbar) const;
-};
 
 // The font toolbar (全局字体组合框, 全局字号组合框, 全局字型工具条) from the
 // current object or, without one, from the fonts the selection shares.

@@ -6,6 +6,7 @@
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/canvas/in_place_editor.h"
+#include "editor/panel/font_styles.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
@@ -124,10 +125,11 @@ void ObjectPropertyEditor::loadTextEditor() {
   font.face = p.font.face;
   font.size = platform::truncToInt(p.font.size * zoomOf(editor_.document()));
   // The style toolbar decides, not the record.
-  font.bold = c.buttonChecked(panel::字型工具条, 0);
-  font.italic = c.buttonChecked(panel::字型工具条, 1);
-  font.underline = c.buttonChecked(panel::字型工具条, 2);
-  font.strikeOut = c.buttonChecked(panel::字型工具条, 3);
+  const FontStyles styles = FontStyles::fromToolbar(c, panel::字型工具条);
+  font.bold = styles.bold;
+  font.italic = styles.italic;
+  font.underline = styles.underline;
+  font.strikeOut = styles.strikeOut;
   box->setFont(font);
   box->setTextColour(p.textColour);
   box->setAlignment(alignmentOfToolbar(c));
@@ -157,10 +159,7 @@ void ObjectPropertyEditor::applyParagraphPanel() {
   int face = c.currentIndex(panel::段落字体组合框);
   if (face >= 0) p.font.face = toGbk(c.itemText(panel::段落字体组合框, face));
   p.font.size = readFontSizeCombo(editor_.controls(), panel::段落字号组合框);
-  p.font.bold = c.buttonChecked(panel::字型工具条, 0) ? 1 : 0;
-  p.font.italic = c.buttonChecked(panel::字型工具条, 1) ? 1 : 0;
-  p.font.underline = c.buttonChecked(panel::字型工具条, 2) ? 1 : 0;
-  p.font.strikeOut = c.buttonChecked(panel::字型工具条, 3) ? 1 : 0;
+  FontStyles::fromToolbar(c, panel::字型工具条).applyTo(p.font);
   entry->object.paragraph() = p;
   loadTextEditor();
   commitTextEditor();

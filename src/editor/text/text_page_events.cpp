@@ -7,6 +7,7 @@
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
 #include "editor/dialogs/editor_messages.h"
+#include "editor/panel/font_styles.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_name_groups.h"
 #include "editor/panel/panel_text.h"
@@ -112,15 +113,7 @@ class TextPage {
   void fontStyle(int button) {
     document::TextSettings* t = text();
     if (!t) return;
-    const int on = c_.buttonChecked(panel::高级字型工具条, button) ? 1 : 0;
-    if (button == 0)
-      t->font.bold = on;
-    else if (button == 1)
-      t->font.italic = on;
-    else if (button == 2)
-      t->font.underline = on;
-    else
-      t->font.strikeOut = on;
+    FontStyles::member(t->font, button) = c_.buttonChecked(panel::高级字型工具条, button) ? 1 : 0;
     documentViews().documentChanged();
     documentViews().documentEdited();
     documentViews().selectionFontChanged();

@@ -21,6 +21,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "platform/ui/accessible_combo_box.h"
 #include "platform/ui/accessible_popups.h"
 #include "platform/ui/accessible_tab_bar.h"
 
@@ -205,6 +206,8 @@ QAccessibleInterface* programRoles(const QString& className, QObject* object) {
     return new RadioButtonAccessible(static_cast<QWidget*>(object));
   if (className == QLatin1String("QTabBar") && object && object->isWidgetType())
     return accessibleTabBar(static_cast<QWidget*>(object));
+  if (className == QLatin1String("QComboBox") && object && object->isWidgetType())
+    return accessibleComboBox(static_cast<QWidget*>(object));
   return nullptr;
 }
 

@@ -119,7 +119,6 @@ void drawLayoutThumbnail(render::CanvasSurface& canvas, const document::LabelSet
   canvas.clear();
   gdi::RasterDc& dc = canvas.dc();
   dc.setMapMode(gdi::MapMode::Text);
-  dc.selectPen(gdi::Pen{});
   dc.selectBrush(gdi::Brush::solid(kThumbnailSheetColour));
   dc.setBkMode(gdi::BkMode::Transparent);
   const gdi::Size one = dc.textExtent("1");
@@ -129,15 +128,20 @@ void drawLayoutThumbnail(render::CanvasSurface& canvas, const document::LabelSet
   const int stepX = e->slotWidth + e->gapX, stepY = e->slotHeight + e->gapY;
   const int columns = visibleSlots(run.across, e->left, stepX, e->width);
   const int rows = visibleSlots(run.down, e->top, stepY, e->height);
+  const gdi::Pen labelPen{}, emptyPen{.color = kThumbnailEmptySlotColour};
   for (int i = 0; i < rows; ++i) {
     for (int k = 0; k < columns; ++k) {
       const std::int64_t j =
           acrossFirst ? std::int64_t{i} * run.across + k + 1 : std::int64_t{k} * run.down + i + 1;
-      if (j < start || j > last) continue;
       const int x = settings.mirror != 0 ? e->width - e->left - e->slotWidth * (k + 1) - e->gapX * k
                                          : e->left + k * stepX;
       const int y = e->top + i * stepY;
+      // The whole sheet shows: a slot the run leaves empty (before the
+      // start slot, after its last label) as a grey outline.
+      const bool printed = j >= start && j <= last;
+      dc.selectPen(printed ? labelPen : emptyPen);
       drawOutline(dc, label.shape, {x, y, x + e->slotWidth, y + e->slotHeight}, e->corner);
+      if (!printed) continue;
       const std::string number = std::to_string(j - start + 1);
       const int textWidth = truncToInt(double(one.cx) * double(number.size()));
       dc.textOut({x + (e->slotWidth - textWidth) / 2, y + (e->slotHeight - one.cy) / 2}, number);

@@ -1,8 +1,9 @@
 #pragma once
 // The print settings window's thumbnail of the first page: the sheet
-// (white) or the label roll (silver) scaled to the thumbnail control, and
-// from the start slot on each label of the run in its outline shape with its
-// number in print order.
+// (white) or the label roll (silver) scaled to the thumbnail control, every
+// slot of the page in the label's outline shape, and from the start slot on
+// each label of the run with its number in print order; the slots the run
+// leaves empty in grey.
 
 #include <cstdint>
 
@@ -14,6 +15,7 @@ namespace qb::print {
 
 inline constexpr std::int32_t kThumbnailSheetColour = 0xFFFFFF;
 inline constexpr std::int32_t kThumbnailRollColour = 0xC0C0C0;
+inline constexpr std::int32_t kThumbnailEmptySlotColour = 0x808080;
 
 // The thumbnail control as the window is designed.
 inline constexpr int kThumbnailWidth = 193;

@@ -6,12 +6,18 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -91,14 +97,11 @@ std::vector<std::string> controlsWithoutAccessibleName(QWidget& root) {
     const bool operable = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
                           qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w) ||
                           qobject_cast<QTextEdit*>(w);
-    if (!operable || !w->isEnabledTo(&root)) continue;
+    // A reader reads a control that is grey as well: it says so.
+    if (!operable) continue;
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-    // Qt on Linux reads a combo's name as its current item (a reader takes
-    // the label from the relation): its own name is what tells it apart.
-    const QString name = qobject_cast<QComboBox*>(w) && !w->accessibleName().isEmpty()
-                             ? w->accessibleName().trimmed()
-                         : a ? a->text(QAccessible::Name).trimmed()
-                             : QString();
+    // What the reader says, a combo's own name too (not its current item).
+    const QString name = a ? a->text(QAccessible::Name).trimmed() : QString();
     // A one-letter caption a button shows is a word ("无"); a sign (">")
     // or a letter beside a box ("条") says nothing.
     const bool ownWord = name.size() == 1 && name[0].isLetter() && shownCaption(w) == name;
@@ -107,6 +110,59 @@ std::vector<std::string> controlsWithoutAccessibleName(QWidget& root) {
                         (name.isEmpty() ? "" : " \"" + name.toStdString() + "\""));
   }
   return unnamed;
+}
+
+namespace {
+
+// The width a control's caption is drawn in: the control less its frame,
+// margins and, for a check box or radio button, its indicator.
+int captionRoom(QWidget* w) {
+  QStyle* style = w->style();
+  if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+    return w->width() - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) -
+           style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
+  if (auto* label = qobject_cast<QLabel*>(w)) return label->contentsRect().width() - 2 * label->margin();
+  // A tool button draws its caption across itself, inside its frame.
+  if (qobject_cast<QToolButton*>(w)) return w->width() - 2;
+  return w->width() - 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w);
+}
+
+// A caption as it is drawn: without its mnemonic marks.
+QString drawnCaption(QString text) {
+  text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+  text.remove(QLatin1Char('&'));
+  return text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+}
+
+}  // namespace
+
+std::vector<std::string> textCutByItsControl(QWidget& root) {
+  std::vector<std::string> cut;
+  for (QWidget* w : root.findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(&root) || w->objectName().startsWith(QStringLiteral("qt_"))) continue;
+    auto* label = qobject_cast<QLabel*>(w);
+    auto* button = qobject_cast<QAbstractButton*>(w);
+    // A label that wraps, a picture or rich text takes the width it is given.
+    if (label && (label->wordWrap() || !label->pixmap().isNull() || Qt::mightBeRichText(label->text())))
+      continue;
+    // A tool button that shows its icon alone draws no caption.
+    if (auto* tool = qobject_cast<QToolButton*>(w);
+        tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
+      continue;
+    // A label shows the mnemonic of the control it names underlined.
+    const QString caption = label    ? (label->buddy() ? drawnCaption(label->text()) : label->text())
+                            : button ? drawnCaption(button->text())
+                                     : QString();
+    if (caption.isEmpty()) continue;
+    int needed = 0;
+    for (const QString& line : caption.split(QLatin1Char('\n')))
+      needed = std::max(needed, w->fontMetrics().horizontalAdvance(line));
+    if (needed > captionRoom(w))
+      cut.push_back(std::string(w->metaObject()->className()) + " " + w->objectName().toStdString() + " \"" +
+                    caption.toStdString() + "\" needs " + std::to_string(needed) + " of " +
+                    std::to_string(captionRoom(w)));
+  }
+  return cut;
 }
 
 document::LabelDocument whiteLabel() {

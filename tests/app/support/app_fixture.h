@@ -40,6 +40,9 @@ void saveScreenshot(const QImage& image, const std::string& name);
 // "条"; a button's own one-letter caption such as "无" is a word); Qt's
 // own inner parts (no control name) left out.
 std::vector<std::string> controlsWithoutAccessibleName(QWidget& root);
+// The labels and buttons shown below `root` whose text is wider than the
+// control shows it: the end of their caption is cut off.
+std::vector<std::string> textCutByItsControl(QWidget& root);
 
 // The tests' label: 100 x 60 mm on white, at zoom 1, with no objects.
 document::LabelDocument whiteLabel();

@@ -7,19 +7,28 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <algorithm>
 #include <set>
 
+#include "app/data_sources/data_source_wizard_names.h"
+#include "app/data_sources/import_settings_pickers_names.h"
+#include "app/data_sources/source_window_names.h"
 #include "app/frame/designer.h"
+#include "app/frame/main_window_names.h"
 #include "app/shell/main_window.h"
+#include "editor/panel/main_window_names.h"
 #include "newlabel/new_label_window_names.h"
 #include "platform/ui/named_controls.h"
 #include "print/layout/page_layout.h"
 #include "print/run/print_command.h"
 #include "print/run/print_run.h"
+#include "support/app_fixture.h"
 #include "support/pdf_pages.h"
 #include "support/program_windows.h"
 #include "support/source_window_script.h"
@@ -128,6 +137,40 @@ void newLabelFromMenu(app::MainWindow& window, std::function<void(QWidget&)> ans
     clickButton(newLabel, qb::newlabel::new_label_window::确认);
   });
   runMenu(window, "新建(&N)");
+}
+
+void makeCsvSourceInTheWizard(app::MainWindow& window, const std::filesystem::path& csv,
+                              const QString& objectName, int field, const std::string& shots) {
+  auto* panel = platform::findControl<QTabWidget>(window, editor::main_window::总选择夹);
+  ASSERT_NE(panel, nullptr);
+  QTest::mouseClick(panel->tabBar(), Qt::LeftButton, {}, panel->tabBar()->tabRect(1).center());
+  const QString path = QString::fromStdString(csv.string());
+  whenModalOpens(u("数据源创建向导"), [path, objectName, field, shots](QWidget& wizard) {
+    // The text-file window: the file typed in, cut at commas, confirmed.
+    whenModalOpens(u("数据源窗口_文本文件(*.txt;*.csv)"), [path, shots](QWidget& text) {
+      typeKeysInto(text, app::source_window::文件名编辑框, path);
+      clickNamed(text, app::import_settings_pickers::逗号单选框3);
+      if (!shots.empty()) screenshot(text, shots + "_text_source_window");
+      clickButton(text, app::source_window::确认);
+    });
+    clickButton(wizard, app::data_source_wizard::下一步);
+    if (!objectName.isEmpty()) {
+      auto* objects = platform::findControl<QListWidget>(wizard, app::data_source_wizard::图形列表框);
+      auto* fields = platform::findControl<QListWidget>(wizard, app::data_source_wizard::字段列表框);
+      const QList<QListWidgetItem*> found = objects->findItems(objectName, Qt::MatchExactly);
+      ASSERT_EQ(found.size(), 1) << objectName.toStdString();
+      QTest::mouseClick(objects->viewport(), Qt::LeftButton, {}, objects->visualItemRect(found[0]).center());
+      ASSERT_GE(fields->count(), field);
+      QListWidgetItem* chosen = fields->item(field - 1);
+      QTest::mouseClick(fields->viewport(), Qt::LeftButton, {}, fields->visualItemRect(chosen).center());
+      QTest::keyClick(fields->viewport(), Qt::Key_Space);
+      EXPECT_EQ(chosen->checkState(), Qt::Checked);
+    }
+    if (!shots.empty()) screenshot(wizard, shots + "_wizard_binding");
+    clickButton(wizard, app::data_source_wizard::下一步);
+  });
+  clickNamed(window, app::main_window::新建数据源按钮);
+  QTest::mouseClick(panel->tabBar(), Qt::LeftButton, {}, panel->tabBar()->tabRect(0).center());
 }
 
 std::vector<std::filesystem::path> printFromMenu(StartedProgram& program) {

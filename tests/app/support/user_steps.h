@@ -45,6 +45,14 @@ void runMenu(app::MainWindow& window, const char* caption);
 // 标签 → 新建 with the new-label window answered by `answer`.
 void newLabelFromMenu(app::MainWindow& window, std::function<void(QWidget&)> answer);
 
+// The wizard of the right panel's 数据库 page (新建数据源按钮) making a
+// text-file source of `csv`, cut at commas; the object listed as `objectName`
+// (UTF-8) is bound to the file's field `field` (from 1), none when empty.
+// `shots` names the windows' screenshots ("<shots>_text_source_window",
+// "<shots>_wizard_binding"), none when empty.
+void makeCsvSourceInTheWizard(app::MainWindow& window, const std::filesystem::path& csv,
+                              const QString& objectName = {}, int field = 0, const std::string& shots = {});
+
 // 打印 → 打印 with its page-range window confirmed; the PDF files the
 // built-in printer wrote for it (in ~/Quilbar/PDF of the program's home).
 std::vector<std::filesystem::path> printFromMenu(StartedProgram& program);

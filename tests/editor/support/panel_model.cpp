@@ -25,7 +25,7 @@ PanelModel::PanelModel() {
         s.text = entry.kind == editor::ControlKind::Check || entry.kind == editor::ControlKind::Radio ||
                          entry.kind == editor::ControlKind::Button
                      ? u(entry.caption)
-                     : QString();
+                     : u(entry.starts);
     }
   // The main window's controls that the editing reaches, as the window
   // declares them.

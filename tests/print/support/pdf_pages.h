@@ -6,15 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "support/pdf_info.h"
+
 namespace qb::print::test {
 
-struct PdfInfo {
-  bool ran = false;  // pdfinfo could be run
-  int pages = 0;
-  double width = 0, height = 0;  // points
-};
-
-PdfInfo pdfInfo(const std::string& path);
+using qb::test::PdfInfo;
+using qb::test::pdfInfo;
 
 // Page `page` (from 1) as an 8-bit grey image at `dpi`; a null image when
 // pdftoppm fails.
