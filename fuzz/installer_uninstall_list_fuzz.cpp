@@ -54,8 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Whatever may go lies in the install folder, is a desktop file of the
     // install, or is a folder.
     const bool inside = path == installFolder || qb::installer::isBelow(path, installFolder);
+    std::error_code ec;
     if (!inside && !qb::installer::isDesktopFileOfInstall(path, places) &&
-        !fs::is_directory(fs::symlink_status(path)))
+        !fs::is_directory(fs::symlink_status(path, ec)))
       __builtin_trap();
   }
   return 0;

@@ -31,6 +31,11 @@ packages=(
   libcups2-dev
   # fonts the program relies on
   fonts-noto-cjk fonts-liberation2 fonts-dejavu-core fonts-ocr-b fonts-ocr-a fonts-arphic-ukai
+  # fonts of the scripts the tests print shaped: Arabic and Uyghur, Tibetan,
+  # Mongolian, Thai and Devanagari (fonts-noto-core: Debian has Mongolian in
+  # no smaller package, and it holds the others too), colour emoji (CBDT);
+  # hb-shape, which the shaping tests compare with
+  fonts-noto-core fonts-noto-color-emoji libharfbuzz-bin
   # tests: frameworks, independent decoders, converters, real engines
   libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev dmtx-utils locales
   emf2svg poppler-utils mariadb-server libsqliteodbc tdsodbc odbc-mariadb

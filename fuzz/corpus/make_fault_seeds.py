@@ -97,6 +97,13 @@ tampered = ["[uninstall]", "1=" + home + "/Desktop/thesis.odt", "2=" + opt + "/.
             "9=" + share + "/applications/quilbar-shortcut-x.desktop"]
 write(uninstall, "tampered.ini", ("\n".join(tampered) + "\n").encode())
 write(uninstall, "empty.ini", b"")
+# Names no file system holds (a folder name over 255 bytes) between the
+# entries, inside the install folder and outside it: found by this program.
+overlong = "n" * 256
+write(uninstall, "overlong-names.ini", ("\n".join(
+    ["[uninstall]", "1=" + opt + "/quilbar", "2=" + opt + "/" + overlong + "/a.txt",
+     "3=" + share + "/applications/" + overlong + "/q.desktop", "4=" + share + "/applications/" + overlong,
+     "5=" + opt + "/uninstall.ini"]) + "\n").encode())
 
 # A workbook whose sheet's DIMENSIONS record claims 65,536 x 256 cells in a
 # few kilobytes (the reader's child refuses it within its memory bound).
@@ -119,3 +126,31 @@ write("data_xls_workbook", "a-dimensions-record-of-no-bytes.xls", short)
 past = bytearray(goods)
 past[0x50:0x54] = struct.pack("<I", 0x7FFFFFFF)
 write("data_xls_workbook", "a-fat-sector-past-the-file.xls", bytes(past))
+
+# Values in each code page a DBF can name (its ".cpg" text or language
+# driver byte on the first line), each ending in a sequence its converter
+# refuses or cuts short: UHC's A2 E8, which glibc's converter consumes
+# before it reports it, a lead byte without its trail byte, an undefined
+# byte, a letter waiting for its accent.
+code_pages = "data_code_page_text"
+code_page_values = [
+    ("LDID-121-uhc-a2e8", b"LDID/121", b"\xc7\xd1\xa2\xe8"),
+    ("949-a2e8-in-the-middle", b"949", b"\xa2\xe812\xa2\xe8\xc7\xd1"),
+    ("uhc-cut-lead", b"UHC", b"A\xc7"),
+    ("932-cut-lead", b"932", b"\x82\xa0\x82"),
+    ("LDID-19-shift-jis", b"LDID/19", b"\x83\x65\x83\x58\x83\x67\x81"),
+    ("big5-cut-lead", b"Big5", b"\xa4\xa4\xa4"),
+    ("euc-jp-three-bytes-cut", b"EUC-JP", b"x\x8f\xa1"),
+    ("utf-8-cut", b"UTF-8", "标签".encode()[:-1]),
+    ("1252-undefined", b"ANSI 1252", b"Gr\xf6\xdfe\x81"),
+    ("1253-undefined", b"CP1253", b"\xe1\xaa"),
+    ("874-undefined", b"874", b"\xdb\xa1"),
+    ("1258-accent-then-undefined", b"1258", b"a\xecb\x81"),
+    ("866-cyrillic", b"LDID/101", b"\x8f\xe0\xa8\xa2\xa5\xe2"),
+    ("88591-latin", b"88591", b"caf\xe9"),
+    ("iso-8859-16", b"ISO-8859-16", b"\xaa\xba\xde\xfe"),
+    ("koi8-r", b"KOI8-R", b"\xf0\xd2\xc9\xd7\xc5\xd4"),
+    ("utf-16-surrogate-cut", b"none", "a😀".encode("utf-16-le")[:-2] + b"\x00"),
+]
+for name, code_page, value in code_page_values:
+    write(code_pages, name, code_page + b"\n" + value)

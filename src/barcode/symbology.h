@@ -27,6 +27,8 @@ enum SymbologyFlag : unsigned {
   kCheckMethodChoice = 1u << 2,  // the user chooses how the check character is computed
   kCode128SetChoice = 1u << 3,   // automatic Code 128 sets, with the choice between A and B
   kGs1Data = 1u << 4,            // the data becomes a GS1 element string before encoding
+  kGs1Elements = 1u << 5,        // a linear symbol of GS1 element strings, behind its FNC1
+  kGs1Key = 1u << 6,             // a GS1 key (SSCC, GTIN-14) behind its AI, with its check digit
 };
 
 enum class Symbology : std::int32_t {

@@ -256,8 +256,8 @@ const EntryRow kEntryRows[] = {
     {Symbology::UpcE1, Input::Digits, "0123454"},
     {Symbology::AddOn2, Input::Digits, "12"},
     {Symbology::AddOn5, Input::Digits, "12345"},
-    {Symbology::Gs1128A, Input::Capitals, "010123456789"},
-    {Symbology::Gs1128B, Input::Any, "010123456789"},
+    {Symbology::Gs1128A, Input::Capitals, "0101234567890128"},
+    {Symbology::Gs1128B, Input::Any, "0101234567890128"},
     {Symbology::Gs1128C, Input::Digits, "0120081123450013"},
     {Symbology::Code128Auto, Input::Any, nullptr},
     {Symbology::Gs1128Auto, Input::Any, "0101234567890128"},
@@ -358,6 +358,8 @@ bool isLinearCode(Symbology code) {
 }
 bool isItfFamily(Symbology code) { return hasSymbologyFlag(code, kItfFamily); }
 bool isItf14Symbol(Symbology code) { return hasSymbologyFlag(code, kItf14); }
+bool isGs1ElementSymbol(Symbology code) { return hasSymbologyFlag(code, kGs1Elements); }
+bool isGs1KeySymbol(Symbology code) { return hasSymbologyFlag(code, kGs1Key); }
 
 bool choosesCheckMethod(Symbology code) { return hasSymbologyFlag(code, kCheckMethodChoice); }
 bool choosesCode128Set(Symbology code) { return hasSymbologyFlag(code, kCode128SetChoice); }

@@ -111,6 +111,11 @@ bool isLinearCode(Symbology code);
 bool isItfFamily(Symbology code);
 // The 14-digit ITF symbols, ITF-14 and SCC-14 (ITF).
 bool isItf14Symbol(Symbology code);
+// The GS1-128 symbols of element strings (GS1-128 A, B, C, Auto and Multi).
+bool isGs1ElementSymbol(Symbology code);
+// The GS1 keys on GS1-128 (SSCC-18, EAN-14, SCC-14 (EAN-128)): their data is
+// the key, its AI and check digit added when missing.
+bool isGs1KeySymbol(Symbology code);
 // The linear codes whose check character is computed by a method the user
 // chooses (Code 39 and its kin, MSI, Codabar, Code 11).
 bool choosesCheckMethod(Symbology code);

@@ -18,7 +18,7 @@ namespace {
 // refuses (a wrong check digit, a length or a character the symbology
 // does not take).
 bool linearTextRefused(const document::BarcodeSettings& b, const std::string& text) {
-  return text.empty() || barcode::checkBarcodeData(b.symbology, text) == 0;
+  return text.empty() || barcode::checkBarcodeData(b.symbology, text, b.gs1Layout) == 0;
 }
 
 std::optional<render::EncodedSymbol> symbolOf(const document::LabelObject& object, const std::string& text) {

@@ -183,7 +183,7 @@ int runUninstallCommand(const std::string& folder, bool unattended) {
     return kFatalExitCode;
   }
   for (const auto& p : result.refused)
-    std::fprintf(stderr, "quilbar-setup: not removed (outside the install): %s\n",
+    std::fprintf(stderr, "quilbar-setup: not removed (no path of the install): %s\n",
                  platform::printableText(p.string()).c_str());
   // The paths come from the list, which anyone who could write it wrote:
   // each is one line, without the terminal's escapes.

@@ -46,7 +46,12 @@ bool mayUninstall(const fs::path& path, const fs::path& installFolder, const Des
   if (!isInstallFolderOfItsOwn(installFolder, places)) return false;
   if (path == installFolder) return true;
   if (isBelow(path, installFolder)) return reachedBelow(path, installFolder);
-  const bool folder = fs::is_directory(fs::symlink_status(path));
+  // A path that cannot be looked at (a name longer than a file system
+  // holds) is none the install made.
+  std::error_code ec;
+  const fs::file_status status = fs::symlink_status(path, ec);
+  if (ec && ec != std::errc::no_such_file_or_directory) return false;
+  const bool folder = fs::is_directory(status);
   // Outside the install folder only the desktop files the install writes,
   // by their places and names: never another file of those folders, which
   // hold the user's own (the desktop, other programs' menu entries, fonts).
@@ -91,14 +96,17 @@ bool isEmptyFolder(const fs::path& dir) {
 // wrote there goes with the folder once nothing else is left in it.
 void removeCachesOf(const fs::path& dir, const DesktopPlaces& places) {
   std::error_code ec;
+  // The walks go on past an entry that does not read, never throwing.
   if (dir == places.applications) {
     bool onlyCache = true;
-    for (const auto& e : fs::directory_iterator(dir, ec))
-      onlyCache = onlyCache && e.path().filename() == "mimeinfo.cache";
-    if (onlyCache) fs::remove(dir / "mimeinfo.cache", ec);
+    for (fs::directory_iterator e(dir, ec), end; !ec && e != end; e.increment(ec))
+      onlyCache = onlyCache && e->path().filename() == "mimeinfo.cache";
+    if (onlyCache && !ec) fs::remove(dir / "mimeinfo.cache", ec);
   } else if (dir == places.mimeDatabase && isEmptyFolder(places.mimePackages)) {
     // Without a package the whole folder is update-mime-database's output.
-    for (const auto& e : fs::directory_iterator(dir, ec)) fs::remove_all(e.path(), ec);
+    std::error_code removing;
+    for (fs::directory_iterator e(dir, ec), end; !ec && e != end; e.increment(ec))
+      fs::remove_all(e->path(), removing);
   }
 }
 
@@ -106,8 +114,8 @@ void removeCachesOf(const fs::path& dir, const DesktopPlaces& places) {
 
 UninstallResult runUninstall(const fs::path& folder, const DesktopPlaces& places) {
   UninstallResult result;
-  const fs::path installFolder = fs::absolute(folder).lexically_normal();
   std::error_code ec;
+  const fs::path installFolder = fs::absolute(folder, ec).lexically_normal();
   result.listFound = fs::is_regular_file(installFolder / kUninstallListName, ec);
   if (!result.listFound) return result;
   // Read before the list itself goes with the files.

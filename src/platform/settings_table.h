@@ -62,6 +62,8 @@ inline constexpr std::array<Setting, kRecentFileCount> kRecentFiles{{
 inline constexpr Setting kPageOutput{"Print", "Pages", Text, "vector"};
 inline constexpr Setting kAskInputAtPrint{"Print", "enter", FlagUnlessZero, "0"};
 inline constexpr Setting kPdfFolder{"Print", "PdfFolder", Text, ""};
+// How long a print job waits for a print server that does not answer.
+inline constexpr Setting kPrintServerTimeout{"Print", "ServerTimeout", Number, "30"};  // seconds
 
 // Data sources: the ODBC drivers of the server kinds, and the limits of a query.
 inline constexpr Setting kSqlServerDriver{"DataSource", "SqlServerDriver", Text, "FreeTDS"};

@@ -183,45 +183,83 @@ std::optional<std::uint16_t> formerPrivateUseCode(std::string_view utf8) {
   return std::nullopt;
 }
 
-// `text` in `charset` → model text with this thread's converter for that
-// set; every byte the set cannot read becomes U+FFFD, and the conversion
-// goes on after it. GB18030 holds every Unicode character, so nothing else
-// is ever replaced.
-std::string encodeWith(Converter& converter, std::string_view text, bool utf8Input) {
-  iconv_t cd = converter.handle();
-  std::string out;
-  out.reserve(text.size() + 4);
-  char* src = const_cast<char*>(text.data());
-  size_t srcLeft = text.size();
-  char buffer[1024];
-  while (srcLeft > 0) {
-    char* dst = buffer;
-    size_t dstLeft = sizeof buffer;
-    const size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-    out.append(buffer, sizeof buffer - dstLeft);
-    if (rc != static_cast<size_t>(-1) || errno == E2BIG) continue;
-    // EILSEQ: the byte goes, and in UTF-8 its continuation bytes with it;
-    // EINVAL: the sequence cut short at the end goes whole.
-    size_t skip = srcLeft;
-    if (errno == EILSEQ) {
-      skip = 1;
-      while (utf8Input && skip < srcLeft && (static_cast<unsigned char>(src[skip]) & 0xC0) == 0x80) ++skip;
-    }
-    const std::optional<std::uint16_t> former =
-        utf8Input ? formerPrivateUseCode(std::string_view(src, skip)) : std::nullopt;
-    if (former) {
-      out.push_back(static_cast<char>(*former >> 8));
-      out.push_back(static_cast<char>(*former & 0xFF));
-    } else {
-      out += kReplacementInModel;
-    }
-    src += skip;
-    srcLeft -= skip;
+// The bytes of the invalid sequence that starts at `at`: one byte, and in
+// UTF-8 its continuation bytes with it; never past `end`.
+size_t invalidSequenceLength(const char* at, const char* end, bool utf8Input) {
+  size_t length = 1;
+  while (utf8Input && at + length < end && (static_cast<unsigned char>(at[length]) & 0xC0) == 0x80) ++length;
+  return length;
+}
+
+// What an invalid sequence becomes: U+FFFD, or in UTF-8 the former code of
+// a private-use character.
+void appendInvalid(std::string& out, std::string_view sequence, bool utf8Input) {
+  const std::optional<std::uint16_t> former = utf8Input ? formerPrivateUseCode(sequence) : std::nullopt;
+  if (!former) {
+    out += kReplacementInModel;
+    return;
   }
+  out.push_back(static_cast<char>(*former >> 8));
+  out.push_back(static_cast<char>(*former & 0xFF));
+}
+
+// The characters the converter holds back, given out; it starts anew.
+void appendHeldBack(iconv_t cd, std::string& out) {
+  char buffer[64];
   char* dst = buffer;
   size_t dstLeft = sizeof buffer;
   iconv(cd, nullptr, nullptr, &dst, &dstLeft);
   out.append(buffer, sizeof buffer - dstLeft);
+}
+
+// `text` in `charset` → model text with this thread's converter for that
+// set; every invalid sequence becomes U+FFFD, and the conversion goes on
+// after it. GB18030 holds every Unicode character, so nothing else is ever
+// replaced.
+//
+// glibc's converters stop at an invalid sequence in one of two ways: most
+// in front of it, some after it, having consumed it (the Korean UHC
+// converter on a pair it has no character for, at the end of the text
+// too). Which one it was shows at the next call from that place: a
+// converter that stopped in front of the sequence stops there again at
+// once. Every call is given what remains of the text, measured from its
+// end, so that no step can take the conversion past it.
+std::string encodeWith(Converter& converter, std::string_view text, bool utf8Input) {
+  iconv_t cd = converter.handle();
+  std::string out;
+  out.reserve(text.size() + 4);
+  const char* const end = text.data() + text.size();
+  char* src = const_cast<char*>(text.data());
+  bool stopped = false;  // the last call ended at an invalid sequence
+  char buffer[1024];
+  while (src < end) {
+    const char* const from = src;
+    size_t srcLeft = static_cast<size_t>(end - src);
+    char* dst = buffer;
+    size_t dstLeft = sizeof buffer;
+    const bool failed = iconv(cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<size_t>(-1);
+    const int error = failed ? errno : 0;
+    const bool consumed = src != from;
+    if (stopped && !consumed) {
+      // In front of the sequence again: it starts here. One cut short at
+      // the end goes whole.
+      out.append(buffer, sizeof buffer - dstLeft);
+      const size_t length =
+          error == EINVAL ? static_cast<size_t>(end - src) : invalidSequenceLength(src, end, utf8Input);
+      appendInvalid(out, std::string_view(src, length), utf8Input);
+      src += length;
+      stopped = false;
+      continue;
+    }
+    if (stopped) out += kReplacementInModel;  // the converter had consumed it
+    out.append(buffer, sizeof buffer - dstLeft);
+    stopped = error == EILSEQ || error == EINVAL || !consumed;
+    // What the converter holds back (a letter waiting for its accent) comes
+    // before the sequence it stopped at.
+    if (stopped) appendHeldBack(cd, out);
+  }
+  if (stopped) out += kReplacementInModel;  // consumed with the text's last bytes
+  appendHeldBack(cd, out);
   return out;
 }
 
@@ -256,7 +294,18 @@ std::string gbkToUtf8(std::string_view gbk) {
 }
 
 std::string utf16ToGbk(std::u16string_view utf16) {
-  return fromQString(QString::fromUtf16(utf16.data(), static_cast<qsizetype>(utf16.size())));
+  // A surrogate without its partner (a text cut between the two) is no
+  // character: U+FFFD, as for every other such unit, where Qt would write "?".
+  std::u16string units(utf16);
+  for (size_t i = 0; i < units.size(); ++i) {
+    const char16_t unit = units[i];
+    const bool high = QChar::isHighSurrogate(unit), low = QChar::isLowSurrogate(unit);
+    if (high && i + 1 < units.size() && QChar::isLowSurrogate(units[i + 1]))
+      ++i;
+    else if (high || low)
+      units[i] = kReplacementCharacter;
+  }
+  return fromQString(QString::fromUtf16(units.data(), static_cast<qsizetype>(units.size())));
 }
 
 std::u16string gbkToUtf16(std::string_view gbk) { return decode(gbk); }

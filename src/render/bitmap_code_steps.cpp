@@ -82,6 +82,9 @@ void drawBarcodeBitmap(RasterSurface& page, const document::LabelObject& object,
 bool drawCode2DBitmap(RasterSurface& page, const document::LabelObject& object, PixelBox& box,
                       const std::string& text, CodeWay way) {
   const auto& settings = object.code2d();
+  // A box stored from its far corner is the same box, as the printer takes it.
+  box = {std::min(box.x1, box.x2), std::min(box.y1, box.y2), std::max(box.x1, box.x2),
+         std::max(box.y1, box.y2)};
   // The caption is written whether or not the data made a symbol.
   const auto writeCaption = [&] {
     RasterSurfaceLinearTarget caption(page);

@@ -1,5 +1,7 @@
 #include "render/device_text.h"
 
+#include <algorithm>
+
 #include "platform/gbk_chars.h"
 #include "platform/numbers.h"
 #include "platform/text_clusters.h"
@@ -24,12 +26,20 @@ void writeCharacters(gdi::DeviceContext& dc, const CharacterRun& run, gdi::Point
   // An escapement counts counter-clockwise as seen, so "up the page" is
   // +y on a y-up context and -y on a y-down one.
   const double up = yUp(dc) ? 1.0 : -1.0;
+  // The clusters as the device sets the whole text (a script's letters
+  // keep their joins), placed one by one; each takes the colour of its
+  // place in the text.
+  const std::vector<gdi::TextCluster> clusters = dc.textClusters(run.text);
+  std::vector<size_t> starts;
+  for (const gdi::TextCluster& c : clusters) starts.push_back(c.offset);
+  std::sort(starts.begin(), starts.end());
+  gdi::TextOutOptions options;
   double x = origin.x, y = origin.y;
-  int i = 0;
-  for (const std::string_view c : platform::splitClusters(run.text)) {
-    dc.setTextColor(pickCharacterColor(run.multiColour, ++i, run.defaultColor));
-    dc.textOut({truncToInt(x), truncToInt(y)}, c);
-    const double d = dc.textExtent(c).cx + run.letterSpacing + run.extraSpacing;
+  for (const gdi::TextCluster& c : clusters) {
+    const int place = int(std::lower_bound(starts.begin(), starts.end(), c.offset) - starts.begin()) + 1;
+    options.clusterOrigins.push_back({truncToInt(x), truncToInt(y)});
+    options.clusterColours.push_back(pickCharacterColor(run.multiColour, place, run.defaultColor));
+    const double d = c.extent + run.letterSpacing + run.extraSpacing;
     switch (run.escapement) {
       case 0:
         x = truncToInt(x + d);
@@ -45,6 +55,10 @@ void writeCharacters(gdi::DeviceContext& dc, const CharacterRun& run, gdi::Point
         break;
     }
   }
+  if (clusters.empty()) return;
+  dc.textOut(origin, run.text, options);
+  // The text colour stays the last character's.
+  dc.setTextColor(options.clusterColours.back());
 }
 
 void drawTextOnDc(gdi::DeviceContext& dc, const DeviceTextRequest& r, gdi::Point origin) {

@@ -142,7 +142,8 @@ ObjectStep checkedBarcodeData(const document::LabelObject& object, int index, co
                               std::string& text) {
   if (object.objectType() != ObjectType::Barcode || !slot.barcodeCheck || !*slot.barcodeCheck)
     return ObjectStep::Draw;
-  const barcode::BarcodeCheckResult result = barcode::barcodeDataCheck(object.barcode().symbology, text);
+  const barcode::BarcodeCheckResult result =
+      barcode::barcodeDataCheck(object.barcode().symbology, text, object.barcode().gs1Layout);
   if (result.accepted) return ObjectStep::Draw;
   switch ((*slot.barcodeCheck)(result, index)) {
     case BarcodeCheckAction::Fix:

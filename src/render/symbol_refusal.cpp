@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "barcode/gs1/element_check.h"
+#include "barcode/linear/control_symbols.h"
 #include "barcode/twod/symbol_boxes.h"
 #include "barcode/twod/two_d_symbologies.h"
 #include "platform/gbk_chars.h"
@@ -64,7 +66,7 @@ SymbolSettle settleCode2D(const document::LabelDocument& document, const documen
   if (!barcode::findTwoDSymbology(settings.symbology)) return settled;
   std::optional<EncodedSymbol> symbol = encodeCode2D(settings, text);
   if (!symbol) {
-    settled.refusal = refusal(unencodableCodeMessage(text));
+    settled.refusal = refusal(refusedCodeMessage(settings, text));
     return settled;
   }
   settled.symbol = std::make_shared<const EncodedSymbol>(std::move(*symbol));
@@ -126,6 +128,20 @@ std::string unencodableCodeMessage(std::string_view data) {
   return barcode::checkPiece("二维码") + barcode::checkPiece("“") + shownCodeData(data) +
          barcode::checkPiece("”") +
          barcode::checkPiece("的数据超出所选大小和纠错级别的容量（或有不能编码的字符），生成不了条码！");
+}
+
+std::optional<barcode::Gs1Fault> code2DGs1Fault(const document::Code2DSettings& settings,
+                                                std::string_view text) {
+  if (!barcode::isGs1TwoDCode(settings.symbology)) return std::nullopt;
+  return barcode::gs1EncoderText(barcode::replaceControlSymbols(text), settings.gs1Layout).fault;
+}
+
+std::string refusedCodeMessage(const document::Code2DSettings& settings, std::string_view text) {
+  const std::optional<barcode::Gs1Fault> fault = code2DGs1Fault(settings, text);
+  if (!fault) return unencodableCodeMessage(text);
+  return barcode::checkPiece("二维码") + barcode::checkPiece("“") + shownCodeData(text) +
+         barcode::checkPiece("”") + barcode::checkPiece("的") + barcode::gs1FaultReason(*fault) +
+         barcode::checkPiece("，生成不了条码！");
 }
 
 std::string offLabelCodeMessage(float width, float height, const document::LabelPage& page) {

@@ -57,6 +57,12 @@ SymbolSettle settleSymbol(const document::LabelDocument& document, const documen
 // makes no symbol, and a code of `width` x `height` (0.01 mm) past the
 // label's edge.
 std::string unencodableCodeMessage(std::string_view data);
+// Why the code's data makes no symbol: the AI a GS1 reader would reject
+// (GS1 QR Code, GS1 Data Matrix), else unencodableCodeMessage.
+std::string refusedCodeMessage(const document::Code2DSettings& settings, std::string_view text);
+// The element string fault of a GS1 code's data; nothing for other codes.
+std::optional<barcode::Gs1Fault> code2DGs1Fault(const document::Code2DSettings& settings,
+                                                std::string_view text);
 std::string offLabelCodeMessage(float width, float height, const document::LabelPage& page);
 
 }  // namespace qb::render

@@ -170,18 +170,17 @@ double fitCharacterSpacing(std::string_view text, const FontSpec& font, int32_t 
 }
 
 int32_t spacedWidthOn(const DeviceContext& dc, std::string_view text, double gap, bool italic) {
-  const std::vector<std::string_view> characters = platform::splitClusters(text);
+  // Each cluster as the device sets the whole text (text_shaping.h).
+  const std::vector<TextCluster> clusters = dc.textClusters(text);
   int32_t total = 0;
-  for (size_t i = 0; i < characters.size(); ++i) {
-    const int32_t w = dc.textExtent(characters[i]).cx;
-    total = truncToInt(total + w + (i + 1 < characters.size() ? gap : 0.0));
-  }
+  for (size_t i = 0; i < clusters.size(); ++i)
+    total = truncToInt(total + clusters[i].extent + (i + 1 < clusters.size() ? gap : 0.0));
   if (italic) total = truncToInt(total + dc.textExtent("A").cx / 3.0);
   return total;
 }
 
 double gapToFill(const DeviceContext& dc, std::string_view text, double box, double spacing) {
-  const int n = platform::countClusters(text);
+  const int n = static_cast<int>(dc.textClusters(text).size());
   if (n <= 1) return 0;
   const double w = dc.textExtent(text).cx;
   return boundedSpacing(roundHalfAway((box - w - spacing * (n - 1)) / (n - 1), 0));

@@ -133,8 +133,8 @@ TEST_F(AccessSourceWindowTest, TheEndBoundIsNeverCarriedFromAnEarlierOpening) {
   EXPECT_EQ(child<QLineEdit>(window, qb::app::data_source_window_access::结束Access)->text(), u("0"));
 }
 
-// A file that is no database, chosen with 浏览...: the window connects at
-// once and says why it found no table, the reader's reason beside the
+// A file that is no database, chosen with 浏览... and connected with 连接:
+// the window says why it found no table, the reader's reason beside the
 // failure; 确定 then says it again and stays, storing nothing.
 TEST_F(AccessSourceWindowTest, AFileThatIsNoDatabaseSaysWhyAndOkStoresNothing) {
   std::string jetOnly(4096, '\0');
@@ -158,6 +158,11 @@ TEST_F(AccessSourceWindowTest, AFileThatIsNoDatabaseSaysWhyAndOkStoresNothing) {
     dialogs_.answerFile(qb::platform::toQString(path));
     QTest::mouseClick(child<QPushButton>(window, qb::app::data_source_window_access::access按钮1),
                       Qt::LeftButton);
+    // Browsing only fills in the path; nothing is opened until 连接.
+    EXPECT_EQ(child<QLineEdit>(window, qb::app::source_window::文件名编辑框)->text(),
+              qb::platform::toQString(path));
+    EXPECT_EQ(child<QListWidget>(window, qb::app::data_source_window_access::表名列表框)->count(), 0);
+    QTest::mouseClick(child<QPushButton>(window, qb::app::source_window::连接按钮), Qt::LeftButton);
     EXPECT_EQ(statusText(window, qb::app::data_source_window_access::ACCESS状态条), u(" 数据库连接失败！"));
     const QList<QLabel*> parts =
         child<QWidget>(window, qb::app::data_source_window_access::ACCESS状态条)->findChildren<QLabel*>();

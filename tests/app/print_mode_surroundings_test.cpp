@@ -283,3 +283,86 @@ TEST_F(PrintModeSurroundings, MemoryThatRunsOutIsAFailedJob) {
   }
   EXPECT_GT(failed, 0) << "no limit was tight enough to run out";
 }
+
+namespace {
+
+// A run of the program built with a fault planted (tests/app/programs):
+// it faults once a file whose name starts with `prefix` shows in `folder`.
+ProgramRun faultingRun(qb::apptest::PrintModeProgram& program, const std::string& label,
+                       const fs::path& folder, const std::string& prefix) {
+  program.setEnvironment("QB_FAULT_FOLDER", folder.string());
+  program.setEnvironment("QB_FAULT_ON_FILE", prefix);
+  return program.printMode(label, {}, std::chrono::seconds(60));
+}
+
+// A fault ends the run as the programming error it is: told on standard
+// error with what went wrong, never asked about (nobody is there to
+// answer the designer's save question), and ended by the abort.
+void expectFaultTold(const ProgramRun& run) {
+  EXPECT_EQ(run.signal, SIGABRT) << "exit " << run.exitCode << ": " << said(run);
+  EXPECT_NE(said(run).find("Quilbar: 程序异常错误，请及时联系我们！ a fault planted by the test"),
+            std::string::npos)
+      << said(run);
+  EXPECT_EQ(said(run).find("您是否保存之前的操作"), std::string::npos) << said(run);
+}
+
+}  // namespace
+
+// A fault in the middle of a job on the built-in printer: the PDF being
+// written goes with the run, nothing partial is left in the PDF folder.
+TEST_F(PrintModeSurroundings, AFaultWhileThePdfIsWrittenLeavesNoPartialFile) {
+  qb::apptest::PrintModeProgram faulting{QB_FAULTING_PROGRAM};
+  const ProgramRun run = faultingRun(faulting, saveLabel("faulting.qbx", 20000), faulting.pdfFolder(), ".");
+  expectFaultTold(run);
+  EXPECT_TRUE(faulting.pdfFolderEntries().isEmpty()) << faulting.pdfFolderEntries().join(", ").toStdString();
+}
+
+// The same fault while the job's file for a CUPS queue (the test run's) is
+// being written: no spool file is left in the temporary folder.
+TEST_F(PrintModeSurroundings, AFaultWhileACupsJobIsWrittenLeavesNoSpoolFile) {
+  const char* queue = std::getenv("QB_TEST_CUPS_PRINTER");
+  const char* server = std::getenv("CUPS_SERVER");
+  if (queue == nullptr || server == nullptr)
+    GTEST_SKIP() << "no test CUPS queue: run the tests through ./test.sh";
+  QTemporaryDir spool;
+  ASSERT_TRUE(spool.isValid());
+  qb::apptest::PrintModeProgram faulting{QB_FAULTING_PROGRAM};
+  faulting.setEnvironment("CUPS_SERVER", server);
+  faulting.setEnvironment("LPDEST", queue);
+  faulting.setEnvironment("TMPDIR", spool.path().toStdString());
+  const fs::path folder = spool.path().toStdString();
+  const ProgramRun run = faultingRun(faulting, saveLabel("faulting.qbx", 20000), folder, "quilbar-print-job");
+  expectFaultTold(run);
+  EXPECT_TRUE(fs::is_empty(folder)) << fs::directory_iterator(folder)->path();
+}
+
+// A home that is not there is no home of the program's to make: the PDF
+// folder's own folders are made below a home that exists, never the home
+// itself, and a job without one fails saying why.
+TEST_F(PrintModeSurroundings, OnlyTheProgramsOwnFoldersAreMadeBelowAHome) {
+  QTemporaryDir homes;
+  ASSERT_TRUE(homes.isValid());
+  const struct {
+    const char* name;
+    bool homeThere;
+  } cases[] = {{"a home that is there", true}, {"a home that is not there", false}};
+  const std::string label = saveLabel("home.qbx");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path home = fs::path(homes.path().toStdString()) / c.name;
+    if (c.homeThere) fs::create_directory(home);
+    qb::apptest::PrintModeProgram printing{QB_QUILBAR_PROGRAM};
+    ASSERT_TRUE(printing.setting("Print", "PdfFolder", ""));
+    printing.setEnvironment("HOME", home.string());
+    const ProgramRun run = printing.printMode(label, {}, std::chrono::seconds(60));
+    if (c.homeThere) {
+      EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << said(run);
+      ASSERT_EQ(printedTo(run).size(), 1) << said(run);
+      EXPECT_EQ(fs::path(printedTo(run)[0].toStdString()).parent_path(), home / "Quilbar" / "PDF");
+      continue;
+    }
+    EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit) << said(run);
+    EXPECT_NE(said(run).find("文件夹不存在"), std::string::npos) << said(run);
+    EXPECT_FALSE(fs::exists(home)) << "the home was made";
+  }
+}

@@ -101,6 +101,14 @@ std::string streamedJpeg(uint32_t width, uint32_t height) {
   return std::string(reinterpret_cast<const char*>(buffer), size);
 }
 
+// The first `keep` bytes of a JPEG and its end: libjpeg decodes the rows
+// the file no longer holds as grey, for as long as the frame claims.
+std::string cutJpeg(std::string jpeg, size_t keep) {
+  if (keep + 2 >= jpeg.size()) return jpeg;
+  jpeg.resize(keep - 2);
+  return jpeg + "\xFF\xD9";
+}
+
 // A small JPEG whose frame header claims 11,000 x 11,400 pixels: libjpeg
 // would decode the rows it lacks as grey, for as long as the claim.
 std::string jpegClaimingMore() {
@@ -216,6 +224,35 @@ TEST_F(PrintPictures, APictureCostsWhatItsBoxShowsAndItsFileCanHold) {
     // Nothing the size of the picture is held: a 15 mm box at the PDF's
     // resolution is a few hundred pixels a side.
     EXPECT_LE(run.peakResidentKb - floor, 96 * 1024) << "peak " << run.peakResidentKb << " KB";
+    clearPdfs();
+  }
+}
+
+// A picture far longer than its box (64,230 x 64 pixels in 15 mm): it is
+// decoded to what the box shows along its length, not to its whole length
+// because its height is below the box's; 586 bytes of it (libjpeg fills
+// the rest with grey) cost no more.
+TEST_F(PrintPictures, APictureFarLongerThanItsBoxCostsWhatTheBoxShows) {
+  const long floor = floorKb();
+  const struct {
+    const char* name;
+    std::string bytes;
+  } pictures[] = {
+      {"jpeg_64230x64", streamedJpeg(64230, 64)},
+      {"jpeg_586_bytes_of_64230x64", cutJpeg(streamedJpeg(64230, 64), 586)},
+      {"png_64230x64", streamedPng(64230, 64)},
+  };
+  for (const auto& picture : pictures) {
+    SCOPED_TRACE(picture.name);
+    document::PictureSettings settings;
+    settings.sourceKind = static_cast<int>(document::PictureSourceKind::Embedded);
+    settings.path = std::string(picture.name) + ".pic";
+    settings.pictureData = picture.bytes;
+    const ProgramRun run = program.printMode(save(withPicture(settings), std::string(picture.name) + ".qbx"));
+    report(picture.name, run, floor);
+    ASSERT_EQ(run.exitCode, qb::print::kPrintedExit) << said(run);
+    EXPECT_EQ(occurrences(run.standardError, "图片失败"), 0) << said(run);
+    EXPECT_LE(run.peakResidentKb - floor, 24 * 1024) << "peak " << run.peakResidentKb << " KB";
     clearPdfs();
   }
 }

@@ -28,6 +28,7 @@
 #include "print/layout/page_layout.h"
 #include "print/run/print_command.h"
 #include "print/run/print_run.h"
+#include "support/pdf_cells.h"
 #include "support/pdf_pages.h"
 #include "support/sample_labels.h"
 #include "support/source_window_script.h"
@@ -489,13 +490,20 @@ Band cellBand(int index) {
   return {x, y, x + kCell - kCellMargin, y + kCell - kCellMargin};
 }
 
-document::LabelDocument scriptTableLabel(const char* utf8) {
+// With `csv`, every cell shows field 1 of that file's first record.
+document::LabelDocument scriptTableLabel(const char* utf8, const fs::path& csv = {}) {
   document::LabelDocument label = ptest::sampleSheetLabel(1);
   label.labelPage.width = 200;
   label.labelPage.height = 200;
   label.labelSettings.printPageNumbers = 0;
   label.labelSettings.cutLineStyle = 0;
   label.objectList.clear();
+  const std::string source = platform::gbk("数据源1");
+  if (!csv.empty()) {
+    document::LayerEntry csvSource = ptest::csvSourceObject(source, csv.string(), 1);
+    csvSource.object.dataSource().sampleValues = {platform::gbk(utf8), "1"};
+    label.objectList.push_back(csvSource);
+  }
   const std::vector<TableCell> cells = tableCells();
   for (size_t i = 0; i < cells.size(); ++i) {
     const TableCell& cell = cells[i];
@@ -523,6 +531,10 @@ document::LabelDocument scriptTableLabel(const char* utf8) {
       text.areaWidthSet = 1;
     }
     text.faceDetails = {};
+    if (!csv.empty()) {
+      text.text.clear();
+      ptest::bindToField(entry, source, 1);
+    }
     label.objectList.push_back(entry);
   }
   label.documentOpen = 1;
@@ -576,6 +588,26 @@ class PrintedScriptsTest : public PrintedTextTest {
   // at its edges, and the PDF says every character of every cell.
   void expectAsTheImage(const fs::path& pdf, const QImage& image, const char* utf8, const char* how) {
     SCOPED_TRACE(how);
+    expectInkAsTheImage(pdf, image);
+    const print::SlotPosition slot = print::slotPosition(app::programDesigner().printRun().layout(), 0, 0);
+    const std::vector<TableCell> cells = tableCells();
+    // Each cell's words, as a reader finds them, say its text.
+    const std::vector<QString> said = wordsByCell(pdf, slot);
+    if (said.empty()) GTEST_SKIP() << "pdftotext is not installed";
+    // Read back composed: a letter and its mark as the one character
+    // the page draws.
+    QString typed = u(utf8).normalized(QString::NormalizationForm_C);
+    typed.remove(u' ');
+    for (size_t i = 0; i < cells.size(); ++i)
+      EXPECT_EQ(said[i].normalized(QString::NormalizationForm_C).toStdString(), typed.toStdString())
+          << "cell " << i + 1 << ": " << kTableFaces[cells[i].face]
+          << (cells[i].width ? " fitted " : " own width ") << kStyleColumns[cells[i].style].name << " "
+          << cells[i].rotation << "°";
+  }
+
+  // Every cell of the PDF page and of the image holds the same ink but
+  // at its edges.
+  void expectInkAsTheImage(const fs::path& pdf, const QImage& image) {
     ASSERT_FALSE(pdf.empty());
     const PrintedPage printed = readPrintedPage(pdf);
     if (printed.page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
@@ -590,18 +622,6 @@ class PrintedScriptsTest : public PrintedTextTest {
       ASSERT_GT(a.ink, 0);
       EXPECT_LE(a.apart, a.ink / 50 + 4) << "of " << a.ink << " dark pixels";
     }
-    // Each cell's words, as a reader finds them, say its text.
-    const std::vector<QString> said = wordsByCell(pdf, slot);
-    if (said.empty()) GTEST_SKIP() << "pdftotext is not installed";
-    // Read back composed: a letter and its mark as the one character
-    // the page draws.
-    QString typed = u(utf8).normalized(QString::NormalizationForm_C);
-    typed.remove(u' ');
-    for (size_t i = 0; i < cells.size(); ++i)
-      EXPECT_EQ(said[i].normalized(QString::NormalizationForm_C).toStdString(), typed.toStdString())
-          << "cell " << i + 1 << ": " << kTableFaces[cells[i].face]
-          << (cells[i].width ? " fitted " : " own width ") << kStyleColumns[cells[i].style].name << " "
-          << cells[i].rotation << "°";
   }
 
   // The words pdftotext reads in each cell, joined in the order they stand
@@ -665,6 +685,59 @@ TEST_F(PrintedScriptsTest, EveryScriptStyleAndRotationPrintsTheSameInEveryOutput
     ASSERT_EQ(fromWindow.size(), 1u);
     expectAsTheImage(fromWindow[0], image, row.utf8, "printed from the window");
     expectAsTheImage(printedByScript(label), image, row.utf8, "printed with -Print");
+    for (const fs::path& pdf : pdfsWritten()) fs::remove(pdf);
+  }
+}
+
+// Scripts that are shaped: Uyghur and Arabic joined and right to left,
+// Tibetan stacks, Mongolian joined, Devanagari conjuncts, each beside
+// Chinese or Latin, in every face of the table (the Chinese and Latin faces
+// draw them from the fonts installed for them), at the face's own width and
+// fitted, in every style and quarter turn, from the label file and from a
+// UTF-8 CSV, printed from the window, with -Print and to images: the PDF
+// and the image draw the same ink but at its edges, and each word of the
+// text reads back from the PDF in the order it was typed.
+// Short enough for a cell at the face's own width.
+const TextRow kShapedScripts[] = {
+    {"Uyghur", "ئۇيغۇر 疆", false},    {"Arabic", "مرحبا AB", false},
+    {"Tibetan", "བོད་ 藏", false},      {"Mongolian", "ᠮᠣᠩᠭᠣᠯ 蒙", false},
+    {"Devanagari", "हिन्दी क्ष", false}, {"Uyghur from a CSV", "ئۇيغۇر 疆", true},
+};
+
+TEST_F(PrintedScriptsTest, ShapedScriptsPrintJoinedInEveryOutputAndReadBackAsTyped) {
+  for (const TextRow& row : kShapedScripts) {
+    SCOPED_TRACE(row.name);
+    if (doc().documentModified != 0) dialogs().answerMessage(platform::MessageAnswer::No);
+    const fs::path csv = row.fromCsv ? writeCsv(row.utf8) : fs::path();
+    openLabel(scriptTableLabel(row.utf8, csv), ("shaped " + std::string(row.name) + ".qbx").c_str());
+    const fs::path label = doc().currentFilePath;
+    QApplication::processEvents();
+    if (const char* shots = std::getenv("QB_SCREENSHOTS"))
+      shown().save(QString("%1/shaped_scripts_%2.png").arg(shots, row.name));
+    const QImage image = printedToImages();
+    ASSERT_FALSE(image.isNull());
+    const std::vector<fs::path> fromWindow = printFromMenu(*program);
+    ASSERT_EQ(fromWindow.size(), 1u);
+    for (const auto& [pdf, how] : {std::pair{fromWindow[0], "printed from the window"},
+                                   std::pair{printedByScript(label), "printed with -Print"}}) {
+      SCOPED_TRACE(how);
+      expectInkAsTheImage(pdf, image);
+      const print::SlotPosition slot = print::slotPosition(app::programDesigner().printRun().layout(), 0, 0);
+      // The reader's text of each cell alone, which it puts in the order
+      // typed (its word boxes keep a right-to-left word as drawn); it
+      // crops a line turned upside down or upward by other rules, so the
+      // cells at 0° and 90° are read (every face and width has some).
+      QString typed = u(row.utf8);
+      typed.remove(u' ');
+      const std::vector<TableCell> cells = tableCells();
+      for (int i = 0; i < int(cells.size()); ++i) {
+        if (cells[size_t(i)].rotation != 0 && cells[size_t(i)].rotation != 90) continue;
+        const Band b = cellBand(i);
+        EXPECT_EQ(ptest::cellText(pdf.string(), slot, {b.x1, b.y1, b.x2, b.y2}).toStdString(),
+                  typed.toStdString())
+            << "cell " << i + 1;
+      }
+    }
     for (const fs::path& pdf : pdfsWritten()) fs::remove(pdf);
   }
 }

@@ -6,11 +6,16 @@
 
 #include <glib.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QAccessible>
 #include <QAction>
 #include <QMenu>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/frame/command_registry.h"
 #include "app/frame/designer.h"
@@ -40,6 +45,12 @@ class RecentFilesTest : public qb::apptest::LabelFileWindowTest {
   void SetUp() override {
     LabelFileWindowTest::SetUp();
     app::loadRecentFiles(window.get());
+  }
+  // What a test queued for the desktop's list is done before the next one
+  // lays out a list of its own.
+  void TearDown() override {
+    EXPECT_TRUE(qb::platform::waitForDesktopRecentList(std::chrono::seconds(10)));
+    LabelFileWindowTest::TearDown();
   }
 
   // The list becomes these paths, the first one given entry 1.
@@ -73,6 +84,55 @@ class RecentFilesTest : public qb::apptest::LabelFileWindowTest {
 std::vector<std::string> keys(std::vector<std::string> entries) {
   entries.resize(8);
   return entries;
+}
+
+// How long a test waits for the desktop's list: far more than its work
+// takes, far less than the test's own limit.
+constexpr std::chrono::milliseconds kListWait{10000};
+
+// The desktop's list as another program left it: one entry of gedit's;
+// `doctype` adds the XBEL document type, `name` names its file.
+std::string otherProgramsList(const std::string& name = "other.txt", bool doctype = false) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" +
+         std::string(doctype
+                         ? "<!DOCTYPE xbel PUBLIC \"+//IDN python.org//DTD XML Bookmark Exchange "
+                           "Language 1.0//EN//XML\" \"http://www.python.org/topics/xml/dtds/xbel-1.0.dtd\">\n"
+                         : "") +
+         "<xbel version=\"1.0\" xmlns:bookmark=\"http://www.freedesktop.org/standards/"
+         "desktop-bookmarks\" xmlns:mime=\"http://www.freedesktop.org/standards/shared-mime-info\">"
+         "<bookmark href=\"file:///tmp/" +
+         name +
+         "\" added=\"2026-01-01T00:00:00Z\" "
+         "modified=\"2026-01-01T00:00:00Z\" visited=\"2026-01-01T00:00:00Z\"><info><metadata "
+         "owner=\"http://freedesktop.org\"><mime:mime-type type=\"text/plain\"/><bookmark:"
+         "applications><bookmark:application name=\"gedit\" exec=\"gedit %u\" "
+         "modified=\"2026-01-01T00:00:00Z\" count=\"1\"/></bookmark:applications></metadata>"
+         "</info></bookmark></xbel>\n";
+}
+
+// What a list file is on disk, its link not followed, and what it holds
+// when it is a small regular file.
+struct ListOnDisk {
+  std::filesystem::file_type type = std::filesystem::file_type::none;
+  std::uintmax_t size = 0;
+  std::string bytes;
+  bool operator==(const ListOnDisk&) const = default;
+};
+ListOnDisk onDisk(const std::filesystem::path& list) {
+  ListOnDisk seen;
+  std::error_code error;
+  seen.type = std::filesystem::symlink_status(list, error).type();
+  if (seen.type != std::filesystem::file_type::regular) return seen;
+  seen.size = std::filesystem::file_size(list, error);
+  if (seen.size < (1u << 20)) seen.bytes = qb::apptest::readFile(list);
+  return seen;
+}
+
+// The most this process has held so far, in kilobytes.
+long peakKilobytes() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
 }
 
 }  // namespace
@@ -293,18 +353,10 @@ TEST_F(RecentFilesTest, TheOpenIsUnderWayDuringItsQuestions) {
 TEST_F(RecentFilesTest, OpenedLabelsReachTheDesktopsRecentList) {
   const std::filesystem::path list = qb::platform::desktopRecentListPath();
   std::filesystem::create_directories(list.parent_path());
-  std::ofstream(list)
-      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         "<xbel version=\"1.0\" xmlns:bookmark=\"http://www.freedesktop.org/standards/"
-         "desktop-bookmarks\" xmlns:mime=\"http://www.freedesktop.org/standards/shared-mime-info\">"
-         "<bookmark href=\"file:///tmp/other.txt\" added=\"2026-01-01T00:00:00Z\" "
-         "modified=\"2026-01-01T00:00:00Z\" visited=\"2026-01-01T00:00:00Z\"><info><metadata "
-         "owner=\"http://freedesktop.org\"><mime:mime-type type=\"text/plain\"/><bookmark:"
-         "applications><bookmark:application name=\"gedit\" exec=\"gedit %u\" "
-         "modified=\"2026-01-01T00:00:00Z\" count=\"1\"/></bookmark:applications></metadata>"
-         "</info></bookmark></xbel>\n";
+  std::ofstream(list) << otherProgramsList();
   const std::string path = writeLabel("shelf label.qbx", 40.0f);
   openThroughCommand(path);
+  ASSERT_TRUE(qb::platform::waitForDesktopRecentList(kListWait));
   GBookmarkFile* read = g_bookmark_file_new();
   ASSERT_TRUE(g_bookmark_file_load_from_file(read, list.c_str(), nullptr));
   gchar* uri = g_filename_to_uri(qb::platform::toNativePath(path).c_str(), nullptr, nullptr);
@@ -316,4 +368,90 @@ TEST_F(RecentFilesTest, OpenedLabelsReachTheDesktopsRecentList) {
   g_free(mime);
   g_free(uri);
   g_bookmark_file_free(read);
+}
+
+// A list that is no list file a program can read whole — a named pipe, a
+// link to a device that never ends, a file past the bound, one byte that is
+// not UTF-8, a document type GLib would not write back — is left exactly as
+// it is, and opening a label neither waits
+// on it nor reads it into memory: this entry is skipped.
+TEST_F(RecentFilesTest, ADesktopListThatDoesNotReadIsLeftAsItIs) {
+  namespace fs = std::filesystem;
+  const fs::path list = qb::platform::desktopRecentListPath();
+  fs::create_directories(list.parent_path());
+  const struct {
+    const char* name;
+    std::function<void()> make;
+  } rows[] = {
+      {"a named pipe", [&] { ASSERT_EQ(::mkfifo(list.c_str(), 0600), 0); }},
+      {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", list); }},
+      {"a list of 100 MB",
+       [&] {
+         std::ofstream(list) << otherProgramsList();
+         fs::resize_file(list, std::uintmax_t{100} << 20);
+       }},
+      {"a byte that is not UTF-8",
+       [&] {
+         std::ofstream(list) << otherProgramsList(
+             "oth\xFF"
+             "er.txt");
+       }},
+      {"a document type", [&] { std::ofstream(list) << otherProgramsList("other.txt", true); }},
+      {"a document type with an entity",
+       [&] {
+         std::string text = otherProgramsList("&o;.txt");
+         text.insert(text.find("<xbel"), "<!DOCTYPE xbel [ <!ENTITY o \"other\"> ]>\n");
+         std::ofstream(list) << text;
+       }},
+  };
+  const std::string label = writeLabel("shelf.qbx", 40.0f);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    fs::remove(list);
+    row.make();
+    const ListOnDisk before = onDisk(list);
+    const long peak = peakKilobytes();
+    openThroughCommand(label);
+    EXPECT_EQ(document().currentFilePath, label);
+    EXPECT_TRUE(qb::platform::waitForDesktopRecentList(kListWait)) << "the list's thread waits on it";
+    EXPECT_TRUE(onDisk(list) == before) << "the list changed";
+    EXPECT_LT(peakKilobytes() - peak, 32 * 1024) << "the list was read into memory";
+  }
+  fs::remove(list);
+}
+
+// Every program's entries stay and the label joins them; a list that is a
+// link stays one, its target taking the entry.
+TEST_F(RecentFilesTest, ADesktopListKeepsItsEntriesAndItsLink) {
+  namespace fs = std::filesystem;
+  const fs::path list = qb::platform::desktopRecentListPath();
+  fs::create_directories(list.parent_path());
+  const fs::path target = folder / "lists" / "recent.xbel";
+  fs::create_directories(target.parent_path());
+  const struct {
+    const char* name;
+    bool link;
+  } rows[] = {
+      {"a plain list", false},
+      {"a link to the list", true},
+  };
+  const std::string label = writeLabel("shelf.qbx", 40.0f);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    fs::remove(list);
+    const fs::path file = row.link ? target : list;
+    std::ofstream(file) << otherProgramsList();
+    if (row.link) fs::create_symlink(target, list);
+    openThroughCommand(label);
+    ASSERT_TRUE(qb::platform::waitForDesktopRecentList(kListWait));
+    EXPECT_EQ(fs::is_symlink(list), row.link);
+    GBookmarkFile* read = g_bookmark_file_new();
+    ASSERT_TRUE(g_bookmark_file_load_from_file(read, file.c_str(), nullptr));
+    gchar* uri = g_filename_to_uri(qb::platform::toNativePath(label).c_str(), nullptr, nullptr);
+    EXPECT_TRUE(g_bookmark_file_has_item(read, uri));
+    EXPECT_TRUE(g_bookmark_file_has_item(read, "file:///tmp/other.txt"));
+    g_free(uri);
+    g_bookmark_file_free(read);
+  }
+  fs::remove(list);
 }

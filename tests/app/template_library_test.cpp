@@ -125,6 +125,30 @@ TEST_F(TemplateLibraryTest, UsersLibraryIsLaidOverAReadOnlyProgramLibrary) {
   EXPECT_EQ(app::targetFolderOf(&root, libraries), model(user) + "/");
 }
 
+// Links that lead back into the library are items with nothing below
+// them, wherever they stand: a category that is a link to the library
+// itself, a folder linked twice, a chain of folders deeper than the walk
+// goes. The library's own templates stay at its top.
+TEST_F(TemplateLibraryTest, LinksBackIntoTheLibraryAddNothingBelowThem) {
+  make(library, {"top.qbx", "盒子/b.qbx", "深/"});
+  fs::create_directory_symlink(".", library / "_画基本图形");
+  fs::create_directory_symlink("盒子", library / "又盒子");
+  fs::path deep = library / "深";
+  for (int level = 0; level < app::kMaxTemplateDepth + 4; ++level) deep /= "d";
+  fs::create_directories(deep);
+  std::ofstream(deep / "far.qbx") << "label";
+  // The chain's folders, "d" within "d", stand for themselves.
+  const std::vector<std::string> all = tree();
+  std::vector<std::string> others;
+  for (const std::string& line : all)
+    if (line.find_first_not_of(' ') == std::string::npos || line.substr(line.find_first_not_of(' ')) != "d")
+      others.push_back(line);
+  const std::vector<std::string> expected = {"全部标签模板", "  _画基本图形", "  盒子",   "    b.qbx",
+                                             "  深",         "  又盒子",      "  top.qbx"};
+  EXPECT_EQ(others, expected);
+  EXPECT_LT(all.size(), others.size() + app::kMaxTemplateDepth + 2) << "the walk went past its depth";
+}
+
 TEST_F(TemplateLibraryTest, PathRules) {
   app::TemplateLibraries libraries;
   libraries.program = "/opt/q/Template";

@@ -3,11 +3,14 @@
 // zxing-cpp reads back as its data, its caption what the symbol holds, or
 // is refused: standard error names the object, the exit code is 2 and the
 // PDF folder stays empty (no file, no partial). The cases and their
-// neighbours: each fixed 2D size at its capacity and one character over, a
-// symbol one module inside and one over the label's edge at each rotation,
-// Code 128 C of odd and even length, the start and stop characters of Code
-// 39 and Codabar, the two-digit add-on, a MaxiCode in a box larger than its
-// symbol. The same refusals from labels made in the started designer: the
+// neighbours: each fixed 2D size at its capacity and one character over (the
+// 144 x 144 Data Matrix, a compact Aztec Code of four layers among them),
+// PDF417 at the level and columns asked, a symbol one module inside and one
+// over the label's edge at each rotation, Code 128 C of odd and even length,
+// the start and stop characters of Code 39 and Codabar, the two-digit
+// add-on, GS1 element strings and keys on every GS1 symbol (from the label
+// and from a CSV file, each class a GS1 reader rejects named by its AI), a
+// MaxiCode in a box larger than its symbol. The same refusals from labels made in the started designer: the
 // data set in the code page is said at once, the canvas marks a symbol
 // dragged past the edge, and 打印, 打印到图片 and 打印预览 each ask the same
 // question before they print, write or show anything.
@@ -19,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -61,10 +65,13 @@ constexpr float kModule = kModuleMils * 2.54f;
 
 struct Expected {
   bool prints = false;
-  std::string format;   // zxing-cpp's reader; empty where none reads it (ink only)
-  std::string decoded;  // what the reader reads
-  std::string caption;  // a text the printed page holds; empty: none asked for
-  bool pure = false;    // the label holds the one symbol alone, as the MaxiCode reader needs
+  std::string format;           // zxing-cpp's reader; empty where none reads it (ink only)
+  std::string decoded;          // what the reader reads
+  std::string caption;          // a text the printed page holds; empty: none asked for
+  bool pure = false;            // the label holds the one symbol alone, as the MaxiCode reader needs
+  std::string bytes = {};       // exactly the bytes the reader reads (a GS for each FNC1); empty: not asked
+  std::string identifier = {};  // the reader's symbology identifier ("]C1"); empty: not asked
+  std::string said = {};        // refused: what standard error says besides the object (UTF-8)
 };
 
 struct Case {
@@ -72,12 +79,29 @@ struct Case {
   document::LayerEntry object;
   Expected expected;
   float labelWidth = kLabelWidth, labelHeight = kLabelHeight;  // 0.01 mm
+  // The records of a CSV file beside the label that the object is bound
+  // to (field 1), one a line; none: the object's own data.
+  std::vector<std::string> records = {};
 };
 
 Expected prints(std::string format, std::string decoded, std::string caption = {}) {
   return {true, std::move(format), std::move(decoded), std::move(caption), false};
 }
 const Expected kRefused{};
+
+// Printed exactly: the reader's bytes and identifier, the caption.
+Expected printsExactly(std::string format, std::string bytes, std::string identifier,
+                       std::string caption = {}) {
+  Expected e = prints(std::move(format), "", std::move(caption));
+  e.bytes = std::move(bytes);
+  e.identifier = std::move(identifier);
+  return e;
+}
+Expected refusedSaying(std::string said) {
+  Expected e;
+  e.said = std::move(said);
+  return e;
+}
 
 std::string digits(int count) {
   std::string text;
@@ -124,6 +148,43 @@ int capacityInDigits(document::LayerEntry entry) {
   return held;
 }
 
+// The largest Data Matrix, which holds blocks of two lengths, read back at
+// its fixed size with 100 letters and at its capacity, one digit over
+// refused; a compact Aztec Code of four layers at its 102 letters (the
+// mode message counts at most 64 data codewords), one letter over refused;
+// PDF417 at the level and column asked, refused when the data does not fit
+// them.
+void addLargestCapacityCases(std::vector<Case>& cases) {
+  document::LayerEntry largest =
+      code(barcode::Symbology::DataMatrix, std::string(100, 'Q'), 300, 300, 5700, 5700);
+  largest.object.code2d().dataMatrix.size = 23;
+  largest.object.code2d().moduleSize = 12;
+  cases.push_back({"Data Matrix 144 x 144 with 100 letters", largest,
+                   prints("DataMatrix", std::string(100, 'Q')), 6000, 6000});
+  largest.object.code2d().data = digits(3116);
+  cases.push_back(
+      {"Data Matrix 144 x 144 at its capacity", largest, prints("DataMatrix", digits(3116)), 6000, 6000});
+  largest.object.code2d().data = digits(3117);
+  cases.push_back({"Data Matrix 144 x 144 one digit over", largest, kRefused, 6000, 6000});
+  document::LayerEntry aztec = code(barcode::Symbology::Aztec, std::string(102, 'A'), 300, 300, 3700, 3700);
+  aztec.object.code2d().aztec.size = 4;
+  cases.push_back({"Aztec compact, four layers, 102 letters", aztec, prints("Aztec", std::string(102, 'A'))});
+  aztec.object.code2d().data = std::string(103, 'A');
+  cases.push_back({"Aztec compact, four layers, 103 letters", aztec, kRefused});
+  document::LayerEntry pdf = code(barcode::Symbology::Pdf417, std::string(1850, 'P'), 300, 300, 5700, 3700);
+  pdf.object.code2d().pdf417 = {2, -1, 1, 3, 0};
+  pdf.object.code2d().moduleSize = 5;
+  cases.push_back({"PDF417 of 1,850 letters at level 2 in one column", pdf, kRefused});
+  pdf.object.code2d().pdf417 = {8, -1, -1, 3, 0};
+  pdf.object.code2d().data = std::string(1000, 'P');
+  cases.push_back({"PDF417 of 1,000 letters at level 8", pdf, kRefused});
+  pdf.object.code2d().pdf417 = {5, -1, 3, 3, 0};
+  pdf.object.code2d().data = std::string(100, 'P');
+  pdf.object.code2d().moduleSize = 10;
+  cases.push_back(
+      {"PDF417 of 100 letters at level 5 in 3 columns", pdf, prints("PDF417", std::string(100, 'P'))});
+}
+
 // The fixed sizes at their capacity (which prints and reads back) and one
 // digit over (refused).
 void addCapacityCases(std::vector<Case>& cases) {
@@ -143,6 +204,8 @@ void addCapacityCases(std::vector<Case>& cases) {
        [](document::Code2DSettings& c) { c.aztec.size = 1; }, 0},
       {"Aztec compact, two layers", barcode::Symbology::Aztec, "Aztec",
        [](document::Code2DSettings& c) { c.aztec.size = 2; }, 0},
+      {"Aztec compact, four layers", barcode::Symbology::Aztec, "Aztec",
+       [](document::Code2DSettings& c) { c.aztec.size = 4; }, 0},
       // zxing-cpp 1.4 has no MicroPDF417 reader: its ink is checked.
       {"MicroPDF417 of 1 column", barcode::Symbology::MicroPdf417, "",
        [](document::Code2DSettings& c) { c.microPdf417.request.columns = 1; }, 0},
@@ -159,6 +222,7 @@ void addCapacityCases(std::vector<Case>& cases) {
     entry.object.code2d().data = digits(held + 1);
     cases.push_back({std::string(size.what) + " one digit over", entry, kRefused});
   }
+  addLargestCapacityCases(cases);
   // The issue's cases: 50 characters in a 10 x 10 Data Matrix, 5000 in a QR Code.
   document::LayerEntry small =
       code(barcode::Symbology::DataMatrix, std::string(50, 'Q'), 500, 500, 1500, 1500);
@@ -245,6 +309,97 @@ void addLinearCases(std::vector<Case>& cases) {
       {"two-digit add-on given three digits", linear(barcode::Symbology::AddOn2, "123"), kRefused});
 }
 
+document::LayerEntry gs1Code(barcode::Symbology symbology, const std::string& data,
+                             const std::string& layout) {
+  document::LayerEntry entry = code(symbology, data, 300, 300, 3700, 3700);
+  entry.object.code2d().gs1Layout = layout;
+  entry.object.code2d().textSettings.show = 0;
+  return entry;
+}
+
+document::LayerEntry gs1Linear(barcode::Symbology symbology, const std::string& data,
+                               const std::string& layout = {}) {
+  document::LayerEntry entry = linear(symbology, data, 300, 5700);
+  entry.object.barcode().gs1Layout = layout;
+  entry.object.barcode().options.moduleWidth = 10;
+  entry.object.barcode().options.addCheckDigit = 1;
+  return entry;
+}
+
+// GS1 element strings on every GS1 symbol: whole ones print exactly (the
+// reader's GS for an FNC1 where a reader needs one, the caption with every
+// AI in brackets), each class a GS1 reader rejects is refused naming its AI;
+// the GS1 keys print with their AI and check digit, a wrong check digit
+// refused as EAN-13's.
+void addGs1Cases(std::vector<Case>& cases) {
+  using S = barcode::Symbology;
+  const std::string lot =
+      "10ABC\x1d"
+      "17261231";
+  cases.push_back({"GS1-128 automatic, lot then date", gs1Linear(S::Gs1128Auto, "10ABC<FNC1>17261231"),
+                   printsExactly("Code128", lot, "]C1", "(10)ABC(17)261231")});
+  cases.push_back({"GS1-128 automatic, GTIN then lot", gs1Linear(S::Gs1128Auto, "010950110153000310ABC"),
+                   printsExactly("Code128", "010950110153000310ABC", "]C1", "(01)09501101530003(10)ABC")});
+  cases.push_back({"GS1-128 by its layout, lot then date",
+                   gs1Linear(S::Gs1128Multi, "10ABC17261231", "2-3,2-6"),
+                   printsExactly("Code128", lot, "]C1", "(10)ABC(17)261231")});
+  cases.push_back({"GS1 QR Code, lot then date", gs1Code(S::Gs1QrCode, "10ABC<FNC1>17261231", ""),
+                   printsExactly("QRCode", lot, "]Q3")});
+  cases.push_back({"GS1 Data Matrix by its layout",
+                   gs1Code(S::Gs1DataMatrix, "010950110153000310ABC", "2-14,2-3"),
+                   printsExactly("DataMatrix", "010950110153000310ABC", "]d2")});
+  cases.push_back({"GS1 Data Matrix, lot then GTIN",
+                   gs1Code(S::Gs1DataMatrix, "10ABC<FNC1>0109501101530003", ""),
+                   printsExactly("DataMatrix",
+                                 "10ABC\x1d"
+                                 "0109501101530003",
+                                 "]d2")});
+  cases.push_back({"SSCC-18 of 17 digits", gs1Linear(S::Sscc18, "00950110153000001"),
+                   printsExactly("Code128", "00009501101530000014", "]C1")});
+  cases.push_back({"EAN-14 of 13 digits", gs1Linear(S::Ean14, "0950110153000"),
+                   printsExactly("Code128", "0109501101530003", "]C1")});
+  cases.push_back({"SCC-14 on GS1-128 of 14 digits", gs1Linear(S::Scc14Gs1128, "09501101530003"),
+                   printsExactly("Code128", "0109501101530003", "]C1")});
+  const struct {
+    const char* what;
+    document::LayerEntry object;
+    const char* said;
+  } refused[] = {
+      {"GS1-128 automatic, wrong GTIN check digit", gs1Linear(S::Gs1128Auto, "0109501101530008"),
+       "应用标识符 (01) 校验码不正确，应该等于3"},
+      {"GS1-128 automatic, lot of 21 characters", gs1Linear(S::Gs1128Auto, "10ABCDEFGHIJKLMNOPQRSTU"),
+       "应用标识符 (10) 的数据“ABCDEFGHIJKLMNOPQRSTU”长度不正确，应为 1 到 20 位"},
+      {"GS1-128 by its layout, month 13", gs1Linear(S::Gs1128Multi, "10ABC17261331", "2-3,2-6"),
+       "应用标识符 (17) 的日期“261331”不正确"},
+      {"GS1 QR Code, unknown AI", gs1Code(S::Gs1QrCode, "05123", ""),
+       "应用标识符 (05) 不是 GS1 定义的应用标识符"},
+      {"GS1 Data Matrix, a character outside GS1's set", gs1Code(S::Gs1DataMatrix, "10AB#", ""),
+       "应用标识符 (10) 的数据“AB#”含有 GS1 不允许的字符"},
+      {"GS1 Data Matrix by its layout, short GTIN", gs1Code(S::Gs1DataMatrix, "0109501101530", "2-14"),
+       "应用标识符 (01) 的数据“09501101530”长度不正确，应为 14 位"},
+      {"SSCC-18, wrong check digit", gs1Linear(S::Sscc18, "009501101530000017"), "校验码不正确，应该等于4"},
+      {"EAN-14, wrong check digit", gs1Linear(S::Ean14, "09501101530008"), "校验码不正确，应该等于3"},
+      {"SCC-14 on GS1-128, a letter in the key", gs1Linear(S::Scc14Gs1128, "0195011015300A"),
+       "长度或格式不正确"},
+  };
+  for (const auto& r : refused) cases.push_back({r.what, r.object, refusedSaying(r.said)});
+  // From a data source: the second record's GTIN has a wrong check digit.
+  document::LayerEntry bound = gs1Linear(S::Gs1128Auto, "");
+  qb::print::test::bindToField(bound, "gs1", 1);
+  cases.push_back({"GS1-128 from a CSV file, both records whole",
+                   bound,
+                   printsExactly("Code128", "010950110153000310LOT1", "]C1", "(01)09501101530003(10)LOT1"),
+                   kLabelWidth,
+                   kLabelHeight,
+                   {"010950110153000310LOT1", "010950110153000310LOT2"}});
+  cases.push_back({"GS1-128 from a CSV file, the second record's check digit wrong",
+                   bound,
+                   refusedSaying("应用标识符 (01) 校验码不正确，应该等于3"),
+                   kLabelWidth,
+                   kLabelHeight,
+                   {"010950110153000310LOT1", "010950110153000810LOT2"}});
+}
+
 void addMaxiCodeCase(std::vector<Case>& cases) {
   // The symbol is 2813 x 2676 at its fixed module; the box is far larger,
   // and the bullseye must stand in the symbol's middle, not the box's.
@@ -284,8 +439,19 @@ class UnprintableSymbols : public ::testing::Test {
     document::LabelDocument doc = labelWith(c.object);
     doc.labelPage.width = c.labelWidth / 100;
     doc.labelPage.height = c.labelHeight / 100;
+    if (!c.records.empty()) {
+      // The file beside the label, named by its relative path.
+      const std::string csv = QString("case-%1.csv").arg(number).toStdString();
+      std::ofstream(labels.filePath(QString::fromStdString(csv)).toStdString()) << joinedLines(c.records);
+      doc.objectList.push_back(qb::print::test::csvSourceObject("gs1", csv, int(c.records.size())));
+    }
     EXPECT_TRUE(qb::file::saveLabelFile(qb::platform::fromNativePath(path), doc));
     return path;
+  }
+  static std::string joinedLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
   }
   static document::LabelDocument labelWith(const document::LayerEntry& object) {
     document::LabelDocument doc = qb::print::test::sampleSheetLabel(1);
@@ -300,6 +466,7 @@ class UnprintableSymbols : public ::testing::Test {
     EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit) << said;
     const std::string named = "barcode object 1 \"" + qb::platform::gbkToUtf8(c.object.name) + "\"";
     EXPECT_NE(said.find(named), std::string::npos) << named << " in " << said;
+    EXPECT_NE(said.find(c.expected.said), std::string::npos) << c.expected.said << " in " << said;
     EXPECT_EQ(said.find("printed to"), std::string::npos) << said;
     EXPECT_TRUE(program.pdfFolderEntries().isEmpty()) << program.pdfFolderEntries().join(", ").toStdString();
   }
@@ -330,6 +497,12 @@ class UnprintableSymbols : public ::testing::Test {
       const qb::test::Decoded decoded = qb::test::decodeImage(label, options);
       EXPECT_TRUE(decoded.ok) << decoded.error;
       EXPECT_NE(decoded.text.find(c.expected.decoded), std::string::npos) << decoded.text;
+      if (!c.expected.bytes.empty()) {
+        EXPECT_EQ(decoded.bytes, c.expected.bytes);
+      }
+      if (!c.expected.identifier.empty()) {
+        EXPECT_EQ(decoded.symbologyIdentifier, c.expected.identifier);
+      }
     }
     if (!c.expected.caption.empty()) {
       const std::string text = qb::print::test::pageText(pdf, 1);
@@ -347,6 +520,7 @@ TEST_F(UnprintableSymbols, EveryCasePrintsItsDataOrIsRefusedNamingTheObject) {
   addCapacityCases(cases);
   addEdgeCases(cases);
   addLinearCases(cases);
+  addGs1Cases(cases);
   addMaxiCodeCase(cases);
   if (!qb::print::test::pdfInfo("/nonexistent").ran) GTEST_SKIP() << "pdfinfo is not installed";
   for (size_t i = 0; i < cases.size(); ++i) {

@@ -52,7 +52,9 @@ TEST(Code128, FixedSets) {
       {__LINE__, 16, "a<CR>", {kStartB, 65, 0}},
       {__LINE__, 16, "\x7f", {kStartB, 95}},
       {__LINE__, 30, "10A", {kStartA, kFnc1, 17, 16, 33}},
-      {__LINE__, 31, "<GS>", {kStartB, kFnc1, 0}},
+      // In GS1 data the GS byte is the field separator: an FNC1 in any set.
+      {__LINE__, 31, "<GS>", {kStartB, kFnc1, kFnc1}},
+      {__LINE__, 30, "10A<FNC1>21B", {kStartA, kFnc1, 17, 16, 33, kFnc1, 18, 17, 34}},
       {__LINE__, 32, "1234", {kStartC, kFnc1, 12, 34}},
       // GS1-128 C keeps odd data and encodes the last digit in set B.
       {__LINE__, 32, "12345", {kStartC, kFnc1, 12, 34, kCodeB, 21}},
@@ -117,6 +119,25 @@ TEST(Code128, AutomaticSetChoices) {
       {__LINE__, 34, "0112", M::Automatic, {kStartC, kFnc1, 1, 12}},
       {__LINE__, 34, "10AB", M::Automatic, {kStartC, kFnc1, 10, kCodeB, 33, 34}},
       {__LINE__, 34, "10AB", M::AutoB, {kStartB, kFnc1, 17, 16, 33, 34}},
+      // GS1 data: "<FNC1>" ends a variable field with an FNC1 of the symbol,
+      // is left out after a field of predefined length, and a field a
+      // reader cannot find the end of without one gets it.
+      {__LINE__,
+       34,
+       "10ABC<FNC1>17261231",
+       M::Automatic,
+       {kStartC, kFnc1, 10, kCodeB, 33, 34, 35, kCodeC, kFnc1, 17, 26, 12, 31}},
+      {__LINE__,
+       34,
+       "0109501101530003<FNC1>10AB",
+       M::Automatic,
+       {kStartC, kFnc1, 1, 9, 50, 11, 1, 53, 0, 3, 10, kCodeB, 33, 34}},
+      {__LINE__,
+       34,
+       "40295011010000000018"
+       "10ABC",
+       M::Automatic,
+       {kStartC, kFnc1, 40, 29, 50, 11, 1, 0, 0, 0, 0, 18, kFnc1, 10, kCodeB, 33, 34, 35}},
       {__LINE__, 33, "", M::Automatic, {kStartB}},
   };
   for (const Row& r : rows) {

@@ -30,8 +30,24 @@ TEST(DataCheck, CheckDigitsOfEanUpcAndItf14) {
       {__LINE__, 39, "15400141288763", 1, 0, ""},
       {__LINE__, 36, "1540014128876", 1, 0, ""},
       {__LINE__, 36, "154001412887", 1, 0, ""},
-      {__LINE__, 37, "123", 1, 0, ""},
-      {__LINE__, 38, "1", 1, 0, ""},
+      // The GS1 keys: digits of the key with or without the check digit,
+      // each with or without the AI; a wrong check digit is corrected as
+      // EAN-13's, anything else is no key.
+      {__LINE__, 37, "009501101530000017", 0, 0, "009501101530000014"},
+      {__LINE__, 37, "009501101530000014", 1, 0, ""},
+      {__LINE__, 37, "00009501101530000014", 1, 0, ""},
+      {__LINE__, 37, "00009501101530000010", 0, 0, "00009501101530000014"},
+      {__LINE__, 37, "00950110153000001", 1, 0, ""},
+      {__LINE__, 37, "0000950110153000001", 1, 0, ""},
+      {__LINE__, 37, "123", 0, 1, ""},
+      {__LINE__, 37, "01009501101530000014", 0, 1, ""},
+      {__LINE__, 38, "09501101530003", 1, 0, ""},
+      {__LINE__, 38, "09501101530008", 0, 0, "09501101530003"},
+      {__LINE__, 38, "0109501101530008", 0, 0, "0109501101530003"},
+      {__LINE__, 38, "0950110153000", 1, 0, ""},
+      {__LINE__, 40, "19501101530003", 0, 0, "19501101530000"},
+      {__LINE__, 40, "0195011015300A", 0, 1, ""},
+      {__LINE__, 38, "1", 0, 1, ""},
       {__LINE__, 40, "", 1, 0, ""},
       {__LINE__, 45, "RR123", 1, 0, ""},
       {__LINE__, 18, "CODE{93", 0, 1, ""},
@@ -132,6 +148,47 @@ TEST(DataCheck, DataTheEncoderCannotRepresent) {
       EXPECT_EQ(checkBarcodeData(symbologyOfCode(r.code), r.data), 0);
       EXPECT_EQ(barcodeDataCheck(symbologyOfCode(r.code), r.data).kind, 1);
     }
+  }
+}
+
+// The GS1-128 symbols check their element strings as a GS1 reader does:
+// the data of every symbol of the family, from the fixed sets to the one cut
+// by its layout, refused with the AI named, and accepted when it is whole.
+TEST(DataCheck, Gs1ElementStringsOfEveryGs1128Symbol) {
+  const struct {
+    int line;
+    Symbology code;
+    std::string data, layout;
+    const char* reason;  // empty: accepted
+  } rows[] = {
+      {__LINE__, Symbology::Gs1128Auto,
+       "0109501101530003"
+       "10ABC",
+       "", ""},
+      {__LINE__, Symbology::Gs1128Auto, "10ABC<FNC1>17261231", "", ""},
+      {__LINE__, Symbology::Gs1128Auto, "0109501101530008", "", "应用标识符 (01) 校验码不正确，应该等于3"},
+      {__LINE__, Symbology::Gs1128Auto, "10ABC<FNC1>17261331", "", "应用标识符 (17) 的日期“261331”不正确"},
+      {__LINE__, Symbology::Gs1128Auto, "10ABCDEFGHIJKLMNOPQRSTU", "",
+       "应用标识符 (10) 的数据“ABCDEFGHIJKLMNOPQRSTU”长度不正确，应为 1 到 20 位"},
+      {__LINE__, Symbology::Gs1128Auto, "10AB#", "", "应用标识符 (10) 的数据“AB#”含有 GS1 不允许的字符"},
+      {__LINE__, Symbology::Gs1128Auto, "05123", "", "应用标识符 (05) 不是 GS1 定义的应用标识符"},
+      {__LINE__, Symbology::Gs1128A, "10ABC<FNC1>21XY", "", ""},
+      {__LINE__, Symbology::Gs1128B, "10abc<FNC1>21xy", "", ""},
+      {__LINE__, Symbology::Gs1128B, "17261331", "", "应用标识符 (17) 的日期“261331”不正确"},
+      {__LINE__, Symbology::Gs1128C, "0109501101530003", "", ""},
+      {__LINE__, Symbology::Gs1128C, "00009501101530000017", "", "应用标识符 (00) 校验码不正确，应该等于4"},
+      {__LINE__, Symbology::Gs1128Multi, "10ABC17261231", "2-3,2-6", ""},
+      {__LINE__, Symbology::Gs1128Multi, "10ABC17261331", "2-3,2-6", "应用标识符 (17) 的日期“261331”不正确"},
+      {__LINE__, Symbology::Gs1128Multi, "0109501101530", "2-11",
+       "应用标识符 (01) 的数据“09501101530”长度不正确，应为 14 位"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE("row at line " + std::to_string(r.line));
+    const BarcodeCheckResult result = barcodeDataCheck(r.code, r.data, r.layout);
+    ASSERT_EQ(result.accepted, std::string_view(r.reason).empty()) << platform::gbkToUtf8(result.question);
+    if (result.accepted) continue;
+    EXPECT_EQ(result.kind, 1);
+    EXPECT_EQ(result.question, platform::gbk("条码“" + r.data + "”的" + r.reason + "，请问是否继续？"));
   }
 }
 

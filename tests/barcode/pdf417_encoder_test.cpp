@@ -6,6 +6,7 @@
 #include "barcode/twod/gf929_reed_solomon.h"
 #include "barcode/twod/pdf417_compaction.h"
 #include "barcode/twod/pdf417_module.h"
+#include "barcode/twod/pdf417_patterns.h"
 #include "barcode/twod/pdf417_segmentation.h"
 #include "barcode/twod/pdf417_symbol.h"
 #include "platform/text.h"
@@ -125,12 +126,26 @@ TEST(Pdf417Layout, SizeAndLevelChoice) {
       {__LINE__, 10, {-1, 2, -1, false}, {3, 6, 2}},
       {__LINE__, 5, {-1, 95, -1, false}, {90, 1, 5}},
       {__LINE__, 5, {-1, 90, -1, false}, {90, 1, 5}},
-      {__LINE__, 10, {-1, 5, 10, false}, {5, 4, 2}},
+      // Rows and columns asked are both kept; the room goes to error
+      // correction at an automatic level.
+      {__LINE__, 10, {-1, 5, 10, false}, {5, 10, 4}},
       {__LINE__, 10, {0, -1, 0, false}, {12, 1, 0}},
-      {__LINE__, 920, {2, 3, -1, false}, {32, 29, 2}},
+      // A level asked is kept: the room left over is padding.
+      {__LINE__, 10, {2, 90, -1, false}, {90, 1, 2}},
+      {__LINE__, 40, {2, -1, -1, false}, {16, 3, 2}},
   };
   for (const Row& row : rows)
     EXPECT_EQ(choosePdf417Layout(row.dataWords, row.request), row.expected) << "line " << row.line;
+  // What does not fit the level, rows or columns asked is refused instead of
+  // printed at a lower level or another size: 920 code words at level 2 in
+  // 3 rows (310 columns), 1,850 letters at level 2 in one column (rows past
+  // 90), 500 code words at level 8, 60 code words in 5 rows of 10.
+  for (const auto& [dataWords, request] : {std::pair{920, Pdf417Request{2, 3, -1, false}},
+                                           {926, {2, -1, 1, false}},
+                                           {500, {8, -1, -1, false}},
+                                           {60, {-1, 5, 10, false}},
+                                           {927, {-1, -1, -1, false}}})
+    EXPECT_FALSE(choosePdf417Layout(dataWords, request)) << dataWords;
   EXPECT_EQ(pdf417MaxLevel(3), 0);
   EXPECT_EQ(pdf417MaxLevel(4), 1);
   EXPECT_EQ(pdf417MaxLevel(1000), 8);
@@ -232,6 +247,49 @@ TEST(Pdf417Decode, RenderedSymbolsDecodeWithZxing) {
     EXPECT_TRUE(decoded.ok) << "line " << c.line << " " << decoded.error;
     EXPECT_EQ(decoded.bytes, c.data) << "line " << c.line;
   }
+}
+
+// The first data code word of row 0, the length descriptor: the symbol
+// character after the start pattern and the left row indicator (cluster 0).
+int lengthDescriptor(const ModuleRunRows& rows) {
+  const std::vector<bool> modules = test::runRowsToModules({rows.front()}).front();
+  uint32_t pattern = 0;
+  for (size_t m = 34; m < 51; ++m) pattern = (pattern << 1) | (modules[m] ? 1u : 0u);
+  for (int word = 0; word < kPdf417Modulus; ++word)
+    if (pdf417Pattern(0, word) == pattern) return word;
+  return -1;
+}
+
+// Letters compact two to a code word after the length descriptor.
+int lettersFilling(int dataWords) { return (dataWords - 1) * 2; }
+
+// Every fixed column count at every level, with data near its capacity: the
+// most letters that fit read back at exactly the level asked (zxing-cpp
+// reads it from the row indicators, and the code words past the length
+// descriptor are its check words), two letters more are refused.
+TEST(Pdf417Decode, FixedColumnsKeepTheLevelAskedNearCapacity) {
+  for (int columns = 1; columns <= 30; ++columns)
+    for (int level = 0; level <= 8; ++level) {
+      SCOPED_TRACE(std::to_string(columns) + " columns, level " + std::to_string(level));
+      const int checkWords = 2 << level;
+      const int room = std::min(90, 928 / columns) * columns - checkWords;
+      ModuleRunRows rows;
+      if (room < 2) {
+        EXPECT_EQ(encodePdf417("AB", level, -1, columns, 0, rows), 0);
+        continue;
+      }
+      const std::string full(static_cast<size_t>(lettersFilling(room)), 'Q');
+      ASSERT_EQ(encodePdf417(full, level, -1, columns, 0, rows), 1);
+      EXPECT_EQ(test::runRowWidth(rows.front()), 17 * (columns + 4) + 1);
+      const int codewords = static_cast<int>(rows.size()) * columns;
+      EXPECT_EQ(codewords - lengthDescriptor(rows), checkWords);
+      const test::Decoded decoded = test::decodeRunRows(rows, 3, {.format = "PDF417", .characterSet = ""}, 1);
+      EXPECT_EQ(decoded.text, full) << decoded.error;
+      EXPECT_EQ(decoded.ecLevel, std::to_string(level));
+      ModuleRunRows kept{"kept"};
+      EXPECT_EQ(encodePdf417(full + "QQ", level, -1, columns, 0, kept), 0);
+      EXPECT_EQ(kept, ModuleRunRows{"kept"});
+    }
 }
 
 TEST(Pdf417Decode, AllErrorLevels) {

@@ -91,10 +91,8 @@ TEST(Gs1QrCodeEntry, ElementStringWithSeparators) {
             "21ABCD");
 }
 
-TEST(Gs1QrCodeEntry, ControlSymbolIsAnOrdinaryByte) {
-  EXPECT_EQ(prepareGs1QrBytes("10AB<FNC1>21CD", 0, ""),
-            "10AB\x1D"
-            "21CD");
+TEST(Gs1QrCodeEntry, ControlSymbolIsTheSeparator) {
+  EXPECT_EQ(prepareGs1QrBytes("10AB<FNC1>21CD", 0, ""), "10AB[21CD");
   int side = 0;
   ModuleMatrix matrix;
   ASSERT_TRUE(encodeGs1QrCode("10AB<FNC1>21CD", {}, "", side, matrix));
@@ -103,18 +101,20 @@ TEST(Gs1QrCodeEntry, ControlSymbolIsAnOrdinaryByte) {
             "21CD");
 }
 
-TEST(Gs1QrCodeEntry, ChineseTextNeedsTheUtf8Option) {
+// A Chinese character is outside GS1's character set: no symbol, with or
+// without the UTF-8 option, and nothing of the outputs changes.
+TEST(Gs1QrCodeEntry, ChineseTextMakesNoGs1Symbol) {
   const std::string data = "91" + platform::gbk("条码");
-  int side = 3;
-  ModuleMatrix matrix{7};
-  const auto refused = encodeGs1QrCode(data, {}, "", side, matrix);
-  EXPECT_FALSE(refused);
-  EXPECT_EQ(refused.errorText, "560: Invalid character in input data");
-  EXPECT_EQ(side, 3);
-  EXPECT_EQ(matrix, ModuleMatrix{7});
   EXPECT_EQ(prepareGs1QrBytes(data, 1, ""), "91\xE6\x9D\xA1\xE7\xA0\x81");
-  ASSERT_TRUE(encodeGs1QrCode(data, {.utf8Flag = 1}, "", side, matrix));
-  EXPECT_EQ(decode(matrix, side).bytes, "91\xE6\x9D\xA1\xE7\xA0\x81");
+  for (int utf8 : {0, 1}) {
+    int side = 3;
+    ModuleMatrix matrix{7};
+    const auto refused = encodeGs1QrCode(data, {.utf8Flag = utf8}, "", side, matrix);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.errorText, "GS1: invalid element string at AI 91");
+    EXPECT_EQ(side, 3);
+    EXPECT_EQ(matrix, ModuleMatrix{7});
+  }
 }
 
 }  // namespace

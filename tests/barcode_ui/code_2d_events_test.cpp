@@ -13,7 +13,6 @@
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
 #include "editor/properties/panel_fill.h"
-#include "platform/ui/control_events.h"
 #include "support/panel_test_base.h"
 
 namespace qb::barcode_ui {
@@ -201,48 +200,6 @@ TEST_F(Code2DEventsTest, MaxiCodeFixedSizeResizesTheBox) {
   EXPECT_NEAR(o.points[1].x - o.points[0].x, 2814, 1);
 }
 
-TEST_F(Code2DEventsTest, ThresholdBoxAndSwitch) {
-  struct Row {
-    const char* text;
-    int stored;
-  };
-  for (const Row row : {Row{"12.9", 12}, Row{"-3.7", -3}, Row{"abc", 0}, Row{"", 0}, Row{"4294967297", 1}}) {
-    panel.setText(qb::editor::panel::二维条码阈值框, QString::fromUtf8(row.text));
-    events.textChanged(qb::editor::panel::二维条码阈值框);
-    EXPECT_EQ(code().serial.threshold, row.stored) << row.text;
-  }
-  EXPECT_EQ(views.snapshots, 5);
-  {
-    // The panel's own fill stores nothing.
-    platform::SuppressControlEvents suppressed;
-    panel.setText(qb::editor::panel::二维条码阈值框, "77");
-    events.textChanged(qb::editor::panel::二维条码阈值框);
-  }
-  EXPECT_EQ(code().serial.threshold, 1);
-  panel.setText(qb::editor::panel::二维条码阈值框, "25");
-  click(qb::editor::panel::二维条码_阈值选择框, false);
-  EXPECT_FALSE(panel.enabled(qb::editor::panel::二维条码阈值框));
-  EXPECT_EQ(code().serial.thresholdOn, 0);
-  EXPECT_EQ(code().serial.threshold, 25);
-  EXPECT_EQ(views.snapshots, 6);
-}
-
-TEST_F(Code2DEventsTest, PromptAndSerialAlphabet) {
-  panel.setText(qb::editor::panel::二维_条码_提示说明文字框, "批号");
-  events.textChanged(qb::editor::panel::二维_条码_提示说明文字框);
-  EXPECT_EQ(code().inputPrompt.prompt, editor::toGbk(QStringLiteral("批号")));
-  panel.setText(qb::editor::panel::二维条码码表编辑框, "  ");
-  events.textChanged(qb::editor::panel::二维条码码表编辑框);
-  EXPECT_EQ(panel.focused, qb::editor::panel::二维条码码表编辑框);
-  EXPECT_EQ(code().serial.style, 0);
-  panel.setText(qb::editor::panel::二维条码码表编辑框, "0123456789AB");
-  events.textChanged(qb::editor::panel::二维条码码表编辑框);
-  EXPECT_EQ(code().serial.style, 7);
-  EXPECT_EQ(code().serial.alphabet, "0123456789AB");
-  EXPECT_EQ(views.snapshots, 2);
-  EXPECT_EQ(views.redraws, 0);
-}
-
 TEST_F(Code2DEventsTest, ShowTextFillsEmptyFontValues) {
   code().textSettings = {};
   code().textSettings.font.face.clear();
@@ -315,9 +272,6 @@ TEST_F(Code2DEventsTest, NothingChangesWithoutCurrentObject) {
   click(qb::editor::panel::Maxicode固定尺寸选择框, true);
   chooseItem(qb::editor::panel::mPDF_列组合框, 2);
   click(qb::editor::panel::二维条码_显示字符选择框, true);
-  panel.setText(qb::editor::panel::二维条码阈值框, "9");
-  events.textChanged(qb::editor::panel::二维条码阈值框);
-  click(qb::editor::panel::二维条码_阈值选择框, true);
   click(qb::editor::panel::二维条码_是否附加字符选择框, true);
   EXPECT_EQ(doc.objectList, before.objectList);
   EXPECT_EQ(views.snapshots, 0);

@@ -243,46 +243,6 @@ TEST_F(LinearPanelEventsTest, SwitchesThatWriteTheBarcodeThemselves) {
   EXPECT_EQ(barcode().multiColour.order, 2) << "the settings made stay";
 }
 
-TEST_F(LinearPanelEventsTest, SerialCodeTableAndThreshold) {
-  struct Row {
-    int code;
-    const char* table;
-    bool stored;
-  } rows[] = {{24, "0123456789AB", false}, {13, "0123456789AB", true}, {39, "ABC", false},
-              {22, "0123456789AB", false}, {46, "0-9", false},         {45, "0123456789A", false},
-              {24, "9876543210", true},    {46, "9876543210", true}};
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.code);
-    views = editortest::RecordingViews{};
-    barcode().symbology = barcode::symbologyOfCode(r.code);
-    barcode().serial.style = 0;
-    const size_t shown = dialogs.messages().size();
-    panel.setText(qb::editor::panel::条码码表编辑框, r.table);
-    events.textChanged(qb::editor::panel::条码码表编辑框);
-    EXPECT_EQ(barcode().serial.style, r.stored ? 7 : 0);
-    EXPECT_EQ(views.snapshots, r.stored ? 1 : 0);
-    EXPECT_EQ(views.redraws, 0);
-    EXPECT_EQ(dialogs.messages().size(), shown + (r.stored ? 0 : 1));
-    if (r.stored)
-      EXPECT_EQ(barcode().serial.alphabet, r.table);
-    else
-      EXPECT_EQ(dialogs.messages().back().text, "当前条码类型只能采用0～9的字符！");
-  }
-  struct Threshold {
-    const char* typed;
-    int stored;
-  } thresholds[] = {{"12.9", 12}, {"-3.7", -3}, {"１５", 15}};
-  for (const Threshold& t : thresholds) {
-    panel.setText(qb::editor::panel::条码阈值框, QString::fromUtf8(t.typed));
-    events.textChanged(qb::editor::panel::条码阈值框);
-    EXPECT_EQ(barcode().serial.threshold, t.stored) << t.typed;
-  }
-  panel.setChecked(qb::editor::panel::条码_阈值选择框, true);
-  events.clicked(qb::editor::panel::条码_阈值选择框);
-  EXPECT_EQ(barcode().serial.thresholdOn, 1);
-  EXPECT_TRUE(panel.enabled(qb::editor::panel::条码阈值框));
-}
-
 TEST_F(LinearPanelEventsTest, BearerBarsOnlyForTheSymbologiesThatCarryThem) {
   struct Row {
     barcode::Symbology symbology;

@@ -7,7 +7,7 @@
 
 #include "data/db/backend_table.h"
 #include "data/db/db_recordset.h"
-#include "data/db/dbf_backend.h"
+#include "data/db/dbf_code_pages.h"
 #include "data/db/odbc_texts.h"
 #include "data/db/top_rewrite.h"
 #include "data/edb/csv_import.h"
@@ -49,14 +49,39 @@ TEST(TopRewrite, MovesTopToALimitOfItsOwnSelect) {
 }
 
 TEST(DbfCodePage, FromLanguageDriverOrCpgAndGbkOtherwise) {
-  EXPECT_EQ(db::dbfCharset("LDID/77"), "GBK");
-  EXPECT_EQ(db::dbfCharset("LDID/122"), "GBK");
-  EXPECT_EQ(db::dbfCharset("LDID/87"), "CP1252");
-  EXPECT_EQ(db::dbfCharset("LDID/0"), "GBK");
-  EXPECT_EQ(db::dbfCharset(""), "GBK");
-  EXPECT_EQ(db::dbfCharset("UTF-8"), "UTF-8");
-  EXPECT_EQ(db::dbfCharset("1252"), "CP1252");
-  EXPECT_EQ(db::dbfCharset("cp936"), "GBK");
+  const struct {
+    const char* named;
+    const char* charset;
+  } rows[] = {
+      {"LDID/77", "GBK"},
+      {"LDID/122", "GBK"},
+      {"LDID/87", "CP1252"},
+      {"LDID/121", "CP949"},
+      {"LDID/120", "CP950"},
+      {"LDID/0", "GBK"},
+      {"", "GBK"},
+      {"UTF-8", "UTF-8"},
+      {"utf8\r\n", "UTF-8"},
+      {"65001", "UTF-8"},
+      {"1252", "CP1252"},
+      {"ANSI 1251", "CP1251"},
+      {"Windows-1250", "CP1250"},
+      {"cp936", "GBK"},
+      {"GB2312", "GBK"},
+      {"Big5", "CP950"},
+      {"Shift_JIS", "CP932"},
+      {"949", "CP949"},
+      {"88591", "ISO-8859-1"},
+      {"ISO 8859-15", "ISO-8859-15"},
+      {"KOI8-R", "KOI8-R"},
+      // A name the table does not hold reads as GBK: never an arbitrary
+      // converter of the system.
+      {"UTF-7", "GBK"},
+      {"ISO-2022-CN-EXT", "GBK"},
+      {"ISO-8859-17", "GBK"},
+      {"12345678", "GBK"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(db::dbfCharset(row.named), row.charset) << row.named;
 }
 
 TEST(OdbcTexts, ServerKindsMapToInstalledDriversOnly) {

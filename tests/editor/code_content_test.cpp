@@ -8,6 +8,7 @@
 #include "editor/panel/content_names.h"
 #include "editor/panel/panel_text.h"
 #include "platform/text.h"
+#include "platform/ui/control_events.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "support/panel_test_base.h"
 
@@ -246,6 +247,34 @@ TEST_F(CodeContentTest, SerialAndInputBoxes) {
     EXPECT_EQ(members().prompt->maxLength, 12);
     EXPECT_EQ(views.snapshots, 7) << "update after print takes no undo step";
     EXPECT_EQ(views.redraws, 0);
+  }
+}
+
+// The panel's own fill writes these boxes without storing them; with no
+// object current the threshold switch only enables its box.
+TEST_F(CodeContentTest, SerialAndPromptBoxesStoreNothingWhileFilledOrWithoutACode) {
+  for (const Page& p : kPages) {
+    SCOPED_TRACE(p.label);
+    start(p, 2);
+    const editor::SerialNames& s = *n->serialNames;
+    const std::vector<document::LayerEntry> before = doc.objectList;
+    {
+      platform::SuppressControlEvents filling;
+      type(s.alphabet, "01AB");
+      type(s.threshold, "77");
+      type(n->prompt, "LOT");
+    }
+    EXPECT_EQ(doc.objectList, before);
+    doc.currentObject = 0;
+    type(s.alphabet, "01AB");
+    type(s.threshold, "77");
+    type(n->prompt, "LOT");
+    panel.setEnabled(s.threshold, false);
+    panel.setChecked(s.thresholdOn, true);
+    events.clicked(s.thresholdOn);
+    EXPECT_TRUE(panel.enabled(s.threshold));
+    EXPECT_EQ(doc.objectList, before);
+    EXPECT_EQ(views.snapshots, 0);
   }
 }
 

@@ -339,7 +339,7 @@ std::vector<int> runsAcross(const QImage& picture, int y) {
 TEST_F(BarcodeExportTest, PicturesKeepWholeModulesAndDecodeAtEveryModuleWidth) {
   // Bars of 1, 2, 3 and 4 modules: each run across the bars is a whole
   // number of module pixels. The 2D codes decode at every size.
-  const Code gs1{"GS1-128", true, barcode::Symbology::Gs1128Auto, "(01)09501101530003(17)261231(10)ABC123"};
+  const Code gs1{"GS1-128", true, barcode::Symbology::Gs1128Auto, "01095011015300031726123110ABC123"};
   struct Case {
     Code code;
     bool wholeRuns;
@@ -347,7 +347,7 @@ TEST_F(BarcodeExportTest, PicturesKeepWholeModulesAndDecodeAtEveryModuleWidth) {
   } const cases[] = {
       {kCodes[0], true, kCodes[0].data},
       {kCodes[1], true, kCodes[1].data},
-      {gs1, true, "(01)09501101530003(17)261231(10)ABC123"},
+      {gs1, true, "01095011015300031726123110ABC123"},
       {kCodes[2], false, kCodes[2].data},
       {kCodes[3], false, kCodes[3].data},
       {kCodes[4], false, kCodes[4].data},

@@ -163,8 +163,8 @@ TEST(Picture, ABoundedPictureIsDecodedNoLargerThanItsBox) {
     PictureBounds bounds;
     QSize decoded;
   } boxes[] = {
-      {{100, 100}, {134, 100}},  // covers the box's height, its width follows
-      {{100, 1000}, {1334, 1000}},
+      {{100, 100}, {134, 100}},      // covers the box's height, its width follows
+      {{100, 1000}, {400, 1000}},    // but to four times the box's width at most
       {{3000, 3000}, {2000, 1500}},  // never larger than its own size
       {{}, {2000, 1500}},
   };
@@ -180,6 +180,102 @@ TEST(Picture, ABoundedPictureIsDecodedNoLargerThanItsBox) {
       EXPECT_EQ(p.sizeHimetric(), (Size{52917, 39688}));
       EXPECT_LT(qGray(p.image.pixel(p.image.width() / 2, p.image.height() / 2)), 32);
     }
+  }
+}
+
+// A picture of fine detail, in which any other choice of sampled pixels shows.
+QImage detailed(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      image.setPixel(x, y,
+                     qRgb((x * 7 ^ y * 13) & 0xFF, (x * 3 + y * 5) & 0xFF, ((x / 9) ^ (y / 7)) * 40 & 0xFF));
+  return image;
+}
+
+// The colours of every pixel, as one number.
+uLong pixelsSum(const QImage& image) {
+  uLong crc = crc32(0, nullptr, 0);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb c = image.pixel(x, y) & 0xFFFFFF;
+      const unsigned char rgb[3] = {static_cast<unsigned char>(qRed(c)),
+                                    static_cast<unsigned char>(qGreen(c)),
+                                    static_cast<unsigned char>(qBlue(c))};
+      crc = crc32(crc, rgb, 3);
+    }
+  return crc;
+}
+
+// Pictures as labels hold them, in the boxes users draw them into — at
+// their own size, smaller, stretched, larger than themselves — decode to
+// the very pixels they decoded to before pictures far longer than their
+// boxes were bounded (the sums were taken from that decoder).
+TEST(Picture, NormalPicturesDecodeToThePixelsTheyHadBefore) {
+  const std::vector<uint8_t> jpeg = *encodeJpeg(detailed(640, 480));
+  const std::vector<uint8_t> png = *encodePng(detailed(640, 480));
+  const std::vector<uint8_t> tallJpeg = *encodeJpeg(detailed(300, 1000));
+  const std::vector<uint8_t> tallPng = *encodePng(detailed(300, 1000));
+  const struct {
+    int line;
+    const std::vector<uint8_t>& bytes;
+    PictureBounds bounds;
+    QSize decoded;
+    uLong sum;
+  } rows[] = {
+      {__LINE__, jpeg, {640, 480}, {640, 480}, 219615178},  // at its own size
+      {__LINE__, jpeg, {320, 240}, {320, 240}, 4187547126},
+      {__LINE__, jpeg, {200, 300}, {400, 300}, 70856277},  // stretched
+      {__LINE__, jpeg, {97, 61}, {97, 73}, 3245397508},
+      {__LINE__, jpeg, {1000, 1000}, {640, 480}, 219615178},  // larger than itself
+      {__LINE__, png, {640, 480}, {640, 480}, 2383904633},
+      {__LINE__, png, {320, 240}, {320, 240}, 1579737373},
+      {__LINE__, png, {200, 300}, {400, 300}, 1454644532},
+      {__LINE__, png, {97, 61}, {97, 73}, 2641009674},
+      {__LINE__, tallJpeg, {100, 100}, {100, 334}, 3698858225},
+      {__LINE__, tallPng, {100, 100}, {100, 334}, 4191316986},
+  };
+  for (const auto& row : rows) {
+    const Picture p = loadPicture(row.bytes, row.bounds);
+    ASSERT_FALSE(p.isEmpty()) << "line " << row.line;
+    EXPECT_EQ(p.image.size(), row.decoded) << "line " << row.line;
+    EXPECT_EQ(pixelsSum(p.image), row.sum) << "line " << row.line;
+  }
+}
+
+// A picture far longer than its box, whose other side is below the box's,
+// is decoded to four times the box along its length, whatever its length;
+// what it shows stays where it was.
+TEST(Picture, APictureFarLongerThanItsBoxIsDecodedToFourTimesTheBox) {
+  const auto halves = [](int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(qRgb(255, 255, 255));
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        if (width > height ? x < width / 2 : y < height / 2) image.setPixel(x, y, qRgb(0, 0, 0));
+    return image;
+  };
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    QSize decoded;
+  } rows[] = {
+      {"jpeg across", *encodeJpeg(halves(64230, 64)), {1416, 64}},
+      {"png across", *encodePng(halves(64230, 64)), {1416, 64}},
+      {"jpeg down", *encodeJpeg(halves(64, 64230)), {64, 1416}},
+      {"png down", *encodePng(halves(64, 64230)), {64, 1416}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Picture p = loadPicture(row.bytes, {354, 354});
+    ASSERT_FALSE(p.isEmpty());
+    EXPECT_EQ(p.image.size(), row.decoded);
+    EXPECT_EQ(p.ownSize, row.decoded.width() > row.decoded.height() ? QSize(64230, 64) : QSize(64, 64230));
+    const bool across = row.decoded.width() > row.decoded.height();
+    const QPoint dark = across ? QPoint(p.image.width() / 4, 32) : QPoint(32, p.image.height() / 4);
+    const QPoint light = across ? QPoint(p.image.width() * 3 / 4, 32) : QPoint(32, p.image.height() * 3 / 4);
+    EXPECT_LT(qGray(p.image.pixel(dark)), 32);
+    EXPECT_GT(qGray(p.image.pixel(light)), 224);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/gdi/fonts/font_engine.h"
 #include "platform/gdi/fonts/font_script.h"
 #include "platform/gdi/fonts/glyph_runs.h"
+#include "platform/gdi/fonts/thread_fonts.h"
 #include "platform/gdi/raster/raster_dc.h"
 #include "platform/text.h"
 #include "support/fallback_script_scope.h"
@@ -155,6 +156,27 @@ TEST(SharedFonts, ASwitchOfScriptReachesTheFontsContextsAndThreadsKept) {
   EXPECT_EQ(drawn(kept, text), inTraditional) << "the context kept the Simplified fallback";
   EXPECT_TRUE(workerFace.startsWith("Noto Sans CJK TC")) << workerFace.toStdString();
   EXPECT_EQ(kept.textExtent(text).cx, fresh.textExtent(text).cx);
+}
+
+// A page worker drawing in many faces holds one font's Qt fonts while it
+// asks for others': those it holds stay where they are, and are the same
+// fonts when asked for again.
+TEST(SharedFonts, AThreadsFontsStayWhereTheyAreWhileItAsksForOthers) {
+  std::vector<std::shared_ptr<const DeviceFont>> fonts;
+  for (const char* face : kFaces)
+    for (int32_t height : {20, 30, 40})
+      fonts.push_back(resolveDeviceFont(requestOf(face, height, 0), Mapping()));
+  ASSERT_GT(fonts.size(), 16u);
+  std::thread worker([&] {
+    const ThreadFonts& first = threadFontsOf(*fonts[0]);
+    const QString family = first.fontOf(GlyphFace::Primary).family();
+    // Fifteen more fonts at most leave the first one's where it is.
+    for (size_t i = 1; i < 16; ++i) threadFontsOf(*fonts[i]);
+    EXPECT_EQ(&threadFontsOf(*fonts[0]), &first);
+    EXPECT_EQ(first.fontOf(GlyphFace::Primary).family(), family);
+    EXPECT_EQ(first.fontOf(GlyphFace::Primary).pixelSize(), fonts[0]->pixelSize());
+  });
+  worker.join();
 }
 
 }  // namespace

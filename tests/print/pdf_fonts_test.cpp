@@ -12,11 +12,13 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <map>
 #include <set>
 
 #include "platform/text.h"
 #include "print/layout/page_layout.h"
 #include "print/run/print_run.h"
+#include "support/pdf_cells.h"
 #include "support/print_to_pdf.h"
 #include "support/sample_labels.h"
 
@@ -54,20 +56,11 @@ constexpr int kColumns = int(std::size(kStyles));
 constexpr float kLabelWidth = kMargin * 2 + kCell * kColumns;
 constexpr float kLabelHeight = kMargin * 2 + kCell * float(std::size(kFaces));
 
-struct Cell {
-  float x1, y1, x2, y2;
-};
-Cell cellOf(int face, int style) {
-  const float x = kMargin + float(style) * kCell, y = kMargin + float(face) * kCell;
-  return {x, y, x + kCell, y + kCell};
-}
+using Cell = test::LabelCell;
+Cell cellOf(int face, int style) { return test::gridCell(kMargin, kCell, style, face); }
 
 document::LabelDocument tableLabel(const TextRow& row, int rotation) {
-  document::LabelDocument label = test::sampleSheetLabel(1);
-  label.labelPage = test::labelOf(kLabelWidth / 100, kLabelHeight / 100);
-  label.labelSettings.printPageNumbers = 0;
-  label.labelSettings.cutLineStyle = 0;
-  label.objectList.clear();
+  document::LabelDocument label = test::tableSheetLabel(kLabelWidth, kLabelHeight);
   for (int f = 0; f < int(std::size(kFaces)); ++f)
     for (int s = 0; s < kColumns; ++s) {
       const Cell c = cellOf(f, s);
@@ -91,17 +84,11 @@ document::LabelDocument tableLabel(const TextRow& row, int rotation) {
   return label;
 }
 
-QString run(const QString& program, const QStringList& arguments) {
-  QProcess p;
-  p.start(program, arguments);
-  if (!p.waitForStarted() || !p.waitForFinished(60000)) return QStringLiteral("no ") + program;
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // Every font pdffonts lists: its type and whether it is embedded, subset
 // and has a ToUnicode map.
 void expectEmbeddedCidFonts(const std::string& pdf, std::set<QString>& names) {
-  const QStringList lines = run("pdffonts", {QString::fromStdString(pdf)}).split('\n', Qt::SkipEmptyParts);
+  const QStringList lines =
+      test::runTool("pdffonts", {QString::fromStdString(pdf)}).split('\n', Qt::SkipEmptyParts);
   ASSERT_GT(lines.size(), 2) << lines.join('\n').toStdString();
   for (const QString& line : lines.mid(2)) {
     SCOPED_TRACE(line.toStdString());
@@ -120,46 +107,6 @@ void expectEmbeddedCidFonts(const std::string& pdf, std::set<QString>& names) {
   }
 }
 
-// The text pdftotext finds inside a cell (points at 72 dpi), spaces and
-// line ends left out.
-QString cellText(const std::string& pdf, const SlotPosition& slot, const Cell& c) {
-  const double pt = 72.0 / 2540.0;
-  const auto at = [&](double v) { return QString::number(qRound(v * pt)); };
-  QString text = run("pdftotext", {"-x", at(slot.x + c.x1), "-y", at(slot.y + c.y1), "-W", at(c.x2 - c.x1),
-                                   "-H", at(c.y2 - c.y1), QString::fromStdString(pdf), "-"});
-  text.remove(QRegularExpression("\\s"));
-  return text;
-}
-
-// Pixels of a cell dark on one page with no dark pixel near them on the
-// other, or light with no light pixel near: ink moved or missing, not the
-// pixels at its edges, which the raster pages' font engine (hinted, not
-// smoothed) places differently from a PDF reader.
-long differencesBeyondEdges(const QImage& one, const QImage& other) {
-  constexpr int kNear = 2;
-  const auto dark = [](const QImage& image, int x, int y) { return image.constScanLine(y)[x] < 128; };
-  const auto near = [&](const QImage& image, int x, int y, bool value) {
-    for (int dy = -kNear; dy <= kNear; ++dy)
-      for (int dx = -kNear; dx <= kNear; ++dx)
-        if (dark(image, x + dx, y + dy) == value) return true;
-    return false;
-  };
-  long beyond = 0;
-  for (int y = kNear; y + kNear < std::min(one.height(), other.height()); ++y)
-    for (int x = kNear; x + kNear < std::min(one.width(), other.width()); ++x) {
-      const bool a = dark(one, x, y), b = dark(other, x, y);
-      if (a != b && (!near(other, x, y, a) || !near(one, x, y, b))) ++beyond;
-    }
-  return beyond;
-}
-
-long inkOf(const QImage& image) {
-  long ink = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) ink += image.constScanLine(y)[x] < 128;
-  return ink;
-}
-
 TEST(PdfFonts, EveryFaceStyleRotationAndTextIsAnEmbeddedFontThatReadsBackAndDrawsAsTheRasterPage) {
   QTemporaryDir dir;
   std::set<QString> fontNames;
@@ -173,14 +120,7 @@ TEST(PdfFonts, EveryFaceStyleRotationAndTextIsAnEmbeddedFontThatReadsBackAndDraw
       if (!printed.info.ran) GTEST_SKIP() << "poppler's tools are not installed";
       expectEmbeddedCidFonts(printed.pdf, fontNames);
       const SlotPosition slot = slotPosition(run.layout(), 0, 0);
-      QImage raster;
-      {
-        test::PagesSetting pages("raster");
-        document::LabelDocument again = tableLabel(row, rotation);
-        const test::PrintedPdf rasterPdf = test::printLabelToPdf(run, again, dir, "raster.pdf");
-        ASSERT_TRUE(rasterPdf.result.printed);
-        raster = test::rasterPage(rasterPdf.pdf, 1, kDpi);
-      }
+      const QImage raster = test::printedRasterPage(run, tableLabel(row, rotation), dir, kDpi);
       const QImage page = test::rasterPage(printed.pdf, 1, kDpi);
       ASSERT_FALSE(page.isNull());
       ASSERT_FALSE(raster.isNull());
@@ -190,25 +130,26 @@ TEST(PdfFonts, EveryFaceStyleRotationAndTextIsAnEmbeddedFontThatReadsBackAndDraw
         for (int s = 0; s < kColumns; ++s) {
           SCOPED_TRACE(std::string(kFaces[f]) + " " + kStyles[s].name);
           const Cell c = cellOf(f, s);
-          EXPECT_EQ(cellText(printed.pdf, slot, c), typed);
+          EXPECT_EQ(test::cellText(printed.pdf, slot, c), typed);
           const QImage drawn =
               test::cropMm100(page, slot.x + c.x1, slot.y + c.y1, slot.x + c.x2, slot.y + c.y2, kDpi);
           const QImage expected =
               test::cropMm100(raster, slot.x + c.x1, slot.y + c.y1, slot.x + c.x2, slot.y + c.y2, kDpi);
-          ASSERT_GT(inkOf(expected), 0);
+          ASSERT_GT(test::inkOf(expected), 0);
           // The raster pages slant a synthesised italic along the other
           // axis when the text is turned by a quarter (the image layout's
           // own fault): those are compared by their ink alone, which the
           // raster pages leave a third lighter for OCR-B bold (the font
           // engine makes no bold of a fixed-pitch face).
           if (kStyles[s].italic && rotation % 180 != 0) {
-            EXPECT_NEAR(double(inkOf(drawn)), double(inkOf(expected)), 0.35 * double(inkOf(expected)));
+            EXPECT_NEAR(double(test::inkOf(drawn)), double(test::inkOf(expected)),
+                        0.35 * double(test::inkOf(expected)));
             continue;
           }
           // A stroked bold widens by parts of a pixel where the font
           // engine widens by whole ones.
-          EXPECT_LE(differencesBeyondEdges(drawn, expected), inkOf(expected) / 50)
-              << "ink " << inkOf(drawn) << " / " << inkOf(expected);
+          EXPECT_LE(test::differencesBeyondEdges(drawn, expected), test::inkOf(expected) / 50)
+              << "ink " << test::inkOf(drawn) << " / " << test::inkOf(expected);
         }
     }
   }
@@ -237,8 +178,8 @@ TEST(PdfFonts, TrueTypeFacesKeepTheirTextThroughPostScript) {
     const SlotPosition slot = slotPosition(printRun.layout(), 0, 0);
     const QString pdf = QString::fromStdString(printed.pdf);
     const QString ps = dir.filePath("page.ps"), gsPs = dir.filePath("gs.ps");
-    if (run("pdftops", {pdf, ps}).startsWith("no ") ||
-        run("gs", {"-q", "-dNOPAUSE", "-dBATCH", "-sDEVICE=ps2write", "-sOutputFile=" + gsPs, pdf})
+    if (test::runTool("pdftops", {pdf, ps}).startsWith("no ") ||
+        test::runTool("gs", {"-q", "-dNOPAUSE", "-dBATCH", "-sDEVICE=ps2write", "-sOutputFile=" + gsPs, pdf})
             .startsWith("no "))
       GTEST_SKIP() << "poppler's or Ghostscript's converters are not installed";
     QString typed = QString::fromUtf8(row.utf8);
@@ -247,17 +188,57 @@ TEST(PdfFonts, TrueTypeFacesKeepTheirTextThroughPostScript) {
       SCOPED_TRACE(converted.toStdString());
       const QString back = dir.filePath("back.pdf");
       QFile::remove(back);
-      ASSERT_FALSE(run("ps2pdf", {converted, back}).startsWith("no "));
+      ASSERT_FALSE(test::runTool("ps2pdf", {converted, back}).startsWith("no "));
       for (int f = 0; f < int(std::size(kFaces)); ++f) {
         const std::string face = kFaces[f];
         if (face != "Arial" && face != "Times New Roman" && face != "Courier New") continue;
         for (int s = 0; s < kColumns; ++s) {
           SCOPED_TRACE(face + " " + kStyles[s].name);
-          EXPECT_EQ(cellText(back.toStdString(), slot, cellOf(f, s)), typed);
+          EXPECT_EQ(test::cellText(back.toStdString(), slot, cellOf(f, s)), typed);
         }
       }
     }
   }
+}
+
+// Every subset is named by its face and its glyphs: two documents that
+// show different glyphs of one face name its subsets differently (a viewer
+// or printer that keeps fonts by name takes neither for the other), the
+// same glyphs are named alike, and two faces of one document differ.
+TEST(PdfFonts, EachSubsetIsNamedByItsFaceAndGlyphs) {
+  QTemporaryDir dir;
+  const auto namesOf = [&](const TextRow& row, const char* file) {
+    document::LabelDocument label = tableLabel(row, 0);
+    PrintRun printRun;
+    const test::PrintedPdf printed = test::printLabelToPdf(printRun, label, dir, file);
+    EXPECT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
+    // The subset's name of each face ("ABCDEF+LiberationSans").
+    std::map<QString, std::set<QString>> tags;
+    const QStringList lines = test::runTool("pdffonts", {QString::fromStdString(printed.pdf)}).split('\n');
+    for (const QString& line : lines.mid(2)) {
+      const QString name = line.section(' ', 0, 0);
+      if (name.indexOf('+') == 6) tags[name.mid(7)].insert(name.left(6));
+    }
+    return tags;
+  };
+  const auto hanzi = namesOf(kTexts[0], "hanzi.pdf");
+  const auto again = namesOf(kTexts[0], "again.pdf");
+  const auto latin = namesOf(kTexts[1], "latin.pdf");
+  if (hanzi.empty()) GTEST_SKIP() << "poppler's tools are not installed";
+  EXPECT_EQ(hanzi, again);
+  std::set<QString> everyTag;
+  size_t subsets = 0;
+  for (const auto& [face, tags] : hanzi) {
+    SCOPED_TRACE(face.toStdString());
+    // A face's simple and composite fonts are one subset of it.
+    EXPECT_EQ(tags.size(), 1u);
+    everyTag.insert(tags.begin(), tags.end());
+    subsets += tags.size();
+    if (latin.count(face)) {
+      EXPECT_NE(latin.at(face), tags);
+    }
+  }
+  EXPECT_EQ(everyTag.size(), subsets);
 }
 
 }  // namespace

@@ -35,19 +35,9 @@ struct Row {
 
 document::LabelDocument labelOf(const Row& r) {
   document::LabelDocument doc = test::sampleSheetLabel(1);
-  document::LayerEntry entry = test::qrObject(r.data, 400, 400, 400 + r.boxWidth, 400 + r.boxHeight);
-  auto& c = entry.object.code2d();
-  c.symbology = r.symbology;
-  c.moduleSize = r.moduleMils;
-  c.gs1Layout = r.layout;
-  c.pdf417 = {2, -1, -1, 3, 0};
-  c.microPdf417.aspect = 2;
-  c.dataMatrix.size = -1;
-  c.aztec.errorLevel = 2;
-  c.maxiCode.postalCode = "450000";
-  c.maxiCode.country = "China";
-  c.maxiCode.serviceClass = "012";
-  c.maxiCode.mode = "2";
+  document::LayerEntry entry =
+      test::codeObject(r.symbology, r.data, 400, 400, 400 + r.boxWidth, 400 + r.boxHeight, r.moduleMils);
+  entry.object.code2d().gs1Layout = r.layout;
   doc.objectList = {entry};
   return doc;
 }

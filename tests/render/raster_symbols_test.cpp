@@ -172,23 +172,32 @@ TEST(RasterSymbols, MaxiCodeEncodesTheTextDrawn) {
   }
 }
 
-TEST(RasterSymbols, SizesInWholePixelModules) {
+// A module is as long as on the printed page, not rounded to whole pixels
+// of the image: 15 mils at 300 dpi are 4.5 pixels, so 21 modules cover 94
+// of them; with the pixel driver at 203 dpi the printer's 3 dots are 4.43
+// pixels of a 300 dpi image. Turned a quarter, the sides change places.
+TEST(RasterSymbols, ModulesAsLongAsOnThePrintedPage) {
   document::Code2DSettings c = qb::test::sampleCode2D(101, "Size");
   const std::optional<EncodedSymbol> qr = encodeCode2D(c, c.data);
   ASSERT_TRUE(qr);
+  ASSERT_EQ(qr->width, 21);
   int w = 0, h = 0;
+  EXPECT_DOUBLE_EQ(rasterModulePixels(kPage, 15), 4.5);
   measureRasterSymbol(kPage, *qr, 15, 90, w, h);
-  EXPECT_EQ(rasterModulePixels(kPage, 15), 5);  // 0.381 mm at 300 dpi: 4.5 pixels
-  EXPECT_EQ(w, 5 * qr->width);
+  EXPECT_EQ(w, 94);
   EXPECT_EQ(h, w);
+  constexpr OutputResolution kPixelDriver{.pixelDriver = true, .pixelDriverDpi = 203, .dpi = 300};
+  EXPECT_NEAR(rasterModulePixels(kPixelDriver, 15), 3 * 300.0 / 203, 1e-9);
+  measureRasterSymbol(kPixelDriver, *qr, 15, 0, w, h);
+  EXPECT_EQ(w, 93);  // 21 x 4.43
   document::Code2DSettings dm = qb::test::sampleCode2D(111, "0109501101530003");
   dm.gs1Layout = "2-14";
   dm.dataMatrix.size = -2;  // a rectangle
   const std::optional<EncodedSymbol> rect = encodeCode2D(dm, dm.data);
   ASSERT_TRUE(rect);
   measureRasterSymbol(kPage, *rect, 15, 90, w, h);
-  EXPECT_EQ(w, 5 * rect->height);
-  EXPECT_EQ(h, 5 * rect->width);
+  EXPECT_EQ(w, int(4.5 * rect->height));
+  EXPECT_EQ(h, int(4.5 * rect->width));
 }
 
 TEST(RasterSymbols, RefusedDataGivesNoSymbol) {

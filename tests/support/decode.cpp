@@ -24,6 +24,7 @@ Decoded decodeGrey(const std::vector<uint8_t>& pixels, int width, int height, co
   const ZXing::ByteArray& bytes = result.bytes();
   decoded.bytes.assign(bytes.begin(), bytes.end());
   decoded.symbologyIdentifier = result.symbologyIdentifier();
+  decoded.ecLevel = result.ecLevel();
   if (result.error()) decoded.error = ZXing::ToString(result.error());
   return decoded;
 }

@@ -15,6 +15,7 @@ struct Decoded {
   std::string text;                 // UTF-8 text as zxing-cpp reports it
   std::string bytes;                // the raw content bytes
   std::string symbologyIdentifier;  // e.g. "]C1", "]Q3", "]d2"
+  std::string ecLevel;              // the error level the symbol states (PDF417: "0" to "8")
   std::string error;
 };
 

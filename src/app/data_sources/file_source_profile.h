@@ -36,7 +36,8 @@ enum class FileTable {
 enum class OnChosen {
   Read,     // it is read at once (text)
   Analyse,  // its sheet is analysed at once (Excel)
-  Connect,  // it is connected at once (Access, DBF, EDB)
+  Connect,  // it is connected at once (DBF, EDB)
+  Shown,    // it is only shown: the user connects with 连接 (Access)
 };
 
 // What OK needs before it stores the definition of a file that exists.

@@ -212,7 +212,7 @@ FileSourceProfile accessProfile() {
   f.width = 660;
   f.height = 640;
   f.table = FileTable::Listed;
-  f.onChosen = OnChosen::Connect;
+  f.onChosen = OnChosen::Shown;
   f.storeNeeds = StoreNeeds::ListedTables;
   f.password = KeptPassword::Typed;
   f.restoredCount = RestoredCount::Listing;

@@ -75,6 +75,8 @@ void FileSourceWindow::fileChosen(const QString& chosen) {
       state_.filePath = typed(fileName_);
       connectSource();
       return;
+    case OnChosen::Shown:
+      return;
   }
 }
 

@@ -18,8 +18,9 @@ namespace qb::app {
 bool onlyBuiltInPrinter(const std::vector<platform::gdi::PrinterInfo>& printers);
 
 // 选择打印机(&R)...: without a CUPS queue the user learns that labels go to
-// the built-in PDF printer; then the print settings, where a label's printer
-// is chosen, open over the main window.
+// the built-in PDF printer, and when the printer the user named is not
+// among `printers`, why it cannot be had; then the print settings, where a
+// label's printer is chosen, open over the main window.
 void choosePrinterCommand(render::DesignContext& design, print::PrintRun& run,
                           const std::vector<platform::gdi::PrinterInfo>& printers,
                           const FrameWindowSource& frame);

@@ -234,6 +234,9 @@ int runPrintStart(int argc, char** argv, const std::string& fileArgument) {
   if (std::optional<int> refused = refuseSecondInstance(instance, StartAction::Print)) {
     code = *refused;
   } else {
+    // Nobody is there to answer: a fault removes what the job was writing
+    // and ends the run without a question.
+    frameState().unattendedJob = true;
     installFatalErrorHandler();
     // No designer is made: the job reads the label into a document of its own.
     document::LabelDocument document;

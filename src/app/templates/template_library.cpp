@@ -1,8 +1,12 @@
 #include "app/templates/template_library.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <list>
+#include <optional>
+#include <set>
 #include <system_error>
 
 #include "app/language/translation.h"
@@ -57,44 +61,50 @@ struct FolderContent {
   std::vector<std::string> templates;  // files ending in ".qbx" in any letter case
 };
 
-FolderContent listFolder(const std::string& folder) {
-  FolderContent content;
-  std::error_code error;
-  for (fs::directory_iterator it(platform::toNativePath(folder), error), end; !error && it != end;
-       it.increment(error)) {
-    std::error_code kind;
-    const std::string name = platform::fromNativePath(it->path().filename());
-    if (it->is_directory(kind))
-      content.folders.push_back(name);
-    else if (file::endsWithLabelExtension(name))
-      content.templates.push_back(name);
-  }
-  std::sort(content.folders.begin(), content.folders.end(), listedBefore);
-  std::sort(content.templates.begin(), content.templates.end(), listedBefore);
-  return content;
+// A folder as the file system knows it, whatever path or link led to it.
+struct FolderKey {
+  dev_t device = 0;
+  ino_t inode = 0;
+  auto operator<=>(const FolderKey&) const = default;
+};
+
+std::optional<FolderKey> folderKeyOf(const std::string& folder) {
+  struct stat info {};
+  if (::stat(platform::toNativePath(folder).c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+    return std::nullopt;
+  return FolderKey{info.st_dev, info.st_ino};
 }
 
 class TreeWalk {
  public:
-  TreeWalk(const std::vector<std::string>& categories, const std::function<void()>& beforeTemplate)
-      : categories_(categories), beforeTemplate_(beforeTemplate) {}
+  // The libraries' own folders are walked last, as the tree's root: a link
+  // to one of them from below is a link back.
+  TreeWalk(const std::vector<std::string>& categories, const std::vector<std::string>& libraries)
+      : categories_(categories) {
+    for (const std::string& library : libraries)
+      if (const std::optional<FolderKey> key = folderKeyOf(library)) libraries_.insert(*key);
+  }
 
   // Adds the folder's content below `parent`, a later library's items
-  // joining those of the same place.
-  void walk(const std::string& folder, Node& parent) {
+  // joining those of the same place; `depth` counts the folders below the
+  // library (a category is 1). A folder the walk has been in, a library's
+  // own below a library, and one past the bounds add nothing.
+  void walk(const std::string& folder, Node& parent, int depth = 0) {
+    const std::optional<FolderKey> key = folderKeyOf(folder);
+    if (!key || depth > kMaxTemplateDepth || (depth > 0 && libraries_.contains(*key))) return;
+    if (!seen_.insert(*key).second) return;
     const FolderContent content = listFolder(folder);
     for (const std::string& name : content.folders) {
-      if (name.front() == '.' || isCategory(name)) continue;
+      if (name.front() == '.' || isCategory(name) || !roomForItem()) continue;
       Node& child = place(parent, name, folder, true);
-      walk(child.item.path, child);
+      walk(child.item.path, child, depth + 1);
     }
-    for (const std::string& name : content.templates) {
-      if (beforeTemplate_) beforeTemplate_();
-      place(parent, name, folder, false);
-    }
+    for (const std::string& name : content.templates)
+      if (roomForItem()) place(parent, name, folder, false);
   }
 
   Node& place(Node& parent, const std::string& name, const std::string& folder, bool isFolder) {
+    ++items_;
     Node& child = childOf(parent, name, isFolder);
     child.item.path = platform::joinPath(folder, name);
     child.item.relative = platform::joinPath(parent.item.relative, name);
@@ -105,9 +115,31 @@ class TreeWalk {
   bool isCategory(const std::string& name) const {
     return std::find(categories_.begin(), categories_.end(), name) != categories_.end();
   }
+  bool roomForItem() const { return items_ < kMaxTemplateItems; }
+
+  FolderContent listFolder(const std::string& folder) {
+    FolderContent content;
+    std::error_code error;
+    for (fs::directory_iterator it(platform::toNativePath(folder), error), end;
+         !error && it != end && entries_ < kMaxTemplateEntries; it.increment(error)) {
+      ++entries_;
+      std::error_code kind;
+      const std::string name = platform::fromNativePath(it->path().filename());
+      if (it->is_directory(kind))
+        content.folders.push_back(name);
+      else if (file::endsWithLabelExtension(name))
+        content.templates.push_back(name);
+    }
+    std::sort(content.folders.begin(), content.folders.end(), listedBefore);
+    std::sort(content.templates.begin(), content.templates.end(), listedBefore);
+    return content;
+  }
 
   const std::vector<std::string>& categories_;
-  const std::function<void()>& beforeTemplate_;
+  std::set<FolderKey> libraries_;
+  std::set<FolderKey> seen_;
+  int entries_ = 0;
+  int items_ = 0;
 };
 
 void flatten(const Node& node, int parent, std::vector<TemplateTreeItem>& items) {
@@ -145,31 +177,38 @@ std::vector<std::string> templateCategoryCaptions() {
   return captions;
 }
 
+TemplateCaptions templateCaptions() { return {templateRootCaption(), templateCategoryCaptions()}; }
+
 std::vector<TemplateTreeItem> templateTreeItems(const TemplateLibraries& libraries,
-                                                const std::function<void()>& beforeTemplate) {
+                                                const TemplateCaptions& captions) {
   struct Library {
     const std::string& folder;
     bool writable;
   };
   std::vector<Library> walked = {{libraries.program, libraries.programWritable}};
   if (!libraries.programWritable) walked.push_back({libraries.user, true});
-  const std::vector<std::string> categories = templateCategoryCaptions();
   Node root;
-  root.item = {templateRootCaption(), -1, kRootPicture, libraries.writable(), ""};
-  TreeWalk walk(categories, beforeTemplate);
-  for (const std::string& category : categories) {
+  root.item = {captions.root, -1, kRootPicture, libraries.writable(), ""};
+  std::vector<std::string> folders;
+  for (const Library& library : walked) folders.push_back(library.folder);
+  TreeWalk walk(captions.categories, folders);
+  for (const std::string& category : captions.categories) {
     for (const Library& library : walked) {
       const std::string folder = platform::joinPath(library.folder, category);
       // Nothing can be made anywhere in a read-only library: there a
       // category shows while its folder exists.
       if (!(library.writable ? checkFolderWritable(folder) : isFolder(folder))) continue;
-      walk.walk(folder, walk.place(root, category, library.folder, true));
+      walk.walk(folder, walk.place(root, category, library.folder, true), 1);
     }
   }
   for (const Library& library : walked) walk.walk(library.folder, root);
   std::vector<TemplateTreeItem> items;
   flatten(root, -1, items);
   return items;
+}
+
+std::vector<TemplateTreeItem> templateTreeItems(const TemplateLibraries& libraries) {
+  return templateTreeItems(libraries, templateCaptions());
 }
 
 bool isTemplateItem(const TemplateTreeItem& item, LetterCase letters) {

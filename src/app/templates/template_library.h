@@ -9,7 +9,6 @@
 // own library (the user data folder's "Template") is laid over it. Both are
 // listed in one tree, a folder of the same place below both being one item,
 // and every command writes into the library that takes new files.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,15 +44,35 @@ struct TemplateTreeItem {
 std::string templateRootCaption();
 std::vector<std::string> templateCategoryCaptions();
 
+// The captions a tree is made with, translated into the interface's
+// language (on the window's thread) before the walk.
+struct TemplateCaptions {
+  std::string root;
+  std::vector<std::string> categories;
+};
+TemplateCaptions templateCaptions();
+
+// How far the walk goes: folders below the library, and entries of folders
+// looked at and items made in all. Real libraries stay far inside; a
+// library whose links make it endless ends there.
+inline constexpr int kMaxTemplateDepth = 32;
+inline constexpr int kMaxTemplateEntries = 100000;
+inline constexpr int kMaxTemplateItems = 10000;
+
 // The whole tree: the root, the categories whose folder can take files (in a
 // read-only program library: whose folder exists), each with its content,
 // then the other folders and the templates of the library folder. In every
 // folder the subfolders, each with its subtree, come before its templates;
 // names in the order of their letters, as the desktop lists them. Folders
 // beginning with "." and folders named like a category are left out at every
-// depth. `beforeTemplate` runs before each template item is added.
+// depth. A folder reached by a link is walked only when the walk has not
+// been in it before (a link to a folder above it, or to one walked already,
+// adds its item and nothing below it); the walk stops at the bounds above.
+// It touches no widget and no setting: any thread may run it.
 std::vector<TemplateTreeItem> templateTreeItems(const TemplateLibraries& libraries,
-                                                const std::function<void()>& beforeTemplate = {});
+                                                const TemplateCaptions& captions);
+// The same with this run's captions.
+std::vector<TemplateTreeItem> templateTreeItems(const TemplateLibraries& libraries);
 
 // An item counts as a template when its place below the library contains
 // ".qbx"; deleting and renaming compare exactly, the other commands in

@@ -1,14 +1,19 @@
 #include "app/templates/template_panel.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <atomic>
+#include <memory>
+#include <thread>
 
 #include "app/canvas/canvas_context_menus.h"
 #include "app/canvas/canvas_host.h"
@@ -69,6 +74,33 @@ void showTreeItems(QTreeWidget& tree, const std::vector<TemplateTreeItem>& items
   }
   if (!made.empty()) made.front()->setExpanded(true);
   tree.setUpdatesEnabled(true);
+}
+
+// How often the window looks whether the walk is done.
+constexpr int kWalkPollMilliseconds = 10;
+
+// The library walked on a thread of its own while the window goes on
+// taking its events; the walk holds its own copies of what it reads.
+std::vector<TemplateTreeItem> walkedOffTheWindowsThread(const TemplateLibraries& libraries,
+                                                        const TemplateCaptions& captions) {
+  struct Walk {
+    std::vector<TemplateTreeItem> items;
+    std::atomic<bool> done{false};
+  };
+  auto walk = std::make_shared<Walk>();
+  std::thread([walk, libraries, captions] {
+    walk->items = templateTreeItems(libraries, captions);
+    walk->done = true;
+  }).detach();
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (walk->done) loop.quit();
+  });
+  poll.start(kWalkPollMilliseconds);
+  loop.exec();
+  // The loop also ends when the application quits: the walk is then left to end alone.
+  return walk->done ? std::move(walk->items) : std::vector<TemplateTreeItem>{};
 }
 
 void showTemplatePopupMenu(CanvasHost& window, const QPoint& at) {
@@ -143,7 +175,8 @@ void fillTemplateTree(CanvasHost& window) {
   filling = true;
   do {
     again = false;
-    const std::vector<TemplateTreeItem> items = templateTreeItems(templateLibraries(), pumpPendingMessages);
+    const std::vector<TemplateTreeItem> items =
+        walkedOffTheWindowsThread(templateLibraries(), templateCaptions());
     if (tree) showTreeItems(*tree, items);
   } while (again && tree);
   filling = false;

@@ -24,8 +24,9 @@ void buildTemplatePage(QWidget* container);
 void connectTemplatePanel(CanvasHost& window);
 
 // fillTemplateTree: the tree from disk, the root expanded, nothing selected.
-// The walk lets pending events run; a refill asked for meanwhile runs once
-// the current one is done.
+// The library is walked off the window's thread while the window goes on
+// taking its events; a refill asked for meanwhile runs once the current one
+// is done.
 void fillTemplateTree(CanvasHost& window);
 
 // The selected item; nothing when none is. Its `parent` only tells the root

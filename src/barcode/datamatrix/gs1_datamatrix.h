@@ -12,10 +12,12 @@
 namespace qb::barcode {
 
 // The bytes the encoder reads: control-symbol names replaced, the element
-// string of the layout with '[' as separator, then GBK (flag 0) or UTF-8.
+// string of the layout (or as typed) with '[' as the separator after every
+// field a reader finds the end of only by it, then GBK (flag 0) or UTF-8.
 std::string prepareGs1DataMatrixBytes(std::string_view data, std::string_view layout, int utf8Flag);
 
-// 1 with matrix, width and rows set; 0 with all three untouched.
+// 1 with matrix, width and rows set; 0 with all three untouched, also for
+// an element string a GS1 reader rejects (gs1EncoderText says why).
 int encodeGs1DataMatrix(std::string_view data, const DataMatrixSymbolOptions& options,
                         std::string_view layout, ModuleMatrix& matrix, int& width, int& rows);
 

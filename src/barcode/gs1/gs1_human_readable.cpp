@@ -40,11 +40,29 @@ void appendGs1Elements(std::string_view text, std::string& out) {
   }
 }
 
+// Where the text holds a field separator: the GS byte, or the names that
+// become it. Returns the separator's length, 0 for none.
+size_t separatorAt(std::string_view text, size_t at) {
+  if (text[at] == '\x1d') return 1;
+  for (std::string_view name : {std::string_view("<FNC1>"), std::string_view("<GS>")})
+    if (text.substr(at, name.size()) == name) return name.size();
+  return 0;
+}
+
 }  // namespace
 
 std::string formatGs1HumanReadable(std::string_view data, bool hideAiParentheses) {
   std::string out;
-  appendGs1Elements(data, out);
+  // A separator ends the field before it: what follows starts with its AI.
+  size_t from = 0;
+  for (size_t i = 0; i < data.size(); ++i) {
+    const size_t separator = separatorAt(data, i);
+    if (separator == 0) continue;
+    appendGs1Elements(data.substr(from, i - from), out);
+    i += separator - 1;
+    from = i + 1;
+  }
+  appendGs1Elements(data.substr(from), out);
   if (!out.empty() && out.back() == ')') {
     out.pop_back();
     const size_t open = out.rfind('(');

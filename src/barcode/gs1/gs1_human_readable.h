@@ -7,7 +7,9 @@
 
 namespace qb::barcode {
 
-// (01)04912608300219(10)ABC for 010491260830021910ABC. A trailing AI without
+// (01)04912608300219(10)ABC for 010491260830021910ABC; a field separator
+// (the GS byte, "<FNC1>", "<GS>") ends a field and is not shown:
+// (10)ABC(17)261231 for 10ABC<FNC1>17261231. A trailing AI without
 // data loses its parentheses; with `hideAiParentheses` (the object's flag) no
 // parentheses are left at all.
 std::string formatGs1HumanReadable(std::string_view data, bool hideAiParentheses);

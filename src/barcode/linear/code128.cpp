@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "barcode/gs1/element_check.h"
 #include "barcode/linear/code128_table.h"
 #include "barcode/linear/data_bytes.h"
 #include "barcode/linear/gs1_segments.h"
@@ -183,12 +184,32 @@ void optimiseCode128Sets(const LinearEncoderState& state, Code128Writer& writer,
   }
 }
 
-ElementString encodeAutomatic(LinearEncoderState& state, bool gs1, Symbology finalSymbology) {
+// GS1 data in the parts that FNC1 characters separate: the first after the
+// start character's FNC1, each next one after an FNC1 of its own, in the set
+// its start asks for.
+ElementString encodeGs1Parts(LinearEncoderState& state, const std::vector<std::string_view>& parts,
+                             Symbology finalSymbology) {
+  CodeSet first = chooseSet(state, parts[0]);  // still judged as the automatic code
+  Code128Writer writer(state, true);
+  writer.start(first);
+  writer.emit(kCode128Fnc1);
+  optimiseCode128Sets(state, writer, parts[0]);
+  for (size_t p = 1; p < parts.size(); ++p) {
+    CodeSet wanted = chooseSet(state, parts[p]);  // now judged with the set in use
+    if (wanted != writer.current()) writer.switchTo(wanted);
+    writer.emit(kCode128Fnc1);
+    optimiseCode128Sets(state, writer, parts[p]);
+  }
+  ElementString result = writer.finish();
+  state.symbology = finalSymbology;
+  return result;
+}
+
+ElementString encodeAutomatic(LinearEncoderState& state, Symbology finalSymbology) {
   std::string_view text = state.workingText;
   CodeSet first = chooseSet(state, text);
-  Code128Writer writer(state, gs1);
+  Code128Writer writer(state, false);
   writer.start(first);
-  if (gs1) writer.emit(kCode128Fnc1);
   optimiseCode128Sets(state, writer, text);
   ElementString result = writer.finish();
   state.symbology = finalSymbology;
@@ -215,7 +236,13 @@ ElementString encodeCode128FixedSet(LinearEncoderState& state) {
       writer.emitUnit(std::string_view(text).substr(text.size() - 1));
     }
   } else {
-    for (size_t i = 0; i < text.size(); ++i) writer.emitUnit(std::string_view(text).substr(i, 1));
+    // In GS1 data the GS byte ("<FNC1>", "<GS>") is the field separator.
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (gs1 && text[i] == kGs1GroupSeparator)
+        writer.emit(kCode128Fnc1);
+      else
+        writer.emitUnit(std::string_view(text).substr(i, 1));
+    }
   }
   ElementString result = writer.finish();
   state.symbology = code;
@@ -223,31 +250,25 @@ ElementString encodeCode128FixedSet(LinearEncoderState& state) {
 }
 
 ElementString encodeCode128Auto(LinearEncoderState& state) {
-  return encodeAutomatic(state, false, Symbology::Code128Auto);
+  return encodeAutomatic(state, Symbology::Code128Auto);
 }
 
+// The element string as a reader takes it apart, an FNC1 after every field
+// whose end a reader finds only by one (a GS byte typed as "<FNC1>" or
+// "<GS>" where one is needed, none where it is not); data a reader rejects
+// is cut at its GS bytes as typed (the data check refuses it).
 ElementString encodeGs1128Auto(LinearEncoderState& state) {
-  return encodeAutomatic(state, true, Symbology::Gs1128Auto);
+  const std::string_view typed = state.workingText;
+  const Gs1Parse parse = parseGs1ElementString(typed, kGs1LinearSeparators);
+  const std::string text =
+      parse.fault ? std::string(typed) : joinGs1Elements(parse.elements, kGs1GroupSeparator);
+  return encodeGs1Parts(state, splitText(text, kGs1GroupSeparator), Symbology::Gs1128Auto);
 }
 
 ElementString encodeGs1128Multi(LinearEncoderState& state) {
   std::string data = state.workingText;
   std::string segmented = splitGs1Segments(data, state.gs1Layout, true);
-  std::vector<std::string_view> parts = splitText(segmented, kGs1GroupSeparator);
-  CodeSet first = chooseSet(state, parts[0]);  // still judged as code 43
-  Code128Writer writer(state, true);
-  writer.start(first);
-  writer.emit(kCode128Fnc1);
-  optimiseCode128Sets(state, writer, parts[0]);
-  for (size_t p = 1; p < parts.size(); ++p) {
-    CodeSet wanted = chooseSet(state, parts[p]);  // now judged with the set in use
-    if (wanted != writer.current()) writer.switchTo(wanted);
-    writer.emit(kCode128Fnc1);
-    optimiseCode128Sets(state, writer, parts[p]);
-  }
-  ElementString result = writer.finish();
-  state.symbology = Symbology::Gs1128Multi;
-  return result;
+  return encodeGs1Parts(state, splitText(segmented, kGs1GroupSeparator), Symbology::Gs1128Multi);
 }
 
 }  // namespace qb::barcode

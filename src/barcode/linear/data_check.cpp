@@ -34,12 +34,6 @@ std::string lengthOrFormatQuestion(std::string_view data) {
          piece("长度或格式不正确，请问是否继续？");
 }
 
-// The check position of the symbologies whose check digit is verified, 0 for the others.
-size_t checkPosition(Symbology code) {
-  if (isEanUpc(code)) return static_cast<size_t>(eanUpcLength(code));
-  return isItf14Symbol(code) ? 14 : 0;
-}
-
 template <typename Pred>
 bool every(std::string_view text, Pred pred) {
   return std::all_of(text.begin(), text.end(), pred);
@@ -75,8 +69,11 @@ bool encodableByFamily(const SymbologyInfo& info, std::string_view text) {
     case LinearEncoder::Code128FixedSet:
       if (info.encodeAs == Symbology::Code128C || info.encodeAs == Symbology::Gs1128C)
         return every(text, isDigitByte);
-      return every(text, [setA = info.encodeAs == Symbology::Code128A || info.encodeAs == Symbology::Gs1128A](
-                             char c) { return code128CharValue(c, setA) >= 0; });
+      // GS1 data's GS byte is its field separator, an FNC1 in any set.
+      return every(text, [setA = info.encodeAs == Symbology::Code128A || info.encodeAs == Symbology::Gs1128A,
+                          gs1 = isGs1ElementSymbol(info.code)](char c) {
+        return code128CharValue(c, setA) >= 0 || (gs1 && c == kGs1GroupSeparator);
+      });
     case LinearEncoder::Code39FullAscii:
     case LinearEncoder::Code93FullAscii:
     case LinearEncoder::Code128Auto:
@@ -104,11 +101,37 @@ bool encodableByFamily(const SymbologyInfo& info, std::string_view text) {
     case LinearEncoder::UpcA:
     case LinearEncoder::UpcE:
       // Only the characters up to the check position are encoded.
-      return every(text.substr(0, std::min(text.size(), checkPosition(info.code))), isDigitByte);
+      return every(text.substr(0, std::min(text.size(), checkDigitPosition(info.code, text.size()))),
+                   isDigitByte);
     case LinearEncoder::None:
       return true;
   }
   return true;
+}
+
+// The GS1 key of SSCC-18 (17 digits and a check digit behind AI 00) and of
+// EAN-14 and SCC-14 (13 and a check digit behind AI 01).
+struct Gs1Key {
+  size_t body;
+  std::string_view ai;
+};
+
+Gs1Key gs1KeyOf(Symbology code) { return code == Symbology::Sscc18 ? Gs1Key{17, "00"} : Gs1Key{13, "01"}; }
+
+// A key's digits with or without its check digit, each with or without its AI.
+bool gs1KeyWellFormed(Symbology code, std::string_view data) {
+  const Gs1Key key = gs1KeyOf(code);
+  const size_t n = data.size();
+  if (!every(data, isDigitByte)) return false;
+  if (n == key.body || n == key.body + 1) return true;
+  return (n == key.body + key.ai.size() || n == key.body + 1 + key.ai.size()) &&
+         data.substr(0, key.ai.size()) == key.ai;
+}
+
+std::string gs1LengthText(const std::string& spec) {
+  const size_t dash = spec.find('-');
+  if (dash == std::string::npos) return spec;
+  return spec.substr(0, dash) + piece(" 到 ") + spec.substr(dash + 1);
 }
 
 BarcodeCheckResult refused(int kind, std::string question, std::string correctedData = {}) {
@@ -144,19 +167,65 @@ bool linearDataEncodable(Symbology code, std::string_view data) {
   return encodableByFamily(*info, text);
 }
 
-BarcodeCheckResult barcodeDataCheck(Symbology code, std::string_view data) {
+size_t checkDigitPosition(Symbology code, size_t length) {
+  if (isEanUpc(code)) return static_cast<size_t>(eanUpcLength(code));
+  if (isItf14Symbol(code)) return length == 14 ? 14 : 0;
+  if (isGs1KeySymbol(code)) {
+    const Gs1Key key = gs1KeyOf(code);
+    if (length == key.body + 1 || length == key.body + 1 + key.ai.size()) return length;
+  }
+  return 0;
+}
+
+std::optional<Gs1Fault> linearGs1Fault(Symbology code, std::string_view data, std::string_view gs1Layout) {
+  const SymbologyInfo* info = findSymbology(code);
+  if (!info || !isGs1ElementSymbol(code)) return std::nullopt;
+  std::string text = info->replacesControlSymbols ? replaceControlSymbols(data) : std::string(data);
+  if (code == Symbology::Gs1128Multi) {
+    std::string rest = text;
+    text = splitGs1Segments(rest, std::string(gs1Layout), true);
+  }
+  return parseGs1ElementString(text, kGs1LinearSeparators).fault;
+}
+
+std::string gs1FaultReason(const Gs1Fault& fault) {
+  const std::string ai = piece("应用标识符 (") + fault.ai + piece(") ");
+  const std::string field = piece("“") + shownBarcodeData(fault.field) + piece("”");
+  switch (fault.kind) {
+    case Gs1FaultKind::UnknownAi:
+      return ai + piece("不是 GS1 定义的应用标识符");
+    case Gs1FaultKind::Length:
+      return ai + piece("的数据") + field + piece("长度不正确，应为 ") + gs1LengthText(fault.expected) +
+             piece(" 位");
+    case Gs1FaultKind::Characters:
+      return ai + piece("的数据") + field + piece("含有 GS1 不允许的字符");
+    case Gs1FaultKind::Date:
+      return ai + piece("的日期") + field + piece("不正确");
+    case Gs1FaultKind::CheckDigit:
+      return ai + piece("校验码不正确，应该等于") + fault.expected;
+  }
+  return ai;
+}
+
+BarcodeCheckResult barcodeDataCheck(Symbology code, std::string_view data, std::string_view gs1Layout) {
   if (const SymbologyInfo* info = findSymbology(code);
       info && info->encoder != LinearEncoder::None &&
       data.size() > static_cast<size_t>(info->practicalLength))
     return refused(1, lengthOrFormatQuestion(data));
-  size_t position = checkPosition(code);
-  bool itf = isItf14Symbol(code);
-  if (position > 0 && !itf && data.size() < position) return refused(1, lengthOrFormatQuestion(data));
+  const size_t position = checkDigitPosition(code, data.size());
+  if (isEanUpc(code) && data.size() < position) return refused(1, lengthOrFormatQuestion(data));
   if (!linearDataEncodable(code, data)) return refused(1, lengthOrFormatQuestion(data));
-  if (position == 0 || (itf && data.size() != 14)) return {};
-  std::string digit = computeCheckDigit(code, data.substr(0, position - 1), 0);
-  if (digit.empty() || digit == data.substr(position - 1, 1)) return {};
-  return refused(0, checkDigitQuestion(data, digit), std::string(data).replace(position - 1, 1, digit));
+  if (isGs1KeySymbol(code) && !data.empty() && !gs1KeyWellFormed(code, data))
+    return refused(1, lengthOrFormatQuestion(data));
+  if (position > 0) {
+    const std::string digit = computeCheckDigit(code, data.substr(0, position - 1), 0);
+    if (!digit.empty() && digit != data.substr(position - 1, 1))
+      return refused(0, checkDigitQuestion(data, digit), std::string(data).replace(position - 1, 1, digit));
+  }
+  if (const std::optional<Gs1Fault> fault = linearGs1Fault(code, data, gs1Layout))
+    return refused(1, piece("条码") + piece("“") + shownBarcodeData(data) + piece("”") + piece("的") +
+                          gs1FaultReason(*fault) + piece("，请问是否继续？"));
+  return {};
 }
 
 std::string droppedLinearData(Symbology code, std::string_view data, int addOnDigits,
@@ -176,8 +245,8 @@ std::string droppedDataMessage(std::string_view dropped) {
          piece("超出了条码能容纳的长度，不会打印！");
 }
 
-int checkBarcodeData(Symbology code, std::string_view data) {
-  return barcodeDataCheck(code, data).accepted ? 1 : 0;
+int checkBarcodeData(Symbology code, std::string_view data, std::string_view gs1Layout) {
+  return barcodeDataCheck(code, data, gs1Layout).accepted ? 1 : 0;
 }
 
 }  // namespace qb::barcode

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "barcode/gs1/element_check.h"
 #include "barcode/symbology.h"
 
 namespace qb::barcode {
@@ -20,11 +21,27 @@ struct BarcodeCheckResult {
   std::string correctedData;  // kind 0 only; empty for kind 1
 };
 
-// The check of `data` for symbology `code`; an accepted check carries nothing else.
-BarcodeCheckResult barcodeDataCheck(Symbology code, std::string_view data);
+// The check of `data` for symbology `code` (GS1-128 Multi cut by its
+// `gs1Layout`); an accepted check carries nothing else. The GS1 symbols'
+// element strings are checked as a GS1 reader checks them, a GS1 key's
+// check digit as EAN-13's.
+BarcodeCheckResult barcodeDataCheck(Symbology code, std::string_view data, std::string_view gs1Layout = {});
 
 // 1 when the data is acceptable, else 0 (`barcodeDataCheck` says why).
-int checkBarcodeData(Symbology code, std::string_view data);
+int checkBarcodeData(Symbology code, std::string_view data, std::string_view gs1Layout = {});
+
+// The 1-based place of the check digit that data of `length` characters
+// carries for `code`: EAN/UPC, ITF-14 and SCC-14 (ITF) of 14 digits, a GS1
+// key with its check digit (with or without its AI); 0 when it carries none.
+size_t checkDigitPosition(Symbology code, size_t length);
+
+// What a GS1 reader finds wrong with the element string of a GS1-128 symbol
+// (`code` of isGs1ElementSymbol) holding `data`; nothing for other codes.
+std::optional<Gs1Fault> linearGs1Fault(Symbology code, std::string_view data, std::string_view gs1Layout);
+
+// Why an element string is refused, naming its AI (GBK, UI language), as
+// the middle of a question: "应用标识符 (17) 的日期“261331”不正确".
+std::string gs1FaultReason(const Gs1Fault& fault);
 
 // Whether the encoder of `code` represents every character of `data` (as the
 // data check receives it, before completion) instead of replacing, dropping or

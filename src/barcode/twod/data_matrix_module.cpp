@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "barcode/datamatrix/symbol_construction.h"
 #include "barcode/linear/control_symbols.h"
 #include "barcode/utf8_bytes.h"
 
@@ -65,8 +66,33 @@ struct SymbolLayout {
   }
 };
 
+// Rows from the top, runs from the left, of a finished matrix (top row first).
+std::string matrixRunText(const ModuleMatrix& matrix, int rows, int columns) {
+  RunTextWriter writer;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column)
+      writer.addModules(matrix[static_cast<size_t>(row) * columns + column] != 0);
+    writer.endRow();
+  }
+  return writer.text();
+}
+
+// The 144 x 144 symbol is the one ECC 200 size of blocks of two lengths:
+// eight of 156 data codewords and two of 155. libdmtx places its check
+// codewords as if every block were of one length; the readers (and the GS1
+// Data Matrix encoder) send the check codewords of the two short blocks
+// first in every group of ten. The symbol keeps libdmtx's data codewords
+// and takes its check codewords and modules from that construction.
+std::string largestSymbolRunText(const DmtxMessage& message) {
+  const DataMatrixSize& size =
+      dataMatrixSizes()[static_cast<size_t>(dataMatrixOrderOfSizeIndex(DmtxSymbol144x144))];
+  std::vector<uint8_t> data(message.code, message.code + size.dataCodewords);
+  return matrixRunText(buildDataMatrixModules(size, std::move(data)), size.rows, size.columns);
+}
+
 // Rows from the top (libdmtx's highest row) down, runs from the left.
 std::string symbolRunText(DmtxEncode& encoder) {
+  if (encoder.region.sizeIdx == DmtxSymbol144x144) return largestSymbolRunText(*encoder.message);
   const SymbolLayout layout(encoder.region.sizeIdx);
   RunTextWriter writer;
   for (int row = layout.rows - 1; row >= 0; --row) {

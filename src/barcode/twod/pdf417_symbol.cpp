@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "barcode/twod/gf929_reed_solomon.h"
 #include "barcode/twod/module_run_rows.h"
@@ -23,14 +24,12 @@ int automaticLevel(int dataWords) {
   return 5;
 }
 
-// Rows from the columns, keeping to 3 .. 90 rows.
-void rowsFromColumns(int total, Pdf417Layout& layout) {
-  int q = (total - 1) / layout.columns;
-  layout.rows = q < 2 ? 3 : q + 1;
-  if (q + 1 > 90) {
-    layout.rows = 90;
-    layout.columns = (total - 1) / 90 + 1;
-  }
+constexpr int kMaxRows = 90, kMinRows = 3, kMaxColumns = 30, kMaxCodewords = 928, kMaxLevel = 8;
+
+// Rows from the columns: as many as the code words need, three at least.
+int rowsForColumns(int total, int columns) {
+  const int q = (total - 1) / columns;
+  return q < 2 ? kMinRows : q + 1;
 }
 
 // The columns that give the symbol the preferred proportions (aspect 0.5,
@@ -40,6 +39,22 @@ int proportionalColumns(int total) {
   const double b = 73.0 * a - 4.0;
   double columns = (std::sqrt(b * b + 68.0 * a * total * h) - b) / (34.0 * a) + 0.5;
   return std::clamp(static_cast<int>(columns), 1, 30);
+}
+
+// The automatic size: rows from the proportional columns, the columns
+// widened where the rows would pass 90, and the largest symbols where even
+// that passes 928 code words.
+Pdf417Layout automaticSize(int total) {
+  Pdf417Layout layout;
+  layout.columns = proportionalColumns(total);
+  layout.rows = rowsForColumns(total, layout.columns);
+  if (layout.rows > kMaxRows) {
+    layout.rows = kMaxRows;
+    layout.columns = (total - 1) / kMaxRows + 1;
+  }
+  if (layout.rows * layout.columns > kMaxCodewords)
+    layout = layout.columns < 22 ? Pdf417Layout{58, 16, 0} : Pdf417Layout{32, 29, 0};
+  return layout;
 }
 
 // Left and right row indicators of row r.
@@ -94,26 +109,28 @@ int pdf417MaxLevel(int room) {
   return 0;
 }
 
-Pdf417Layout choosePdf417Layout(int dataWords, const Pdf417Request& request) {
-  Pdf417Layout layout;
-  int level = request.errorLevel >= 0 ? request.errorLevel : automaticLevel(dataWords);
-  level = std::clamp(level, 0, pdf417MaxLevel(928 - dataWords));
+std::optional<Pdf417Layout> choosePdf417Layout(int dataWords, const Pdf417Request& request) {
+  // A level, a row or a column count that was asked is kept: data that does
+  // not fit them is refused, never printed at another level or size. What
+  // is automatic the encoder chooses, and the room a size leaves over goes
+  // to error correction at an automatic level.
+  const bool levelAsked = request.errorLevel >= 0;
+  const int level = levelAsked
+                        ? std::min(request.errorLevel, kMaxLevel)
+                        : std::clamp(automaticLevel(dataWords), 0, pdf417MaxLevel(kMaxCodewords - dataWords));
   const int total = dataWords + checkWordCount(level);
-  if (request.rows >= 0) {
-    layout.rows = std::clamp(request.rows, 3, 90);
-    layout.columns = (total - 1) / layout.rows + 1;
-    if (layout.columns > 30) {
-      layout.columns = 30;
-      layout.rows = (total - 1) / 30 + 1;
-    }
-  } else {
-    layout.columns = request.columns >= 0 ? std::clamp(request.columns, 1, 30) : proportionalColumns(total);
-    rowsFromColumns(total, layout);
-  }
-  if (layout.rows * layout.columns > 928) {
-    layout = layout.columns < 22 ? Pdf417Layout{58, 16, 0} : Pdf417Layout{32, 29, 0};
-  }
-  layout.errorLevel = pdf417MaxLevel(layout.rows * layout.columns - dataWords);
+  if (total > kMaxCodewords) return std::nullopt;
+  const bool rowsAsked = request.rows >= 0, columnsAsked = request.columns >= 0;
+  Pdf417Layout layout;
+  if (rowsAsked) layout.rows = std::clamp(request.rows, kMinRows, kMaxRows);
+  if (columnsAsked) layout.columns = std::clamp(request.columns, 1, kMaxColumns);
+  if (rowsAsked && !columnsAsked) layout.columns = (total - 1) / layout.rows + 1;
+  if (columnsAsked && !rowsAsked) layout.rows = rowsForColumns(total, layout.columns);
+  if (!rowsAsked && !columnsAsked) layout = automaticSize(total);
+  const int n = layout.rows * layout.columns;
+  if (layout.rows > kMaxRows || layout.columns > kMaxColumns || n > kMaxCodewords || n < total)
+    return std::nullopt;
+  layout.errorLevel = levelAsked ? level : pdf417MaxLevel(n - dataWords);
   return layout;
 }
 
@@ -125,7 +142,9 @@ Pdf417Symbol buildPdf417Symbol(std::string_view text, const Pdf417Request& reque
   // An empty text has no data code words and leaves even the length
   // descriptor's place to error correction.
   const int dataWords = text.empty() ? 0 : static_cast<int>(data.codewords.size());
-  symbol.layout = choosePdf417Layout(dataWords, request);
+  const std::optional<Pdf417Layout> layout = choosePdf417Layout(dataWords, request);
+  if (!layout) return symbol;
+  symbol.layout = *layout;
   const int n = symbol.layout.rows * symbol.layout.columns;
   const int check = checkWordCount(symbol.layout.errorLevel);
   if (!text.empty()) symbol.codewords = std::move(data.codewords);

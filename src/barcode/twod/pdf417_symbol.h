@@ -2,6 +2,7 @@
 // PDF417 symbol construction: error level and size choice, padding, error
 // correction and the rows as run text (normal or truncated).
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +27,9 @@ struct Pdf417Layout {
 int pdf417MaxLevel(int room);
 
 // Rows, columns and final error level for L data code words (length
-// descriptor included).
-Pdf417Layout choosePdf417Layout(int dataWords, const Pdf417Request& request);
+// descriptor included); nothing when the data does not fit the level, rows
+// or columns asked (those are kept, never changed to make it fit).
+std::optional<Pdf417Layout> choosePdf417Layout(int dataWords, const Pdf417Request& request);
 
 struct Pdf417Symbol {
   bool ok = false;

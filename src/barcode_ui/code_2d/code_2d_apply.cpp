@@ -197,7 +197,7 @@ void sayWhenUnencodable(const document::LabelObject& before, const document::Lab
   // Empty data prints nothing, as the user sees while typing anew.
   if (after.code2d().data.empty() || (before.runtimeFlag == 0 && step != data)) return;
   if (render::encodeCode2D(after.code2d(), after.code2d().data)) return;
-  editor::showComposedMessage(render::unencodableCodeMessage(after.code2d().data),
+  editor::showComposedMessage(render::refusedCodeMessage(after.code2d(), after.code2d().data),
                               platform::MessageIcon::Exclamation);
 }
 

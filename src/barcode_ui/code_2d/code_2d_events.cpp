@@ -4,7 +4,6 @@
 
 #include "barcode_ui/code_2d/code_2d_apply.h"
 #include "barcode_ui/code_2d/code_2d_current.h"
-#include "barcode_ui/code_2d/code_2d_record_edits.h"
 #include "barcode_ui/code_2d/code_2d_switch.h"
 #include "barcode_ui/code_2d/code_2d_text_switches.h"
 #include "document/document_views.h"
@@ -101,10 +100,6 @@ const std::vector<Route>& routes() {
       {Kind::FocusLost, kDataBox, commitData},
       {Kind::ItemSelected, editor::panel::二维_条码类型组合框, plain(changeCode2DSymbology)},
       {Kind::Clicked, editor::panel::QR_彩码选择框, plain(toggleQrMulticolour)},
-      {Kind::TextChanged, editor::panel::二维_条码_提示说明文字框, plain(changeCode2DPrompt)},
-      {Kind::TextChanged, editor::panel::二维条码码表编辑框, plain(changeCode2DSerialAlphabet)},
-      {Kind::TextChanged, editor::panel::二维条码阈值框, plain(changeCode2DThreshold)},
-      {Kind::Clicked, editor::panel::二维条码_阈值选择框, plain(toggleCode2DThreshold)},
       {Kind::Clicked, editor::panel::二维条码_是否附加字符选择框, plain(toggleCode2DAffixes)},
   };
   return table;

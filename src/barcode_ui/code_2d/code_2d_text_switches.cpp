@@ -42,4 +42,20 @@ void toggleQrMulticolour(editor::CanvasEditor& editor) {
   redrawAndRecord(editor);
 }
 
+void toggleCode2DAffixes(editor::CanvasEditor& editor) {
+  if (!editor.attached()) return;
+  editor::PanelControls& c = editor.controls();
+  const bool on = c.checked(editor::panel::二维条码_是否附加字符选择框);
+  c.setEnabled(editor::panel::二维条码_是否附加字符按钮, on);
+  document::LabelObject* object = currentCode(editor);
+  if (!object) return;
+  object->code2d().affixOn = on ? 1 : 0;
+  // The next redraw encodes the code again, with or without its affixes.
+  object->code2d().lastData.clear();
+  editor.documentViews().documentChanged();
+  editor.documentViews().sizeChanged();
+  // A change the user can take back like any other.
+  editor.documentViews().documentEdited();
+}
+
 }  // namespace qb::barcode_ui

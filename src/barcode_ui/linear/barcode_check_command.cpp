@@ -19,18 +19,12 @@ namespace {
 
 enum class Verdict { Correct, Corrected, Declined };
 
-// Where the check digit stands in the text; 0 when the barcode is not checked.
-size_t checkedPosition(barcode::Symbology code, size_t length) {
-  if (barcode::isEanUpc(code)) return size_t(barcode::eanUpcLength(code));
-  return barcode::isItf14Symbol(code) && length == 14 ? 14 : 0;
-}
-
 Verdict verify(editor::CanvasEditor& editor, int index, document::BarcodeSettings& b) {
   const bool affixes = b.affixOn == 1;
   const std::string prefix = affixes ? b.prefix : "";
   const std::string suffix = affixes ? b.suffix : "";
   std::string text = prefix + b.data + suffix;
-  const size_t at = checkedPosition(b.symbology, text.size());
+  const size_t at = barcode::checkDigitPosition(b.symbology, text.size());
   if (at == 0) return Verdict::Correct;
   const std::string checked = text.substr(0, std::min(text.size(), at - 1));
   const std::string digit = barcode::computeCheckDigit(b.symbology, checked, 0);

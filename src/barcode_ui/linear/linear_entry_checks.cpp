@@ -53,13 +53,6 @@ bool passesEntryRule(editor::PanelControls& c, const barcode::SymbologyInfo& inf
   return true;
 }
 
-// Where the check character stands in the full text, 0 when none is offered.
-size_t checkPosition(barcode::Symbology code, size_t length) {
-  if (barcode::isEanUpc(code)) return size_t(barcode::eanUpcLength(code));
-  if (barcode::isItf14Symbol(code) && length == 14) return 14;
-  return 0;
-}
-
 // Data the symbol's rule cuts (an EAN-13 of 14 digits without an add-on,
 // GS1-128 past its layout) is kept as typed; the user is told what will not
 // print.
@@ -147,7 +140,7 @@ bool offerCheckDigitFix(editor::CanvasEditor& editor, int objectIndex) {
   const std::string prefix = affixes ? b.prefix : "";
   const std::string suffix = affixes ? b.suffix : "";
   std::string full = prefix + b.data + suffix;
-  const size_t at = checkPosition(b.symbology, full.size());
+  const size_t at = barcode::checkDigitPosition(b.symbology, full.size());
   if (at == 0 || full.size() < at) return false;
   const std::string digit =
       barcode::computeCheckDigit(b.symbology, std::string_view(full).substr(0, at - 1), 0);

@@ -64,9 +64,6 @@ const std::map<std::pair<Kind, platform::ControlName>, Handler>& handlers() {
       {{Kind::Clicked, editor::panel::条码_是否分段效果选择框}, [](E& e, V) { groupingClicked(e); }},
       {{Kind::Clicked, editor::panel::一维_彩码选择框}, [](E& e, V) { multiColourClicked(e); }},
       {{Kind::Clicked, editor::panel::条码_显示支承条选择框}, [](E& e, V) { bearerBarsClicked(e); }},
-      {{Kind::TextChanged, editor::panel::条码码表编辑框}, [](E& e, V) { serialAlphabetChanged(e); }},
-      {{Kind::Clicked, editor::panel::条码_阈值选择框}, [](E& e, V) { thresholdClicked(e); }},
-      {{Kind::TextChanged, editor::panel::条码阈值框}, [](E& e, V) { thresholdChanged(e); }},
   };
   return table;
 }

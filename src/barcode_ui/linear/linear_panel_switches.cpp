@@ -5,19 +5,14 @@
 #include "barcode/symbology_table.h"
 #include "barcode_ui/linear/barcode_change.h"
 #include "barcode_ui/linear/current_barcode.h"
-#include "barcode_ui/linear/linear_entry_checks.h"
-#include "data/serial_style.h"
 #include "document/colours.h"
 #include "document/document_views.h"
 #include "editor/canvas/canvas_editor.h"
 #include "editor/canvas/editor_views.h"
-#include "editor/dialogs/editor_messages.h"
 #include "editor/panel/code_panel_lists.h"
 #include "editor/panel/panel_controls.h"
 #include "editor/panel/panel_names.h"
 #include "editor/panel/panel_text.h"
-#include "platform/numbers.h"
-#include "platform/ui/control_events.h"
 #include "render/barcode/barcode_painter.h"
 
 namespace qb::barcode_ui {
@@ -132,50 +127,6 @@ void bearerBarsClicked(editor::CanvasEditor& editor) {
   editor.documentViews().documentChanged();
   editor.documentViews().documentEdited();
   editor.documentViews().sizeChanged();
-}
-
-void serialAlphabetChanged(editor::CanvasEditor& editor) {
-  if (platform::controlEventsSuppressed()) return;
-  document::LayerEntry* entry = currentBarcode(editor.document());
-  if (!entry) return;
-  PanelControls& c = editor.controls();
-  const std::string text = editor::toGbk(c.text(editor::panel::条码码表编辑框));
-  if (std::all_of(text.begin(), text.end(), [](char ch) { return ch == ' '; })) {
-    c.setFocus(editor::panel::条码码表编辑框);
-    return;
-  }
-  document::BarcodeSettings& b = entry->object.barcode();
-  if (barcode::serialCountsInDigits(b.symbology) &&
-      !std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
-    editor::showComposedMessage(messagePiece("当前条码类型只能采用0～9的字符！"),
-                                platform::MessageIcon::Exclamation);
-    c.setFocus(editor::panel::条码码表编辑框);
-    return;
-  }
-  b.serial.style = data::kCustomSerialStyle;
-  b.serial.alphabet = text;
-  editor.documentViews().documentEdited();
-}
-
-void thresholdClicked(editor::CanvasEditor& editor) {
-  PanelControls& c = editor.controls();
-  const bool on = c.checked(editor::panel::条码_阈值选择框);
-  c.setEnabled(editor::panel::条码阈值框, on);
-  document::LayerEntry* entry = currentBarcode(editor.document());
-  if (!entry) return;
-  document::SerialSettings& s = entry->object.barcode().serial;
-  s.thresholdOn = on ? 1 : 0;
-  s.threshold = platform::truncToInt(editor::numberOf(c.text(editor::panel::条码阈值框)));
-  editor.documentViews().documentEdited();
-}
-
-void thresholdChanged(editor::CanvasEditor& editor) {
-  if (platform::controlEventsSuppressed()) return;
-  document::LayerEntry* entry = currentBarcode(editor.document());
-  if (!entry) return;
-  entry->object.barcode().serial.threshold =
-      platform::truncToInt(editor::numberOf(editor.controls().text(editor::panel::条码阈值框)));
-  editor.documentViews().documentEdited();
 }
 
 }  // namespace qb::barcode_ui

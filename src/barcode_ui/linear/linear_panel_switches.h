@@ -1,7 +1,8 @@
 #pragma once
 // The linear page's switches that write the barcode themselves: affixes,
-// digit groups, multicolour, bearer bars, the serial code table and
-// threshold; and the data box's length when the EAN/UPC add-on is switched.
+// digit groups, multicolour and bearer bars; and the data box's length when
+// the EAN/UPC add-on is switched. The serial page's code table and
+// threshold belong to the content group (editor/content).
 
 namespace qb::editor {
 class CanvasEditor;
@@ -16,8 +17,5 @@ void affixesClicked(editor::CanvasEditor& editor);
 void groupingClicked(editor::CanvasEditor& editor);
 void multiColourClicked(editor::CanvasEditor& editor);
 void bearerBarsClicked(editor::CanvasEditor& editor);
-void serialAlphabetChanged(editor::CanvasEditor& editor);
-void thresholdClicked(editor::CanvasEditor& editor);
-void thresholdChanged(editor::CanvasEditor& editor);
 
 }  // namespace qb::barcode_ui

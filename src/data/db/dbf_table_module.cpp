@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/db/dbf_backend.h"
+#include "data/db/dbf_code_pages.h"
 #include "data/db/memory_store.h"
 #include "platform/numbers.h"
 #include "platform/text.h"

@@ -9,6 +9,8 @@ namespace qb::data::db {
 
 namespace {
 
+constexpr char16_t kReplacementUnit = 0xFFFD;
+
 std::string utf16BytesToGbk(std::string_view bytes, bool bigEndian) {
   std::u16string units;
   units.reserve(bytes.size() / 2);
@@ -17,6 +19,8 @@ std::string utf16BytesToGbk(std::string_view bytes, bool bigEndian) {
     const auto second = static_cast<unsigned char>(bytes[i + 1]);
     units.push_back(static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first));
   }
+  // A last byte without its partner is no character either.
+  if (bytes.size() % 2 != 0) units.push_back(kReplacementUnit);
   return platform::utf16ToGbk(units);
 }
 

@@ -63,10 +63,6 @@ class ParagraphGroup {
         return true;
       case K::Clicked:
         return clicked(n);
-      case K::TextChanged:
-        if (n != panel::段落_提示说明文字框) return false;
-        promptTyped();
-        return true;
       default:
         return false;
     }
@@ -129,14 +125,6 @@ class ParagraphGroup {
     } else {
       documentViews().documentChanged();
     }
-    documentViews().documentEdited();
-  }
-
-  void promptTyped() {
-    if (platform::controlEventsSuppressed()) return;
-    document::LayerEntry* e = paragraph();
-    if (!e) return;
-    e->object.paragraph().inputPrompt.prompt = toGbk(c_.text(panel::段落_提示说明文字框));
     documentViews().documentEdited();
   }
 

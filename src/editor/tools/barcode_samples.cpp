@@ -34,8 +34,9 @@ const std::map<Symbology, std::string>& samples() {
     t[Symbology::UpcE1] = "0123454";
     t[Symbology::AddOn2] = "12";
     t[Symbology::AddOn5] = "12345";
-    t[Symbology::Gs1128A] = "012345678901";
-    t[Symbology::Gs1128B] = "012345678901";
+    // A GS1 element string: AI 01 and a GTIN with its check digit.
+    t[Symbology::Gs1128A] = "0120081123450013";
+    t[Symbology::Gs1128B] = "0120081123450013";
     t[Symbology::Gs1128C] = "0120081123450013";
     t[Symbology::Gs1128Auto] = "0120081123450013";
     t[Symbology::Supervision] = "00000144000000918388";

@@ -8,6 +8,7 @@
 // calls them through QB_MODULE_FUNCTION.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,26 @@ struct CupsQueue {
   QueueRaster raster = QueueRaster::None;
 };
 
+// How a call of the module ended its waits on the print server.
+enum class CupsWaitEnd {
+  Answered,     // the server answered (or refused with its own words)
+  Unreachable,  // no connection could be made
+  Silent,       // the server stayed silent past the deadline
+  Stopped,      // the user stopped the job while it waited
+  Lost          // the connection broke off: the server went away
+};
+
+// How the calls of one job (or one listing) wait for the print server:
+// every wait of each call, connecting included, ends once the server has
+// been silent for `seconds`, or when `keepWaiting` (polled a few times a
+// second while the server is silent) answers false. Once a call has given
+// the server up, every later call with the same wait gives up at once.
+struct CupsWait {
+  double seconds = 30;
+  std::function<bool()> keepWaiting;
+  CupsWaitEnd end = CupsWaitEnd::Answered;  // written by the module
+};
+
 // What a job tells the queue besides its file.
 struct CupsSubmission {
   std::string queue;  // UTF-8
@@ -55,6 +76,8 @@ struct CupsSubmission {
   std::string media;  // the page size's key ("A4", "Custom.60x40mm")
   int copies = 1;
   std::string format;  // the file's MIME type; empty: CUPS finds it out
+  // How its calls wait for the server; null: a wait of the module's own.
+  CupsWait* wait = nullptr;
 };
 
 // The MIME types of the three rasters, as a job names its file and a PPD
@@ -102,19 +125,23 @@ struct CupsRasterFile;
 
 }  // namespace qb::platform::gdi
 
-// The queues CUPS offers, the default marked; none when it offers none.
-extern "C" void qb_cups_queues(std::vector<qb::platform::gdi::CupsQueue>& queues);
+// The queues CUPS offers, the default marked; none when it offers none or
+// the server did not answer (`wait.end` says which).
+extern "C" void qb_cups_queues(std::vector<qb::platform::gdi::CupsQueue>& queues,
+                               qb::platform::gdi::CupsWait& wait);
 // Hands the file to the queue, with the user's own options for the queue
 // (lpoptions) under the job's; false with `error` (the client's words,
-// UTF-8) when the queue refuses it.
+// UTF-8) when the queue refuses it or the server does not take it (the
+// job's wait then says how).
 extern "C" bool qb_cups_submit(const qb::platform::gdi::CupsSubmission& job, std::string& error);
 
 // The page header the queue's printer would get for the job (its paper and
 // the queue's options) from CUPS's own filters: its layout into `format`
 // (its `raster` says which raster, and so the job's MIME type). Null with
-// `error` when the queue takes no raster or its page cannot be had;
-// otherwise the raster file `fd` is written with each page given, in the
-// queue's own raster (libcups's writer); `fd` stays the caller's.
+// `error` when the queue takes no raster, its page cannot be had or the
+// server did not answer (the job's wait then says how); otherwise the
+// raster file `fd` is written with each page given, in the queue's own
+// raster (libcups's writer); `fd` stays the caller's.
 extern "C" qb::platform::gdi::CupsRasterFile* qb_cups_raster_open(
     const qb::platform::gdi::CupsSubmission& job, int fd, qb::platform::gdi::CupsRasterFormat& format,
     std::string& error);

@@ -5,37 +5,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
+
+#include "platform/print/cups_client_config.h"
 
 namespace qb::platform::gdi {
 namespace {
 
-// What the CUPS client library of Debian asks when nothing names a server.
-constexpr const char* kDefaultSocket = "/run/cups/cups.sock";
+// What the CUPS client library asks on this machine when nothing names a port.
 constexpr uint16_t kDefaultPort = 631;
-
-// The ServerName of a client.conf, when it has one.
-std::optional<std::string> serverNameIn(const std::string& path) {
-  std::ifstream in(path);
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream words(line);
-    std::string key, value;
-    if (words >> key >> value && key == "ServerName") return value;
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> namedServer() {
-  if (const char* server = std::getenv("CUPS_SERVER"); server != nullptr && *server != '\0') return server;
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
-    if (auto name = serverNameIn(std::string(home) + "/.cups/client.conf")) return name;
-  return serverNameIn("/etc/cups/client.conf");
-}
 
 bool socketFileThere(const std::string& path) {
   struct stat st {};
@@ -58,8 +37,8 @@ bool localPortListens(uint16_t port) {
 }  // namespace
 
 bool cupsServerMayAnswer() {
-  const std::optional<std::string> server = namedServer();
-  if (!server) return socketFileThere(kDefaultSocket) || localPortListens(kDefaultPort);
+  const std::optional<std::string> server = namedCupsServer();
+  if (!server) return socketFileThere(kDefaultCupsSocket) || localPortListens(kDefaultPort);
   if (server->front() == '/') return socketFileThere(*server);
   // localhost with the default port is looked at; any other host and port
   // are left to the client library.

@@ -8,6 +8,7 @@
 #include "platform/gdi/pdf/pdf_file_check.h"
 #include "platform/partial_files.h"
 #include "platform/print/cups_module.h"
+#include "platform/print/print_server_wait.h"
 #include "platform/program_modules.h"
 #include "platform/text.h"
 
@@ -28,7 +29,8 @@ bool CupsSpool::create(const char* suffix) {
   return true;
 }
 
-bool CupsSpool::submit(const std::string& queue, const std::string& title, const CupsJobOptions& options) {
+bool CupsSpool::submit(const std::string& queue, const std::string& title, const CupsJobOptions& options,
+                       CupsWait& wait) {
   if (options.format == "application/pdf" && !pdfEndsWhole(file_)) {
     error_ = "the print job could not be written whole";
     remove();
@@ -40,12 +42,15 @@ bool CupsSpool::submit(const std::string& queue, const std::string& title, const
     return false;
   }
   static const auto hand = QB_MODULE_FUNCTION(ProgramModule::Printers, qb_cups_submit);
-  const CupsSubmission job{queue, file_.string(), title, options.media, options.copies, options.format};
+  const CupsSubmission job{queue,          file_.string(), title, options.media,
+                           options.copies, options.format, &wait};
   std::string refusal;
   const bool handed = hand(job, refusal);
   remove();
   if (!handed) {
-    error_ = "the printer refused the job: " + utf8ToGbk(refusal);
+    // A server that went away or did not answer refused nothing.
+    error_ = wait.end != CupsWaitEnd::Answered ? printServerFailureText(wait)
+                                               : "the printer refused the job: " + utf8ToGbk(refusal);
     return false;
   }
   return true;

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/print/cups_module.h"
+
 namespace qb::platform::gdi {
 
 // What the queue is told besides the file, as Qt's own CUPS jobs tell it.
@@ -28,11 +30,13 @@ class CupsSpool {
   // (GBK) saying why.
   bool create(const char* suffix = ".pdf");
   const std::filesystem::path& file() const { return file_; }
-  // Hands the whole file to the queue (UTF-8 names) and removes it; false,
-  // with error() saying why, when it is not whole (a PDF that does not end
-  // as one; whoever wrote another kind of file said so already) or the
-  // queue refuses it.
-  bool submit(const std::string& queue, const std::string& title, const CupsJobOptions& options);
+  // Hands the whole file to the queue (UTF-8 names), its calls waiting as
+  // `wait` says, and removes it; false, with error() saying why, when it is
+  // not whole (a PDF that does not end as one; whoever wrote another kind
+  // of file said so already), the server does not take it or the queue
+  // refuses it.
+  bool submit(const std::string& queue, const std::string& title, const CupsJobOptions& options,
+              CupsWait& wait);
   const std::string& error() const { return error_; }
 
  private:

@@ -9,6 +9,7 @@
 #include "platform/gdi/fonts/gui_application.h"
 #include "platform/numbers.h"
 #include "platform/print/paper_fit.h"
+#include "platform/print/print_server_wait.h"
 #include "platform/text.h"
 
 namespace qb::platform::gdi {
@@ -25,7 +26,8 @@ std::string pageTooLarge(int32_t w, int32_t h, int dpiX, int dpiY) {
 
 }  // namespace
 
-PrintJob::PrintJob(PrintJobOptions options) : options_(std::move(options)) {}
+PrintJob::PrintJob(PrintJobOptions options)
+    : options_(std::move(options)), wait_(printServerWait(options_.keepWaiting)) {}
 
 PrintJob::~PrintJob() {
   if (state_ == PrintJobState::Printing) abort();
@@ -68,9 +70,13 @@ bool PrintJob::openDriverRaster(const PrinterInfo& info, int32_t w, int32_t h) {
                            gbkToUtf8(options_.documentName),
                            queueOptions_.media,
                            queueOptions_.copies,
-                           queueOptions_.format};
-  if (!driverPages_->open(spool_->file(), job))
+                           queueOptions_.format,
+                           &wait_};
+  if (!driverPages_->open(spool_->file(), job)) {
+    // A server that did not answer is the reason, not the raster.
+    if (wait_.end != CupsWaitEnd::Answered) return fail(printServerFailureText(wait_));
     return fail("the printer's raster page cannot be set up: " + driverPages_->error());
+  }
   queueOptions_.format = rasterMimeType(driverPages_->format().raster);
   return true;
 }
@@ -100,9 +106,11 @@ bool PrintJob::openPdf(int dpi, int32_t w, int32_t h) {
 bool PrintJob::start() {
   if (state_ != PrintJobState::Idle) return false;
   requireGuiApplication();
+  // One asking of CUPS for the printer and, when it is not there, why.
+  const PrinterListScope printers;
   const std::string name = options_.printerName.empty() ? defaultPrinterName() : options_.printerName;
   auto info = findPrinter(name);
-  if (!info) return fail("no such printer");
+  if (!info) return fail(printerNotFoundText(name));
   if (info->builtIn && options_.outputFile.empty()) return fail("the PDF printer needs an output file");
   int32_t w = options_.paperWidthTenthMm, h = options_.paperHeightTenthMm;
   if (w <= 0 || h <= 0) {
@@ -241,7 +249,7 @@ bool PrintJob::end() {
   if (pdf_ && !pdf_->finish(!canvasPages_)) return fail(pdf_->error());
   if (driverPages_ && !driverPages_->finish()) return fail(driverPages_->error());
   // The queue gets the job only once it is whole; its spool goes either way.
-  if (spool_ && !spool_->submit(queue_, gbkToUtf8(options_.documentName), queueOptions_))
+  if (spool_ && !spool_->submit(queue_, gbkToUtf8(options_.documentName), queueOptions_, wait_))
     return fail(spool_->error());
   spool_.reset();
   state_ = PrintJobState::Finished;

@@ -44,6 +44,9 @@ struct PrintJobOptions {
   int copies = 1;
   int dpi = 0;  // 0: the printer's default resolution (a raster driver's always)
   PageDrawing drawing = PageDrawing::Vector;
+  // Polled while the job waits for a print server that does not answer (a
+  // print window's stop): false gives the job up. Null: the deadline alone.
+  std::function<bool()> keepWaiting;
 };
 
 enum class PrintJobState { Idle, Printing, Finished, Aborted, Failed };
@@ -122,6 +125,8 @@ class PrintJob {
   std::unique_ptr<CupsSpool> spool_;
   std::string queue_;  // UTF-8
   CupsJobOptions queueOptions_;
+  // How every call of the job waits for the print server.
+  CupsWait wait_;
   // The pages, written by our own PDF writer: into the built-in printer's
   // file, or into the spool of a CUPS queue's job.
   std::unique_ptr<PdfPageDevice> pdf_;

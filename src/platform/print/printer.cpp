@@ -6,9 +6,12 @@
 #include <cstring>
 #include <mutex>
 
+#include "platform/gbk_chars.h"
 #include "platform/gdi/fonts/gui_application.h"
+#include "platform/print/cups_client_config.h"
 #include "platform/print/cups_module.h"
 #include "platform/print/cups_server.h"
+#include "platform/print/print_server_wait.h"
 #include "platform/program_modules.h"
 #include "platform/text.h"
 
@@ -56,53 +59,76 @@ PrinterInfo cupsPrinter(const CupsQueue& queue) {
   return info;
 }
 
-// Whether the user's destination (LPDEST, else PRINTER, as libcups reads
-// them) names the built-in printer, which CUPS does not know.
-bool builtInPrinterAsked() {
-  for (const char* name : {"LPDEST", "PRINTER"}) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && *value != '\0') return std::strcmp(value, kBuiltInPdfPrinter) == 0;
-  }
-  return false;
-}
-
 // The CUPS queues, through the printers module; none when no scheduler can
-// answer (the module is not loaded for that) or the module does not load
-// (it says why on standard error), so the built-in printer stays.
-std::vector<CupsQueue> cupsQueues() {
+// answer (the module is not loaded for that), the module does not load (it
+// says why on standard error) or the server does not answer: `failure`
+// then says why (GBK), and only the built-in printer is left.
+std::vector<CupsQueue> cupsQueues(std::string& failure) {
   std::vector<CupsQueue> queues;
-  if (!cupsServerMayAnswer() || programModuleFailure(ProgramModule::Printers)) return queues;
-  static const auto list = QB_MODULE_FUNCTION(ProgramModule::Printers, qb_cups_queues);
-  list(queues);
+  CupsWait wait = printServerWait();
+  if (!cupsServerMayAnswer()) {
+    wait.end = CupsWaitEnd::Unreachable;
+  } else if (const std::optional<std::string> notLoaded = programModuleFailure(ProgramModule::Printers)) {
+    failure = utf8ToGbk(*notLoaded);
+    return queues;
+  } else {
+    static const auto list = QB_MODULE_FUNCTION(ProgramModule::Printers, qb_cups_queues);
+    list(queues, wait);
+  }
+  if (wait.end != CupsWaitEnd::Answered) failure = printServerFailureText(wait);
   return queues;
 }
 
-std::vector<PrinterInfo> listPrinters() {
+// What CUPS offered, and the printer the user named for their jobs.
+struct PrinterList {
+  std::vector<PrinterInfo> printers;
+  std::optional<UserDestination> named;
+  std::string serverFailure;  // GBK; empty when the server answered
+};
+
+bool sameQueueName(const std::string& a, const std::string& b) { return toLowerAscii(a) == toLowerAscii(b); }
+
+// The default as the standard client lp finds it: the printer the user
+// named (the built-in one too), else the server's default, else the
+// built-in printer. A named printer that is not listed is no one's
+// default: the job for it fails, it never prints somewhere else.
+PrinterList listPrinters() {
   requireGuiApplication();
-  std::vector<PrinterInfo> out;
-  const bool builtInDefault = builtInPrinterAsked();
+  PrinterList list;
+  list.named = userDestination();
+  const bool builtInNamed = list.named && list.named->name == kBuiltInPdfPrinter;
   bool anyDefault = false;
-  for (const CupsQueue& queue : cupsQueues()) {
-    out.push_back(cupsPrinter(queue));
-    if (builtInDefault) out.back().isDefault = false;
-    anyDefault |= out.back().isDefault;
+  for (const CupsQueue& queue : cupsQueues(list.serverFailure)) {
+    list.printers.push_back(cupsPrinter(queue));
+    if (list.named)
+      list.printers.back().isDefault = !builtInNamed && sameQueueName(queue.name, list.named->name);
+    anyDefault |= list.printers.back().isDefault;
   }
   PrinterInfo pdf = builtInPrinter();
-  pdf.isDefault = !anyDefault;
-  out.push_back(pdf);
-  return out;
+  pdf.isDefault = !anyDefault && (!list.named || builtInNamed);
+  list.printers.push_back(pdf);
+  return list;
 }
 
 // The list a PrinterListScope keeps, and how many scopes live.
 struct KeptList {
   std::mutex mutex;
   int scopes = 0;
-  std::optional<std::vector<PrinterInfo>> printers;
+  std::optional<PrinterList> printers;
 };
 
 KeptList& keptList() {
   static KeptList kept;
   return kept;
+}
+
+// The list as CUPS answers it now, or as a living scope keeps it.
+PrinterList currentList() {
+  KeptList& kept = keptList();
+  const std::lock_guard<std::mutex> lock(kept.mutex);
+  if (kept.scopes == 0) return listPrinters();
+  if (!kept.printers) kept.printers = listPrinters();
+  return *kept.printers;
 }
 
 }  // namespace
@@ -119,13 +145,7 @@ PrinterListScope::~PrinterListScope() {
   if (--kept.scopes == 0) kept.printers.reset();
 }
 
-std::vector<PrinterInfo> installedPrinters() {
-  KeptList& kept = keptList();
-  const std::lock_guard<std::mutex> lock(kept.mutex);
-  if (kept.scopes == 0) return listPrinters();
-  if (!kept.printers) kept.printers = listPrinters();
-  return *kept.printers;
-}
+std::vector<PrinterInfo> installedPrinters() { return currentList().printers; }
 
 std::optional<PrinterInfo> findPrinter(const std::string& gbkName) {
   for (PrinterInfo& p : installedPrinters())
@@ -134,9 +154,19 @@ std::optional<PrinterInfo> findPrinter(const std::string& gbkName) {
 }
 
 std::string defaultPrinterName() {
-  for (const PrinterInfo& p : installedPrinters())
+  const PrinterList list = currentList();
+  for (const PrinterInfo& p : list.printers)
     if (p.isDefault) return p.name;
-  return kBuiltInPdfPrinter;
+  return list.named ? utf8ToGbk(list.named->name) : kBuiltInPdfPrinter;
+}
+
+std::string printerNotFoundText(const std::string& gbkName) {
+  const PrinterList list = currentList();
+  std::string printer = "the printer \"" + gbkName + "\"";
+  if (list.named && utf8ToGbk(list.named->name) == gbkName)
+    printer += " that " + utf8ToGbk(list.named->namedBy) + " names";
+  if (!list.serverFailure.empty()) return printer + " cannot be reached: " + list.serverFailure;
+  return printer + " does not exist on the print server " + utf8ToGbk(askedCupsServer());
 }
 
 int printerPrintQuality(const std::string& gbkName) {

@@ -1,9 +1,12 @@
 #pragma once
 // The printers the program can print to: the CUPS queues, and one built-in
 // printer that writes PDF files, always listed. The default is CUPS's as
-// libcups finds it (LPDEST or PRINTER, else the user's `lpoptions -d`, else
-// the server's default, which the desktop's printer settings set); the
-// built-in printer when CUPS has none, or when LPDEST (or PRINTER) names it.
+// the standard client lp finds it (LPDEST or PRINTER, else the user's
+// `lpoptions -d`, else the server's default, which the desktop's printer
+// settings set); the built-in printer when none is named and CUPS has no
+// default, or when LPDEST (or PRINTER) names it. A printer named that CUPS
+// does not have, or cannot be asked for, stays the default: its jobs fail
+// with the reason and go nowhere else.
 
 #include <optional>
 #include <string>
@@ -56,8 +59,13 @@ class PrinterListScope {
   PrinterListScope& operator=(const PrinterListScope&) = delete;
 };
 std::optional<PrinterInfo> findPrinter(const std::string& gbkName);
-// The default printer's name: the CUPS default, else the built-in printer.
+// The default printer's name: the printer the user named (LPDEST, PRINTER,
+// lpoptions), also when CUPS does not have it or does not answer; else
+// CUPS's default; else the built-in printer.
 std::string defaultPrinterName();
+// Why a printer of that name is not among the installed ones (GBK): the
+// server does not have it, or it could not be asked.
+std::string printerNotFoundText(const std::string& gbkName);
 // The printer's default resolution in dots per inch, or -1 when there is no
 // such printer or it reports none.
 int printerPrintQuality(const std::string& gbkName);

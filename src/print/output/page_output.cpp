@@ -95,6 +95,7 @@ bool PrinterOutput::startDocument(const PageLayout& layout, const render::Output
   job.orientation = layout.orientation == 1 ? gdi::Orientation::Landscape : gdi::Orientation::Portrait;
   job.copies = options_.copies;
   job.drawing = configuredPageDrawing();
+  job.keepWaiting = options_.keepWaiting;
   job_ = std::make_unique<gdi::PrintJob>(job);
   if (!job_->start()) {
     error_ = job_->error();

@@ -4,6 +4,7 @@
 // on.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,6 +82,9 @@ struct PrinterOutputOptions {
   // time. Otherwise the first document replaces `pdfFile`.
   bool freePdfName = false;
   int copies = 1;
+  // Polled while the job waits for a print server that does not answer;
+  // false gives the job up (null: the deadline alone).
+  std::function<bool()> keepWaiting;
 };
 
 // How printed pages are drawn: `[Print] Pages` of the settings, "raster"

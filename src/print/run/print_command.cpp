@@ -21,12 +21,27 @@
 namespace qb::print {
 namespace {
 
+// The PDF folder made when it is not there: the one the settings name
+// whole; the default one, ~/Quilbar/PDF, only below a home that exists. A
+// home that is not there is no folder of the program's to make: the job
+// then fails, saying that the folder is not there.
+void makePdfFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  if (!platform::settingPath(platform::setting::kPdfFolder).empty()) {
+    std::filesystem::create_directories(folder, ec);
+    return;
+  }
+  const std::filesystem::path own = folder.parent_path();
+  if (!std::filesystem::is_directory(own.parent_path(), ec)) return;
+  std::filesystem::create_directory(own, ec);
+  std::filesystem::create_directory(folder, ec);
+}
+
 // The name a new PDF of the folder starts from; the job takes it, or the
 // first numbered form of it no other file holds, once the document is whole.
 std::filesystem::path newPdfFile(const document::LabelDocument& document) {
   std::filesystem::path folder = pdfFolder();
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
+  makePdfFolder(folder);
   std::string base = "label";
   if (!document.currentFilePath.empty())
     base = platform::toNativePath(document.currentFilePath).stem().string();
@@ -170,6 +185,9 @@ PrintCommandResult runPrintCommand(PrintRun& run, render::DesignContext& design,
   PrinterOutputOptions output;
   output.printerName = options.printerName;
   output.documentName = document.currentFilePath;
+  // The print window's stop also ends a wait for a silent print server.
+  if (options.hooks.stopRequested)
+    output.keepWaiting = [stop = options.hooks.stopRequested] { return !stop(); };
   const bool builtIn = usesBuiltInPrinter(options.printerName);
   const PagePrinter printPages = [&](std::vector<int> pages, bool filterPages) {
     // A preview may print more than once: each print is a file of its own.

@@ -15,6 +15,9 @@ namespace qb::print {
 
 PrintCommandResult runPrintJob(PrintRun& run, render::DesignContext& design, PrintJobOptions options) {
   document::LabelDocument& document = design.document();
+  // One printer list for the print: CUPS is asked once, however often the
+  // print asks which printer it is.
+  const platform::gdi::PrinterListScope printers;
   if (options.unattended)
     options.print.hooks.barcodeCheck = endAtFailedCheck(document, [](const std::string& gbk) {
       std::cerr << platform::printableText(platform::gbkToUtf8(gbk)) << std::endl;

@@ -14,7 +14,10 @@ namespace qb::render {
 void LinearSymbolRenderer::drawBarsAndText(SymbolBox box, const ElementString& elements, std::string& text,
                                            const LinearSymbolOptions& options) {
   if (target_ == nullptr) return;
-  if (style_.showText == 1 && style_.hideControlSymbols != 0) text = barcode::removeControlSymbols(text);
+  // GS1 text is cut into its elements first: its separators end fields.
+  const bool gs1 = barcode::isGs1ElementSymbol(symbology_);
+  const bool hideControls = style_.showText == 1 && style_.hideControlSymbols != 0;
+  if (hideControls && !gs1) text = barcode::removeControlSymbols(text);
   const float band = textBand();
   drawBars(box, elements, band);
   if (style_.showText != 1) return;
@@ -27,6 +30,7 @@ void LinearSymbolRenderer::drawBarsAndText(SymbolBox box, const ElementString& e
   shown.groupRule = style_.groupRule;
   shown.groupSeparator = &style_.groupSeparator;
   text = humanReadableText(text, shown);
+  if (hideControls && gs1) text = barcode::removeControlSymbols(text);
   drawText(box, text, options.alignment);
 }
 

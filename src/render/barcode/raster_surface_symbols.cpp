@@ -19,6 +19,10 @@ namespace {
 using Kind = EncodedSymbol::Kind;
 using platform::truncToInt;
 
+constexpr double kMilsPerInch = 1000.0;
+// A float product a hair below a whole pixel stays that pixel.
+constexpr double kEdgeSlack = 1e-3;
+
 class RasterSurfaceSymbolCanvas : public barcode::SymbolCanvas {
  public:
   explicit RasterSurfaceSymbolCanvas(RasterSurface& s) : s_(s) {}
@@ -64,50 +68,31 @@ std::optional<EncodedSymbol> encodeCode2D(const document::Code2DSettings& settin
   return encodeMatrixSymbol(settings, data);
 }
 
-int rasterModulePixels(const OutputResolution& r, float mils) { return toOutputPixels(r, mils * 2.54); }
+double rasterModulePixels(const OutputResolution& r, float mils) {
+  // With the pixel driver the printer draws whole dots of its resolution.
+  if (r.pixelDriver && r.pixelDriverDpi > 0)
+    return static_cast<double>(std::max(1, milsToPrinterDots(r, mils))) * r.dpi / r.pixelDriverDpi;
+  return static_cast<double>(mils) * r.dpi / kMilsPerInch;
+}
 
 void measureRasterSymbol(const OutputResolution& r, const EncodedSymbol& s, float mils, int rotation,
                          int& width, int& height) {
-  const double w = rasterModulePixels(r, mils);
-  const bool turned = !(rotation == 0 || rotation == 180);
   width = height = 0;
-  switch (s.kind) {
-    case Kind::RunRows:
-    case Kind::RunRowsMatrix: {
-      if (!sameWidthRows(s.rows)) return;
-      const int rowHeight = s.kind == Kind::RunRows ? s.rowHeight : 1;
-      double along = 0;
-      size_t start = 0;
-      const std::string& row = s.rows.front();
-      while (start <= row.size()) {
-        const size_t comma = row.find(',', start);
-        along = truncToInt(along + w * std::labs(std::atol(row.substr(start, comma - start).c_str())));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-      }
-      double across = 0;
-      for (size_t i = 0; i < s.rows.size(); ++i) across = truncToInt(across + w * rowHeight);
-      width = static_cast<int>(along);
-      height = static_cast<int>(across);
-      break;
-    }
-    case Kind::SquareMatrix:
-      width = height = truncToInt(platform::roundHalfAway(w * s.width, 0));
-      return;
-    case Kind::RectMatrix:
-      width = truncToInt(platform::roundHalfAway(w * s.width, 0));
-      height = truncToInt(platform::roundHalfAway(w * s.height, 0));
-      break;
-    case Kind::MaxiCode: {
-      // The extent the printer and the canvas give the symbol, in whole pixels.
-      float across = 0, down = 0;
-      barcode::maxiCodeExtent(static_cast<float>(w), 0, across, down);
-      width = truncToInt(across);
-      height = truncToInt(down);
-      break;
-    }
+  const auto module = static_cast<float>(rasterModulePixels(r, mils));
+  float across = 0, down = 0;
+  if (s.kind == Kind::MaxiCode) {
+    // The extent the printer and the canvas give the symbol.
+    barcode::maxiCodeExtent(module, 0, across, down);
+    if (!(rotation == 0 || rotation == 180)) std::swap(across, down);
+  } else if ((s.kind == Kind::RunRows || s.kind == Kind::RunRowsMatrix) && !sameWidthRows(s.rows)) {
+    return;
+  } else if (!measureSymbolExtent(s, module, rotation, across, down)) {
+    return;
   }
-  if (turned) std::swap(width, height);
+  // The drawers put each module edge on the pixel its exact place falls in,
+  // so the symbol ends in the pixel its extent ends in.
+  width = truncToInt(static_cast<double>(across) + kEdgeSlack);
+  height = truncToInt(static_cast<double>(down) + kEdgeSlack);
 }
 
 bool measureSymbolExtent(const EncodedSymbol& s, float module, int rotation, float& width, float& height) {

@@ -1,8 +1,8 @@
 #pragma once
 // Two-dimensional codes on the raster surface, in output pixels: the
 // object's data encoded by its symbology and options, the symbol's size, and
-// its modules drawn in a box at any of the four rotations, with whole-pixel
-// modules.
+// its modules drawn in a box at any of the four rotations, each module edge
+// where the printed page has it.
 
 #include <optional>
 #include <string_view>
@@ -33,10 +33,13 @@ struct EncodedSymbol {
 // the encoder refuses it, so that no earlier symbol can be drawn in its place.
 std::optional<EncodedSymbol> encodeCode2D(const document::Code2DSettings& settings, std::string_view text);
 
-// Whole pixels of one module of `mils` at the output resolution.
-int rasterModulePixels(const OutputResolution& r, float mils);
+// One module of `mils` in output pixels, as the printed page has it: its
+// exact length (4.5 pixels for 15 mils at 300 dpi), or whole printer dots
+// of the pixel driver's resolution.
+double rasterModulePixels(const OutputResolution& r, float mils);
 
-// Width and height of the symbol in output pixels at the rotation.
+// Width and height of the symbol in output pixels at the rotation: the
+// pixels its modules, drawn at their exact places, cover.
 void measureRasterSymbol(const OutputResolution& r, const EncodedSymbol& symbol, float mils, int rotation,
                          int& width, int& height);
 

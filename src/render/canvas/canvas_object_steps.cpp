@@ -112,7 +112,7 @@ void barcodeStep(const CanvasStepContext& c, int i, LabelObject& copy, const std
     }
     drawVariableFrame(c.canvas, frame, kBarcodeFrameMargin);
   }
-  stored.runtimeFlag = barcode::checkBarcodeData(b.symbology, value);
+  stored.runtimeFlag = barcode::checkBarcodeData(b.symbology, value, b.gs1Layout);
   if (stored.runtimeFlag == 0)
     drawFailureIcon(c.canvas, box);
   else if (objectRunsOffLabel(stored, c.document.labelPage))

@@ -203,6 +203,7 @@ ProgramRun PrintModeProgram::start(std::vector<std::string> arguments,
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
   run.peakResidentKb = usage.ru_maxrss;
   run.exitCode = !killed && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.signal = !killed && WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   run.standardError = QString::fromUtf8(said);
   return run;
 }

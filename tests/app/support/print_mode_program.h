@@ -19,6 +19,7 @@ namespace qb::apptest {
 
 struct ProgramRun {
   int exitCode = -1;  // -1: it did not end by itself (killed at the time limit, or a signal)
+  int signal = 0;     // the signal that ended it; 0 when it ended by itself or at the time limit
   QString standardError;
   std::chrono::milliseconds took{0};
   long peakResidentKb = 0;  // the child's largest resident set

@@ -24,4 +24,10 @@ PrintedPdf printLabelToPdf(PrintRun& run, document::LabelDocument& doc, const QT
   return printed;
 }
 
+QImage printedRasterPage(PrintRun& run, document::LabelDocument doc, const QTemporaryDir& dir, int dpi) {
+  const PagesSetting pages("raster");
+  const PrintedPdf printed = printLabelToPdf(run, doc, dir, "raster.pdf");
+  return printed.result.printed ? rasterPage(printed.pdf, 1, dpi) : QImage();
+}
+
 }  // namespace qb::print::test

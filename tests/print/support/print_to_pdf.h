@@ -1,6 +1,7 @@
 #pragma once
 // Printing a label document to the built-in PDF printer for the tests.
 
+#include <QImage>
 #include <QTemporaryDir>
 #include <string>
 
@@ -29,5 +30,9 @@ class PagesSetting {
 // Prints through `run`, which keeps the layout the pages were printed with.
 PrintedPdf printLabelToPdf(PrintRun& run, document::LabelDocument& doc, const QTemporaryDir& dir,
                            const std::string& name = "out.pdf");
+
+// The first page of `doc` printed as one picture a page (`[Print]
+// Pages=raster`), read back at `dpi`; null when it did not print.
+QImage printedRasterPage(PrintRun& run, document::LabelDocument doc, const QTemporaryDir& dir, int dpi);
 
 }  // namespace qb::print::test

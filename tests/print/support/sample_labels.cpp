@@ -57,6 +57,23 @@ document::LayerEntry qrObject(const std::string& text, float x1, float y1, float
   return entry;
 }
 
+document::LayerEntry codeObject(barcode::Symbology symbology, const std::string& text, float x1, float y1,
+                                float x2, float y2, float moduleMils) {
+  document::LayerEntry entry = qrObject(text, x1, y1, x2, y2);
+  auto& c = entry.object.code2d();
+  c.symbology = symbology;
+  c.moduleSize = moduleMils;
+  c.pdf417 = {2, -1, -1, 3, 0};
+  c.microPdf417.aspect = 2;
+  c.dataMatrix.size = -1;
+  c.aztec.errorLevel = 2;
+  c.maxiCode.postalCode = "450000";
+  c.maxiCode.country = "China";
+  c.maxiCode.serviceClass = "012";
+  c.maxiCode.mode = "2";
+  return entry;
+}
+
 document::LayerEntry rectangleObject(float x1, float y1, float x2, float y2) {
   document::LayerEntry entry = objectOf(ObjectType::Rectangle, x1, y1, x2, y2);
   auto& r = entry.object.rectangle();

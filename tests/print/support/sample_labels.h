@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "barcode/symbology.h"
 #include "document/label_document.h"
 
 namespace qb::print::test {
@@ -28,6 +29,12 @@ document::LabelPage labelOf(float w, float h);
 document::LayerEntry textObject(const std::string& gbkText, float x1, float y1, float x2, float y2);
 document::LayerEntry eanSerialObject(const std::string& start, float x1, float y1, float x2, float y2);
 document::LayerEntry qrObject(const std::string& text, float x1, float y1, float x2, float y2);
+// A two-dimensional code of `symbology` in the box, modules of `moduleMils`,
+// with options every symbology prints with: PDF417 at level 2 in rows of
+// three modules, Data Matrix of the smallest square, Aztec at level 2, a
+// MaxiCode of mode 2 to a postal code in China.
+document::LayerEntry codeObject(barcode::Symbology symbology, const std::string& text, float x1, float y1,
+                                float x2, float y2, float moduleMils);
 document::LayerEntry rectangleObject(float x1, float y1, float x2, float y2);
 
 // Labels of 50 x 30 mm that are black boxes, `across` x `down` on a sheet

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/gbk_chars.h"
 #include "platform/gdi/fonts/device_font.h"
 #include "platform/gdi/fonts/font_engine.h"
 #include "platform/gdi/fonts/font_script.h"
+#include "platform/gdi/fonts/text_shaping.h"
 #include "platform/gdi/pictures/dib.h"
+#include "platform/text.h"
+#include "platform/text_clusters.h"
 
 namespace qb::platform::gdi {
 
@@ -214,6 +218,37 @@ Size DeviceContext::textExtent(std::string_view gbk) const {
   int32_t width = deviceTextWidth(font, gbk, extraDevice);
   return Size{magnitude(state_.mapping.lengthXToLogical(width)),
               magnitude(state_.mapping.lengthYToLogical(metrics.height))};
+}
+
+std::vector<TextCluster> DeviceContext::textClusters(std::string_view gbk) const {
+  std::vector<TextCluster> out;
+  const DrawingText drawing = drawingTextOf(gbk);
+  const QString& text = drawing.text;
+  if (drawing.byteAt.empty()) {
+    for (const std::string_view c : splitClusters(gbk))
+      out.push_back({size_t(c.data() - gbk.data()), c.size(), textExtent(c).cx});
+    return out;
+  }
+  const std::vector<size_t>& byteAt = drawing.byteAt;
+  const DeviceFont& font = *selectedDeviceFont();
+  const int32_t extra = state_.mapping.lengthXToDevice(state_.characterExtra);
+  const std::shared_ptr<const ShapedText> shaped = shapeText(font, text);
+  for (const ShapedCluster& c : shaped->clusters) {
+    const size_t from = byteAt[size_t(c.start)], to = byteAt[size_t(c.start + c.length)];
+    out.push_back({from, to - from, magnitude(state_.mapping.lengthXToLogical(c.advance + extra))});
+  }
+  return out;
+}
+
+bool DeviceContext::textOutByClusters(std::string_view gbk, const TextOutOptions& options) {
+  const std::vector<TextCluster> clusters = textClusters(gbk);
+  TextOutOptions alone;
+  alone.clip = options.clip;
+  for (size_t i = 0; i < clusters.size() && i < options.clusterOrigins.size(); ++i) {
+    if (i < options.clusterColours.size()) setTextColor(options.clusterColours[i]);
+    textOut(options.clusterOrigins[i], gbk.substr(clusters[i].offset, clusters[i].length), alone);
+  }
+  return true;
 }
 
 TextMetrics DeviceContext::textMetrics() const {

@@ -56,6 +56,21 @@ using GradientMesh = std::array<uint32_t, 3>;
 
 struct TextOutOptions {
   std::optional<Rect> clip;  // logical; text outside is not drawn
+  // The text set once, as the device shapes it, and each of its clusters
+  // (textClusters, left to right) written at its own origin (logical, the
+  // top left of its cell) in its own colour: letter spacing, fitting and
+  // colours step over clusters while a script's letters keep their joins.
+  // Empty: the text stands as one from its point.
+  std::vector<Point> clusterOrigins;
+  std::vector<Rgb> clusterColours;
+};
+
+// One cluster of a text as the device sets it (text_shaping.h): the bytes
+// of the model text it draws and its extent along the text in logical
+// units, the character extra included.
+struct TextCluster {
+  size_t offset = 0, length = 0;
+  int32_t extent = 0;
 };
 
 class DeviceContext {
@@ -152,6 +167,10 @@ class DeviceContext {
   virtual bool textOut(Point p, std::string_view gbk, const TextOutOptions& options = {}) = 0;
   // Extent of a text with the selected font and character extra.
   Size textExtent(std::string_view gbk) const;
+  // The clusters of a text, left to right, as the selected font sets it:
+  // a grapheme each (a letter with its marks) where a glyph a character
+  // draws the text, the shaped clusters where it is shaped.
+  std::vector<TextCluster> textClusters(std::string_view gbk) const;
   TextMetrics textMetrics() const;
   // The device font of the selected font at this mapping: text is
   // measured and drawn a character at a time, and the font is resolved
@@ -207,6 +226,10 @@ class DeviceContext {
   // Device-space rectangle of two logical corners, normalised.
   Rect toDevice(Rect logical) const;
   BlitRect toDevice(const BlitRect& logical) const;
+  // The clusters of `options` written one by one, each as a text of its
+  // own at its origin in its colour: text set a glyph a character, and
+  // devices that set text themselves (metafiles).
+  bool textOutByClusters(std::string_view gbk, const TextOutOptions& options);
   // The pen's width on the device: 1 for thin and styled pens.
   int32_t devicePenWidth() const;
   // The clip rectangle and the clip region's bounds in device pixels,

@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include "platform/gdi/fonts/glyph_painting.h"
+#include "platform/gdi/fonts/text_shaping.h"
 #include "platform/gdi/fonts/thread_fonts.h"
 #include "platform/gdi/geometry/geometry.h"
 #include "platform/text.h"
@@ -23,6 +25,10 @@ QFont deviceFont(const FontRequest& request, const Mapping& mapping) {
 }
 
 int32_t deviceTextWidth(const DeviceFont& font, const QString& text, int32_t extraPerCharacter) {
+  if (needsShaping(text)) {
+    const std::shared_ptr<const ShapedText> shaped = shapeText(font, text);
+    return saturate(placeClusters(*shaped, extraPerCharacter, [](const ShapedCluster&, int64_t) {}));
+  }
   // Whole-pixel advances per character, as the platform lays text out, so
   // that a text measures the sum of its characters.
   font.lookUp(text);
@@ -36,7 +42,7 @@ int32_t deviceTextWidth(const DeviceFont& font, std::string_view gbk, int32_t ex
   int64_t width = 0;
   for (const char byte : gbk) {
     const auto c = static_cast<unsigned char>(byte);
-    if (c >= 0x80) return deviceTextWidth(font, composedForDrawing(toQString(gbk)), extraPerCharacter);
+    if (c >= 0x80) return deviceTextWidth(font, drawingText(gbk), extraPerCharacter);
     const CharacterGlyph* known = font.knownGlyphOf(c);
     if (known == nullptr) return deviceTextWidth(font, toQString(gbk), extraPerCharacter);
     width += known->advance + extraPerCharacter;
@@ -65,8 +71,16 @@ void drawTextLines(QPainter& painter, const DeviceFont& font, int width, const Q
   if (request.strikeOut != 0) painter.fillRect(QRect(0, lines.strikeOutTop, width, lines.thickness), ink);
 }
 
-void drawDeviceGlyphs(QPainter& painter, const DeviceFont& font, const QString& text, int ascent,
-                      int extraPerCharacter, int width) {
+void drawDeviceGlyphs(QPainter& painter, const std::shared_ptr<const DeviceFont>& shared, const QString& text,
+                      int ascent, int extraPerCharacter, int width) {
+  const DeviceFont& font = *shared;
+  if (needsShaping(text)) {
+    // Shaped: the glyph runs every output draws.
+    for (const TextGlyphRun& run : glyphRunsOf(shared, text, QPointF(0, 0), ascent, extraPerCharacter))
+      paintGlyphRun(painter, QPointF(0, 0), run);
+    drawTextLines(painter, font, width, painter.pen().color());
+    return;
+  }
   font.lookUp(text);
   const ThreadFonts& fonts = threadFontsOf(font);
   std::optional<GlyphFace> selected;

@@ -27,12 +27,12 @@ QFont deviceFont(const FontRequest& request, const Mapping& mapping);
 int32_t deviceTextWidth(const DeviceFont& font, const QString& text, int32_t extraPerCharacter);
 // The same of a GBK text.
 int32_t deviceTextWidth(const DeviceFont& font, std::string_view gbk, int32_t extraPerCharacter);
-// Draws the text character by character at the advances deviceTextWidth
-// adds up, each in the font that has it, the baseline `ascent` below the
+// Draws the text cluster by cluster at the advances deviceTextWidth adds
+// up (text_shaping.h), each in the font that has it, the baseline `ascent` below the
 // painter's origin; the request's underline and strike-out `width` long,
 // in the painter's pen colour.
-void drawDeviceGlyphs(QPainter& painter, const DeviceFont& font, const QString& text, int ascent,
-                      int extraPerCharacter, int width);
+void drawDeviceGlyphs(QPainter& painter, const std::shared_ptr<const DeviceFont>& font, const QString& text,
+                      int ascent, int extraPerCharacter, int width);
 // The underline and strike-out lines of a text `width` long that `font`
 // asks for, the cell's top at the painter's origin, in `ink`.
 void drawTextLines(QPainter& painter, const DeviceFont& font, int width, const QColor& ink);

@@ -16,13 +16,7 @@ constexpr float kBoldWeight = 600;
 const char kTrueTypeMaxpVersion[] = {0, 1, 0, 0};
 
 hb_blob_t* tableOfRawFont(hb_face_t*, hb_tag_t tag, void* font) {
-  QByteArray* table = new QByteArray(fontTableOf(*static_cast<const QRawFont*>(font), tag));
-  if (table->isEmpty()) {
-    delete table;
-    return nullptr;
-  }
-  return hb_blob_create(table->constData(), static_cast<unsigned>(table->size()), HB_MEMORY_MODE_READONLY,
-                        table, [](void* bytes) { delete static_cast<QByteArray*>(bytes); });
+  return hb::blobOf(fontTableOf(*static_cast<const QRawFont*>(font), tag));
 }
 
 // The file's own weight and slant, from its OS/2 and head tables as
@@ -57,6 +51,8 @@ FontFace fontFaceOf(const QRawFont& font, const Synthesis& synthesis) {
              separator + QString::number(int(font.style())) + separator + face.fileKey;
   readStyle(font, face);
   face.trueTypeOutlines = font.fontTable("maxp").startsWith(QByteArray(kTrueTypeMaxpVersion, 4));
+  face.colourPictures = (!font.fontTable("CBDT").isEmpty() || !font.fontTable("sbix").isEmpty()) &&
+                        font.fontTable("glyf").isEmpty() && font.fontTable("CFF ").isEmpty();
   face.synthesis = synthesis;
   // A face made bold or italic is another face than the file's own.
   face.key += QChar(0x1F) + QString::number(int(synthesis.bold)) + QString::number(int(synthesis.italic));

@@ -27,6 +27,9 @@ struct FontFace {
   bool italic = false;
   // The face's outlines are TrueType's (glyf), not CFF's.
   bool trueTypeOutlines = false;
+  // The face draws its glyphs as colour pictures (CBDT, sbix) and has no
+  // outlines: every output draws those pictures.
+  bool colourPictures = false;
   // The bold and italic the file lacks, which every output makes of its
   // outlines (font_synthesis.h).
   Synthesis synthesis;

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "platform/gdi/fonts/font_face.h"
 #include "platform/gdi/fonts/font_files.h"
@@ -68,17 +69,9 @@ Face faceOfFile(const FontFileFace& file) {
 // list: a font an application added).
 Face faceOfTables(const FontTables& tables) {
   Face builder(hb_face_builder_create());
-  for (const uint32_t tag : kTablesKept) {
-    auto* table = new QByteArray(tables(tag));
-    if (table->isEmpty()) {
-      delete table;
-      continue;
-    }
-    Blob blob(hb_blob_create(table->constData(), static_cast<unsigned>(table->size()),
-                             HB_MEMORY_MODE_READONLY, table,
-                             [](void* bytes) { delete static_cast<QByteArray*>(bytes); }));
-    hb_face_builder_add_table(builder.get(), tag, blob.get());
-  }
+  for (const uint32_t tag : kTablesKept)
+    if (const Blob blob(hb::blobOf(tables(tag))); blob)
+      hb_face_builder_add_table(builder.get(), tag, blob.get());
   Blob file(hb_face_reference_blob(builder.get()));
   return Face(hb_face_create(file.get(), 0));
 }
@@ -146,13 +139,43 @@ void readMetrics(hb_face_t* face, const std::vector<uint32_t>& glyphs, FontSubse
   }
 }
 
-// The program of `face` as it is embedded: the whole file, or its CFF.
+// Whether `face` was read from a collection's file (sfnt tag "ttcf").
+bool isCollection(hb_face_t* face) {
+  const Blob blob(hb_face_reference_blob(face));
+  unsigned length = 0;
+  const char* data = hb_blob_get_data(blob.get(), &length);
+  return length >= 4 && std::string_view(data, 4) == "ttcf";
+}
+
+// The program of `face` as it is embedded: the face's own font file, or its
+// CFF. A face read from a collection's file is written as a file of its
+// own tables: the collection's blob holds every other face too, and a
+// PDF's font file is one face.
 std::string programOf(hb_face_t* face, FontSubset::Outlines outlines) {
   if (outlines == FontSubset::Outlines::Cff) return bytesOf(Blob(hb_face_reference_table(face, kCff)).get());
-  return bytesOf(Blob(hb_face_reference_blob(face)).get());
+  if (hb_face_get_index(face) == 0 && !isCollection(face))
+    return bytesOf(Blob(hb_face_reference_blob(face)).get());
+  Face own(hb_face_builder_create());
+  hb_tag_t tags[64];
+  unsigned offset = 0, count = 0;
+  do {
+    count = std::size(tags);
+    hb_face_get_table_tags(face, offset, &count, tags);
+    for (unsigned i = 0; i < count; ++i)
+      hb_face_builder_add_table(own.get(), tags[i], Blob(hb_face_reference_table(face, tags[i])).get());
+    offset += count;
+  } while (count == std::size(tags));
+  return bytesOf(Blob(hb_face_reference_blob(own.get())).get());
 }
 
 }  // namespace
+
+std::string wholeFaceProgram(const FontFileFace& file) {
+  const Face face = faceOfFile(file);
+  if (!face) return {};
+  const FontSubset::Outlines outlines = outlinesOf(face.get());
+  return outlines == FontSubset::Outlines::None ? std::string() : programOf(face.get(), outlines);
+}
 
 FontSubset subsetFont(const std::string& postScriptName, const FontTables& tables,
                       const std::vector<uint32_t>& glyphs, const std::vector<uint32_t>& characters) {

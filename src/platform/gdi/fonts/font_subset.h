@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/fonts/font_files.h"
+
 namespace qb::platform::gdi {
 
 // The table of a face's font file with the tag asked for; empty when the
@@ -40,5 +42,11 @@ struct FontSubset {
 // tables.
 FontSubset subsetFont(const std::string& postScriptName, const FontTables& tables,
                       const std::vector<uint32_t>& glyphs, const std::vector<uint32_t>& characters);
+
+// The program a PDF embeds of the whole face in `file` (when the subsetter
+// refuses it): the face alone as a font file of its own tables, or its CFF
+// program; a collection's other faces are left out. Empty when the file
+// holds no such face with outlines.
+std::string wholeFaceProgram(const FontFileFace& file);
 
 }  // namespace qb::platform::gdi

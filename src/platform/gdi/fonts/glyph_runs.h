@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -24,8 +25,14 @@ struct TextGlyphRun {
   QList<quint32> glyphs;
   // Of each glyph's origin on the baseline, in device pixels.
   QList<QPointF> positions;
-  // What each glyph drew, one character (code point) per glyph, in order.
+  // What the run's glyphs drew, in order: one character (code point) per
+  // glyph where every glyph is its character's (`nominal`).
   QString characters;
+  // What each glyph says: a cluster's characters on its first glyph (the
+  // leftmost), nothing on the others.
+  QStringList said;
+  // Every glyph is the one the face's character map gives its character.
+  bool nominal = true;
 
   // The face drawn, at the em of `pixelSize` device pixels and the face's
   // own width: `horizontalScale` stretches each glyph about its position.
@@ -39,10 +46,17 @@ struct TextGlyphRun {
 
 // Appends the runs of `text` with the top left of its cell at `origin`
 // to `runs`: the baseline `ascent` below, `extra` pixels added after every
-// character. Characters drawn by the same face at the same size and
+// cluster (text_shaping.h). Characters drawn by the same face at the same size and
 // stretch follow each other in one run, also after a run `runs` ends with.
 void appendGlyphRuns(std::vector<TextGlyphRun>& runs, const std::shared_ptr<const DeviceFont>& font,
                      const QString& text, QPointF origin, int ascent, int extra);
+struct ShapedText;
+struct ShapedCluster;
+// The runs of one cluster of `shaped` (`text` shaped in `font`), the
+// cluster's origin on the baseline at `origin`.
+std::vector<TextGlyphRun> clusterGlyphRuns(const std::shared_ptr<const DeviceFont>& font, const QString& text,
+                                           const ShapedText& shaped, const ShapedCluster& cluster,
+                                           QPointF origin);
 // The runs of `text` alone.
 std::vector<TextGlyphRun> glyphRunsOf(const std::shared_ptr<const DeviceFont>& font, const QString& text,
                                       QPointF origin, int ascent, int extra);

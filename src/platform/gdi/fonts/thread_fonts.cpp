@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <algorithm>
-#include <vector>
+#include <array>
 
 #include "platform/gdi/fonts/device_font.h"
 
@@ -52,14 +52,19 @@ const QRawFont& ThreadFonts::rawFontOf(GlyphFace face) const {
 
 namespace {
 
-// The fonts a thread used last, by the serial of their device font.
+// The fonts a thread used last, by the serial of their device font. The
+// entries stand in a fixed array, so that the fonts a caller was handed
+// stay where they are while the thread asks for others (a vector that
+// grows moves them): only the entry taken over by the sixteenth font asked
+// for after it goes.
 struct ThreadFontMemo {
   struct Entry {
     uint64_t serial = 0;
     ThreadFonts fonts;
   };
   static constexpr size_t kEntries = 16;
-  std::vector<Entry> entries;
+  std::array<Entry, kEntries> entries;
+  size_t used = 0;
   size_t next = 0;
 };
 
@@ -79,8 +84,8 @@ ThreadFontMemo& memoOfThisThread() {
 
 const ThreadFonts& threadFontsOf(const DeviceFont& font) {
   ThreadFontMemo& memo = memoOfThisThread();
-  for (const ThreadFontMemo::Entry& e : memo.entries)
-    if (e.serial == font.serial()) return e.fonts;
+  for (size_t i = 0; i < memo.used; ++i)
+    if (memo.entries[i].serial == font.serial()) return memo.entries[i].fonts;
   ThreadFonts fonts;
   fonts.font_ = &font;
   // The glyphs at the face's own width (the raw fonts): a run scales them
@@ -89,11 +94,10 @@ const ThreadFonts& threadFontsOf(const DeviceFont& font) {
   fonts.merged.setFamilies(font.families());
   fonts.merged.setUnderline(font.request().underline != 0);
   fonts.merged.setStrikeOut(font.request().strikeOut != 0);
-  ThreadFontMemo::Entry made{font.serial(), std::move(fonts)};
-  if (memo.entries.size() < ThreadFontMemo::kEntries) return memo.entries.emplace_back(std::move(made)).fonts;
   ThreadFontMemo::Entry& slot = memo.entries[memo.next];
   memo.next = (memo.next + 1) % ThreadFontMemo::kEntries;
-  slot = std::move(made);
+  memo.used = std::max(memo.used, memo.next == 0 ? ThreadFontMemo::kEntries : memo.next);
+  slot = ThreadFontMemo::Entry{font.serial(), std::move(fonts)};
   return slot.fonts;
 }
 

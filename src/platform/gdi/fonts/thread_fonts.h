@@ -37,8 +37,9 @@ struct ThreadFonts {
   mutable std::array<std::optional<QRawFont>, kGlyphFaces> raw_;
 };
 
-// The calling thread's fonts of `font`; valid until the thread next asks
-// for another font's.
+// The calling thread's fonts of `font`; they stay where they are while the
+// thread asks for up to fifteen other fonts' (a page worker drawing in many
+// faces at once).
 const ThreadFonts& threadFontsOf(const DeviceFont& font);
 
 // A font of `family` styled as `request` asks (weight, slant), never

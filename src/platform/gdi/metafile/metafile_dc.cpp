@@ -312,6 +312,8 @@ bool MetafileDc::textOut(Point p, std::string_view gbk, const TextOutOptions& op
   const Point pts[] = {p};
   if (!fits(pts) || !ready(false, false, true)) return false;
   if (gbk.empty()) return true;
+  // A metafile's reader sets each cluster's text itself.
+  if (!options.clusterOrigins.empty()) return textOutByClusters(gbk, options);
   // Advances measured on the reference screen, in logical units.
   const DeviceFont* device = selectedDeviceFont().get();
   const int32_t extra = mapping().lengthXToDevice(textCharacterExtra());

@@ -34,9 +34,10 @@ void code(std::string& out, uint32_t value, int bytes = 2) {
 std::string toUnicodeCMap(int codeBytes, uint16_t firstCode, const std::vector<QString>& characters) {
   std::string out = head("Adobe-Identity-UCS", 2,
                          "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >>", codeBytes);
-  std::vector<size_t> said;
-  for (size_t i = 0; i < characters.size(); ++i)
-    if (!characters[i].isEmpty()) said.push_back(i);
+  // A glyph that says nothing (a mark of a cluster its first glyph says)
+  // maps to no character, so that a reader adds none for it.
+  std::vector<size_t> said(characters.size());
+  for (size_t i = 0; i < characters.size(); ++i) said[i] = i;
   for (size_t start = 0; start < said.size(); start += kEntriesPerBlock) {
     const size_t end = std::min(said.size(), start + kEntriesPerBlock);
     out += std::to_string(end - start) + " beginbfchar\n";

@@ -19,18 +19,36 @@ constexpr size_t kSimpleCodes = 0xFF, kCompositeCodes = 0xFFFF;
 constexpr int kSymbolicFlag = 4, kNonsymbolicFlag = 32, kItalicFlag = 64;
 // Readers want a stem width; none of ours hints with it.
 constexpr int kStemWidth = 80;
-constexpr int kTagLetters = 4;
+constexpr int kTagLetters = 6;
 constexpr char32_t kLastBmpCharacter = 0xFFFF;
 
 const char kIdentitySystem[] = "/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> ";
 
-// "QBAAAB+" for face 1: subset fonts are named with six capitals and a plus
-// sign, different for every face of the file.
-std::string subsetName(size_t face, const std::string& name) {
+// Subset fonts are named with six capitals and a plus sign. The capitals
+// are taken from the face and the glyphs the subset holds, so that two
+// subsets of one face (of two documents, or two faces of one name) are
+// never taken for each other by a viewer or printer that keeps fonts by
+// name, and the same subset is named alike in every document.
+std::string subsetName(const std::string& name, const QString& fileKey, const std::vector<uint32_t>& glyphs) {
+  // FNV-1a, 64 bits.
+  uint64_t hash = 0xcbf29ce484222325ULL;
+  const auto mix = [&hash](uint8_t byte) {
+    hash ^= byte;
+    hash *= 0x100000001b3ULL;
+  };
+  for (const char c : name) mix(static_cast<uint8_t>(c));
+  for (const QChar c : fileKey) {
+    mix(static_cast<uint8_t>(c.unicode()));
+    mix(static_cast<uint8_t>(c.unicode() >> 8));
+  }
+  for (const uint32_t glyph : glyphs)
+    for (int shift = 0; shift < 32; shift += 8) mix(static_cast<uint8_t>(glyph >> shift));
   std::string letters(kTagLetters, 'A');
-  for (int i = kTagLetters - 1; i >= 0 && face > 0; --i, face /= 26)
-    letters[size_t(i)] = char('A' + face % 26);
-  return "QB" + letters + '+' + name;
+  for (char& letter : letters) {
+    letter = char('A' + hash % 26);
+    hash /= 26;
+  }
+  return letters + '+' + name;
 }
 
 void numbers(std::string& out, const double (&values)[4]) {
@@ -96,6 +114,7 @@ size_t PdfFonts::faceOf(const FontFace& font, FontTables tables) {
   face.name = font.postScriptName;
   if (face.name.empty()) face.name = "Face" + std::to_string(index);
   face.trueType = font.trueTypeOutlines;
+  face.fileKey = font.fileKey;
   face.tables = std::move(tables);
   faces_.push_back(std::move(face));
   faceByFile_.insert(font.fileKey, index);
@@ -158,7 +177,7 @@ void PdfFonts::writeFace(size_t faceIndex, PdfDocument& document) {
   std::sort(glyphs.begin(), glyphs.end());
   glyphs.erase(std::unique(glyphs.begin(), glyphs.end()), glyphs.end());
   const FontSubset subset = subsetFont(face.postScriptName, face.tables, glyphs, characters);
-  const std::string name = subsetName(faceIndex, face.name);
+  const std::string name = subsetName(face.name, face.fileKey, glyphs);
   const Descriptors descriptors = writeDescriptors(face, name, subset, document);
   for (const int f : face.fonts) {
     const Font& font = fonts_[static_cast<size_t>(f)];

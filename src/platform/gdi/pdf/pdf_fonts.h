@@ -77,7 +77,8 @@ class PdfFonts {
   struct Face {
     std::string postScriptName;  // as the font file gives it, maybe empty
     std::string name;
-    bool trueType;  // glyf outlines
+    QString fileKey;  // FontFace::fileKey
+    bool trueType;    // glyf outlines
     FontTables tables;
     // The fonts of each kind; the last of each takes new codes.
     std::vector<int> fonts;

@@ -404,6 +404,10 @@ void PdfPaintEngine::drawImage(const QRectF& target, const QImage& image, const 
 }
 
 void PdfPaintEngine::placeImage(const QRectF& target, const QImage& image) {
+  placeImage(target, image, transform_);
+}
+
+void PdfPaintEngine::placeImage(const QRectF& target, const QImage& image, const QTransform& toDevice) {
   ensureClip();
   const int object = writeImage(image);
   const std::string name = "/I" + std::to_string(images_++);
@@ -412,7 +416,7 @@ void PdfPaintEngine::placeImage(const QRectF& target, const QImage& image) {
   pdf::op(ops_, "q");
   // The unit square, row 0 at its top, onto the target.
   matrix(QTransform(target.width(), 0, 0, -target.height(), target.left(), target.top() + target.height()) *
-         transform_);
+         toDevice);
   ops_ += "cm " + name + " Do Q\n";
 }
 

@@ -88,6 +88,10 @@ class PdfPaintEngine : public QPaintEngine, public GlyphRunSink, public ModuleGr
   bool drawsStroke() const;
   void drawModuleMask(const ModuleMask& mask);
   void placeImage(const QRectF& target, const QImage& image);
+  void placeImage(const QRectF& target, const QImage& image, const QTransform& toDevice);
+  // A colour face's glyphs as their pictures, with their characters as
+  // invisible text in the run's own face, so that the text reads back.
+  void writeColourRun(QPointF origin, const TextGlyphRun& run, const QColor& ink, const QTransform& toDevice);
   int writeImage(const QImage& image);
   // Glyphs of one face at one size, with what each drew.
   struct GlyphsToWrite {

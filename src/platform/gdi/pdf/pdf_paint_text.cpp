@@ -11,8 +11,10 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/gdi/fonts/device_font.h"
 #include "platform/gdi/fonts/font_engines.h"
 #include "platform/gdi/fonts/font_synthesis.h"
+#include "platform/gdi/fonts/glyph_painting.h"
 #include "platform/gdi/pdf/pdf_paint_engine.h"
 #include "platform/gdi/pdf/pdf_syntax.h"
 
@@ -25,6 +27,8 @@ constexpr int kBoldWeight = 700;
 // other outputs make them (font_synthesis.h). Text render mode: fill the glyphs, then stroke their outlines
 // as well.
 constexpr int kFillAndStroke = 2;
+// Text render mode: neither filled nor stroked, only said.
+constexpr int kInvisible = 3;
 
 void hexCode(std::string& out, uint16_t code, int bytes) {
   static const char digits[] = "0123456789ABCDEF";
@@ -93,18 +97,56 @@ void PdfPaintEngine::writeRun(QPointF origin, const TextGlyphRun& run, const QCo
                               const QTransform& toDevice) {
   const std::shared_ptr<const FontFace>& face = run.fontFace();
   if (!face) return;
+  if (face->colourPictures) {
+    writeColourRun(origin, run, ink, toDevice);
+    return;
+  }
   // Advances of glyphs met first come from the font thread, which keeps
   // the face's engine.
   const PdfFonts::AdvanceSource advance = [&](quint32 glyph) {
     return glyphAdvanceOnFontThread(*face, glyph, PdfFonts::kUnitsPerEm);
   };
   const FontRequest& request = run.font->request();
-  writeGlyphRun(
-      origin,
-      GlyphsToWrite{faceOf(face), run.pixelSize(), run.horizontalScale(),
-                    request.weight >= kBoldWeight && !face->bold, request.italic != 0 && !face->italic, true,
-                    run.glyphs, run.positions, charactersPerGlyph(run.characters, run.glyphs.size())},
-      advance, ink, toDevice);
+  writeGlyphRun(origin,
+                GlyphsToWrite{faceOf(face), run.pixelSize(), run.horizontalScale(),
+                              request.weight >= kBoldWeight && !face->bold,
+                              request.italic != 0 && !face->italic, run.nominal, run.glyphs, run.positions,
+                              run.said.size() == run.glyphs.size()
+                                  ? run.said
+                                  : charactersPerGlyph(run.characters, run.glyphs.size())},
+                advance, ink, toDevice);
+}
+
+void PdfPaintEngine::writeColourRun(QPointF origin, const TextGlyphRun& run, const QColor& ink,
+                                    const QTransform& toDevice) {
+  const qsizetype n = std::min(run.glyphs.size(), run.positions.size());
+  for (qsizetype i = 0; i < n; ++i) {
+    const GlyphPicture picture = glyphPictureOf(run, run.glyphs[i]);
+    if (!picture.image.isNull())
+      placeImage(picture.box.translated(origin + run.positions[i]), picture.image, toDevice);
+  }
+  // The characters said by the space of the text's own face, not shown
+  // (text render mode 3): a face of pictures has no outlines to embed.
+  const std::shared_ptr<const FontFace>& own = run.font->faceOf(GlyphFace::Primary);
+  const CharacterGlyph& space = run.font->glyphOf(U' ');
+  if (!own || own->colourPictures || space.face != GlyphFace::Primary || space.glyph == 0) return;
+  const PdfFonts::AdvanceSource advance = [&](quint32 glyph) {
+    return glyphAdvanceOnFontThread(*own, glyph, PdfFonts::kUnitsPerEm);
+  };
+  const QList<quint32> spaces(n, space.glyph);
+  const QList<QPointF> positions = run.positions.mid(0, n);
+  const QStringList said =
+      run.said.size() == run.glyphs.size() ? run.said.mid(0, n) : QStringList(n, QString());
+  ensureClip();
+  setFillColor(ink);
+  pdf::op(ops_, "q");
+  pdf::integer(ops_, kInvisible);
+  pdf::op(ops_, "Tr");
+  writeGlyphs(origin,
+              GlyphsToWrite{faceOf(own), run.pixelSize(), run.horizontalScale(), false, false, false, spaces,
+                            positions, said},
+              advance, toDevice);
+  pdf::op(ops_, "Q");
 }
 
 // Text the painter lays out itself (no run announced): laid out again

@@ -85,7 +85,7 @@ Size Picture::sizeHimetric() const {
   return Size{himetric(own.width(), dpiX), himetric(own.height(), dpiY)};
 }
 
-QSize boundedPictureSize(QSize own, PictureBounds bounds) {
+QSize coveringPictureSize(QSize own, PictureBounds bounds) {
   if (!bounds.bounded() || own.isEmpty() || (own.width() <= bounds.width && own.height() <= bounds.height))
     return own;
   const double scale =
@@ -94,6 +94,15 @@ QSize boundedPictureSize(QSize own, PictureBounds bounds) {
     return std::clamp(static_cast<int>(std::ceil(pixels * scale)), 1, pixels);
   };
   return {side(own.width()), side(own.height())};
+}
+
+QSize boundedPictureSize(QSize own, PictureBounds bounds) {
+  const QSize covering = coveringPictureSize(own, bounds);
+  if (!bounds.bounded()) return covering;
+  const auto side = [](int pixels, int box) {
+    return static_cast<int>(std::min<int64_t>(pixels, int64_t{box} * kMaxPictureOverdraw));
+  };
+  return {side(covering.width(), bounds.width), side(covering.height(), bounds.height)};
 }
 
 QImage shrunkToBounds(QImage image, QSize own, PictureBounds bounds) {

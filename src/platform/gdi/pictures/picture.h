@@ -38,13 +38,22 @@ struct Picture {
 // The most a picture is decoded to: the pixels of the box it is drawn into
 // at the output's resolution. The picture keeps its proportions, covers the
 // box on both sides (so a stretched drawing loses nothing) and is never
-// made larger than its own size; an empty bound decodes it whole.
+// made larger than its own size; an empty bound decodes it whole. A side
+// that would so be more than kMaxPictureOverdraw times the box's is taken
+// at that: a picture far longer than its box (64,230 x 64 pixels in a
+// square) would otherwise be held in its whole length, since its other
+// side is below the box's.
 struct PictureBounds {
   int width = 0;
   int height = 0;
   bool bounded() const { return width > 0 && height > 0; }
 };
-// The size a picture of `own` pixels is decoded to within `bounds`.
+inline constexpr int kMaxPictureOverdraw = 4;
+// The picture's proportions kept, covering the box on both sides, never
+// larger than its own size.
+QSize coveringPictureSize(QSize own, PictureBounds bounds);
+// The size a picture of `own` pixels is decoded to within `bounds`: the
+// covering size, no side past kMaxPictureOverdraw times the box's.
 QSize boundedPictureSize(QSize own, PictureBounds bounds);
 // The image (of a picture of `own` pixels, perhaps decoded smaller already)
 // sampled down to the picture's bounded size (nearest pixels, as a device

@@ -48,14 +48,65 @@ void chooseJpegScale(jpeg_decompress_struct& info, QSize wanted) {
   }
 }
 
+// Nearest-neighbour sampling, as a device stretches: output pixel i of n
+// takes the source pixel under its centre.
+int sourceIndex(int i, int n, int sourceN) {
+  return static_cast<int>((int64_t{2} * i + 1) * sourceN / (int64_t{2} * n));
+}
+
+// The source index of each of `n` pixels sampled from `sourceN`.
+std::vector<int> sampledIndices(int n, int sourceN) {
+  std::vector<int> indices(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) indices[static_cast<size_t>(i)] = sourceIndex(i, n, sourceN);
+  return indices;
+}
+
 struct JpegRun {
   std::span<const uint8_t> bytes;
   PictureBounds bounds;
-  QImage image;  // the decoded rows, at libjpeg's scale
+  QImage image;  // the decoded rows, at libjpeg's scale but where the bound cut a side short
   std::vector<uint8_t> row;
+  std::vector<int> columns;  // the libjpeg column of each pixel of a row of `image`
   QSize own;
   int unit = 0, dx = 0, dy = 0;
 };
+
+// The pixel of libjpeg's row at `p` (RGB, or CMYK as Adobe files store
+// their inks, inverted).
+QRgb jpegPixel(const uint8_t* p, bool cmyk) {
+  if (!cmyk) return qRgb(p[0], p[1], p[2]);
+  const int k = p[3];
+  return qRgb(p[0] * k / 255, p[1] * k / 255, p[2] * k / 255);
+}
+
+// libjpeg's rows into `run.image`, as they come. A side the bound cut
+// short (kMaxPictureOverdraw) is sampled to the image's pixels on the way,
+// so that a picture far longer than its box is never held whole; the
+// others keep libjpeg's pixels, and are made the picture's size after.
+void jpegReadRows(jpeg_decompress_struct& info, JpegRun& run) {
+  const int width = static_cast<int>(info.output_width), height = static_cast<int>(info.output_height);
+  const QSize wanted = boundedPictureSize(run.own, run.bounds);
+  const QSize covering = coveringPictureSize(run.own, run.bounds);
+  const int imageWidth = wanted.width() < covering.width() ? std::min(wanted.width(), width) : width;
+  const int imageHeight = wanted.height() < covering.height() ? std::min(wanted.height(), height) : height;
+  run.image = QImage(imageWidth, imageHeight, QImage::Format_RGB32);
+  if (run.image.isNull()) jpegFail(reinterpret_cast<j_common_ptr>(&info));
+  run.columns = sampledIndices(imageWidth, width);
+  run.row.resize(static_cast<size_t>(info.output_width) * info.output_components);
+  const bool cmyk = info.out_color_space == JCS_CMYK;
+  int target = 0;
+  while (info.output_scanline < info.output_height) {
+    const int y = static_cast<int>(info.output_scanline);
+    JSAMPROW rows[1] = {run.row.data()};
+    jpeg_read_scanlines(&info, rows, 1);
+    for (; target < imageHeight && sourceIndex(target, imageHeight, height) == y; ++target) {
+      auto* line = reinterpret_cast<QRgb*>(run.image.scanLine(target));
+      for (int x = 0; x < imageWidth; ++x)
+        line[x] =
+            jpegPixel(run.row.data() + run.columns[static_cast<size_t>(x)] * info.output_components, cmyk);
+    }
+  }
+}
 
 // Decodes into `run.image`; false when libjpeg gives up. Everything with a
 // destructor lives in `run`, outside the frame that setjmp returns to.
@@ -88,25 +139,7 @@ bool jpegDecode(JpegRun& run) {
   info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
   chooseJpegScale(info, boundedPictureSize(run.own, run.bounds));
   jpeg_start_decompress(&info);
-  run.image =
-      QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB32);
-  if (run.image.isNull()) jpegFail(reinterpret_cast<j_common_ptr>(&info));
-  run.row.resize(static_cast<size_t>(info.output_width) * info.output_components);
-  while (info.output_scanline < info.output_height) {
-    int y = static_cast<int>(info.output_scanline);
-    JSAMPROW rows[1] = {run.row.data()};
-    jpeg_read_scanlines(&info, rows, 1);
-    auto* line = reinterpret_cast<QRgb*>(run.image.scanLine(y));
-    for (uint32_t x = 0; x < info.output_width; ++x) {
-      const uint8_t* p = run.row.data() + x * info.output_components;
-      if (cmyk) {  // Adobe files store the inks inverted
-        int k = p[3];
-        line[x] = qRgb(p[0] * k / 255, p[1] * k / 255, p[2] * k / 255);
-      } else {
-        line[x] = qRgb(p[0], p[1], p[2]);
-      }
-    }
-  }
+  jpegReadRows(info, run);
   run.unit = info.density_unit;
   run.dx = info.X_density;
   run.dy = info.Y_density;
@@ -142,12 +175,6 @@ void pngReadBytes(png_structp png, png_bytep data, png_size_t length) {
   run->at += length;
 }
 
-// Nearest-neighbour sampling, as a device stretches: output pixel i of n
-// takes the source pixel under its centre.
-int sourceIndex(int i, int n, int sourceN) {
-  return static_cast<int>((int64_t{2} * i + 1) * sourceN / (int64_t{2} * n));
-}
-
 // Only the chunks a picture is drawn from are read: the others (text,
 // colour profiles, suggested palettes, ...) are passed over unread, so that
 // none of their claimed lengths, which libpng sizes a buffer by before it
@@ -173,8 +200,7 @@ void pngAsBgra(png_structp png) {
 void pngStreamRows(png_structp png, PngRun& run) {
   const int w = run.own.width(), h = run.own.height();
   const int tw = run.image.width(), th = run.image.height();
-  run.columns.resize(static_cast<size_t>(tw));
-  for (int x = 0; x < tw; ++x) run.columns[static_cast<size_t>(x)] = sourceIndex(x, tw, w);
+  run.columns = sampledIndices(tw, w);
   int target = 0;
   for (int y = 0; y < h; ++y) {
     png_read_row(png, run.row.data(), nullptr);

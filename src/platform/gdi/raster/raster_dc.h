@@ -3,6 +3,10 @@
 // rules (no antialiasing, right and bottom edges excluded, lines without
 // their last pixel, raster operations on the stored pixel values).
 
+#include <QPainter>
+#include <QString>
+#include <functional>
+
 #include "platform/gdi/device/device_context.h"
 #include "platform/gdi/pictures/dib.h"
 
@@ -93,6 +97,14 @@ class RasterDc : public DeviceContext {
   // `columns` the source column of each column of `area`.
   void stretchPixels(const Rect& area, const BlitRect& d, const BlitRect& src, const Dib& from,
                      const std::vector<int32_t>& columns);
+  // A text's cell `width` wide at device point `origin`, turned by the
+  // font's escapement: its background when opaque, then what `paint` draws
+  // on a painter at the cell's top left, in `ink`.
+  // `reach`: how far past the cell the glyphs may draw (device pixels).
+  bool drawTextCell(Point origin, int32_t width, int32_t reach, const std::optional<Rect>& clip, Rgb ink,
+                    const std::function<void(QPainter&)>& paint);
+  // The shaped clusters of `options`, each at its origin in its colour.
+  bool shapedClustersOut(const QString& text, const TextOutOptions& options);
   // A pixel that the clip lets drawing change.
   bool drawable(int32_t x, int32_t y) const;
 

@@ -7,6 +7,9 @@
 #include <cmath>
 
 #include "platform/gdi/fonts/font_engine.h"
+#include "platform/gdi/fonts/glyph_painting.h"
+#include "platform/gdi/fonts/glyph_runs.h"
+#include "platform/gdi/fonts/text_shaping.h"
 #include "platform/gdi/geometry/raster_mask.h"
 #include "platform/gdi/pictures/dib_spans.h"
 #include "platform/gdi/raster/raster_dc.h"
@@ -27,21 +30,47 @@ std::vector<QPointF> turnedCell(const QTransform& turn, double width, double hei
 
 bool RasterDc::textOut(Point p, std::string_view gbk, const TextOutOptions& options) {
   if (gbk.empty()) return true;
-  const QString text = composedForDrawing(toQString(gbk));
-  const DeviceFont* font = selectedDeviceFont().get();
+  const QString text = drawingText(gbk);
+  if (!options.clusterOrigins.empty())
+    return needsShaping(text) ? shapedClustersOut(text, options) : textOutByClusters(gbk, options);
+  const std::shared_ptr<const DeviceFont>& font = selectedDeviceFont();
   const TextMetrics& metrics = font->metrics();
   const int32_t extra = mapping().lengthXToDevice(state().characterExtra);
   const int32_t width = deviceTextWidth(*font, text, extra);
-  const Point origin = lpToDp(p);
+  return drawTextCell(
+      lpToDp(p), width, needsShaping(text) ? metrics.height / 2 : 2, options.clip, textColor(),
+      [&](QPainter& painter) { drawDeviceGlyphs(painter, font, text, metrics.ascent, extra, width); });
+}
 
+bool RasterDc::shapedClustersOut(const QString& text, const TextOutOptions& options) {
+  const std::shared_ptr<const DeviceFont>& font = selectedDeviceFont();
+  const std::shared_ptr<const ShapedText> shaped = shapeText(*font, text);
+  const int ascent = font->metrics().ascent;
+  for (size_t i = 0; i < shaped->clusters.size() && i < options.clusterOrigins.size(); ++i) {
+    const ShapedCluster& cluster = shaped->clusters[i];
+    const Rgb ink = i < options.clusterColours.size() ? options.clusterColours[i] : textColor();
+    const std::vector<TextGlyphRun> runs = clusterGlyphRuns(font, text, *shaped, cluster, QPointF(0, ascent));
+    drawTextCell(lpToDp(options.clusterOrigins[i]), cluster.advance, font->metrics().height / 2, options.clip,
+                 ink, [&](QPainter& painter) {
+                   for (const TextGlyphRun& run : runs) paintGlyphRun(painter, QPointF(0, 0), run);
+                 });
+  }
+  return true;
+}
+
+bool RasterDc::drawTextCell(Point origin, int32_t width, int32_t reach, const std::optional<Rect>& clipRect,
+                            Rgb inkColour, const std::function<void(QPainter&)>& paintGlyphs) {
+  const TextMetrics& metrics = selectedDeviceFont()->metrics();
   QTransform turn;
   turn.translate(origin.x, origin.y);
   turn.rotate(-double(state().font.escapement) / 10.0);  // counter-clockwise as seen
   const std::vector<QPointF> cell = turnedCell(turn, width, metrics.height);
 
   Rect clip = deviceClip(deviceExtent());
-  if (options.clip) clip = intersected(clip, toDevice(*options.clip));
-  Rect area = intersected(clip, raster::boundsOf(cell, 2));
+  if (clipRect) clip = intersected(clip, toDevice(*clipRect));
+  // Shaped glyphs may reach out of their cell (marks over a tall letter,
+  // a stacked Tibetan syllable).
+  Rect area = intersected(clip, raster::boundsOf(cell, std::max(reach, 2)));
   if (area.isEmpty()) return true;
 
   // Background box first, copied whatever the raster operation.
@@ -67,9 +96,9 @@ bool RasterDc::textOut(Point p, std::string_view gbk, const TextOutOptions& opti
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setPen(Qt::black);
     painter.setTransform(turn * QTransform::fromTranslate(-area.left, -area.top));
-    drawDeviceGlyphs(painter, *font, text, metrics.ascent, extra, width);
+    paintGlyphs(painter);
   }
-  const SpanOp ink = copySpan(dib_.valueOf(textColor()));
+  const SpanOp ink = copySpan(dib_.valueOf(inkColour));
   forEachDrawableSpan(area, [&](int32_t y, int32_t x0, int32_t x1) {
     const auto* line = reinterpret_cast<const QRgb*>(glyphs.constScanLine(y - area.top));
     forEachRun(

@@ -128,6 +128,11 @@ class VectorDc : public DeviceContext {
                   int ascent, int extra, const QColor& ink);
   void flushGlyphs();
   void flushRects();
+  // Saves the painter, sets the clip of a text and returns the turn of its
+  // escapement about `origin` (device pixels); the caller restores.
+  QTransform beginTurnedText(Point origin, const std::optional<Rect>& clip);
+  // The shaped clusters of `options`, each at its origin in its colour.
+  bool shapedClustersOut(const QString& text, const TextOutOptions& options);
 
   QPainter& painter_;
   std::vector<Recorded> recorded_;

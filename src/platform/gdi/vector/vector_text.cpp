@@ -10,8 +10,10 @@
 #include <algorithm>
 
 #include "platform/gdi/fonts/font_engine.h"
+#include "platform/gdi/fonts/glyph_painting.h"
 #include "platform/gdi/fonts/glyph_run_sink.h"
 #include "platform/gdi/fonts/glyph_runs.h"
+#include "platform/gdi/fonts/text_shaping.h"
 #include "platform/gdi/vector/vector_dc.h"
 #include "platform/text.h"
 #include "platform/text_clusters.h"
@@ -41,40 +43,7 @@ void VectorDc::paintRun(QPointF origin, const TextGlyphRun& glyphs) {
     sink->drawGlyphRun(origin, glyphs, painter_.pen().color(), painter_.deviceTransform());
     return;
   }
-  const double scale = glyphs.horizontalScale();
-  const QRawFont raw = glyphs.rawFont();
-  if (const auto& face = glyphs.fontFace(); face && (face->synthesis.bold || face->synthesis.italic)) {
-    // Made bold or italic: the outlines the page writers take.
-    QPainterPath outlines;
-    for (qsizetype i = 0; i < std::min(glyphs.glyphs.size(), glyphs.positions.size()); ++i) {
-      QTransform place = QTransform::fromScale(scale, 1.0);
-      place *= QTransform::fromTranslate(origin.x() + glyphs.positions[i].x(),
-                                         origin.y() + glyphs.positions[i].y());
-      outlines.addPath(place.map(
-          synthesisedOutline(raw.pathForGlyph(glyphs.glyphs[i]), face->synthesis, raw.pixelSize())));
-    }
-    painter_.fillPath(outlines, painter_.pen().color());
-    return;
-  }
-  QGlyphRun run;
-  run.setRawFont(raw);
-  run.setGlyphIndexes(glyphs.glyphs);
-  if (scale == 1.0) {
-    run.setPositions(glyphs.positions);
-    painter_.drawGlyphRun(origin, run);
-    return;
-  }
-  // A stretched font: the glyphs at their own width, scaled about their
-  // positions.
-  QList<QPointF> positions;
-  positions.reserve(glyphs.positions.size());
-  for (const QPointF& p : glyphs.positions)
-    positions.append(QPointF((origin.x() + p.x()) / scale, origin.y() + p.y()));
-  run.setPositions(positions);
-  const QTransform kept = painter_.transform();
-  painter_.setTransform(QTransform::fromScale(scale, 1.0), true);
-  painter_.drawGlyphRun(QPointF(0, 0), run);
-  painter_.setTransform(kept);
+  paintGlyphRun(painter_, origin, glyphs);
 }
 
 bool VectorDc::drawGlyphRun(QPointF origin, const std::shared_ptr<const DeviceFont>& font,
@@ -100,10 +69,60 @@ void VectorDc::flushGlyphs() {
   pendingRuns_.clear();
 }
 
+QTransform VectorDc::beginTurnedText(Point origin, const std::optional<Rect>& clip) {
+  QTransform turn;
+  turn.translate(origin.x, origin.y);
+  turn.rotate(-double(state().font.escapement) / 10.0);  // counter-clockwise as seen
+  painter_.save();
+  if (clip) {
+    const Rect c = toDevice(*clip);
+    painter_.setClipRect(QRect(c.left, c.top, c.width(), c.height()),
+                         painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+  }
+  return turn;
+}
+
+bool VectorDc::shapedClustersOut(const QString& text, const TextOutOptions& options) {
+  const std::shared_ptr<const DeviceFont>& font = selectedDeviceFont();
+  const std::shared_ptr<const ShapedText> shaped = shapeText(*font, text);
+  const int ascent = font->metrics().ascent;
+  applyClip();
+  const bool upright = state().font.escapement % 3600 == 0 && !options.clip;
+  for (size_t i = 0; i < shaped->clusters.size() && i < options.clusterOrigins.size(); ++i) {
+    const ShapedCluster& cluster = shaped->clusters[i];
+    const QColor ink = toQColor(i < options.clusterColours.size() ? options.clusterColours[i] : textColor());
+    const Point origin = lpToDp(options.clusterOrigins[i]);
+    if (upright) {
+      // Upright clusters join the runs held back, as characters written
+      // one at a time do.
+      flushRects();
+      if (!pendingRuns_.empty() && ink != pendingInk_) flushGlyphs();
+      for (TextGlyphRun& run :
+           clusterGlyphRuns(font, text, *shaped, cluster, QPointF(origin.x, origin.y + ascent)))
+        if (run.fontFace()) pendingRuns_.push_back(std::move(run));
+      pendingInk_ = ink;
+      continue;
+    }
+    flushFills();
+    painter_.setTransform(beginTurnedText(origin, options.clip));
+    painter_.setPen(ink);
+    for (const TextGlyphRun& run : clusterGlyphRuns(font, text, *shaped, cluster, QPointF(0, ascent)))
+      if (run.fontFace()) paintRun(QPointF(0, 0), run);
+    painter_.restore();
+  }
+  return true;
+}
+
 bool VectorDc::textOut(Point p, std::string_view gbk, const TextOutOptions& options) {
   if (gbk.empty()) return true;
+  if (!options.clusterOrigins.empty()) {
+    const QString text = drawingText(gbk);
+    if (!needsShaping(text)) return textOutByClusters(gbk, options);
+    keep([p, text = std::string(gbk), options](DeviceContext& dc) { return dc.textOut(p, text, options); });
+    return shapedClustersOut(text, options);
+  }
   keep([p, text = std::string(gbk), options](DeviceContext& dc) { return dc.textOut(p, text, options); });
-  const QString text = composedForDrawing(toQString(gbk));
+  const QString text = drawingText(gbk);
   // Held by this context until its font or mapping changes.
   const std::shared_ptr<const DeviceFont>& font = selectedDeviceFont();
   const TextMetrics& metrics = font->metrics();
@@ -139,15 +158,7 @@ bool VectorDc::textOut(Point p, std::string_view gbk, const TextOutOptions& opti
       return true;
     }
   }
-  QTransform turn;
-  turn.translate(origin.x, origin.y);
-  turn.rotate(-double(state().font.escapement) / 10.0);  // counter-clockwise as seen
-  painter_.save();
-  if (options.clip) {
-    const Rect c = toDevice(*options.clip);
-    painter_.setClipRect(QRect(c.left, c.top, c.width(), c.height()),
-                         painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-  }
+  const QTransform turn = beginTurnedText(origin, options.clip);
   // The background box first, whatever the raster operation.
   if (opaque) {
     QPainterPath cell;
@@ -159,7 +170,7 @@ bool VectorDc::textOut(Point p, std::string_view gbk, const TextOutOptions& opti
   if (drawGlyphRun(QPointF(0, 0), font, text, metrics.ascent, extra))
     drawTextLines(painter_, *font, width, ink);
   else
-    drawDeviceGlyphs(painter_, *font, text, metrics.ascent, extra, width);
+    drawDeviceGlyphs(painter_, font, text, metrics.ascent, extra, width);
   painter_.restore();
   return true;
 }

@@ -8,6 +8,7 @@
 
 #include "platform/print/cups_module.h"
 #include "platform/print/cups_module/queue_ppd.h"
+#include "platform/print/cups_module/server_connection.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ using qb::platform::gdi::CupsOptions;
 using qb::platform::gdi::CupsQueue;
 using qb::platform::gdi::QueuePpd;
 using qb::platform::gdi::QueueRaster;
+using qb::platform::gdi::ServerConnection;
 
 CupsMedia mediaOf(const cups_size_t& size) { return {size.media, size.width, size.length}; }
 
@@ -64,34 +66,35 @@ void customRangeOf(CupsQueue& queue, ipp_attribute_t* media) {
 
 // A queue without a PPD (a printer met on the network): what the printer
 // says of itself.
-void describeFromIpp(CupsQueue& queue, cups_dest_t& dest) {
-  cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, &dest);
+void describeFromIpp(CupsQueue& queue, cups_dest_t& dest, ServerConnection& server) {
+  http_t* http = server.http();
+  cups_dinfo_t* info = server.destinationInfo(dest);
   if (info == nullptr) return;
-  ipp_attribute_t* supported = cupsFindDestSupported(CUPS_HTTP_DEFAULT, &dest, info, "printer-resolution");
+  ipp_attribute_t* supported = cupsFindDestSupported(http, &dest, info, "printer-resolution");
   for (int i = 0; supported != nullptr && i < ippGetCount(supported); ++i)
     if (const int dpi = dpiOf(supported, i); dpi > 0) queue.resolutions.push_back(dpi);
-  queue.defaultDpi = dpiOf(cupsFindDestDefault(CUPS_HTTP_DEFAULT, &dest, info, "printer-resolution"), 0);
+  queue.defaultDpi = dpiOf(cupsFindDestDefault(http, &dest, info, "printer-resolution"), 0);
   if (queue.defaultDpi <= 0 && !queue.resolutions.empty()) queue.defaultDpi = queue.resolutions.front();
   cups_size_t size{};
-  const int count = cupsGetDestMediaCount(CUPS_HTTP_DEFAULT, &dest, info, CUPS_MEDIA_FLAGS_DEFAULT);
+  const int count = cupsGetDestMediaCount(http, &dest, info, CUPS_MEDIA_FLAGS_DEFAULT);
   for (int i = 0; i < count; ++i)
-    if (cupsGetDestMediaByIndex(CUPS_HTTP_DEFAULT, &dest, info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size))
+    if (cupsGetDestMediaByIndex(http, &dest, info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size))
       queue.media.push_back(mediaOf(size));
-  if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, &dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size))
+  if (cupsGetDestMediaDefault(http, &dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size))
     queue.defaultMedia = mediaOf(size);
-  customRangeOf(queue, cupsFindDestSupported(CUPS_HTTP_DEFAULT, &dest, info, "media"));
+  customRangeOf(queue, cupsFindDestSupported(http, &dest, info, "media"));
   cupsFreeDestInfo(info);
 }
 
-CupsQueue queueOf(cups_dest_t& dest) {
+CupsQueue queueOf(cups_dest_t& dest, ServerConnection& server) {
   CupsQueue queue;
   queue.name = dest.name;
   CupsOptions options;
   options.addMissingFrom(dest);
-  if (const std::unique_ptr<QueuePpd> ppd = QueuePpd::open(queue.name, options))
+  if (const std::unique_ptr<QueuePpd> ppd = QueuePpd::open(queue.name, options, server.http()))
     describeFromPpd(queue, *ppd, options);
   else
-    describeFromIpp(queue, dest);
+    describeFromIpp(queue, dest, server);
   if (queue.resolutions.empty() && queue.defaultDpi > 0) queue.resolutions = {queue.defaultDpi};
   if (queue.defaultMedia.name.empty() && !queue.media.empty()) queue.defaultMedia = queue.media.front();
   return queue;
@@ -99,19 +102,22 @@ CupsQueue queueOf(cups_dest_t& dest) {
 
 }  // namespace
 
-extern "C" void qb_cups_queues(std::vector<CupsQueue>& queues) {
+extern "C" void qb_cups_queues(std::vector<CupsQueue>& queues, qb::platform::gdi::CupsWait& wait) {
   queues.clear();
+  ServerConnection server(wait);
   cups_dest_t* dests = nullptr;
-  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  const int count = server.destinations(&dests);
+  if (count == 0) server.serverFailed();
   // An instance (queue/instance) is its queue with other options: the
   // queue stands for it.
   for (int i = 0; i < count; ++i)
-    if (dests[i].instance == nullptr) queues.push_back(queueOf(dests[i]));
-  cupsFreeDests(count, dests);
+    if (dests[i].instance == nullptr) queues.push_back(queueOf(dests[i], server));
   // The default as the standard client lp finds it: LPDEST, else PRINTER,
   // else the user's lpoptions default, else the server's. The list's own
   // mark misses LPDEST beside a user's options file.
-  cups_dest_t* chosen = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+  cups_dest_t* chosen = server.defaultDestination();
   for (CupsQueue& queue : queues) queue.isDefault = chosen != nullptr && queue.name == chosen->name;
   if (chosen != nullptr) cupsFreeDests(1, chosen);
+  // A server that stopped answering part of the way lists nothing.
+  if (wait.end != qb::platform::gdi::CupsWaitEnd::Answered) queues.clear();
 }

@@ -19,6 +19,7 @@
 #include "platform/print/cups_module.h"
 #include "platform/print/cups_module/job_options.h"
 #include "platform/print/cups_module/queue_ppd.h"
+#include "platform/print/cups_module/server_connection.h"
 
 namespace qb::platform::gdi {
 
@@ -145,13 +146,15 @@ const char* refusalOf(const CupsRasterFormat& format, const cups_page_header2_t&
 
 extern "C" CupsRasterFile* qb_cups_raster_open(const qb::platform::gdi::CupsSubmission& job, int fd,
                                                CupsRasterFormat& format, std::string& error) {
+  qb::platform::gdi::CupsWait ownWait;
+  qb::platform::gdi::ServerConnection server(job.wait != nullptr ? *job.wait : ownWait);
   CupsOptions options;
-  addJobOptions(job, options);
+  addJobOptions(job, server.destination(job.queue), options);
   const std::unique_ptr<qb::platform::gdi::QueuePpd> ppd =
-      qb::platform::gdi::QueuePpd::open(job.queue, options);
+      qb::platform::gdi::QueuePpd::open(job.queue, options, server.http());
   const QueueRaster raster = ppd ? ppd->rasterInput() : QueueRaster::None;
   if (raster == QueueRaster::None) {
-    error = "the queue takes no raster pages";
+    error = server.serverFailed() ? "the print server did not answer" : "the queue takes no raster pages";
     return nullptr;
   }
   auto file = std::make_unique<CupsRasterFile>();

@@ -23,7 +23,7 @@ void CupsOptions::addMissingFrom(const cups_dest_t& dest) {
   }
 }
 
-void addJobOptions(const CupsSubmission& job, CupsOptions& options) {
+void addJobOptions(const CupsSubmission& job, const cups_dest_t* dest, CupsOptions& options) {
   if (!job.media.empty()) options.add("media", job.media.c_str());
   if (job.copies > 1) {
     options.add("copies", std::to_string(job.copies).c_str());
@@ -31,10 +31,7 @@ void addJobOptions(const CupsSubmission& job, CupsOptions& options) {
   }
   options.add("sides", "one-sided");
   if (!job.format.empty()) options.add("document-format", job.format.c_str());
-  if (cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, job.queue.c_str(), nullptr)) {
-    options.addMissingFrom(*dest);
-    cupsFreeDests(1, dest);
-  }
+  if (dest != nullptr) options.addMissingFrom(*dest);
 }
 
 }  // namespace qb::platform::gdi

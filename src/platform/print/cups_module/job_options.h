@@ -33,7 +33,8 @@ class CupsOptions {
   cups_option_t* list_ = nullptr;
 };
 
-// The job's options, then the user's for its queue.
-void addJobOptions(const CupsSubmission& job, CupsOptions& options);
+// The job's options, then the user's for its queue `dest` (as the server
+// listed it; null: none).
+void addJobOptions(const CupsSubmission& job, const cups_dest_t* dest, CupsOptions& options);
 
 }  // namespace qb::platform::gdi

@@ -78,13 +78,25 @@ int dpiOfResolutionText(const char* text) {
   return 0;
 }
 
-std::unique_ptr<QueuePpd> QueuePpd::open(const std::string& queue, const CupsOptions& options) {
-  char file[1024] = "";
-  time_t modified = 0;
-  if (cupsGetPPD3(CUPS_HTTP_DEFAULT, queue.c_str(), &modified, file, sizeof file) != HTTP_STATUS_OK)
+std::unique_ptr<QueuePpd> QueuePpd::open(const std::string& queue, const CupsOptions& options, http_t* http) {
+  if (http == nullptr) return nullptr;
+  // Fetched over the job's own connection: cupsGetPPD3 opens a second one
+  // of its own to the host the queue's address names, whose reads wait
+  // without end on a server that stopped answering.
+  char uri[HTTP_MAX_URI] = "";
+  char scheme[32] = "", user[256] = "", host[256] = "", resource[HTTP_MAX_URI] = "";
+  int port = 0;
+  if (httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
+                       "/printers/%s.ppd", queue.c_str()) < HTTP_URI_STATUS_OK ||
+      httpSeparateURI(HTTP_URI_CODING_NONE, uri, scheme, sizeof scheme, user, sizeof user, host, sizeof host,
+                      &port, resource, sizeof resource) < HTTP_URI_STATUS_OK)
     return nullptr;
-  ppd_file_t* ppd = ppdOpenFile(file);
-  // The copy (or the link to the server's own file) is the client's.
+  char file[1024] = "";
+  const int fd = cupsTempFd(file, sizeof file);
+  if (fd < 0) return nullptr;
+  const bool fetched = cupsGetFd(http, resource, fd) == HTTP_STATUS_OK;
+  ::close(fd);
+  ppd_file_t* ppd = fetched ? ppdOpenFile(file) : nullptr;
   ::unlink(file);
   if (ppd == nullptr) return nullptr;
   ppdMarkDefaults(ppd);

@@ -21,9 +21,10 @@ namespace qb::platform::gdi {
 
 class QueuePpd {
  public:
-  // The queue's PPD with `options` marked; nothing when the queue has none
-  // (a raw queue, a printer only met on the network).
-  static std::unique_ptr<QueuePpd> open(const std::string& queue, const CupsOptions& options);
+  // The queue's PPD, fetched over `http`, with `options` marked; nothing
+  // when the queue has none (a raw queue, a printer only met on the
+  // network) or the server did not send it.
+  static std::unique_ptr<QueuePpd> open(const std::string& queue, const CupsOptions& options, http_t* http);
   ~QueuePpd();
   QueuePpd(const QueuePpd&) = delete;
   QueuePpd& operator=(const QueuePpd&) = delete;

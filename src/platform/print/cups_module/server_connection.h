@@ -1,0 +1,66 @@
+#pragma once
+// The print server as one call of the printers module talks to it: over a
+// connection of the call's own, every wait on it bounded by the job's wait
+// (libcups's timeout callback), never over libcups's shared default
+// connection, whose reads wait for as long as a silent server keeps them
+// waiting. A look-up of a destination by its name (cupsGetNamedDest, and
+// cupsCreateJob and cupsPrintFile through it) searches again over that
+// default connection when the server does not answer: the module looks
+// destinations up itself, with the search kept from the silent server, and
+// starts jobs on the destination it found.
+
+#include <cups/cups.h>
+
+#include <chrono>
+#include <string>
+
+#include "platform/print/cups_module.h"
+
+namespace qb::platform::gdi {
+
+class ServerConnection {
+ public:
+  // Connects within the wait's deadline; no connection when the wait was
+  // given up by an earlier call or the server cannot be reached.
+  explicit ServerConnection(CupsWait& wait);
+  ~ServerConnection();
+  ServerConnection(const ServerConnection&) = delete;
+  ServerConnection& operator=(const ServerConnection&) = delete;
+
+  http_t* http() const { return http_; }
+  // The server's destinations with the user's own options for them
+  // (lpoptions), asked once; none when it has none or does not answer.
+  int destinations(cups_dest_t** list);
+  // The queue of that name (as CUPS compares names: case aside) with the
+  // user's own options for it, asked once; null when the server does not
+  // have it or does not answer.
+  cups_dest_t* destination(const std::string& queue);
+  // The user's default destination as the standard client lp finds it
+  // (LPDEST, PRINTER, lpoptions, the server's default), the caller's to
+  // free (cupsFreeDests); null when there is none or the server does not
+  // answer.
+  cups_dest_t* defaultDestination();
+  // What the server says the destination supports (cupsCopyDestInfo),
+  // asked of the server this connection reaches; null when it does not
+  // answer.
+  cups_dinfo_t* destinationInfo(cups_dest_t& dest);
+  // After a call failed: whether the server failed it (no connection, a
+  // wait given up, a connection that broke off) rather than refused it in
+  // its own words; the wait says how.
+  bool serverFailed();
+
+ private:
+  static int keepWaiting(http_t* http, void* connection);
+  cups_dest_t* lookUp(const char* name);
+
+  CupsWait& wait_;
+  http_t* http_ = nullptr;
+  std::chrono::steady_clock::time_point silentSince_{};
+  std::chrono::steady_clock::time_point lastCallback_{};
+  int count_ = -1;
+  cups_dest_t* dests_ = nullptr;
+  bool looked_ = false;
+  cups_dest_t* named_ = nullptr;
+};
+
+}  // namespace qb::platform::gdi
