@@ -162,14 +162,19 @@ TEST_F(PrintBounds, TheCeilingCancelsTheJobWithTheSourcesMessageOnce) {
 
 // A large result of a server that sends it as fast as it can: the deadline
 // holds while the rows arrive, not only while the client waits for one.
+// The rows read until the deadline are a part of the result and must not
+// print as the whole of it. The result (10 GB) is far more than a server
+// sends in the 3 s, and the ceiling (3 GB) above what it sends in them: a
+// client that missed its deadline is stopped by the ceiling, with the
+// ceiling's message, rather than printing millions of labels.
 TEST_F(PrintBounds, TheMariaDbDeadlineHoldsWhileALargeResultArrives) {
   const auto def =
       mariaDbStore(labelFolder(),
-                   "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n+1 FROM r WHERE n < 1000) "
+                   "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n+1 FROM r WHERE n < 3163) "
                    "SELECT a.n, REPEAT('x', 1000) FROM r a, r b");
   if (!def) GTEST_SKIP() << "no test MariaDB server (test.sh starts one)";
   ASSERT_TRUE(program.setting("Database", "QueryTimeout", "3"));
-  ASSERT_TRUE(program.setting("Database", "QueryResultLimit", "100000"));
+  ASSERT_TRUE(program.setting("Database", "QueryResultLimit", "3000"));
   const ProgramRun run = program.printMode(save(boundToSource(*def, 1), labelFolder() / "wide.qbx"), {},
                                            std::chrono::seconds(90));
   ASSERT_NE(run.exitCode, -1) << "still running after 90 s with a deadline of 3 s";

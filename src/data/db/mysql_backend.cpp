@@ -118,6 +118,14 @@ Fetched fetchRows(MYSQL* connection, std::string_view statement, QueryBudget& bu
     }
     rows->addRow(std::move(values));
   }
+  // The watch's cancel at the deadline can end the rows as if the result
+  // were whole (no error on the connection): rows read until then are only
+  // a part of the result, and a run must not print them as the whole.
+  if (budget.expired() && mysql_errno(connection) == 0) {
+    fetched.error = budget.refusal();
+    fetched.connectionLost = true;
+    return fetched;
+  }
   if (const unsigned int code = mysql_errno(connection); code != 0) {
     // The client takes no packet over the result's ceiling, and reports
     // one as a lost connection.
