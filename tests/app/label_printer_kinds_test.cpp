@@ -4,7 +4,8 @@
 // printers (CUPS's IPP Everywhere printer, added with `lpadmin -m
 // everywhere`) taking PWG raster and Apple raster (URF), CUPS's DYMO driver,
 // which takes its own label sizes only, and CUPS's ZPL driver at 300 x 600
-// dpi and at 406 dpi. What reaches each printer is read back dot by dot:
+// dpi and at 406 dpi, and a class of two ZPL printers (a job goes to
+// whichever is free). What reaches each printer is read back dot by dot:
 // every symbol decodes, its narrow bars and spaces are within a dot of
 // their width (exactly their dots under the pixel driver), and the page is
 // the label's size.
@@ -50,11 +51,14 @@ struct KindQueue {
   int designDpi;
   const char* paper;  // the driver's own paper of the label's size
 };
+// clang-format off
 constexpr KindQueue kQueues[] = {{"IppPwg203", 203, ""},
                                  {"IppUrf203", 203, ""},
                                  {"Dymo300", 300, "w162h288"},
                                  {"Zpl300x600", 300, ""},
-                                 {"Zpl406", 400, ""}};
+                                 {"Zpl406", 400, ""},
+                                 {"ZplClass203", 203, ""}};
+// clang-format on
 
 struct KindLabel {
   float mils;
@@ -259,6 +263,25 @@ TEST_F(LabelPrinterKindsTest, APageNoPaperOfThePrinterHoldsIsNotSentAndPrintSays
     EXPECT_NE(said.find(row.reason), std::string::npos) << said;
     EXPECT_TRUE(qb::test::deviceUntouched(queue));
   }
+}
+
+// A class whose printers print the page at other dots (one at 203, one at
+// 300 dpi): the raster is written once, for whichever printer is free, and
+// would print at another size on the other, so nothing is sent and
+// `-Print` says why.
+TEST_F(LabelPrinterKindsTest, AClassOfPrintersOfOtherDotsIsNotSentAndPrintSaysWhy) {
+  const LabelQueue queue = qb::test::otherLabelQueue("ZplMixed");
+  if (queue.name.empty()) GTEST_SKIP() << "no class ZplMixed: the private cupsd did not make it";
+  const document::LabelDocument doc = ptest::symbolPairLabel({10, false, 0, 57.15f, 101.6f});
+  const qb::apptest::ProgramRun run = printingTo(queue.name)->printMode(saved(doc, "mixed.qbx"));
+  EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit);
+  EXPECT_NE(
+      run.standardError.toStdString().find(
+          "the printers of the class \"ZplMixed\" print the page differently (ZplMixedPrinter1: 203 dpi, "
+          "457 x 812 dots; ZplMixedPrinter2: 300 dpi, 675 x 1200 dots): print to one of them"),
+      std::string::npos)
+      << run.standardError.toStdString();
+  EXPECT_TRUE(qb::test::deviceUntouched(queue));
 }
 
 // The designer's own 打印 with a driverless label printer as the default

@@ -13,7 +13,10 @@
 #    tests of its own);
 #  - CUPS's ZPL driver at 300 x 600 dpi and at 406 dpi, one whose only
 #    paper is a page of 5000 x 5000 pt and one at 600 dpi for pages a metre
-#    wide (label-printers.drv, compiled with ppdc).
+#    wide (label-printers.drv, compiled with ppdc);
+#  - classes of CUPS's ZPL driver: two printers at 203 dpi, and one at 203
+#    and one at 300 dpi, each class's printers writing into a folder of the
+#    class's.
 # Exported: QB_TEST_OTHER_LABEL_PRINTERS, "queue:dpi:device" for each
 # (dpi "300x600" across and down). What cannot be made is left out, said,
 # and its tests skip.
@@ -32,13 +35,9 @@ qb_other_printers_stop() {
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
-  # The processes started here, ended by their ids when cups.sh stops. The
-# functions that start them run in this shell (never in a command
-# substitution, whose subshell would keep the ids to itself): they hand
-# back what they made in the variables below.
-qb_other_printers_pids=""
-qb_system_bus=""
-qb_printed_folder=""
+  qb_other_printers_pids=""
+  qb_system_bus=""
+  qb_printed_folder=""
 }
 
 # ippeveprinter's attributes of a 203-dpi label printer: 4-inch head, rolls
@@ -105,6 +104,22 @@ qb_add_driverless_printer() {
   qb_printed_folder="$dir/printed"
 }
 
+# A class of CUPS's ZPL driver at each of `resolutions` ($2, "203 203"),
+# named $1, each printer of it writing into a file of the class's folder:
+# "class:dpi:folder" in qb_class_entry (dpi the first printer's).
+qb_add_label_class() {
+  local class=$1 dpi folder=$QB_CUPS_DIR/classes/$1 n=0
+  mkdir -p "$folder" && chmod 0777 "$folder" || return 1
+  for dpi in $2; do
+    n=$((n + 1))
+    lpadmin -p "${class}Printer$n" -E -v "file:$folder/$n.dots" -m drv:///sample.drv/zebra.ppd -o "Resolution=${dpi}dpi" \
+      >/dev/null 2>&1 </dev/null || return 1
+    lpadmin -p "${class}Printer$n" -c "$class" >/dev/null 2>&1 </dev/null || return 1
+  done
+  cupsenable "$class" && cupsaccept "$class" || return 1
+  qb_class_entry="$class:${2%% *}:$folder"
+}
+
 qb_add_other_label_printers() {
   local list="" raster name ppd made dpi file
   if command -v ippeveprinter >/dev/null 2>&1 && qb_private_system_bus "$QB_CUPS_DIR"; then
@@ -119,6 +134,13 @@ qb_add_other_label_printers() {
   else
     echo "cups: ippeveprinter (cups-ipp-utils) or dbus-daemon not installed; the driverless printers' tests will skip"
   fi
+  for made in "ZplClass203:203 203" "ZplMixed:203 300"; do
+    if qb_add_label_class "${made%%:*}" "${made#*:}"; then
+      list="$list $qb_class_entry"
+    else
+      echo "cups: the class ${made%%:*} could not be added; its tests will skip"
+    fi
+  done
   if lpadmin -p Dymo300 -E -v "file:$QB_CUPS_DIR/dots/Dymo300.dots" -m drv:///sample.drv/dymo.ppd \
       -o Resolution=300dpi >/dev/null 2>&1 </dev/null; then
     list="$list Dymo300:300:$QB_CUPS_DIR/dots/Dymo300.dots"

@@ -46,6 +46,7 @@ struct CupsQueue {
   // The raster its printer takes, when it takes raster pages only: its
   // pages are best drawn as its dots.
   QueueRaster raster = QueueRaster::None;
+  bool operator==(const CupsRasterFormat&) const = default;
 };
 
 // How a call of the module ended its waits on the print server.

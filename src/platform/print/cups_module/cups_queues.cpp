@@ -1,12 +1,14 @@
 // The printers module's queues: every CUPS destination libcups lists, each
 // with its resolutions and papers from its PPD as marked with the user's
-// options, else from its IPP attributes, and the default one.
+// options (a class's from its printers' PPDs), else from its IPP
+// attributes, and the default one.
 
 #include <cups/cups.h>
 
 #include <string_view>
 
 #include "platform/print/cups_module.h"
+#include "platform/print/cups_module/destination_ppds.h"
 #include "platform/print/cups_module/queue_ppd.h"
 #include "platform/print/cups_module/server_connection.h"
 
@@ -15,6 +17,7 @@ namespace {
 using qb::platform::gdi::CupsMedia;
 using qb::platform::gdi::CupsOptions;
 using qb::platform::gdi::CupsQueue;
+using qb::platform::gdi::PrinterPpd;
 using qb::platform::gdi::QueuePpd;
 using qb::platform::gdi::QueueRaster;
 using qb::platform::gdi::ServerConnection;
@@ -91,10 +94,16 @@ CupsQueue queueOf(cups_dest_t& dest, ServerConnection& server) {
   queue.name = dest.name;
   CupsOptions options;
   options.addMissingFrom(dest);
-  if (const std::unique_ptr<QueuePpd> ppd = QueuePpd::open(queue.name, options, server.http()))
-    describeFromPpd(queue, *ppd, options);
-  else
+  const std::vector<PrinterPpd> ppds = qb::platform::gdi::destinationPpds(dest, options, server);
+  if (ppds.empty()) {
     describeFromIpp(queue, dest, server);
+  } else {
+    // A class as its first printer, taking raster only when every printer
+    // of it does (whether they take the same dots is the job's question).
+    describeFromPpd(queue, *ppds.front().ppd, options);
+    for (const PrinterPpd& printer : ppds)
+      if (printer.ppd->rasterInput() == QueueRaster::None) queue.raster = QueueRaster::None;
+  }
   if (queue.resolutions.empty() && queue.defaultDpi > 0) queue.resolutions = {queue.defaultDpi};
   if (queue.defaultMedia.name.empty() && !queue.media.empty()) queue.defaultMedia = queue.media.front();
   return queue;

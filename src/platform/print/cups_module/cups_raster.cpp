@@ -15,8 +15,11 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/print/cups_module.h"
+#include "platform/print/cups_module/destination_ppds.h"
 #include "platform/print/cups_module/job_options.h"
 #include "platform/print/cups_module/queue_ppd.h"
 #include "platform/print/cups_module/server_connection.h"
@@ -37,6 +40,8 @@ using qb::platform::gdi::CupsOptions;
 using qb::platform::gdi::CupsPixels;
 using qb::platform::gdi::CupsRasterFile;
 using qb::platform::gdi::CupsRasterFormat;
+using qb::platform::gdi::PrinterPpd;
+using qb::platform::gdi::QueuePpd;
 using qb::platform::gdi::QueueRaster;
 
 // A page of more bytes than this is none the program prints: it is drawn
@@ -142,32 +147,74 @@ const char* refusalOf(const CupsRasterFormat& format, const cups_page_header2_t&
   return nullptr;
 }
 
+// The page header of one printer's PPD for the job, laid out in the
+// raster it takes.
+bool pageHeaderOf(const QueuePpd& ppd, const CupsOptions& options, QueueRaster raster,
+                  cups_page_header2_t& header, std::string& error) {
+  if (!ppd.pageHeader(options, header)) {
+    error = cupsRasterErrorString();
+    return false;
+  }
+  if (raster != QueueRaster::Cups) wholePageHeader(header);
+  return true;
+}
+
+std::string dotsText(const CupsRasterFormat& f) {
+  return std::to_string(f.dpiX) + (f.dpiX == f.dpiY ? "" : " x " + std::to_string(f.dpiY)) + " dpi, " +
+         std::to_string(f.width) + " x " + std::to_string(f.height) + " dots";
+}
+
+// Whether every printer of a class gets the job's page as the first does:
+// its raster is written once, for whichever printer CUPS hands it to, and a
+// printer of other dots would print it at another size. False with `error`
+// naming the printers that differ.
+bool sameDots(const char* destination, const std::vector<PrinterPpd>& ppds, const CupsOptions& options,
+              const CupsRasterFormat& first, std::string& error) {
+  for (size_t i = 1; i < ppds.size(); ++i) {
+    const QueueRaster raster = ppds[i].ppd->rasterInput();
+    cups_page_header2_t header{};
+    std::string other;
+    if (raster != first.raster)
+      other = "another raster";
+    else if (!pageHeaderOf(*ppds[i].ppd, options, raster, header, other))
+      other = "no page: " + other;
+    else if (formatOf(header, raster) != first)
+      other = dotsText(formatOf(header, raster));
+    if (!other.empty()) {
+      error = "the printers of the class \"" + std::string(destination) + "\" print the page differently (" +
+              ppds.front().printer + ": " + dotsText(first) + "; " + ppds[i].printer + ": " + other +
+              "): print to one of them";
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 extern "C" CupsRasterFile* qb_cups_raster_open(const qb::platform::gdi::CupsSubmission& job, int fd,
                                                CupsRasterFormat& format, std::string& error) {
   qb::platform::gdi::CupsWait ownWait;
   qb::platform::gdi::ServerConnection server(job.wait != nullptr ? *job.wait : ownWait);
+  const cups_dest_t* dest = server.destination(job.queue);
   CupsOptions options;
-  addJobOptions(job, server.destination(job.queue), options);
-  const std::unique_ptr<qb::platform::gdi::QueuePpd> ppd =
-      qb::platform::gdi::QueuePpd::open(job.queue, options, server.http());
-  const QueueRaster raster = ppd ? ppd->rasterInput() : QueueRaster::None;
+  addJobOptions(job, dest, options);
+  const std::vector<PrinterPpd> ppds = dest != nullptr
+                                           ? qb::platform::gdi::destinationPpds(*dest, options, server)
+                                           : std::vector<PrinterPpd>{};
+  const QueueRaster raster = ppds.empty() ? QueueRaster::None : ppds.front().ppd->rasterInput();
   if (raster == QueueRaster::None) {
     error = server.serverFailed() ? "the print server did not answer" : "the queue takes no raster pages";
     return nullptr;
   }
   auto file = std::make_unique<CupsRasterFile>();
-  if (!ppd->pageHeader(options, file->header)) {
-    error = cupsRasterErrorString();
-    return nullptr;
-  }
-  if (raster != QueueRaster::Cups) wholePageHeader(file->header);
+  if (!pageHeaderOf(*ppds.front().ppd, options, raster, file->header, error)) return nullptr;
   format = formatOf(file->header, raster);
   if (const char* refusal = refusalOf(format, file->header)) {
     error = refusal;
     return nullptr;
   }
+  if (!sameDots(dest->name, ppds, options, format, error)) return nullptr;
   file->raster = cupsRasterOpen(fd, writeMode(raster));
   if (file->raster == nullptr) {
     error = cupsRasterErrorString();
