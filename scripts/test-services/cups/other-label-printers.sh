@@ -7,6 +7,9 @@
 #    way current CUPS and the desktops add a network printer (lpadmin -m
 #    everywhere). ippeveprinter needs a D-Bus system bus for its Avahi client
 #    even with its advertising off: it gets a private one, with no Avahi on it;
+#  - driverless printers for the tests of what becomes of a job CUPS has
+#    accepted: one that refuses a label of a size it does not list, one
+#    that takes seconds over each job and one that is gone;
 #  - CUPS's DYMO driver (fixed label sizes only), its default paper left;
 #  - CUPS's ZPL driver at 203 dpi once more, for the one test that fills
 #    the disk under a job (tests print side by side: each queue has its
@@ -16,7 +19,8 @@
 #    wide (label-printers.drv, compiled with ppdc);
 #  - classes of CUPS's ZPL driver: two printers at 203 dpi, and one at 203
 #    and one at 300 dpi, each class's printers writing into a folder of the
-#    class's.
+#    class's;
+#  - CUPS's ZPL driver stopped by its user ("the roll is out").
 # Exported: QB_TEST_OTHER_LABEL_PRINTERS, "queue:dpi:device" for each
 # (dpi "300x600" across and down). What cannot be made is left out, said,
 # and its tests skip.
@@ -28,6 +32,7 @@
 qb_other_printers_pids=""
 qb_system_bus=""
 qb_printed_folder=""
+qb_last_printer_pid=""
 
 qb_other_printers_stop() {
   local pid
@@ -86,22 +91,45 @@ qb_private_system_bus() {
   return 1
 }
 
-# One driverless printer on a free port, added as queue $1; its folder of
-# printed jobs in qb_printed_folder.
+# One driverless printer on a free port, added as queue $1 taking raster
+# $2; its folder of printed jobs in qb_printed_folder. Optional: $3 the
+# program that prints each job (ippeveprinter -c; /bin/cat: as it came),
+# $4 a pattern of attribute lines the printer lacks.
 qb_add_driverless_printer() {
-  local name=$1 raster=$2 dir=$QB_CUPS_DIR/driverless/$1 port i
+  local name=$1 raster=$2 command=${3:-/bin/cat} lacks=${4:-} dir=$QB_CUPS_DIR/driverless/$1 port i
   port=$(qb_cups_free_port) || return 1
   mkdir -p "$dir/spool" "$dir/printed"
-  qb_ipp_label_attributes "$raster" >"$dir/attributes.conf"
+  qb_ipp_label_attributes "$raster" | grep -v -e "${lacks:-^\$}" >"$dir/attributes.conf"
   DBUS_SYSTEM_BUS_ADDRESS=$qb_system_bus ippeveprinter -r off -p "$port" -a "$dir/attributes.conf" \
-    -d "$dir/spool" -c /bin/cat -D "file://$dir/printed" "$name" </dev/null >"$dir/ippeveprinter.log" 2>&1 &
+    -d "$dir/spool" -c "$command" -D "file://$dir/printed" "$name" </dev/null >"$dir/ippeveprinter.log" 2>&1 &
   qb_other_printers_pids="$qb_other_printers_pids $!"
+  qb_last_printer_pid=$!
   for i in $(seq 1 50); do
     (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
     sleep 0.1
   done
   lpadmin -p "$name" -E -v "ipp://127.0.0.1:$port/ipp/print" -m everywhere >/dev/null 2>&1 </dev/null || return 1
   qb_printed_folder="$dir/printed"
+}
+
+# The driverless printers of the job-state tests, each "queue:dpi:folder"
+# in qb_job_state_printers: one that refuses a label of a size it does not
+# list (its attributes say no media-size-supported, as some printers'
+# do), one that takes seconds over each job, and one that is gone (its
+# printer ended once the queue was made).
+qb_add_job_state_printers() {
+  local slow=$QB_CUPS_DIR/driverless/slow-print
+  qb_job_state_printers=""
+  printf '#!/bin/sh\nsleep 6\nexec cat "$1"\n' >"$slow" && chmod +x "$slow" || return 1
+  qb_add_driverless_printer IppNoSize203 pwg /bin/cat media-size-supported &&
+    qb_job_state_printers="$qb_job_state_printers IppNoSize203:203:$qb_printed_folder"
+  qb_add_driverless_printer IppSlow203 pwg "$slow" &&
+    qb_job_state_printers="$qb_job_state_printers IppSlow203:203:$qb_printed_folder"
+  if qb_add_driverless_printer IppGone203 pwg; then
+    kill "$qb_last_printer_pid" 2>/dev/null
+    wait "$qb_last_printer_pid" 2>/dev/null
+    qb_job_state_printers="$qb_job_state_printers IppGone203:203:$qb_printed_folder"
+  fi
 }
 
 # A class of CUPS's ZPL driver at each of `resolutions` ($2, "203 203"),
@@ -131,6 +159,8 @@ qb_add_other_label_printers() {
         echo "cups: the driverless printer $name could not be added; its tests will skip"
       fi
     done
+    qb_add_job_state_printers
+    list="$list$qb_job_state_printers"
   else
     echo "cups: ippeveprinter (cups-ipp-utils) or dbus-daemon not installed; the driverless printers' tests will skip"
   fi
@@ -141,6 +171,11 @@ qb_add_other_label_printers() {
       echo "cups: the class ${made%%:*} could not be added; its tests will skip"
     fi
   done
+  # A label printer stopped by its user, its reason given.
+  if lpadmin -p ZplStopped203 -E -v "file:$QB_CUPS_DIR/dots/ZplStopped203.dots" -m drv:///sample.drv/zebra.ppd \
+      -o Resolution=203dpi >/dev/null 2>&1 </dev/null && cupsdisable -r "the roll is out" ZplStopped203; then
+    list="$list ZplStopped203:203:$QB_CUPS_DIR/dots/ZplStopped203.dots"
+  fi
   if lpadmin -p Dymo300 -E -v "file:$QB_CUPS_DIR/dots/Dymo300.dots" -m drv:///sample.drv/dymo.ppd \
       -o Resolution=300dpi >/dev/null 2>&1 </dev/null; then
     list="$list Dymo300:300:$QB_CUPS_DIR/dots/Dymo300.dots"

@@ -46,7 +46,6 @@ struct CupsQueue {
   // The raster its printer takes, when it takes raster pages only: its
   // pages are best drawn as its dots.
   QueueRaster raster = QueueRaster::None;
-  bool operator==(const CupsRasterFormat&) const = default;
 };
 
 // How a call of the module ended its waits on the print server.
@@ -119,6 +118,7 @@ struct CupsRasterFormat {
   int pageWidth = 0;
   int pageHeight = 0;
   QueueRaster raster = QueueRaster::None;
+  bool operator==(const CupsRasterFormat&) const = default;
 };
 
 // A raster file being written; owned by the module.
@@ -131,9 +131,10 @@ struct CupsRasterFile;
 extern "C" void qb_cups_queues(std::vector<qb::platform::gdi::CupsQueue>& queues,
                                qb::platform::gdi::CupsWait& wait);
 // Hands the file to the queue, with the user's own options for the queue
-// (lpoptions) under the job's; false with `error` (the client's words,
-// UTF-8) when the queue refuses it or the server does not take it (the
-// job's wait then says how).
+// (lpoptions) under the job's, and follows the job until its printer has
+// taken it; false with `error` (why, in the client's and the printer's
+// words, UTF-8) when the queue refuses it, its printer does not take it or
+// the server does not answer (the job's wait then says how).
 extern "C" bool qb_cups_submit(const qb::platform::gdi::CupsSubmission& job, std::string& error);
 
 // The page header the queue's printer would get for the job (its paper and
