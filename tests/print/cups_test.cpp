@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QStringList>
+#include <QFileInfo>
+#include <QString>
+#include <QTemporaryDir>
 #include <QThread>
 #include <cerrno>
 #include <chrono>
@@ -15,7 +17,10 @@
 #include <thread>
 
 #include "barcode/linear/check_digits.h"
+#include "file/label_file_reader.h"
+#include "file/label_file_writer.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/print/paper_fit.h"
 #include "platform/print/print_job.h"
 #include "platform/print/printer.h"
@@ -44,26 +49,36 @@ std::optional<CupsQueue> testQueue() {
   return CupsQueue{printer, out};
 }
 
-// The PDF files of the folder.
-QStringList pdfsIn(const std::string& folder) {
-  return QDir(QString::fromStdString(folder)).entryList({"*.pdf"}, QDir::Files);
+// The label saved as `name` in `folder` and opened from that file, as a
+// user prints a label: its job is named after the file.
+document::LabelDocument openedFromFile(document::LabelDocument doc, const QTemporaryDir& folder,
+                                       const std::string& name) {
+  std::string path = platform::fromNativePath(folder.filePath(QString::fromStdString(name)).toStdString());
+  document::LabelDocument opened;
+  if (!file::saveLabelFile(path, doc) || !file::openLabelFile(path, opened, {}).opened) return {};
+  return opened;
 }
 
-// The first PDF of the folder that is not among `before`, once pdfinfo can
-// read it whole (other tests print into the same queue).
-std::string waitForNewPdf(const std::string& folder, const QStringList& before) {
+// The PDF cups-pdf made of the job named `title` (a label file's path),
+// once pdfinfo can read it whole; empty when none came within half a
+// minute. cups-pdf names the file after the job: the path's separators as
+// '_', its extension cut, 64 characters at most, maybe the job's number
+// after; other tests print into the same queue at the same time.
+std::string waitForJobPdf(const std::string& folder, const std::string& title) {
+  QString stem = QFileInfo(QString::fromStdString(title)).path() + "/" +
+                 QFileInfo(QString::fromStdString(title)).completeBaseName();
+  while (stem.startsWith('/')) stem.remove(0, 1);
+  stem = stem.replace('/', '_').left(64);
   for (int i = 0; i < 120; ++i) {
-    for (const QString& name : pdfsIn(folder)) {
+    for (const QString& name :
+         QDir(QString::fromStdString(folder)).entryList({stem + "*.pdf"}, QDir::Files)) {
       const std::string path = folder + "/" + name.toStdString();
-      if (!before.contains(name) && test::pdfInfo(path).pages > 0) return path;
+      if (test::pdfInfo(path).pages > 0) return path;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
   }
   return {};
 }
-
-// The first PDF of the folder once pdfinfo can read it whole.
-std::string waitForPdf(const std::string& folder) { return waitForNewPdf(folder, {}); }
 
 // The label printed with the temporary folder (TMPDIR, where a job's spool
 // file is made) on `disk`.
@@ -101,7 +116,9 @@ TEST(PrintCups, QueueIsListedWithItsResolution) {
 TEST(PrintCups, LabelsPrintedThroughCupsPdfDecode) {
   const auto queue = testQueue();
   SKIP_WITHOUT_CUPS(queue);
-  document::LabelDocument doc = test::sampleSheetLabel(4);
+  const QTemporaryDir folder;
+  document::LabelDocument doc = openedFromFile(test::sampleSheetLabel(4), folder, "four-labels.qbx");
+  ASSERT_FALSE(doc.currentFilePath.empty());
   PrintCommandOptions options;
   options.printerName = queue->printer;
   render::DesignContext design{doc};
@@ -109,7 +126,7 @@ TEST(PrintCups, LabelsPrintedThroughCupsPdfDecode) {
   const PrintCommandResult result = runPrintCommand(run, design, options);
   ASSERT_TRUE(result.printed) << result.job.error;
   EXPECT_TRUE(result.pdfFile.empty());
-  const std::string pdf = waitForPdf(queue->out);
+  const std::string pdf = waitForJobPdf(queue->out, doc.currentFilePath);
   ASSERT_FALSE(pdf.empty()) << "cups-pdf wrote no PDF into " << queue->out;
   const test::PdfInfo info = test::pdfInfo(pdf);
   EXPECT_EQ(info.pages, 1);
@@ -255,14 +272,16 @@ TEST(PrintCups, TheTextOfATrueTypeFaceSurvivesTheFilters) {
   document::LayerEntry text = test::textObject(platform::gbk(words), 300, 3000, 5700, 3700);
   text.object.text().font.face = platform::gbk("Arial");
   doc.objectList.push_back(text);
-  const QStringList before = pdfsIn(queue->out);
+  const QTemporaryDir folder;
+  doc = openedFromFile(doc, folder, "truetype-text.qbx");
+  ASSERT_FALSE(doc.currentFilePath.empty());
   PrintCommandOptions options;
   options.printerName = queue->printer;
   render::DesignContext design{doc};
   PrintRun run;
   const PrintCommandResult result = runPrintCommand(run, design, options);
   ASSERT_TRUE(result.printed) << result.job.error;
-  const std::string pdf = waitForNewPdf(queue->out, before);
+  const std::string pdf = waitForJobPdf(queue->out, doc.currentFilePath);
   ASSERT_FALSE(pdf.empty()) << "cups-pdf wrote no PDF into " << queue->out;
   EXPECT_NE(test::pageText(pdf, 1).find(words), std::string::npos) << test::pageText(pdf, 1);
 }
