@@ -10,8 +10,10 @@
 # Measured for each: the time until the job is in the queue (the whole
 # `quilbar -Print` run, which ends once CUPS has the job), its CPU and peak
 # memory, and the job's size as CUPS keeps it (its spool file) with the
-# file's kind. The queue holds its jobs (cupsdisable) while they are
-# measured: the driver's own time is CUPS's, not the program's. Then the
+# file's kind. The queue holds its jobs (its job-hold-until-default) while
+# they are measured: the driver's own time is CUPS's, not the program's (a
+# stopped queue would not do: a job on one is not printed, and -Print says
+# so). Then the
 # queue prints, and the same job is timed until the whole of it has reached
 # the printer's device (a file, or the driverless printer's file of the
 # job): what CUPS's own filters cost on top of the program's output.
@@ -117,12 +119,12 @@ columns=(after)
 benchQueue() {
   local c i
   for c in "${columns[@]}"; do : > "$work/$c.txt"; : > "$work/$c-printed.txt"; done
-  cupsdisable "$queue"
+  lpadmin -p "$queue" -o job-hold-until-default=indefinite
   for ((i = 0; i < runs; i++)); do
     [ -n "$before" ] && printRun "$before" "$work/before.txt"
     printRun "$build/bin/quilbar" "$work/after.txt"
   done
-  cupsenable "$queue"
+  lpadmin -p "$queue" -o job-hold-until-default=no-hold
   for ((i = 0; i < runs; i++)); do
     [ -n "$before" ] && printedRun "$before" "$work/before-printed.txt"
     printedRun "$build/bin/quilbar" "$work/after-printed.txt"
