@@ -183,6 +183,35 @@ TEST_F(LabelPrinterKindsTest, EverySymbolPrintsItsDotsOnEveryKindOfLabelPrinter)
     for (const std::string& failure : queueFailures) ADD_FAILURE() << failure;
 }
 
+// A label of a paper the driverless printer lists goes out under the name
+// CUPS gives that paper of the queue's PPD (the name CUPS's own filters
+// write for the printer), a label of another size under its dimensions'
+// custom name.
+TEST_F(LabelPrinterKindsTest, ThePwgRasterNamesThePaperAsTheQueuesPpdDoes) {
+  struct Row {
+    int line;
+    float width, height;  // the label, mm
+    const char* name;
+  };
+  const Row rows[] = {{__LINE__, 100, 50, "om_100x50mm_100x50mm"},
+                      {__LINE__, 101.6f, 152.4f, "oe_4x6in_4x6in"},
+                      {__LINE__, 50.8f, 25.4f, "oe_2x1in_2x1in"},
+                      {__LINE__, 57.15f, 101.6f, "custom_57.1x101.6mm_57.1x101.6mm"}};
+  const LabelQueue queue = qb::test::otherLabelQueue("IppPwg203");
+  const auto program = printingTo(queue.name);
+  for (const Row& row : rows) {
+    SCOPED_TRACE("line " + std::to_string(row.line));
+    // The pair's symbols fit the larger labels only: the paper is the point.
+    document::LabelDocument doc = ptest::symbolPairLabel({10, false, 0, row.width, row.height});
+    doc.objectList.clear();
+    const qb::apptest::ProgramRun run = program->printMode(saved(doc, "paper-name.qbx"));
+    ASSERT_EQ(run.exitCode, qb::print::kPrintedExit) << run.standardError.toStdString();
+    const qb::test::PrintedDots dots = qb::test::readLabelPrinterOutput(qb::test::takeDeviceOutput(queue));
+    ASSERT_EQ(dots.labels.size(), 1u) << dots.error;
+    EXPECT_EQ(dots.pageSizeName, row.name);
+  }
+}
+
 // A label across the roll (横向) on a printer of 300 dots across its head
 // and 600 down the feed: the label is turned onto the paper, each of its
 // axes drawn at the printer's dots along the paper's axis it lies on, and

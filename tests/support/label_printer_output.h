@@ -26,6 +26,9 @@ struct PrintedDots {
   // The length of the label's page in dots as the driver set it (a DYMO's
   // ESC L); 0 when the language tells none.
   int pageLength = 0;
+  // The name a raster gives its paper (a PWG raster's PageSizeName); empty
+  // when it gives none.
+  std::string pageSizeName{};
 };
 
 PrintedDots readLabelPrinterOutput(const std::string& bytes);

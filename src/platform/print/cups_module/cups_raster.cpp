@@ -98,8 +98,15 @@ void wholePageHeader(cups_page_header2_t& h) {
   h.cupsInteger[5] = width;
   h.cupsInteger[6] = height;
   h.cupsInteger[14] = h.cupsInteger[15] = 0;  // no vendor data
-  const pwg_media_t* media = pwgMediaForSize(static_cast<int>(2540.0 * h.cupsPageSize[0] / 72.0),
-                                             static_cast<int>(2540.0 * h.cupsPageSize[1] / 72.0));
+  // The paper's name as CUPS maps the PPD's own size to PWG's (its
+  // rastertopwg writes that name): the PWG media the size's name stands for
+  // ("100x50mm.Borderless" is om_100x50mm_100x50mm, "4x6.Borderless"
+  // oe_4x6in_4x6in); a custom size by its dimensions, to the nearest
+  // hundredth of a millimetre.
+  const pwg_media_t* media = h.cupsPageSizeName[0] != '\0' ? pwgMediaForPPD(h.cupsPageSizeName) : nullptr;
+  if (media == nullptr)
+    media = pwgMediaForSize(static_cast<int>(std::lround(2540.0 * h.cupsPageSize[0] / 72.0)),
+                            static_cast<int>(std::lround(2540.0 * h.cupsPageSize[1] / 72.0)));
   std::strncpy(h.cupsPageSizeName, media != nullptr && media->pwg != nullptr ? media->pwg : "",
                sizeof h.cupsPageSizeName - 1);
 }
