@@ -80,8 +80,10 @@ rss_after_mb() {
 # the pages they touch count as resident: a label naming a dozen faces
 # (CJK fonts are tens of megabytes) grows the program by more than the
 # allocator's margin without holding more of its input. They get a margin
-# that holds the installed fonts' pages.
+# that holds the installed fonts' pages. Reading a label measures texts of
+# its older layouts, and the shaping step maps the faces it shapes with.
 declare -A program_margin_mb=(
+  [file_qbx_reader]=256
   [render_label_draw]=256
   [render_template_preview]=256
   [file_header_reader]=256

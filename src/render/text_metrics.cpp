@@ -174,7 +174,7 @@ int32_t spacedWidthOn(const DeviceContext& dc, std::string_view text, double gap
   const std::vector<TextCluster> clusters = dc.textClusters(text);
   int32_t total = 0;
   for (size_t i = 0; i < clusters.size(); ++i)
-    total = truncToInt(total + clusters[i].extent + (i + 1 < clusters.size() ? gap : 0.0));
+    total = truncToInt(double(total) + clusters[i].extent + (i + 1 < clusters.size() ? gap : 0.0));
   if (italic) total = truncToInt(total + dc.textExtent("A").cx / 3.0);
   return total;
 }

@@ -375,15 +375,23 @@ std::shared_ptr<const ShapedText> shapeNow(const DeviceFont& font, const QString
     }
   }
   for (const ShapedCluster& c : out->clusters) out->width += c.advance;
+  // Kept for the labels that follow: no room beyond what it holds.
+  out->clusters.shrink_to_fit();
+  out->glyphs.shrink_to_fit();
   return out;
 }
 
 // Text printed on every label is shaped once: the last texts of each font.
+// What it keeps is bounded by the code units of its texts (each costs a
+// cluster and a glyph or more, some 60 bytes), not by their number alone:
+// 4096 texts of 1024 units each would hold some 300 MB.
 struct ShapedMemo {
   std::mutex lock;
   std::unordered_map<uint64_t, std::unordered_map<QString, std::shared_ptr<const ShapedText>>> byFont;
   size_t entries = 0;
+  qsizetype units = 0;
   static constexpr size_t kMostEntries = 4096;
+  static constexpr qsizetype kMostUnits = 64 * 1024;
   static constexpr qsizetype kLongestKept = 1024;
 };
 
@@ -443,11 +451,15 @@ std::shared_ptr<const ShapedText> shapeText(const DeviceFont& font, const QStrin
   // A long text (a paragraph, a field of a megabyte) is not kept.
   if (text.size() > ShapedMemo::kLongestKept) return shaped;
   const std::lock_guard<std::mutex> held(memo->lock);
-  if (memo->entries >= ShapedMemo::kMostEntries) {
+  if (memo->entries >= ShapedMemo::kMostEntries || memo->units + text.size() > ShapedMemo::kMostUnits) {
     memo->byFont.clear();
     memo->entries = 0;
+    memo->units = 0;
   }
-  if (memo->byFont[font.serial()].emplace(text, shaped).second) ++memo->entries;
+  if (memo->byFont[font.serial()].emplace(text, shaped).second) {
+    ++memo->entries;
+    memo->units += text.size();
+  }
   return shaped;
 }
 
