@@ -3,21 +3,28 @@
 # EAN-13 and a QR Code from one line of a CSV file; bench_user_job writes
 # the files) printed with `quilbar -Print` to a 203-dpi label printer: the
 # ZPL queue of the private cupsd that scripts/test-services/cups.sh starts
-# (CUPS's own ZPL driver, a file: device). Measured: the time until the job
-# is in the queue (the whole `quilbar -Print` run, which ends once CUPS has
-# the job), its CPU and peak memory, and the job's size as CUPS keeps it
-# (its spool file) with the file's kind. The queue holds its jobs
-# (cupsdisable) while they are measured: the driver's own time is CUPS's,
-# not the program's. Then the queue prints, and the same job is timed
-# until the driver has written the whole of it to the printer's device
-# (a file): what CUPS's own filters cost on top of the program's output.
+# (CUPS's own ZPL driver, a file: device); then the same labels one a page
+# (打印设置 → 标签打印机) to its driverless 203-dpi label printer taking
+# PWG raster (CUPS's IPP Everywhere printer, ippeveprinter, added with
+# lpadmin -m everywhere), which writes each job it prints into a folder.
+# Measured for each: the time until the job is in the queue (the whole
+# `quilbar -Print` run, which ends once CUPS has the job), its CPU and peak
+# memory, and the job's size as CUPS keeps it (its spool file) with the
+# file's kind. The queue holds its jobs (its job-hold-until-default) while
+# they are measured: the driver's own time is CUPS's, not the program's (a
+# stopped queue would not do: a job on one is not printed, and -Print says
+# so). Then the
+# queue prints, and the same job is timed until the whole of it has reached
+# the printer's device (a file, or the driverless printer's file of the
+# job): what CUPS's own filters cost on top of the program's output.
 #
 #   bench/label_printer_job.sh [COUNT] [RUNS]     (default 1000 labels, 5 runs)
 #
 # QB_QUILBAR names an earlier build of quilbar (a copy of build/bin kept
 # aside, its quilbar-printers.so beside it): it prints the same job, in
 # turn with this build, in a column of its own ("before"). Needs what
-# ./test.sh needs for its CUPS (root, cupsd, lpadmin, cups-pdf).
+# ./test.sh needs for its CUPS (root, cupsd, lpadmin, cups-pdf, and for
+# the driverless printer cups-ipp-utils and dbus-daemon).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="${QB_BUILD_DIR:-$top/build}"
@@ -39,10 +46,11 @@ for entry in ${QB_TEST_LABEL_PRINTERS:-}; do
   case "$entry" in Zpl*:203:*) queue=${entry%%:*} device=${entry#*:*:} ;; esac
 done
 [ -n "$queue" ] || { echo "no 203-dpi label printer: the private cupsd did not start" >&2; exit 1; }
-cupsdisable "$queue"
-export QT_QPA_PLATFORM=offscreen LPDEST="$queue"
-
-"$build/bench/bench_user_job" "$work" "$count" "$top/examples/sample-labels.qbx" > /dev/null
+driverless="" driverlessDevice=""
+for entry in ${QB_TEST_OTHER_LABEL_PRINTERS:-}; do
+  case "$entry" in IppPwg203:*) driverless=IppPwg203 driverlessDevice=${entry#*:*:} ;; esac
+done
+export QT_QPA_PLATFORM=offscreen
 
 # The spool file of the one job the queue holds: "bytes kind".
 jobFile() {
@@ -50,12 +58,21 @@ jobFile() {
   file=$(ls -t "$QB_CUPS_DIR"/spool/d* 2>/dev/null | head -1)
   [ -n "$file" ] || { echo "0 none"; return; }
   case "$(head -c 4 "$file")" in
-    RaS2 | RaS3 | 3SaR | 2SaR) kind="CUPS-raster" ;;
+    RaS2) if [ "$(head -c 12 "$file" | tail -c 8)" = "PwgRaste" ]; then kind="PWG-raster"; else kind="CUPS-raster"; fi ;;
+    RaS3 | 3SaR | 2SaR) kind="CUPS-raster" ;;
+    UNIR) kind="Apple-raster" ;;
     %PDF) kind="PDF" ;;
     *) kind="other" ;;
   esac
   echo "$(stat -c %s "$file") $kind"
 }
+
+# Whether the queue's device holds the whole job: its file, or a file in
+# the printer's folder, with no job left in the queue.
+printedWhole() {
+  if [ -d "$device" ]; then [ -n "$(ls -A "$device")" ]; else [ -s "$device" ]; fi && [ -z "$(lpstat -o "$queue")" ]
+}
+clearDevice() { if [ -d "$device" ]; then rm -f "$device"/*; else rm -f "$device"; fi; }
 
 # One timed print of a quilbar build: "wall cpu peak-kB bytes kind" appended to $2.
 printRun() {
@@ -63,8 +80,8 @@ printRun() {
   runtime=$(mktemp -d -p "$work" runtime.XXXXXX)
   chmod 700 "$runtime"
   mkdir -p "$work/home-$(basename "$figures" .txt)"
-  XDG_RUNTIME_DIR="$runtime" QUILBAR_HOME="$work/home-$(basename "$figures" .txt)" \
-    /usr/bin/time -f "%e %U %S %M" -o "$work/time.txt" "$program" -Print "$work/labels.qbx" \
+  LPDEST="$queue" XDG_RUNTIME_DIR="$runtime" QUILBAR_HOME="$work/home-$(basename "$figures" .txt)" \
+    /usr/bin/time -f "%e %U %S %M" -o "$work/time.txt" "$program" -Print "$label" \
     > "$work/run.log" 2>&1 || status=$?
   if [ "$status" != 0 ]; then
     echo "$program -Print ended with exit code $status:" >&2
@@ -81,40 +98,55 @@ printedRun() {
   local program=$1 figures=$2 runtime start i
   runtime=$(mktemp -d -p "$work" runtime.XXXXXX)
   chmod 700 "$runtime"
-  rm -f "$device"
+  clearDevice
   start=$(date +%s.%N)
-  XDG_RUNTIME_DIR="$runtime" QUILBAR_HOME="$work/home-$(basename "$figures" .txt)" \
-    "$program" -Print "$work/labels.qbx" > "$work/run.log" 2>&1 || { cat "$work/run.log" >&2; exit 1; }
+  LPDEST="$queue" XDG_RUNTIME_DIR="$runtime" QUILBAR_HOME="$work/home-$(basename "$figures" .txt)" \
+    "$program" -Print "$label" > "$work/run.log" 2>&1 || { cat "$work/run.log" >&2; exit 1; }
   for ((i = 0; i < 6000; i++)); do
-    [ -s "$device" ] && [ -z "$(lpstat -o "$queue")" ] && break
+    printedWhole && break
     sleep 0.05
   done
-  [ -s "$device" ] || { echo "the job did not reach $device" >&2; exit 1; }
+  printedWhole || { echo "the job did not reach $device" >&2; exit 1; }
   awk -v start="$start" -v end="$(date +%s.%N)" 'BEGIN {printf "%.2f\n", end - start}' >> "$figures"
 }
 
 median() { sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 columns=(after)
-: > "$work/after.txt"
-if [ -n "$before" ]; then
-  columns=(before after)
-  : > "$work/before.txt"
-fi
-for ((i = 0; i < runs; i++)); do
-  [ -n "$before" ] && printRun "$before" "$work/before.txt"
-  printRun "$build/bin/quilbar" "$work/after.txt"
-done
-cupsenable "$queue"
-for c in "${columns[@]}"; do : > "$work/$c-printed.txt"; done
-for ((i = 0; i < runs; i++)); do
-  [ -n "$before" ] && printedRun "$before" "$work/before-printed.txt"
-  printedRun "$build/bin/quilbar" "$work/after-printed.txt"
-done
+[ -n "$before" ] && columns=(before after)
 
-printf '%-28s' "$count labels to $queue"
-for c in "${columns[@]}"; do printf '%20s' "$c"; done
-echo
+# Every figure of one queue: the job held in the queue, then printed.
+benchQueue() {
+  local c i
+  for c in "${columns[@]}"; do : > "$work/$c.txt"; : > "$work/$c-printed.txt"; done
+  lpadmin -p "$queue" -o job-hold-until-default=indefinite
+  for ((i = 0; i < runs; i++)); do
+    [ -n "$before" ] && printRun "$before" "$work/before.txt"
+    printRun "$build/bin/quilbar" "$work/after.txt"
+  done
+  lpadmin -p "$queue" -o job-hold-until-default=no-hold
+  for ((i = 0; i < runs; i++)); do
+    [ -n "$before" ] && printedRun "$before" "$work/before-printed.txt"
+    printedRun "$build/bin/quilbar" "$work/after-printed.txt"
+  done
+  printf '%-28s' "$count labels to $queue"
+  for c in "${columns[@]}"; do printf '%20s' "$c"; done
+  echo
+  row "wall, until in the queue" 1 " s"
+  row "CPU (user + system)" 2 " s"
+  printf '%-28s' "peak memory"
+  for c in "${columns[@]}"; do printf '%20s' "$(( $(cut -d' ' -f3 "$work/$c.txt" | sort -n | tail -1) / 1024 )) MB"; done
+  echo
+  printf '%-28s' "job in the queue"
+  for c in "${columns[@]}"; do
+    printf '%20s' "$(awk 'NR == 1 {printf "%.2f MB %s", $4 / 1e6, $5}' "$work/$c.txt")"
+  done
+  echo
+  printf '%-28s' "wall, until printed"
+  for c in "${columns[@]}"; do printf '%20s' "$(median < "$work/$c-printed.txt") s"; done
+  echo
+}
+
 row() {
   local name=$1 field=$2 unit=$3
   printf '%-28s' "$name"
@@ -123,16 +155,14 @@ row() {
   done
   echo
 }
-row "wall, until in the queue" 1 " s"
-row "CPU (user + system)" 2 " s"
-printf '%-28s' "peak memory"
-for c in "${columns[@]}"; do printf '%20s' "$(( $(cut -d' ' -f3 "$work/$c.txt" | sort -n | tail -1) / 1024 )) MB"; done
-echo
-printf '%-28s' "job in the queue"
-for c in "${columns[@]}"; do
-  printf '%20s' "$(awk 'NR == 1 {printf "%.2f MB %s", $4 / 1e6, $5}' "$work/$c.txt")"
-done
-echo
-printf '%-28s' "wall, until printed"
-for c in "${columns[@]}"; do printf '%20s' "$(median < "$work/$c-printed.txt") s"; done
-echo
+
+"$build/bench/bench_user_job" "$work" "$count" "$top/examples/sample-labels.qbx" > /dev/null
+label="$work/labels.qbx"
+benchQueue
+if [ -n "$driverless" ]; then
+  echo
+  queue=$driverless device=$driverlessDevice label="$work/labels-roll.qbx"
+  benchQueue
+else
+  echo "no driverless label printer: ippeveprinter (cups-ipp-utils) or dbus-daemon is missing"
+fi

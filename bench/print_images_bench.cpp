@@ -1,8 +1,10 @@
-// Writes 1,000 labels of the sample label through the print-to-images job,
+// Asks for 1,000 labels of the sample label through the print-to-images job,
 // 300-dpi pages of every picture type the job writes (one-bit and 24-bit
 // BMP, JPEG, TIFF), and the same labels to the built-in PDF printer, and
-// reports for each the wall and CPU time of the job, labels per second and
-// the time against the PDF's; then the peak memory. Usage:
+// reports for each the wall and CPU time of the job, labels per second (of
+// the labels the job drew: a label bound to a data source prints as many as
+// its records, whatever the quantity asked) and the time against the PDF's;
+// then the peak memory. Usage:
 //   bench_print_images [--keep=FOLDER] [sample.qbx] [TYPE ...]
 // (default examples/sample-labels.qbx of the working folder; TYPE one of
 // pdf, bmp1, bmp24, jpeg, tiff, default all of them; pdf is always first).
@@ -61,6 +63,7 @@ double cpuSeconds() {
 struct Figures {
   double wall = 0, cpu = 0;
   long long pages = 0;
+  long long labels = 0;  // drawn on the pages
   bool ok = false;
 };
 
@@ -83,6 +86,7 @@ Figures writeImages(document::LabelDocument& doc, int formatCode, const QString&
   f.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   f.cpu = cpuSeconds() - cpu;
   f.pages = result.pages;
+  f.labels = result.labelsDrawn;
   f.ok = result.failedFiles.empty() && result.pages > 0;
   images.resetRun();
   return f;
@@ -101,6 +105,7 @@ Figures writePdf(document::LabelDocument& doc, const QString& dir) {
   f.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   f.cpu = cpuSeconds() - cpu;
   f.pages = result.job.pagesStarted;
+  f.labels = result.job.labelsDrawn;
   f.ok = result.printed;
   return f;
 }
@@ -132,7 +137,8 @@ int main(int argc, char** argv) {
   doc.labelSettings.labelQuantity = kLabels;
   int failures = 0;
   double pdfWall = 0;
-  std::printf("%-6s %7s %9s %9s %11s %9s\n", "type", "pages", "wall s", "CPU s", "labels/s", "x PDF");
+  std::printf("%-6s %7s %7s %9s %9s %11s %9s\n", "type", "labels", "pages", "wall s", "CPU s", "labels/s",
+              "x PDF");
   for (const Type& type : kTypes) {
     const bool asked = wanted.empty() || type.formatCode == 0;
     bool named = false;
@@ -145,8 +151,8 @@ int main(int argc, char** argv) {
       continue;
     }
     if (type.formatCode == 0) pdfWall = f.wall;
-    std::printf("%-6s %7lld %9.3f %9.3f %11.1f %9.2f\n", type.name, f.pages, f.wall, f.cpu, kLabels / f.wall,
-                pdfWall > 0 ? f.wall / pdfWall : 0.0);
+    std::printf("%-6s %7lld %7lld %9.3f %9.3f %11.1f %9.2f\n", type.name, f.labels, f.pages, f.wall, f.cpu,
+                static_cast<double>(f.labels) / f.wall, pdfWall > 0 ? f.wall / pdfWall : 0.0);
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

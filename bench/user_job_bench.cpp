@@ -4,8 +4,9 @@
 //   bench_user_job DIR COUNT [sample.qbx]
 // writes DIR/items.csv, DIR/labels.qbx (the sample's text, barcode and code
 // bound to the CSV's fields 1, 2 and 3), DIR/labels.glabels (the same
-// label as a gLabels 3 document merging the same CSV) and DIR/layout.txt
-// (margins, label size and gaps in mm, columns and rows).
+// label as a gLabels 3 document merging the same CSV), DIR/layout.txt
+// (margins, label size and gaps in mm, columns and rows) and
+// DIR/labels-roll.qbx (the same labels for a label printer, one a page).
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -168,6 +169,20 @@ int main(int argc, char** argv) {
     return 1;
   }
   writeGlabels(dir + "/labels.glabels", doc, csv);
+  // The same labels for a label printer (打印设置 → 标签打印机): each on a
+  // page of its own size.
+  document::LabelDocument roll = doc;
+  auto& r = roll.labelSettings;
+  r.printerKind = 1;
+  r.paperWidth = roll.labelPage.width;
+  r.paperHeight = roll.labelPage.height;
+  r.rollColumns = r.columns = r.rows = 1;
+  r.autoFit = 0;
+  r.topMargin = r.leftMargin = r.horizontalGap = r.verticalGap = 0;
+  if (!file::saveLabelFile(dir + "/labels-roll.qbx", roll, save)) {
+    std::fprintf(stderr, "cannot write %s/labels-roll.qbx\n", dir.c_str());
+    return 1;
+  }
   // Where the labels lie, for the check of the printed pages.
   const auto& s = doc.labelSettings;
   std::ofstream(dir + "/layout.txt") << s.leftMargin << " " << s.topMargin << " " << doc.labelPage.width

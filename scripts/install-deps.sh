@@ -40,6 +40,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev dmtx-utils locales
   emf2svg poppler-utils mariadb-server libsqliteodbc tdsodbc odbc-mariadb
   cups printer-driver-cups-pdf python3-xlwt xvfb xauth
+  # label printers of the tests: driverless ones (CUPS's IPP Everywhere printer
+  # and the D-Bus its Avahi client needs), PPDs of their own (ppdc)
+  cups-ipp-utils dbus-daemon cups-ppdc
   # the installer's desktop integration and its tests
   desktop-file-utils shared-mime-info xdg-utils fontconfig
   # benchmarks only: the encoder comparison

@@ -7,7 +7,13 @@
 # every CUPS client, QB_TEST_CUPS_PRINTER, QB_TEST_CUPS_OUT, and
 # QB_TEST_LABEL_PRINTERS: "queue:dpi:file" for each label printer). The
 # daemon stops and its folders go when test.sh ends. When cupsd cannot
-# start, nothing is exported and the CUPS tests skip.
+# start, nothing is exported and the CUPS tests skip. The label printers of
+# other kinds (driverless ones, fixed sizes, unusual resolutions) come from
+# cups/other-label-printers.sh (in a folder of its own: test.sh sources
+# every script of this folder as a service).
+
+# shellcheck source=cups/other-label-printers.sh
+. "$(dirname "${BASH_SOURCE[0]}")/cups/other-label-printers.sh"
 
 # One queue per run, so that runs in several clones at once keep their own settings.
 qb_cups_queue=QuilbarTestPdf$$
@@ -16,6 +22,7 @@ qb_cups_queue=QuilbarTestPdf$$
 qb_cups_label_printers="Zpl203:zebra:203 Zpl300:zebra:300 Zpl600:zebra:600 Epl203:zebraep2:203 Cpcl203:zebracpl:203"
 
 qb_cups_stop() {
+  qb_other_printers_stop
   if [ -n "${QB_CUPS_PID:-}" ]; then
     kill "$QB_CUPS_PID" 2>/dev/null || true
     wait "$QB_CUPS_PID" 2>/dev/null || true
@@ -152,6 +159,7 @@ qb_cups_start() {
   export QB_TEST_CUPS_PRINTER="$qb_cups_queue" QB_TEST_CUPS_OUT="$QB_CUPS_DIR/out"
   echo "cups: test queue $qb_cups_queue on $CUPS_SERVER"
   qb_cups_add_label_printers && echo "cups: label printers $QB_TEST_LABEL_PRINTERS"
+  qb_add_other_label_printers && echo "cups: other label printers $QB_TEST_OTHER_LABEL_PRINTERS"
 }
 
 # Chain onto whatever exit handler test.sh already has.

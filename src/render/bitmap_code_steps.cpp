@@ -18,10 +18,15 @@ namespace {
 
 using platform::truncToInt;
 
+// The pixels between two sides cut toward zero. The sides of a box far off
+// the page saturate, so the difference is taken in double, where it cannot
+// overflow.
+int32_t cutExtent(float from, float to) { return truncToInt(double(truncToInt(to)) - truncToInt(from)); }
+
 // The page rectangle of a box, its sides cut toward zero.
 ScratchPlacement placementOf(const PixelBox& box, int naturalWidth, int naturalHeight) {
-  const int32_t x1 = truncToInt(box.x1), y1 = truncToInt(box.y1);
-  return {x1, y1, truncToInt(box.x2) - x1, truncToInt(box.y2) - y1, naturalWidth, naturalHeight};
+  return {truncToInt(box.x1),        truncToInt(box.y1), cutExtent(box.x1, box.x2),
+          cutExtent(box.y1, box.y2), naturalWidth,       naturalHeight};
 }
 
 // The bars are filled without an outline, whatever the object before set.
@@ -117,8 +122,8 @@ bool drawCode2DBitmap(RasterSurface& page, const document::LabelObject& object, 
   // stretched: the symbol lies in the box as on the printed page, at its
   // natural size from the corner its rotation draws from.
   const PixelBox area = symbolArea(box, width, height, style.rotation);
-  const int areaWidth = truncToInt(area.x2) - truncToInt(area.x1);
-  const int areaHeight = truncToInt(area.y2) - truncToInt(area.y1);
+  const int areaWidth = cutExtent(area.x1, area.x2);
+  const int areaHeight = cutExtent(area.y1, area.y2);
   const SymbolBox inScratch{box.x1 - area.x1, box.y1 - area.y1, box.x2 - area.x1, box.y2 - area.y1};
   // The caption goes on the page before the scratch is placed over the box.
   const bool drawn =

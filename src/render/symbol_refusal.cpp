@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "barcode/aztec/aztec_code.h"
 #include "barcode/gs1/element_check.h"
 #include "barcode/linear/control_symbols.h"
 #include "barcode/twod/symbol_boxes.h"
@@ -132,6 +133,8 @@ std::string unencodableCodeMessage(std::string_view data) {
 
 std::optional<barcode::Gs1Fault> code2DGs1Fault(const document::Code2DSettings& settings,
                                                 std::string_view text) {
+  if (settings.symbology == barcode::Symbology::Aztec)
+    return settings.aztec.gs1 != 0 ? barcode::aztecGs1Text(text).fault : std::nullopt;
   if (!barcode::isGs1TwoDCode(settings.symbology)) return std::nullopt;
   return barcode::gs1EncoderText(barcode::replaceControlSymbols(text), settings.gs1Layout).fault;
 }

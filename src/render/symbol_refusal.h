@@ -58,9 +58,11 @@ SymbolSettle settleSymbol(const document::LabelDocument& document, const documen
 // label's edge.
 std::string unencodableCodeMessage(std::string_view data);
 // Why the code's data makes no symbol: the AI a GS1 reader would reject
-// (GS1 QR Code, GS1 Data Matrix), else unencodableCodeMessage.
+// (GS1 QR Code, GS1 Data Matrix, Aztec Code with its GS1 flag), else
+// unencodableCodeMessage.
 std::string refusedCodeMessage(const document::Code2DSettings& settings, std::string_view text);
-// The element string fault of a GS1 code's data; nothing for other codes.
+// The element string fault of a GS1 code's data (an Aztec Code's with its
+// GS1 flag); nothing for other codes.
 std::optional<barcode::Gs1Fault> code2DGs1Fault(const document::Code2DSettings& settings,
                                                 std::string_view text);
 std::string offLabelCodeMessage(float width, float height, const document::LabelPage& page);

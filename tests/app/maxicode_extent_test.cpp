@@ -21,15 +21,6 @@ namespace {
 
 constexpr int kCode2DTool = render::drawTool(document::ObjectType::Code2D);
 
-// The smallest rectangle that holds every dark pixel of a picture.
-QRect inkExtent(const QImage& image) {
-  QRect ink;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (qGray(image.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
-  return ink;
-}
-
 class MaxiCodeExtentTest : public StartedProgramTest {
  protected:
   ProgramStart start() override { return {{}, labelOfSize("100", "70")}; }

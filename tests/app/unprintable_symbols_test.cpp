@@ -317,6 +317,12 @@ document::LayerEntry gs1Code(barcode::Symbology symbology, const std::string& da
   return entry;
 }
 
+document::LayerEntry gs1Aztec(const std::string& data) {
+  document::LayerEntry entry = gs1Code(barcode::Symbology::Aztec, data, "");
+  entry.object.code2d().aztec.gs1 = 1;
+  return entry;
+}
+
 document::LayerEntry gs1Linear(barcode::Symbology symbology, const std::string& data,
                                const std::string& layout = {}) {
   document::LayerEntry entry = linear(symbology, data, 300, 5700);
@@ -354,6 +360,8 @@ void addGs1Cases(std::vector<Case>& cases) {
                                  "10ABC\x1d"
                                  "0109501101530003",
                                  "]d2")});
+  cases.push_back({"Aztec Code with its GS1 flag, lot then date", gs1Aztec("10ABC<FNC1>17261231"),
+                   printsExactly("Aztec", lot, "]z1")});
   cases.push_back({"SSCC-18 of 17 digits", gs1Linear(S::Sscc18, "00950110153000001"),
                    printsExactly("Code128", "00009501101530000014", "]C1")});
   cases.push_back({"EAN-14 of 13 digits", gs1Linear(S::Ean14, "0950110153000"),
@@ -377,6 +385,10 @@ void addGs1Cases(std::vector<Case>& cases) {
        "应用标识符 (10) 的数据“AB#”含有 GS1 不允许的字符"},
       {"GS1 Data Matrix by its layout, short GTIN", gs1Code(S::Gs1DataMatrix, "0109501101530", "2-14"),
        "应用标识符 (01) 的数据“09501101530”长度不正确，应为 14 位"},
+      {"Aztec Code with its GS1 flag, wrong GTIN check digit", gs1Aztec("0109501101530008"),
+       "应用标识符 (01) 校验码不正确，应该等于3"},
+      {"Aztec Code with its GS1 flag, unknown AI", gs1Aztec("05123"),
+       "应用标识符 (05) 不是 GS1 定义的应用标识符"},
       {"SSCC-18, wrong check digit", gs1Linear(S::Sscc18, "009501101530000017"), "校验码不正确，应该等于4"},
       {"EAN-14, wrong check digit", gs1Linear(S::Ean14, "09501101530008"), "校验码不正确，应该等于3"},
       {"SCC-14 on GS1-128, a letter in the key", gs1Linear(S::Scc14Gs1128, "0195011015300A"),

@@ -211,13 +211,16 @@ TEST_F(UnreachablePrinters, ANamedPrinterThatCannotBeHadPrintsNowhereElse) {
 }
 
 // The label printer named in another case of its letters is the label
-// printer (CUPS's names know no case), and the server takes the job.
+// printer (CUPS's names know no case), and the server takes the job; each
+// printer gets a label of a paper it takes (the sheet printer's driver
+// lists its sheets only).
 TEST_F(UnreachablePrinters, TheNamedPrinterPrintsWhenTheServerHasIt) {
-  for (const char* named : {"label", "Sheet"}) {
+  const std::pair<const char*, std::string> cases[] = {{"label", printerLabel(1)}, {"Sheet", sheetLabel(4)}};
+  for (const auto& [named, file] : cases) {
     SCOPED_TRACE(named);
     const auto program = printing(Server::Private);
     program->setEnvironment("LPDEST", named);
-    const ProgramRun run = program->printMode(printerLabel(1), {}, std::chrono::seconds(60));
+    const ProgramRun run = program->printMode(file, {}, std::chrono::seconds(60));
     EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << said(run);
     EXPECT_TRUE(said(run).empty()) << said(run);
     EXPECT_TRUE(program->pdfFolderEntries().isEmpty());

@@ -26,12 +26,14 @@ TEST(AztecEntry, PreparedBytes) {
 
 TEST(AztecEntry, ReadsBack) {
   EXPECT_EQ(read("Line 1<CRLF>Line 2", {}).bytes, "Line 1\r\nLine 2");
-  // GS1 data is encoded as typed, every '[' a separator.
+  // GS1 data as an element string: '[' or <FNC1> ends a field of variable
+  // length, and a separator after a field of fixed length is not encoded.
   const test::Decoded gs1 = read("0109501101530003[10ABC", {.gs1Flag = 1});
-  EXPECT_EQ(gs1.bytes,
-            "0109501101530003\x1D"
-            "10ABC");
+  EXPECT_EQ(gs1.bytes, "010950110153000310ABC");
   EXPECT_EQ(gs1.symbologyIdentifier, "]z1");
+  EXPECT_EQ(read("10ABC<FNC1>17261231", {.gs1Flag = 1}).bytes,
+            "10ABC\x1D"
+            "17261231");
   const std::string chinese = platform::gbk("条码 Aztec");
   EXPECT_EQ(read(chinese, {.utf8Flag = 0}).bytes, chinese);
   EXPECT_EQ(read(chinese, {.utf8Flag = 1}).text, "条码 Aztec");

@@ -98,5 +98,53 @@ TEST(DriverRows, TheImageableAreaAndALandscapeSheetOnThePaper) {
   EXPECT_TRUE(blackDot(out, portrait, 2, 34));
 }
 
+// A page made a band at a time is the page made at once: the sheet's
+// pixels each band shows, the dither of its greys going on from row to row,
+// for a sheet as drawn and one turned onto the paper, inside an imageable
+// area and past the sheet's end (white).
+TEST(DriverRows, BandsMakeThePageTheWholeSheetMakes) {
+  struct Row {
+    int line;
+    int sheetWidth, sheetHeight;
+    CupsRasterFormat format;
+  };
+  CupsRasterFormat inset = formatOf(30, 50, CupsPixels::BlackBits);
+  inset.left = 3;
+  inset.top = 2;
+  const Row rows[] = {{__LINE__, 40, 60, formatOf(40, 60, CupsPixels::BlackBits)},
+                      {__LINE__, 40, 60, inset},
+                      {__LINE__, 40, 60, formatOf(40, 70, CupsPixels::Grey)},
+                      {__LINE__, 60, 40, formatOf(40, 60, CupsPixels::WhiteBits)},
+                      {__LINE__, 60, 40, formatOf(40, 60, CupsPixels::Black)}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE("line " + std::to_string(r.line));
+    // Columns of every grey, and a mark at the sheet's corner.
+    Dib sheet = *Dib::create(r.sheetWidth, r.sheetHeight, DibOptions{kDepthGrey, 203, 203});
+    for (int y = 0; y < r.sheetHeight; ++y)
+      for (int x = 0; x < r.sheetWidth; ++x)
+        sheet.setValue(x, y, static_cast<uint32_t>((x * 37 + y * 11) % 256));
+    sheet.setValue(0, 0, 0);
+    const CupsRasterFormat& f = r.format;
+    const SheetOnPaper placed = placeSheet(sheet.width(), sheet.height(), f);
+    const std::vector<uint8_t> whole = driverRows(sheet, f);
+    for (int band : {1, 7, 16}) {
+      std::vector<uint8_t> banded(whole.size(), 0xAA);
+      for (int first = 0; first < f.height; first += band) {
+        const int count = std::min(band, f.height - first);
+        const Rect area = sheetAreaOfRows(placed, f, first, count);
+        // The band holds only its area's pixels, at its top left.
+        Dib part = *Dib::create(std::max(area.width(), 1), std::max(area.height(), 1),
+                                DibOptions{kDepthGrey, 203, 203});
+        for (int y = area.top; y < area.bottom; ++y)
+          for (int x = area.left; x < area.right; ++x)
+            part.setValue(x - area.left, y - area.top, sheet.value(x, y));
+        bandRows(part, area, placed, f, first, count,
+                 banded.data() + static_cast<size_t>(first) * static_cast<size_t>(f.bytesPerRow));
+      }
+      EXPECT_EQ(banded, whole) << "bands of " << band << " rows";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qb::platform::gdi

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QStringList>
+#include <QFileInfo>
+#include <QString>
+#include <QTemporaryDir>
 #include <QThread>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -14,12 +17,18 @@
 #include <thread>
 
 #include "barcode/linear/check_digits.h"
+#include "file/label_file_reader.h"
+#include "file/label_file_writer.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/print/paper_fit.h"
 #include "platform/print/print_job.h"
 #include "platform/print/printer.h"
 #include "platform/text.h"
 #include "print/output/printer_access.h"
 #include "print/run/print_command.h"
 #include "support/decode.h"
+#include "support/label_printer_labels.h"
 #include "support/label_printer_queues.h"
 #include "support/pdf_pages.h"
 #include "support/sample_labels.h"
@@ -40,26 +49,53 @@ std::optional<CupsQueue> testQueue() {
   return CupsQueue{printer, out};
 }
 
-// The PDF files of the folder.
-QStringList pdfsIn(const std::string& folder) {
-  return QDir(QString::fromStdString(folder)).entryList({"*.pdf"}, QDir::Files);
+// The label saved as `name` in `folder` and opened from that file, as a
+// user prints a label: its job is named after the file.
+document::LabelDocument openedFromFile(document::LabelDocument doc, const QTemporaryDir& folder,
+                                       const std::string& name) {
+  std::string path = platform::fromNativePath(folder.filePath(QString::fromStdString(name)).toStdString());
+  document::LabelDocument opened;
+  if (!file::saveLabelFile(path, doc) || !file::openLabelFile(path, opened, {}).opened) return {};
+  return opened;
 }
 
-// The first PDF of the folder that is not among `before`, once pdfinfo can
-// read it whole (other tests print into the same queue).
-std::string waitForNewPdf(const std::string& folder, const QStringList& before) {
+// The PDF cups-pdf made of the job named `title` (a label file's path),
+// once pdfinfo can read it whole; empty when none came within half a
+// minute. cups-pdf names the file after the job: the path's separators as
+// '_', its extension cut, 64 characters at most, maybe the job's number
+// after; other tests print into the same queue at the same time.
+std::string waitForJobPdf(const std::string& folder, const std::string& title) {
+  QString stem = QFileInfo(QString::fromStdString(title)).path() + "/" +
+                 QFileInfo(QString::fromStdString(title)).completeBaseName();
+  while (stem.startsWith('/')) stem.remove(0, 1);
+  stem = stem.replace('/', '_').left(64);
   for (int i = 0; i < 120; ++i) {
-    for (const QString& name : pdfsIn(folder)) {
+    for (const QString& name :
+         QDir(QString::fromStdString(folder)).entryList({stem + "*.pdf"}, QDir::Files)) {
       const std::string path = folder + "/" + name.toStdString();
-      if (!before.contains(name) && test::pdfInfo(path).pages > 0) return path;
+      if (test::pdfInfo(path).pages > 0) return path;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
   }
   return {};
 }
 
-// The first PDF of the folder once pdfinfo can read it whole.
-std::string waitForPdf(const std::string& folder) { return waitForNewPdf(folder, {}); }
+// The label printed with the temporary folder (TMPDIR, where a job's spool
+// file is made) on `disk`.
+PrintCommandResult printWithTemporaryFolder(const ::qb::test::SmallFileSystem& disk,
+                                            document::LabelDocument doc, const PrintCommandOptions& options) {
+  const std::optional<std::string> temporary =
+      std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt;
+  setenv("TMPDIR", disk.root().c_str(), 1);
+  render::DesignContext design{doc};
+  PrintRun run;
+  const PrintCommandResult result = runPrintCommand(run, design, options);
+  if (temporary)
+    setenv("TMPDIR", temporary->c_str(), 1);
+  else
+    unsetenv("TMPDIR");
+  return result;
+}
 
 #define SKIP_WITHOUT_CUPS(queue)                                       \
   if (!(queue))                                                        \
@@ -80,7 +116,9 @@ TEST(PrintCups, QueueIsListedWithItsResolution) {
 TEST(PrintCups, LabelsPrintedThroughCupsPdfDecode) {
   const auto queue = testQueue();
   SKIP_WITHOUT_CUPS(queue);
-  document::LabelDocument doc = test::sampleSheetLabel(4);
+  const QTemporaryDir folder;
+  document::LabelDocument doc = openedFromFile(test::sampleSheetLabel(4), folder, "four-labels.qbx");
+  ASSERT_FALSE(doc.currentFilePath.empty());
   PrintCommandOptions options;
   options.printerName = queue->printer;
   render::DesignContext design{doc};
@@ -88,7 +126,7 @@ TEST(PrintCups, LabelsPrintedThroughCupsPdfDecode) {
   const PrintCommandResult result = runPrintCommand(run, design, options);
   ASSERT_TRUE(result.printed) << result.job.error;
   EXPECT_TRUE(result.pdfFile.empty());
-  const std::string pdf = waitForPdf(queue->out);
+  const std::string pdf = waitForJobPdf(queue->out, doc.currentFilePath);
   ASSERT_FALSE(pdf.empty()) << "cups-pdf wrote no PDF into " << queue->out;
   const test::PdfInfo info = test::pdfInfo(pdf);
   EXPECT_EQ(info.pages, 1);
@@ -178,6 +216,50 @@ TEST(PrintCups, RasterDriversGetTheirDotsAndOtherQueuesTheirPages) {
   pictures->abort();
 }
 
+// The label printers of other kinds: a job for each draws its pages at the
+// printer's own dots on each axis and writes the raster the printer takes
+// (a driverless printer's PWG or Apple raster, which CUPS passes on as it
+// is; CUPS raster for a driver), and the printer tells its largest paper.
+TEST(PrintCups, EveryKindOfLabelPrinterGetsItsOwnRasterAtItsOwnDots) {
+  struct Row {
+    int line;
+    const char* queue;
+    platform::gdi::QueueRaster raster;
+    int dpiX, dpiY;
+    int32_t largestWidth;  // 0.1 mm
+  };
+  using enum platform::gdi::QueueRaster;
+  const Row rows[] = {{__LINE__, "IppPwg203", Pwg, 203, 203, 1039},
+                      {__LINE__, "IppUrf203", Apple, 203, 203, 1039},
+                      {__LINE__, "Dymo300", Cups, 300, 300, 572},
+                      {__LINE__, "Zpl300x600", Cups, 300, 600, 2032},
+                      {__LINE__, "Zpl406", Cups, 406, 406, 2032}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE("line " + std::to_string(row.line));
+    if (::qb::test::otherLabelQueue(row.queue).name.empty())
+      GTEST_SKIP() << "no label printer " << row.queue << " (run the tests through ./test.sh)";
+    const std::optional<platform::gdi::PrinterInfo> info = platform::gdi::findPrinter(row.queue);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_TRUE(info->rasterDriver);
+    EXPECT_EQ(info->defaultDpi, row.dpiX);
+    EXPECT_EQ(platform::gdi::choosePaper(*info, 100000, 100).largest.widthTenthMm, row.largestWidth);
+    platform::gdi::PrintJobOptions options;
+    options.printerName = row.queue;
+    // The DYMO's 2.25 x 4 in, a size every one of them takes.
+    options.paperWidthTenthMm = 571;
+    options.paperHeightTenthMm = 1016;
+    platform::gdi::PrintJob job(options);
+    ASSERT_TRUE(job.start()) << job.error();
+    EXPECT_TRUE(job.drawsDriverRaster());
+    EXPECT_EQ(job.driverRasterFormat().raster, row.raster);
+    EXPECT_EQ(job.pageCaps().logPixelsX, row.dpiX);
+    EXPECT_EQ(job.pageCaps().logPixelsY, row.dpiY);
+    EXPECT_EQ(job.pageCaps().horzRes, std::lround(57.1 / 25.4 * row.dpiX));
+    EXPECT_EQ(job.pageCaps().vertRes, std::lround(101.6 / 25.4 * row.dpiY));
+    job.abort();
+  }
+}
+
 // CUPS's filters turn the job into PostScript for cups-pdf, which makes a
 // PDF of it again: the text of a TrueType face survives both steps (its
 // glyphs are named after their characters), so the PDF that comes out
@@ -190,14 +272,16 @@ TEST(PrintCups, TheTextOfATrueTypeFaceSurvivesTheFilters) {
   document::LayerEntry text = test::textObject(platform::gbk(words), 300, 3000, 5700, 3700);
   text.object.text().font.face = platform::gbk("Arial");
   doc.objectList.push_back(text);
-  const QStringList before = pdfsIn(queue->out);
+  const QTemporaryDir folder;
+  doc = openedFromFile(doc, folder, "truetype-text.qbx");
+  ASSERT_FALSE(doc.currentFilePath.empty());
   PrintCommandOptions options;
   options.printerName = queue->printer;
   render::DesignContext design{doc};
   PrintRun run;
   const PrintCommandResult result = runPrintCommand(run, design, options);
   ASSERT_TRUE(result.printed) << result.job.error;
-  const std::string pdf = waitForNewPdf(queue->out, before);
+  const std::string pdf = waitForJobPdf(queue->out, doc.currentFilePath);
   ASSERT_FALSE(pdf.empty()) << "cups-pdf wrote no PDF into " << queue->out;
   EXPECT_NE(test::pageText(pdf, 1).find(words), std::string::npos) << test::pageText(pdf, 1);
 }
@@ -211,27 +295,47 @@ TEST(PrintCups, AJobThatCannotBeWrittenWholeFailsAndLeavesNothing) {
   ::qb::test::SmallFileSystem disk(1 << 20);
   if (!disk.mounted()) GTEST_SKIP() << disk.refusal();
   ASSERT_TRUE(disk.fillLeaving(0));
-  const std::optional<std::string> temporary =
-      std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt;
-  setenv("TMPDIR", disk.root().c_str(), 1);
-  document::LabelDocument doc = test::sampleSheetLabel(4);
   PrintCommandOptions options;
   options.printerName = queue->printer;
   std::vector<std::string> shown;
   options.error = [&](const std::string& text) { shown.push_back(text); };
-  render::DesignContext design{doc};
-  PrintRun run;
-  const PrintCommandResult result = runPrintCommand(run, design, options);
-  if (temporary)
-    setenv("TMPDIR", temporary->c_str(), 1);
-  else
-    unsetenv("TMPDIR");
+  const PrintCommandResult result = printWithTemporaryFolder(disk, test::sampleSheetLabel(4), options);
   EXPECT_FALSE(result.printed);
   EXPECT_EQ(result.job.end, JobEnd::Failed);
   EXPECT_EQ(shown.size(), 1u);
   EXPECT_NE(result.job.error.find("could not be written"), std::string::npos) << result.job.error;
   for (const auto& entry : std::filesystem::directory_iterator(disk.root()))
     EXPECT_EQ(entry.path().filename(), "filler") << entry.path();
+}
+
+// A label printer's job on a disk that fills while its raster is written:
+// the job fails with the disk's own reason (the write's error, not one an
+// earlier call left), nothing is left behind, and no PDF goes to the queue
+// in its place.
+TEST(PrintCups, ARasterJobThatCannotBeWrittenFailsWithItsReasonAndSendsNoPdf) {
+  // A queue of this test's own: the others print side by side.
+  const ::qb::test::LabelQueue zpl203 = ::qb::test::otherLabelQueue("ZplDisk203");
+  if (zpl203.name.empty())
+    GTEST_SKIP() << "no label printer ZplDisk203: the private cupsd of scripts/test-services/cups.sh did not "
+                    "start (run the tests through ./test.sh)";
+  ::qb::test::SmallFileSystem disk(1 << 20);
+  if (!disk.mounted()) GTEST_SKIP() << disk.refusal();
+  ASSERT_TRUE(disk.fillLeaving(4096));
+  // A label of many pages, each its own rows: more than the disk holds.
+  document::LabelDocument doc = test::symbolTableLabel({13, 13, false, 0});
+  doc.labelSettings.labelQuantity = 8;
+  PrintCommandOptions options;
+  options.printerName = zpl203.name;
+  options.error = [](const std::string&) {};
+  const PrintCommandResult result = printWithTemporaryFolder(disk, doc, options);
+  EXPECT_FALSE(result.printed);
+  EXPECT_EQ(result.job.end, JobEnd::Failed);
+  EXPECT_NE(result.job.error.find("could not be written"), std::string::npos) << result.job.error;
+  EXPECT_NE(result.job.error.find(platform::gbk(platform::fileErrorText(ENOSPC))), std::string::npos)
+      << result.job.error;
+  for (const auto& entry : std::filesystem::directory_iterator(disk.root()))
+    EXPECT_EQ(entry.path().filename(), "filler") << entry.path();
+  EXPECT_TRUE(::qb::test::deviceUntouched(zpl203));
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ TEST_F(ImageJobTest, PartlyFilledLastPageIsWrittenAfterTheLoop) {
   const ImageJobResult result = runJob(doc);
   EXPECT_EQ(result.end, ImageJobEnd::Finished);
   EXPECT_EQ(result.pages, 3);
+  EXPECT_EQ(result.labelsDrawn, 25);
   EXPECT_EQ(files(), (std::vector<std::string>{"p1.bmp", "p2.bmp", "p3.bmp"}));
   EXPECT_EQ(progress_.written, (std::vector<std::int64_t>{1, 2, 3}));
   EXPECT_TRUE(black("p2.bmp", 2, 9));
@@ -111,7 +112,9 @@ TEST_F(ImageJobTest, PaddingWidthComesFromTheSlotTotal) {
   document::LabelDocument copies = blackBoxSheet(2, 5, 2);
   copies.labelSettings.quantity.copiesPerLabel = 60;
   options_.zeroPad = true;
-  EXPECT_EQ(runJob(copies).pages, 12);
+  const ImageJobResult copied = runJob(copies);
+  EXPECT_EQ(copied.pages, 12);
+  EXPECT_EQ(copied.labelsDrawn, 120) << "two labels of 60 copies each";
   const auto names = files();
   EXPECT_EQ(names.size(), 12u);
   EXPECT_TRUE(std::count(names.begin(), names.end(), "p9.bmp"));

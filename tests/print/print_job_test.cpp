@@ -155,7 +155,32 @@ TEST(PrintJob, DeclinedPrinterResolutionCancels) {
   CountingOutput output;
   const JobReport report = runJob(doc, output, {}, hooks);
   EXPECT_EQ(report.end, JobEnd::Cancelled);
-  EXPECT_FALSE(output.started);
+  // The printer's resolution is the started document's: the document is
+  // cancelled, never ended, and nothing is printed.
+  EXPECT_EQ(output.cancelled, 1);
+  EXPECT_EQ(output.ended, 0);
+}
+
+// A page no paper of the printer holds is asked about before the document
+// starts: No prints nothing and keeps the reason, Yes prints.
+TEST(PrintJob, APageNoPaperHoldsIsAskedAboutFirst) {
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    document::LabelDocument doc = twoByTwo(2);
+    std::vector<std::string> asked;
+    PrintHooks hooks;
+    hooks.driver.askContinue = [&](const std::string& question) {
+      asked.push_back(question);
+      return yes;
+    };
+    CountingOutput output;
+    output.refusal = PaperRefusal{"no paper of the page", "the reason"};
+    const JobReport report = runJob(doc, output, {}, hooks);
+    EXPECT_EQ(asked, std::vector<std::string>{"no paper of the page"});
+    EXPECT_EQ(report.end, yes ? JobEnd::Finished : JobEnd::Cancelled);
+    EXPECT_EQ(output.started, yes ? 1 : 0);
+    EXPECT_EQ(report.declinedPaper, yes ? "" : "the reason");
+  }
 }
 
 TEST(PrintJob, LabelPrinterRollToPdf) {

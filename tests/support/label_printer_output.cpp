@@ -1,8 +1,11 @@
 #include "support/label_printer_output.h"
 
+#include <cups/raster.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 namespace qb::test {
@@ -222,9 +225,114 @@ PrintedDots readCpcl(const std::string& bytes) {
   return out;
 }
 
+// DYMO (rastertolabel's DYMO_3x0): ESC D n the bytes of a row, SYN and a
+// row (1 black), ESC f 1 n n blank rows, ESC E the label's end; the other
+// ESC commands (reset, length, density, roll) carry no dots.
+PrintedDots readDymo(const std::string& bytes) {
+  PrintedDots out{LabelLanguage::Dymo, {}, {}};
+  std::vector<std::vector<uchar>> rows;
+  size_t perRow = 0;
+  auto byteAt = [&](size_t at) { return at < bytes.size() ? static_cast<uchar>(bytes[at]) : uchar{0}; };
+  for (size_t p = 0; p < bytes.size();) {
+    const uchar c = byteAt(p);
+    if (c == 0x16 && perRow > 0 && p + 1 + perRow <= bytes.size()) {
+      rows.emplace_back(bytes.begin() + static_cast<ptrdiff_t>(p + 1),
+                        bytes.begin() + static_cast<ptrdiff_t>(p + 1 + perRow));
+      p += 1 + perRow;
+      continue;
+    }
+    if (c != 0x1b) {
+      out.error = "a byte outside a DYMO command";
+      return out;
+    }
+    const uchar command = byteAt(p + 1);
+    if (command == 'D') {
+      perRow = byteAt(p + 2);
+      p += 3;
+    } else if (command == 'f' && byteAt(p + 2) == 1) {
+      rows.resize(rows.size() + byteAt(p + 3), std::vector<uchar>(perRow, 0));
+      p += 4;
+    } else if (command == 'L') {
+      out.pageLength = byteAt(p + 2) << 8 | byteAt(p + 3);
+      p += 4;
+    } else if (command == 'q') {
+      p += 3;
+    } else if (command == 'E') {
+      out.labels.push_back(labelOfRows(rows, static_cast<int>(perRow * 8)));
+      rows.clear();
+      p += 2;
+    } else {
+      p += command == 0x1b ? 1 : 2;  // ESC ESC … (the printer's sync), ESC @, density
+    }
+  }
+  if (out.labels.empty()) out.error = "no DYMO label";
+  return out;
+}
+
+// The bytes, read by libcups as a raster stream.
+struct MemoryStream {
+  const std::string& bytes;
+  size_t at = 0;
+};
+
+ssize_t readMemory(void* context, unsigned char* buffer, size_t length) {
+  auto& stream = *static_cast<MemoryStream*>(context);
+  const size_t n = std::min(length, stream.bytes.size() - stream.at);
+  std::memcpy(buffer, stream.bytes.data() + stream.at, n);
+  stream.at += n;
+  return static_cast<ssize_t>(n);
+}
+
+// One row of a raster page as greys: one-bit black or white dots, eight-bit
+// black or grey, or the green of RGB.
+void rasterRow(const cups_page_header2_t& h, const std::vector<uchar>& row, uchar* grey) {
+  const bool black = h.cupsColorSpace == CUPS_CSPACE_K;
+  for (unsigned x = 0; x < h.cupsWidth; ++x) {
+    if (h.cupsBitsPerPixel == 1) {
+      const bool set = row[x / 8] & (0x80 >> (x % 8));
+      grey[x] = set == black ? kBlack : kWhite;
+    } else if (h.cupsBitsPerPixel == 8) {
+      grey[x] = black ? static_cast<uchar>(255 - row[x]) : row[x];
+    } else {
+      grey[x] = row[x * (h.cupsBitsPerPixel / 8) + 1];
+    }
+  }
+}
+
+// PWG raster (RaS2) and Apple raster (UNIRAST): every page an image.
+PrintedDots readRaster(const std::string& bytes, LabelLanguage language) {
+  PrintedDots out{language, {}, {}};
+  MemoryStream stream{bytes};
+  cups_raster_t* raster = cupsRasterOpenIO(readMemory, &stream, CUPS_RASTER_READ);
+  cups_page_header2_t h{};
+  while (raster != nullptr && cupsRasterReadHeader2(raster, &h)) {
+    if (h.cupsWidth == 0 || h.cupsHeight == 0 || h.cupsWidth > 100000 || h.cupsHeight > 100000) break;
+    QImage page(static_cast<int>(h.cupsWidth), static_cast<int>(h.cupsHeight), QImage::Format_Grayscale8);
+    std::vector<uchar> row(h.cupsBytesPerLine);
+    for (int y = 0; y < page.height(); ++y) {
+      if (cupsRasterReadPixels(raster, row.data(), h.cupsBytesPerLine) != h.cupsBytesPerLine) {
+        out.error = "a raster page that ends early";
+        break;
+      }
+      rasterRow(h, row, page.scanLine(y));
+    }
+    out.labels.push_back(page);
+    out.dpiX = static_cast<int>(h.HWResolution[0]);
+    out.dpiY = static_cast<int>(h.HWResolution[1]);
+    out.pageSizeName = h.cupsPageSizeName;
+  }
+  if (raster != nullptr) cupsRasterClose(raster);
+  if (out.labels.empty() && out.error.empty()) out.error = "no raster page";
+  return out;
+}
+
 }  // namespace
 
 PrintedDots readLabelPrinterOutput(const std::string& bytes) {
+  if (bytes.rfind("RaS2", 0) == 0) return readRaster(bytes, LabelLanguage::PwgRaster);
+  if (bytes.rfind(std::string("UNIRAST\0", 8), 0) == 0) return readRaster(bytes, LabelLanguage::AppleRaster);
+  // A DYMO's bytes start with its escapes (rows are binary, the others' text).
+  if (!bytes.empty() && bytes.front() == '\x1b') return readDymo(bytes);
   if (bytes.find("~DG") != std::string::npos) return readZpl(bytes);
   if (bytes.find("! 0 ") != std::string::npos && bytes.find("PAGE-WIDTH") != std::string::npos)
     return readCpcl(bytes);

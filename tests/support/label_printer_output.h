@@ -1,9 +1,11 @@
 #pragma once
-// What a label printer would print, read back from the bytes its CUPS
-// driver (rastertolabel) sent to the queue's device: the ZPL graphic
-// (~DG, hex with ZPL's run-length letters), the EPL2 page-mode rows (GW)
-// and the CPCL rows (CG), each label as an image of its dots, one pixel a
-// dot, black dots black.
+// What a label printer would print, read back from the bytes that reached
+// the queue's device: from its CUPS driver (rastertolabel) the ZPL graphic
+// (~DG, hex with ZPL's run-length letters), the EPL2 page-mode rows (GW),
+// the CPCL rows (CG) and the DYMO rows (SYN, ESC f); at a driverless
+// printer its PWG raster or Apple raster (URF), read with libcups's own
+// reader. Each label as an image of its dots, one pixel a dot, black dots
+// black.
 
 #include <QImage>
 #include <string>
@@ -11,12 +13,22 @@
 
 namespace qb::test {
 
-enum class LabelLanguage { Unknown, Zpl, Epl, Cpcl };
+enum class LabelLanguage { Unknown, Zpl, Epl, Cpcl, Dymo, PwgRaster, AppleRaster };
 
 struct PrintedDots {
   LabelLanguage language = LabelLanguage::Unknown;
   std::vector<QImage> labels;  // Format_Grayscale8, 0 black, 255 white
   std::string error;           // why the bytes could not be read, empty when they could
+  // What a raster says of its pages: the resolution across and down (0
+  // when the language tells none).
+  int dpiX = 0;
+  int dpiY = 0;
+  // The length of the label's page in dots as the driver set it (a DYMO's
+  // ESC L); 0 when the language tells none.
+  int pageLength = 0;
+  // The name a raster gives its paper (a PWG raster's PageSizeName); empty
+  // when it gives none.
+  std::string pageSizeName{};
 };
 
 PrintedDots readLabelPrinterOutput(const std::string& bytes);

@@ -1,15 +1,27 @@
 #include "support/label_printer_queues.h"
 
+// The PPD calls are deprecated in libcups; they are the only ones that tell
+// a driver's imageable area.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <cups/ppd.h>
+#include <unistd.h>
+
 #include <QProcess>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
 namespace qb::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 bool queueIdle(const std::string& queue) {
   QProcess lpstat;
@@ -18,21 +30,38 @@ bool queueIdle(const std::string& queue) {
   return lpstat.exitCode() == 0 && lpstat.readAllStandardOutput().trimmed().isEmpty();
 }
 
-}  // namespace
-
-std::vector<LabelQueue> labelQueues() {
+// "queue:dpi:device" entries; dpi "300x600" across and down.
+std::vector<LabelQueue> queuesOf(const char* variable) {
   std::vector<LabelQueue> queues;
-  const char* list = std::getenv("QB_TEST_LABEL_PRINTERS");
+  const char* list = std::getenv(variable);
   if (list == nullptr) return queues;
   std::istringstream entries(list);
   for (std::string entry; entries >> entry;) {
     const size_t a = entry.find(':'), b = entry.find(':', a + 1);
     if (a == std::string::npos || b == std::string::npos) continue;
-    queues.push_back(
-        {entry.substr(0, a), std::atoi(entry.substr(a + 1, b - a - 1).c_str()), entry.substr(b + 1)});
+    const std::string dpi = entry.substr(a + 1, b - a - 1);
+    const size_t x = dpi.find('x');
+    queues.push_back({entry.substr(0, a), std::atoi(dpi.c_str()), entry.substr(b + 1),
+                      x == std::string::npos ? 0 : std::atoi(dpi.c_str() + x + 1)});
   }
   return queues;
 }
+
+// The file a device holds: its own, or the one file of a printer's folder.
+std::optional<fs::path> deviceFile(const LabelQueue& queue) {
+  std::error_code ec;
+  if (!fs::is_directory(queue.device, ec))
+    return fs::exists(queue.device, ec) ? std::optional(fs::path(queue.device)) : std::nullopt;
+  for (const fs::directory_entry& entry : fs::directory_iterator(queue.device, ec))
+    if (entry.is_regular_file()) return entry.path();
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<LabelQueue> labelQueues() { return queuesOf("QB_TEST_LABEL_PRINTERS"); }
+
+std::vector<LabelQueue> otherLabelQueues() { return queuesOf("QB_TEST_OTHER_LABEL_PRINTERS"); }
 
 LabelQueue labelQueue(const std::string& language, int dpi) {
   for (const LabelQueue& queue : labelQueues())
@@ -40,16 +69,24 @@ LabelQueue labelQueue(const std::string& language, int dpi) {
   return {};
 }
 
+LabelQueue otherLabelQueue(const std::string& name) {
+  for (const LabelQueue& queue : otherLabelQueues())
+    if (queue.name == name) return queue;
+  return {};
+}
+
 std::string takeDeviceOutput(const LabelQueue& queue) {
   using namespace std::chrono_literals;
   const auto until = std::chrono::steady_clock::now() + 60s;
   while (std::chrono::steady_clock::now() < until) {
-    if (queueIdle(queue.name)) {
-      std::ifstream in(queue.device, std::ios::binary);
+    const std::optional<fs::path> file = queueIdle(queue.name) ? deviceFile(queue) : std::nullopt;
+    if (file) {
+      std::ifstream in(*file, std::ios::binary);
       std::stringstream bytes;
       bytes << in.rdbuf();
       if (!bytes.str().empty()) {
-        std::remove(queue.device.c_str());
+        std::error_code ignored;
+        fs::remove(*file, ignored);
         return bytes.str();
       }
     }
@@ -58,4 +95,21 @@ std::string takeDeviceOutput(const LabelQueue& queue) {
   return {};
 }
 
+bool deviceUntouched(const LabelQueue& queue) { return !deviceFile(queue); }
+
+std::pair<int, int> imageableOrigin(const LabelQueue& queue, const std::string& paper) {
+  const char* file = cupsGetPPD(queue.name.c_str());
+  if (file == nullptr) return {0, 0};
+  ppd_file_t* ppd = ppdOpenFile(file);
+  ::unlink(file);
+  std::pair<int, int> origin{0, 0};
+  if (const ppd_size_t* size = ppd ? ppdPageSize(ppd, paper.c_str()) : nullptr)
+    origin = {static_cast<int>(std::lround(size->left * queue.dpi / 72.0)),
+              static_cast<int>(std::lround((size->length - size->top) * queue.down() / 72.0))};
+  if (ppd != nullptr) ppdClose(ppd);
+  return origin;
+}
+
 }  // namespace qb::test
+
+#pragma GCC diagnostic pop

@@ -13,6 +13,7 @@
 #include "app/label/recent_files.h"
 #include "app/label/shut_down.h"
 #include "app/language/translation.h"
+#include "data/run/preview_rows.h"
 #include "data/run/print_quantity.h"
 #include "document/document_views.h"
 #include "document/label_document.h"
@@ -120,6 +121,9 @@ void showOpenedLabel(FrameWindow& window, const std::string& path, const OpenedL
     document.selection.clear();
   }
   document.currentFilePath = path;
+  // The canvas shows each bound object with the first record it prints,
+  // from the source as it is now (its file beside the label, by its path).
+  data::refreshPreviewRows(document);
   // The gestures of the old label end with it: no guide chosen, no gesture
   // under way.
   render::EditingState& editing = designer.editor().editing();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "barcode/aztec/aztec_symbol_encoder.h"
+#include "barcode/gs1/element_check.h"
 #include "barcode/module_matrix.h"
 
 namespace qb::barcode {
@@ -15,11 +16,16 @@ namespace qb::barcode {
 void buildAztecTables();
 
 // The bytes the encoder reads: control-symbol names replaced, then the GBK
-// bytes as they are (flag 0) or their UTF-8 form. GS1 data is encoded as
-// typed, with '[' as the separator.
+// bytes as they are (flag 0) or their UTF-8 form.
 std::string prepareAztecBytes(std::string_view data, int utf8Flag);
 
-// 1 with side and matrix set; 0 with both untouched.
+// GS1 data (the GS1 flag on): control-symbol names replaced, the element
+// string as typed, "<FNC1>" or '[' ending a field of variable length,
+// checked element by element.
+Gs1EncoderText aztecGs1Text(std::string_view data);
+
+// 1 with side and matrix set; 0 with both untouched (also for GS1 data
+// whose element string is at fault).
 int encodeAztec(std::string_view data, const AztecSymbolOptions& options, int& modulesPerSide,
                 ModuleMatrix& matrix);
 

@@ -111,6 +111,24 @@ ContentValue readValue(const DataSourceDef& def, const KindTraits& traits, Sourc
 
 }  // namespace
 
+std::optional<std::vector<std::string>> fetchRecordValues(const DataSourceDef& def, SourceCacheEntry& entry,
+                                                          std::int32_t recordNumber,
+                                                          std::string_view labelFilePath) {
+  const KindTraits* traits = kindTraits(def.kind);
+  if (!traits || recordNumber < 1 || def.recordCount < recordNumber) return std::nullopt;
+  const std::int32_t record = recordNumber + rangeStartOffset(sourceRange(def), traits->queryForm);
+  if (readSourceRow(def, record, entry, labelFilePath) != RowAnswer::ReadOk || !holdsValues(entry, *traits))
+    return std::nullopt;
+  if (!holdsWholeResult(*traits)) return entry.rowValues;
+  // An SQLite source holds its whole result: the record's values are read
+  // where valueAt reads a field of it.
+  if (!entry.recordset.move(record - 1)) return std::nullopt;
+  std::vector<std::string> values;
+  for (int column = 0; column < entry.fieldCount; ++column)
+    values.push_back(valueText(*traits, entry.recordset, column));
+  return values;
+}
+
 ContentValue fetchFieldValue(const LabelDocument& document, SourceCache& cache, int objectIndex,
                              std::int32_t recordNumber, const FieldRequest& request) {
   const SourceBinding binding = chosenBinding(document, objectIndex, request);

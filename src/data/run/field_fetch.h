@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/content_value.h"
 #include "data/run/source_cache.h"
@@ -24,6 +27,15 @@ struct FieldRequest {
 // The binding object i (1-based) holds for its type; an empty source name
 // for a type without one.
 document::SourceBinding objectBinding(const document::LabelDocument& document, int objectIndex);
+
+// The values of record n (from 1 within the source's range or statement
+// result) of the source `def`, in the order the fields of a run find them
+// (fieldPosition); nothing when the store does not open, its statement
+// fails or it has no such record. `entry` is the source's entry of a run
+// of its own, opened here and left open.
+std::optional<std::vector<std::string>> fetchRecordValues(const document::DataSourceDef& def,
+                                                          SourceCacheEntry& entry, std::int32_t recordNumber,
+                                                          std::string_view labelFilePath);
 
 // Field f of record n (from 1 within the source's range or statement result)
 // of the source the binding names. The cache must have been built for the

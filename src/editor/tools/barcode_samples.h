@@ -1,7 +1,7 @@
 #pragma once
-// The sample data the barcode page shows after a reset, per symbology:
-// data each symbology's encoder accepts as it stands, its check digits
-// computed by the encoders' own routines.
+// The sample data the barcode page shows after a reset, per symbology: the
+// symbology table's sample, the one the type list shows when the code is
+// picked, which each symbology's encoder accepts as it stands.
 #include <optional>
 #include <string>
 

@@ -22,6 +22,13 @@ struct CupsMedia {
   int32_t length = 0;
 };
 
+// The raster a queue's printer takes from the program, as the queue's PPD
+// says: CUPS raster for a raster driver of CUPS (a label printer's), PWG
+// raster or Apple raster (URF) for a driverless printer (IPP Everywhere,
+// AirPrint), which CUPS hands on to the printer as it is; none for a queue
+// that takes other pages (PDF, PostScript).
+enum class QueueRaster { None, Cups, Pwg, Apple };
+
 // A CUPS queue as the module reports it; names UTF-8.
 struct CupsQueue {
   std::string name;
@@ -32,9 +39,13 @@ struct CupsQueue {
   std::vector<int> resolutions;
   std::vector<CupsMedia> media;
   CupsMedia defaultMedia;
-  // The driver takes CUPS raster pages only (a label printer's driver and
-  // every raster driver of CUPS): its pages are best drawn as its dots.
-  bool rasterDriver = false;
+  // The sizes the queue takes beside its listed papers, from the smallest to
+  // the largest (0.01 mm, portrait); both empty when it takes only its own.
+  CupsMedia customMinimum;
+  CupsMedia customMaximum;
+  // The raster its printer takes, when it takes raster pages only: its
+  // pages are best drawn as its dots.
+  QueueRaster raster = QueueRaster::None;
 };
 
 // How a call of the module ended its waits on the print server.
@@ -69,9 +80,23 @@ struct CupsSubmission {
   CupsWait* wait = nullptr;
 };
 
-// How the raster pages of a job for a raster driver are laid out, as the
-// driver's page header says: the dots of the page's imageable area, where
-// it lies on the sheet, and how a row of dots is written.
+// The MIME types of the three rasters, as a job names its file and a PPD
+// its filters' input.
+inline constexpr char kCupsRasterFormat[] = "application/vnd.cups-raster";
+inline constexpr char kPwgRasterFormat[] = "image/pwg-raster";
+inline constexpr char kAppleRasterFormat[] = "image/urf";
+struct RasterType {
+  QueueRaster raster;
+  const char* mime;
+};
+inline constexpr RasterType kRasterTypes[] = {{QueueRaster::Cups, kCupsRasterFormat},
+                                              {QueueRaster::Pwg, kPwgRasterFormat},
+                                              {QueueRaster::Apple, kAppleRasterFormat}};
+
+// How the raster pages of a job for a raster queue are laid out, as the
+// page header says: the dots of the page's imageable area (a driverless
+// printer's raster is the whole page), where it lies on the sheet, and how
+// a row of dots is written.
 enum class CupsPixels {
   BlackBits,   // 1 bit a dot, 1 black
   WhiteBits,   // 1 bit a dot, 1 white
@@ -89,6 +114,11 @@ struct CupsRasterFormat {
   int top = 0;     // and its top edge
   int bytesPerRow = 0;
   CupsPixels pixels = CupsPixels::Unsupported;
+  // The page as the queue lays it out, in dots (the imageable area lies on it).
+  int pageWidth = 0;
+  int pageHeight = 0;
+  QueueRaster raster = QueueRaster::None;
+  bool operator==(const CupsRasterFormat&) const = default;
 };
 
 // A raster file being written; owned by the module.
@@ -101,22 +131,28 @@ struct CupsRasterFile;
 extern "C" void qb_cups_queues(std::vector<qb::platform::gdi::CupsQueue>& queues,
                                qb::platform::gdi::CupsWait& wait);
 // Hands the file to the queue, with the user's own options for the queue
-// (lpoptions) under the job's; false with `error` (the client's words,
-// UTF-8) when the queue refuses it or the server does not take it (the
-// job's wait then says how).
+// (lpoptions) under the job's, and follows the job until its printer has
+// taken it; false with `error` (why, in the client's and the printer's
+// words, UTF-8) when the queue refuses it, its printer does not take it or
+// the server does not answer (the job's wait then says how).
 extern "C" bool qb_cups_submit(const qb::platform::gdi::CupsSubmission& job, std::string& error);
 
-// The page header the queue's driver would get for the job (its paper and
-// the queue's options): its layout into `format`. Null with `error` when
-// the queue has no raster driver, its page cannot be had or the server did
-// not answer (the job's wait then says how); otherwise the
-// raster file `fd` is written with each page given, in the driver's own
+// The page header the queue's printer would get for the job (its paper and
+// the queue's options) from CUPS's own filters: its layout into `format`
+// (its `raster` says which raster, and so the job's MIME type). Null with
+// `error` when the queue takes no raster, its page cannot be had or the
+// server did not answer (the job's wait then says how); otherwise the
+// raster file `fd` is written with each page given, in the queue's own
 // raster (libcups's writer); `fd` stays the caller's.
 extern "C" qb::platform::gdi::CupsRasterFile* qb_cups_raster_open(
     const qb::platform::gdi::CupsSubmission& job, int fd, qb::platform::gdi::CupsRasterFormat& format,
     std::string& error);
-// One page: `format.height` rows of `format.bytesPerRow` bytes. False when
-// it could not be written.
-extern "C" bool qb_cups_raster_page(qb::platform::gdi::CupsRasterFile* file, const unsigned char* rows);
+// A page begins: its header is written. False when it could not be.
+extern "C" bool qb_cups_raster_begin_page(qb::platform::gdi::CupsRasterFile* file);
+// The next `count` rows of the page begun, `format.bytesPerRow` bytes each,
+// so that a page of any size is written a band at a time; a page ends with
+// its `format.height` rows. False when they could not be written.
+extern "C" bool qb_cups_raster_rows(qb::platform::gdi::CupsRasterFile* file, const unsigned char* rows,
+                                    int count);
 // Ends the file and frees it; false when any of it could not be written.
 extern "C" bool qb_cups_raster_close(qb::platform::gdi::CupsRasterFile* file);

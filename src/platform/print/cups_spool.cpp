@@ -49,8 +49,7 @@ bool CupsSpool::submit(const std::string& queue, const std::string& title, const
   remove();
   if (!handed) {
     // A server that went away or did not answer refused nothing.
-    error_ = wait.end != CupsWaitEnd::Answered ? printServerFailureText(wait)
-                                               : "the printer refused the job: " + utf8ToGbk(refusal);
+    error_ = wait.end != CupsWaitEnd::Answered ? printServerFailureText(wait) : utf8ToGbk(refusal);
     return false;
   }
   return true;

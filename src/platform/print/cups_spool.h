@@ -33,8 +33,8 @@ class CupsSpool {
   // Hands the whole file to the queue (UTF-8 names), its calls waiting as
   // `wait` says, and removes it; false, with error() saying why, when it is
   // not whole (a PDF that does not end as one; whoever wrote another kind
-  // of file said so already), the server does not take it or the queue
-  // refuses it.
+  // of file said so already), the server does not take it, the queue
+  // refuses it or its printer does not take it.
   bool submit(const std::string& queue, const std::string& title, const CupsJobOptions& options,
               CupsWait& wait);
   const std::string& error() const { return error_; }

@@ -13,6 +13,12 @@
 
 namespace qb::platform::gdi {
 
+const char* rasterMimeType(QueueRaster raster) {
+  for (const RasterType& known : kRasterTypes)
+    if (known.raster == raster) return known.mime;
+  return kCupsRasterFormat;
+}
+
 DriverRaster::~DriverRaster() { close(); }
 
 bool DriverRaster::open(const std::filesystem::path& file, const CupsSubmission& job) {
@@ -36,14 +42,33 @@ bool DriverRaster::open(const std::filesystem::path& file, const CupsSubmission&
   return true;
 }
 
+bool DriverRaster::writeFailed(int errorNumber) {
+  error_ = "the print job could not be written: " + gbk(fileErrorText(errorNumber != 0 ? errorNumber : EIO));
+  return false;
+}
+
+bool DriverRaster::beginPage() {
+  static const auto begin = QB_MODULE_FUNCTION(ProgramModule::Printers, qb_cups_raster_begin_page);
+  if (raster_ == nullptr) return writeFailed(EBADF);
+  // The errno of this write, not one an earlier call left behind.
+  errno = 0;
+  return begin(raster_) || writeFailed(errno);
+}
+
+bool DriverRaster::addRows(const uint8_t* rows, int count) {
+  static const auto write = QB_MODULE_FUNCTION(ProgramModule::Printers, qb_cups_raster_rows);
+  if (raster_ == nullptr) return writeFailed(EBADF);
+  errno = 0;
+  return write(raster_, rows, count) || writeFailed(errno);
+}
+
 bool DriverRaster::addPage(const std::vector<uint8_t>& rows) {
-  static const auto page = QB_MODULE_FUNCTION(ProgramModule::Printers, qb_cups_raster_page);
   const size_t expected = static_cast<size_t>(format_.bytesPerRow) * static_cast<size_t>(format_.height);
-  if (raster_ == nullptr || rows.size() != expected || !page(raster_, rows.data())) {
-    error_ = "the print job could not be written: " + gbk(fileErrorText(errno != 0 ? errno : EIO));
+  if (rows.size() != expected) {
+    error_ = "the print job could not be written: a page of another size than the driver's";
     return false;
   }
-  return true;
+  return beginPage() && addRows(rows.data(), format_.height);
 }
 
 bool DriverRaster::finish() {

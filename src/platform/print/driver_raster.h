@@ -1,9 +1,11 @@
 #pragma once
-// The pages of a job for a queue whose driver takes raster (a label
-// printer's driver): each page drawn at the driver's own resolution and
-// written, dot for dot, in the raster CUPS hands that driver, so that CUPS
-// runs the driver alone on it. Handing such a queue a PDF instead makes
-// CUPS draw the page again (pdftopdf, Ghostscript): on a page cut to whole
+// The pages of a job for a queue that takes raster: a label printer's
+// driver of CUPS, or a driverless printer (IPP Everywhere, AirPrint). Each
+// page is drawn at the printer's own resolution and written, dot for dot,
+// in the raster the printer is to get: CUPS raster for a driver, which CUPS
+// runs alone on it, or PWG raster or Apple raster (URF), which CUPS hands
+// to the printer as it is. Handing such a queue a PDF instead makes CUPS
+// draw the page again (pdftopdf, Ghostscript): on a page cut to whole
 // points and with a fill rule that paints every dot a rectangle touches,
 // which widens every bar by a dot and resamples every picture.
 
@@ -16,8 +18,8 @@
 
 namespace qb::platform::gdi {
 
-// The MIME type of CUPS raster, as a job names its file.
-inline constexpr char kCupsRasterFormat[] = "application/vnd.cups-raster";
+// The MIME type of the job's file for a queue of `raster`.
+const char* rasterMimeType(QueueRaster raster);
 
 class DriverRaster {
  public:
@@ -27,12 +29,14 @@ class DriverRaster {
   DriverRaster& operator=(const DriverRaster&) = delete;
 
   // Opens `file` (made already) for the job `job`; false, with error(),
-  // when the queue's driver takes no raster the program writes (the job is
-  // then handed over as a PDF).
+  // when the queue takes no raster the program writes.
   bool open(const std::filesystem::path& file, const CupsSubmission& job);
   const CupsRasterFormat& format() const { return format_; }
-  // One page: the rows of driverRows (driver_rows.h). False when it could
-  // not be written.
+  // A page begins; its rows follow, `format().height` in all, in bands of
+  // any number. False when they could not be written.
+  bool beginPage();
+  bool addRows(const uint8_t* rows, int count);
+  // One whole page: the rows of driverRows (driver_rows.h).
   bool addPage(const std::vector<uint8_t>& rows);
   // Ends the file, on the disk; false when any of it is not.
   bool finish();
@@ -40,6 +44,9 @@ class DriverRaster {
 
  private:
   void close();
+  // The error of a write that failed, from the errno the write left (EIO
+  // when it left none).
+  bool writeFailed(int errorNumber);
 
   int fd_ = -1;
   CupsRasterFile* raster_ = nullptr;

@@ -1,6 +1,5 @@
 #include "platform/print/print_job.h"
 
-#include <QPageSize>
 #include <QPainter>
 #include <cmath>
 #include <cstring>
@@ -8,11 +7,24 @@
 
 #include "platform/gdi/fonts/font_engine.h"
 #include "platform/gdi/fonts/gui_application.h"
-#include "platform/print/driver_rows.h"
+#include "platform/numbers.h"
+#include "platform/print/paper_fit.h"
 #include "platform/print/print_server_wait.h"
 #include "platform/text.h"
 
 namespace qb::platform::gdi {
+
+namespace {
+
+// Why a page is not printed at its size (GBK, ASCII).
+std::string pageTooLarge(int32_t w, int32_t h, int dpiX, int dpiY) {
+  return "the page of " + formatFixed(w / 10.0, 1) + " x " + formatFixed(h / 10.0, 1) + " mm at " +
+         std::to_string(dpiX) + (dpiX == dpiY ? "" : " x " + std::to_string(dpiY)) +
+         " dpi is larger than a page the program prints (" + std::to_string(PrintJob::kMaxPagePixels >> 20) +
+         " million dots)";
+}
+
+}  // namespace
 
 PrintJob::PrintJob(PrintJobOptions options)
     : options_(std::move(options)), wait_(printServerWait(options_.keepWaiting)) {}
@@ -29,7 +41,7 @@ bool PrintJob::fail(std::string message) {
   // A failed PDF leaves nothing behind.
   if (pdf_) pdf_->discard();
   pdf_.reset();
-  driverRaster_.reset();
+  driverPages_.reset();
   page_.reset();
   spool_.reset();
   return false;
@@ -39,19 +51,20 @@ bool PrintJob::fail(std::string message) {
 // the queue, with its paper and copies, once the writer finished it whole.
 bool PrintJob::openSpool(const PrinterInfo& info, int32_t w, int32_t h, const char* format) {
   spool_ = std::make_unique<CupsSpool>();
-  const bool raster = std::strcmp(format, kCupsRasterFormat) == 0;
-  if (!spool_->create(raster ? ".ras" : ".pdf")) return false;
+  if (!spool_->create(std::strcmp(format, "application/pdf") == 0 ? ".pdf" : ".ras")) return false;
   queue_ = gbkToUtf8(info.name);
-  const QPageSize paper(QSizeF(w / 10.0, h / 10.0), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-  queueOptions_ = {paper.key().toStdString(), options_.copies < 1 ? 1 : options_.copies, format};
+  // The queue's own paper of the page's size when it has one: a driver of
+  // fixed sizes takes no other.
+  queueOptions_ = {gbkToUtf8(choosePaper(info, w, h).name), options_.copies < 1 ? 1 : options_.copies,
+                   format};
   return true;
 }
 
-// A raster driver's job, when its driver takes a raster the program writes
-// (else the job goes as a PDF, and CUPS's filters make the raster).
+// A raster queue's job: the pages in the raster the queue takes, with the
+// page header CUPS's own filters would make for the job.
 bool PrintJob::openDriverRaster(const PrinterInfo& info, int32_t w, int32_t h) {
-  if (!openSpool(info, w, h, kCupsRasterFormat)) return false;
-  driverRaster_ = std::make_unique<DriverRaster>();
+  if (!openSpool(info, w, h, kCupsRasterFormat)) return fail(spool_->error());
+  driverPages_ = std::make_unique<DriverPages>();
   const CupsSubmission job{queue_,
                            spool_->file().string(),
                            gbkToUtf8(options_.documentName),
@@ -59,13 +72,23 @@ bool PrintJob::openDriverRaster(const PrinterInfo& info, int32_t w, int32_t h) {
                            queueOptions_.copies,
                            queueOptions_.format,
                            &wait_};
-  // Pages in dots of one size across and down only.
-  if (driverRaster_->open(spool_->file(), job) &&
-      driverRaster_->format().dpiX == driverRaster_->format().dpiY && driverRaster_->format().dpiX > 0)
-    return true;
-  driverRaster_.reset();
-  spool_.reset();
-  return false;
+  if (!driverPages_->open(spool_->file(), job)) {
+    // A server that did not answer is the reason, not the raster.
+    if (wait_.end != CupsWaitEnd::Answered) return fail(printServerFailureText(wait_));
+    return fail("the printer's raster page cannot be set up: " + driverPages_->error());
+  }
+  queueOptions_.format = rasterMimeType(driverPages_->format().raster);
+  return true;
+}
+
+// The sheet laid out on the queue's paper, at the printer's own dots on
+// each axis.
+bool PrintJob::startDriverRaster(int32_t w, int32_t h) {
+  const CupsRasterFormat& f = driverPages_->format();
+  if (!driverPages_->layOut(w, h, options_.orientation == Orientation::Landscape, caps_) ||
+      int64_t{caps_.horzRes} * caps_.vertRes > kMaxPagePixels)
+    return fail(pageTooLarge(w, h, f.dpiX, f.dpiY));
+  return true;
 }
 
 bool PrintJob::openPdf(int dpi, int32_t w, int32_t h) {
@@ -95,32 +118,31 @@ bool PrintJob::start() {
     h = info->defaultPaper.heightTenthMm;
   }
   if (w <= 0 || h <= 0 || w > 100000 || h > 100000) return fail("paper size out of range");
-  const bool driverRaster = !info->builtIn && info->rasterDriver && openDriverRaster(*info, w, h);
-  // A server that did not answer takes no job in any form.
-  if (wait_.end != CupsWaitEnd::Answered) return fail(printServerFailureText(wait_));
-  const int dpi = driverRaster       ? driverRaster_->format().dpiX
-                  : options_.dpi > 0 ? options_.dpi
-                                     : (info->defaultDpi > 0 ? info->defaultDpi : kBuiltInPdfDpi);
+  // A queue that takes raster only gets its raster, or nothing.
+  if (!info->builtIn && info->rasterDriver) {
+    if (!openDriverRaster(*info, w, h) || !startDriverRaster(w, h)) return false;
+    state_ = PrintJobState::Printing;
+    return true;
+  }
+  const int dpi =
+      options_.dpi > 0 ? options_.dpi : (info->defaultDpi > 0 ? info->defaultDpi : kBuiltInPdfDpi);
   if (dpi > 4800) return fail("resolution out of range");
-  if (!info->builtIn && !driverRaster && !openSpool(*info, w, h, "application/pdf"))
-    return fail(spool_->error());
+  if (!info->builtIn && !openSpool(*info, w, h, "application/pdf")) return fail(spool_->error());
   // The page in pixels from the requested paper itself (Qt keeps page sizes
   // in whole points, which would move the last pixel).
   if (options_.orientation == Orientation::Landscape) std::swap(w, h);
   const int64_t pw = std::llround(w / 254.0 * dpi), ph = std::llround(h / 254.0 * dpi);
-  if (pw <= 0 || ph <= 0 || pw * ph > kMaxPagePixels) return fail("page too large");
+  if (pw <= 0 || ph <= 0 || pw * ph > kMaxPagePixels) return fail(pageTooLarge(w, h, dpi, dpi));
   caps_.horzRes = static_cast<int32_t>(pw);
   caps_.vertRes = static_cast<int32_t>(ph);
   caps_.horzSizeMm = static_cast<int32_t>(std::lround(w / 10.0));
   caps_.vertSizeMm = static_cast<int32_t>(std::lround(h / 10.0));
   caps_.logPixelsX = caps_.logPixelsY = dpi;
   caps_.bitsPixel = 24;
-  if (!driverRaster && !openPdf(dpi, w, h)) return false;
-  if (driverRaster || options_.drawing == PageDrawing::Raster) {
-    const int depth = driverRaster ? driverPageDepth(driverRaster_->format()) : 24;
-    caps_.bitsPixel = depth == kDepthGrey ? 8 : depth;
-    auto dib = Dib::create(static_cast<int32_t>(pw), static_cast<int32_t>(ph), DibOptions{depth, dpi, dpi});
-    if (!dib) return fail("page too large");
+  if (!openPdf(dpi, w, h)) return false;
+  if (options_.drawing == PageDrawing::Raster) {
+    auto dib = Dib::create(static_cast<int32_t>(pw), static_cast<int32_t>(ph), DibOptions{24, dpi, dpi});
+    if (!dib) return fail(pageTooLarge(w, h, dpi, dpi));
     page_ = std::make_unique<RasterDc>(std::move(*dib), caps_);
     clearPage();
   } else {
@@ -132,10 +154,14 @@ bool PrintJob::start() {
 
 DeviceContext* PrintJob::dc() {
   if (state_ != PrintJobState::Printing) return nullptr;
+  if (driverPages_) return &driverPages_->band();
   return vectorPage_ ? static_cast<DeviceContext*>(vectorPage_.get()) : page_.get();
 }
 
-RasterDc* PrintJob::rasterDc() { return state_ == PrintJobState::Printing ? page_.get() : nullptr; }
+RasterDc* PrintJob::rasterDc() {
+  if (state_ != PrintJobState::Printing) return nullptr;
+  return driverPages_ ? &driverPages_->band() : page_.get();
+}
 
 void PrintJob::clearPage() {
   if (vectorPage_) {
@@ -146,16 +172,11 @@ void PrintJob::clearPage() {
   std::memset(dib.bits(), 0xFF, dib.imageByteSize());
 }
 
-bool PrintJob::flushPage() {
+void PrintJob::flushPage() {
   if (vectorPage_) {
     vectorPage_->finishPage();
     ++pages_;
-    return true;
-  }
-  if (driverRaster_) {
-    if (!driverRaster_->addPage(driverRows(page_->dib(), driverRaster_->format()))) return false;
-    ++pages_;
-    return true;
+    return;
   }
   QImage image = page_->dib().toImage();
   // The page image covers the whole sheet, whatever rounding Qt gave it, a
@@ -165,13 +186,13 @@ bool PrintJob::flushPage() {
   painter_->drawImage(QRectF(kInside, kInside, pdf_->width() - 2 * kInside, pdf_->height() - 2 * kInside),
                       image);
   ++pages_;
-  return true;
 }
 
 bool PrintJob::newPage() {
   if (state_ != PrintJobState::Printing) return false;
-  // A disk that is full stays full: the job ends at the page that found it.
-  if (!flushPage()) return fail(driverRaster_->error());
+  // A raster queue's pages are written as they are drawn.
+  if (driverPages_) return true;
+  flushPage();
   if (pdf_) {
     pdf_->newPage();
     if (pdf_->failed()) return fail(pdf_->error());
@@ -180,20 +201,21 @@ bool PrintJob::newPage() {
   return true;
 }
 
+bool PrintJob::drawDriverPage(const std::function<void(DeviceContext&)>& draw) {
+  if (!drawsDriverRaster()) return false;
+  // A disk that is full stays full: the job ends at the page that found it.
+  if (!driverPages_->drawPage(draw)) return fail(driverPages_->error());
+  ++pages_;
+  return true;
+}
+
 std::unique_ptr<RasterDc> PrintJob::newDriverRasterPage() {
-  if (!drawsDriverRaster()) return nullptr;
-  const int dpi = caps_.logPixelsX;
-  auto dib =
-      Dib::create(caps_.horzRes, caps_.vertRes, DibOptions{driverPageDepth(driverRasterFormat()), dpi, dpi});
-  if (!dib) return nullptr;
-  std::memset(dib->bits(), 0xFF, dib->imageByteSize());
-  return std::make_unique<RasterDc>(std::move(*dib), caps_);
+  return drawsDriverRaster() ? driverPages_->newSheet() : nullptr;
 }
 
 bool PrintJob::addDriverRasterRows(const std::vector<uint8_t>& rows) {
   if (!drawsDriverRaster()) return false;
-  canvasPages_ = true;
-  if (!driverRaster_->addPage(rows)) return fail(driverRaster_->error());
+  if (!driverPages_->addRows(rows)) return fail(driverPages_->error());
   ++pages_;
   return true;
 }
@@ -219,12 +241,13 @@ bool PrintJob::addCanvasPage(PdfPageContent page) {
 
 bool PrintJob::end() {
   if (state_ != PrintJobState::Printing) return false;
-  // The job's own page is blank when every page came from a canvas.
-  if (!canvasPages_ && !flushPage()) return fail(driverRaster_->error());
+  // The job's own page is blank when every page came from a canvas; a
+  // raster queue's pages are written as they are drawn.
+  if (!canvasPages_ && !driverPages_) flushPage();
   vectorPage_.reset();
   if (painter_ && !painter_->end()) return fail("the job could not be finished");
   if (pdf_ && !pdf_->finish(!canvasPages_)) return fail(pdf_->error());
-  if (driverRaster_ && !driverRaster_->finish()) return fail(driverRaster_->error());
+  if (driverPages_ && !driverPages_->finish()) return fail(driverPages_->error());
   // The queue gets the job only once it is whole; its spool goes either way.
   if (spool_ && !spool_->submit(queue_, gbkToUtf8(options_.documentName), queueOptions_, wait_))
     return fail(spool_->error());
@@ -238,7 +261,7 @@ void PrintJob::abort() {
   vectorPage_.reset();
   if (painter_) painter_->end();
   if (pdf_) pdf_->discard();
-  driverRaster_.reset();
+  driverPages_.reset();
   spool_.reset();
   state_ = PrintJobState::Aborted;
 }

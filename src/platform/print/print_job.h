@@ -2,10 +2,12 @@
 // A print job: pages drawn at the printer's resolution, each sent to the
 // printer (or the built-in PDF printer's file) as the page's own paths,
 // text and images, or as one picture of the page drawn by the raster
-// device, sent when the next page starts or the job ends. A queue whose
-// driver takes raster (a label printer) gets every page as that picture at
-// the driver's own resolution, in the driver's own raster, whatever the
-// job asks.
+// device, sent when the next page starts or the job ends. A queue that
+// takes raster (a label printer's driver, a driverless printer) gets every
+// page drawn at the printer's own resolution on each axis, in the raster it
+// takes, a band of rows at a time, whatever the job asks; when that raster
+// cannot be had the job fails with the reason (a PDF in its place would be
+// drawn again by CUPS, every bar a dot wider).
 
 #include <filesystem>
 #include <functional>
@@ -18,7 +20,7 @@
 #include "platform/gdi/vector/page_canvas.h"
 #include "platform/gdi/vector/vector_dc.h"
 #include "platform/print/cups_spool.h"
-#include "platform/print/driver_raster.h"
+#include "platform/print/driver_pages.h"
 #include "platform/print/printer.h"
 
 class QPainter;
@@ -67,15 +69,23 @@ class PrintJob {
   DeviceContext* dc();
   // The page as pixels: only when pages are drawn as raster pictures.
   RasterDc* rasterDc();
-  // Whether the pages go to the queue's driver as its own raster.
-  bool drawsDriverRaster() const { return state_ == PrintJobState::Printing && driverRaster_ != nullptr; }
-  // A blank page of the driver's dots for another thread (at the job's
-  // page size, resolution and depth); null unless drawsDriverRaster().
+  // Whether the pages go to the queue as its own raster.
+  bool drawsDriverRaster() const { return state_ == PrintJobState::Printing && driverPages_ != nullptr; }
+  // One page of such a job drawn on the job's own thread: `draw` draws it
+  // on each band of the page in turn (dc() is the band), and the page is
+  // written; false (state Failed) when the file failed.
+  bool drawDriverPage(const std::function<void(DeviceContext&)>& draw);
+  // A blank page of the printer's dots for another thread (at the job's
+  // page size, resolution and depth); null unless drawsDriverRaster() and
+  // a whole page fits the budget of a band.
   std::unique_ptr<RasterDc> newDriverRasterPage();
-  const CupsRasterFormat& driverRasterFormat() const { return driverRaster_->format(); }
-  // A page drawn on such a page, as its rows (driverRows), as the job's
-  // next page; false (state Failed) when the file failed. A job draws
-  // every page on its own page or every page on such pages.
+  // How such a page lies on the queue's paper and is written: its rows are
+  // driverRows(page, sheet, format), made on any thread.
+  const CupsRasterFormat& driverRasterFormat() const { return driverPages_->format(); }
+  const SheetOnPaper& driverRasterSheet() const { return driverPages_->sheet(); }
+  // Those rows as the job's next page; false (state Failed) when the file
+  // failed. A job draws every page with drawDriverPage or every page on
+  // such pages.
   bool addDriverRasterRows(const std::vector<uint8_t>& rows);
   bool newPage();
   // Whether pages can be drawn on canvases of other threads (pages drawn as
@@ -94,13 +104,17 @@ class PrintJob {
   const std::string& error() const { return error_; }
   int pagesPrinted() const { return pages_; }
   const DeviceCaps& pageCaps() const { return caps_; }
+  // The printer's resolution across its paper (a raster queue's across the
+  // head, whichever way the sheet lies on it), as the started job prints.
+  int printerDpi() const { return driverPages_ ? driverPages_->format().dpiX : caps_.logPixelsX; }
 
  private:
   bool fail(std::string message);
   bool openSpool(const PrinterInfo& info, int32_t paperWidth, int32_t paperHeight, const char* format);
   bool openDriverRaster(const PrinterInfo& info, int32_t paperWidth, int32_t paperHeight);
+  bool startDriverRaster(int32_t paperWidth, int32_t paperHeight);
   bool openPdf(int dpi, int32_t paperWidth, int32_t paperHeight);
-  bool flushPage();
+  void flushPage();
   void clearPage();
 
   PrintJobOptions options_;
@@ -116,8 +130,8 @@ class PrintJob {
   // The pages, written by our own PDF writer: into the built-in printer's
   // file, or into the spool of a CUPS queue's job.
   std::unique_ptr<PdfPageDevice> pdf_;
-  // A raster driver's job: the pages written as the driver's raster.
-  std::unique_ptr<DriverRaster> driverRaster_;
+  // A raster queue's job: the pages written as the queue's raster.
+  std::unique_ptr<DriverPages> driverPages_;
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<RasterDc> page_;
   std::unique_ptr<VectorDc> vectorPage_;

@@ -53,7 +53,9 @@ PrinterInfo cupsPrinter(const CupsQueue& queue) {
   info.resolutions = queue.resolutions;
   for (const CupsMedia& media : queue.media) info.papers.push_back(paperOf(media));
   info.defaultPaper = paperOf(queue.defaultMedia);
-  info.rasterDriver = queue.rasterDriver;
+  info.customMinimum = paperOf(queue.customMinimum);
+  info.customMaximum = paperOf(queue.customMaximum);
+  info.rasterDriver = queue.raster != QueueRaster::None;
   return info;
 }
 

@@ -35,8 +35,12 @@ struct PrinterInfo {
   std::vector<int> resolutions;
   std::vector<PaperSize> papers;
   PaperSize defaultPaper;
-  // A queue whose driver takes raster pages (a label printer): its pages
-  // are drawn as its own dots.
+  // The sizes it takes beside its papers, from the smallest to the largest
+  // (0.1 mm, portrait); 0 when it takes only its papers.
+  PaperSize customMinimum;
+  PaperSize customMaximum;
+  // A queue that takes raster pages only (a label printer's driver, a
+  // driverless printer): its pages are drawn as its own dots.
   bool rasterDriver = false;
 };
 

@@ -59,8 +59,12 @@ ImageJobResult printPagesToImages(PrintRun& run, render::DesignContext& design,
   hooks.pageWorkers = pageWorkers;
   hooks.barcodeCheck = barcodeCheck;
   const JobReport report = PrintJob(run, design, output, hooks).print(options.pageList, options.filterPages);
-  return {imageJobEnd(report.end, output), output.pagesWritten(), output.failedFiles(),
-          output.failureReason(), runDataMessages(data::runSourceCache())};
+  return {imageJobEnd(report.end, output),
+          output.pagesWritten(),
+          output.failedFiles(),
+          output.failureReason(),
+          runDataMessages(data::runSourceCache()),
+          report.labelsDrawn};
 }
 
 }  // namespace qb::print

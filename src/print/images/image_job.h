@@ -53,6 +53,7 @@ struct ImageJobResult {
   std::vector<std::string> failedFiles;  // pages whose file could not be written
   std::string failureReason;             // why the first of them was not (UTF-8; empty: unknown)
   std::string dataMessages;              // the run's dataMessages() at the job's end
+  int labelsDrawn = 0;                   // labels drawn on the pages (a bound label: its records)
 };
 
 // The page size in mm that the images have: one label on a label printer,

@@ -39,7 +39,7 @@ class ImageOutput final : public PageOutput {
   std::unique_ptr<PageSurface> newSurface() override;
   bool endDocument() override;
   void cancelDocument() override;
-  int nominalDpi() const override { return 0; }
+  int documentDpi() const override { return 0; }
   PageOutputKind kind() const override {
     return {.device = data::OutputDevice::Bitmap,
             .sheetSlots = true,

@@ -13,6 +13,7 @@
 #include "platform/print/driver_rows.h"
 #include "platform/settings_table.h"
 #include "platform/text.h"
+#include "print/output/paper_refusal.h"
 #include "print/output/pdf_file_names.h"
 #include "print/output/printer_access.h"
 #include "render/barcode/output_units.h"
@@ -54,6 +55,20 @@ PrinterOutput::~PrinterOutput() {
   cancelDocument();
 }
 
+namespace {
+
+// The page size as printed, truncated to whole 0.1 mm; a landscape page is
+// the portrait paper turned.
+int32_t pageTenthMm(float length) { return static_cast<int32_t>(std::trunc(length)); }
+
+}  // namespace
+
+std::optional<PaperRefusal> PrinterOutput::paperRefusal(const PageLayout& layout) const {
+  const std::optional<gdi::PrinterInfo> printer = gdi::findPrinter(printerName());
+  if (!printer) return std::nullopt;
+  return paperRefusalFor(*printer, pageTenthMm(layout.pageWidth), pageTenthMm(layout.pageHeight));
+}
+
 bool PrinterOutput::startDocument(const PageLayout& layout, const render::OutputResolution& units) {
   gdi::PrintJobOptions job;
   job.printerName = options_.printerName;
@@ -75,10 +90,8 @@ bool PrinterOutput::startDocument(const PageLayout& layout, const render::Output
     partialFile_ = *partial;
     job.outputFile = partialFile_;
   }
-  // The page size as printed, truncated to whole 0.1 mm; a landscape page
-  // is the portrait paper turned.
-  job.paperWidthTenthMm = static_cast<int32_t>(std::trunc(layout.pageWidth));
-  job.paperHeightTenthMm = static_cast<int32_t>(std::trunc(layout.pageHeight));
+  job.paperWidthTenthMm = pageTenthMm(layout.pageWidth);
+  job.paperHeightTenthMm = pageTenthMm(layout.pageHeight);
   job.orientation = layout.orientation == 1 ? gdi::Orientation::Landscape : gdi::Orientation::Portrait;
   job.copies = options_.copies;
   job.drawing = configuredPageDrawing();
@@ -92,12 +105,13 @@ bool PrinterOutput::startDocument(const PageLayout& layout, const render::Output
   ++documentsStarted_;
   driverRasterSurfaces_ = 0;
   units_ = units;
-  own_.reset();
-  if (gdi::DeviceContext* dc = job_->dc()) {
-    mapToPrinterUnits(*dc);
-    own_ = std::make_unique<SheetSurface>(*dc, [this] { return newPage(); });
-  }
+  makeOwnSurface();
   return true;
+}
+
+void PrinterOutput::setUnits(const render::OutputResolution& units) {
+  units_ = units;
+  makeOwnSurface();
 }
 
 // One logical unit is one printer unit: 0.01 mm, or a dot at the pixel
@@ -107,10 +121,11 @@ void PrinterOutput::mapToPrinterUnits(gdi::DeviceContext& dc) const {
   const render::OutputResolution& r = units_;
   dc.setOutputResolution(r);
   const int unitsPerInch = r.pixelDriver && r.pixelDriverDpi > 0 ? r.pixelDriverDpi : 2540;
-  const int dpi = job_->pageCaps().logPixelsX;
+  // Each axis at its own dots (a printer of 300 x 600 dpi).
+  const gdi::DeviceCaps& caps = job_->pageCaps();
   dc.setMapMode(gdi::MapMode::Anisotropic);
   dc.setWindowExt({unitsPerInch, unitsPerInch});
-  dc.setViewportExt({dpi, dpi});
+  dc.setViewportExt({caps.logPixelsX, caps.logPixelsY});
 }
 
 namespace {
@@ -134,18 +149,23 @@ class CanvasSurface final : public PageSurface {
   std::function<bool(gdi::PdfPageContent)> add_;
 };
 
-// A worker's page of a raster driver's dots: each finished page is made
-// the driver's rows on the worker and written by the job's thread.
+// A worker's page of a raster queue's dots: each finished page is made
+// the queue's rows on the worker and written by the job's thread.
+// It keeps what it needs of the job: the job may fail, and drop its pages,
+// while the worker draws.
 class DriverRasterSurface final : public PageSurface {
  public:
-  DriverRasterSurface(std::unique_ptr<gdi::RasterDc> page, const gdi::CupsRasterFormat& format,
+  DriverRasterSurface(std::unique_ptr<gdi::RasterDc> page, const gdi::PrintJob& job,
                       std::function<bool(const std::vector<uint8_t>&)> add)
-      : page_(std::move(page)), format_(format), add_(std::move(add)) {}
+      : page_(std::move(page)),
+        sheet_(job.driverRasterSheet()),
+        format_(job.driverRasterFormat()),
+        add_(std::move(add)) {}
   void draw(const PlanSources& sources, const PagePlan& plan, const render::DrawingRun& run) override {
     drawPagePlan(*page_, sources, plan, run);
   }
   std::function<bool()> finish() override {
-    auto rows = std::make_shared<std::vector<uint8_t>>(gdi::driverRows(page_->dib(), format_));
+    auto rows = std::make_shared<std::vector<uint8_t>>(gdi::driverRows(page_->dib(), sheet_, format_));
     gdi::Dib& dib = page_->dib();
     std::memset(dib.bits(), 0xFF, dib.imageByteSize());
     return [add = add_, rows] { return add(*rows); };
@@ -153,8 +173,29 @@ class DriverRasterSurface final : public PageSurface {
 
  private:
   std::unique_ptr<gdi::RasterDc> page_;
+  const gdi::SheetOnPaper sheet_;
   const gdi::CupsRasterFormat format_;
   std::function<bool(const std::vector<uint8_t>&)> add_;
+};
+
+// The job's own page of a raster queue's dots: each page drawn a band at a
+// time and written as it is drawn, on the job's thread.
+class DriverBandSurface final : public PageSurface {
+ public:
+  DriverBandSurface(gdi::PrintJob& job, std::function<void(std::string)> failed)
+      : job_(job), failed_(std::move(failed)) {}
+  void draw(const PlanSources& sources, const PagePlan& plan, const render::DrawingRun& run) override {
+    ok_ = job_.drawDriverPage([&](gdi::DeviceContext& band) { drawPagePlan(band, sources, plan, run); });
+    if (!ok_) failed_(job_.error());
+  }
+  std::function<bool()> finish() override {
+    return [ok = ok_] { return ok; };
+  }
+
+ private:
+  gdi::PrintJob& job_;
+  std::function<void(std::string)> failed_;
+  bool ok_ = true;
 };
 
 }  // namespace
@@ -177,12 +218,24 @@ std::unique_ptr<PageSurface> PrinterOutput::newDriverRasterSurface() {
   if (!page) return nullptr;
   ++driverRasterSurfaces_;
   mapToPrinterUnits(*page);
-  return std::make_unique<DriverRasterSurface>(std::move(page), job_->driverRasterFormat(),
+  return std::make_unique<DriverRasterSurface>(std::move(page), *job_,
                                                [this](const std::vector<uint8_t>& rows) {
                                                  if (job_ && job_->addDriverRasterRows(rows)) return true;
                                                  if (job_) error_ = job_->error();
                                                  return false;
                                                });
+}
+
+void PrinterOutput::makeOwnSurface() {
+  own_.reset();
+  gdi::DeviceContext* dc = job_ ? job_->dc() : nullptr;
+  if (dc == nullptr) return;
+  mapToPrinterUnits(*dc);
+  if (job_->drawsDriverRaster())
+    own_ =
+        std::make_unique<DriverBandSurface>(*job_, [this](std::string error) { error_ = std::move(error); });
+  else
+    own_ = std::make_unique<SheetSurface>(*dc, [this] { return newPage(); });
 }
 
 bool PrinterOutput::addCanvasPage(gdi::PdfPageContent page) {
@@ -263,9 +316,7 @@ void PrinterOutput::removePartialFile() {
   pendingFile_.clear();
 }
 
-int PrinterOutput::nominalDpi() const {
-  return normalizePrinterResolution(getPrinterPrintQuality(printerName()));
-}
+int PrinterOutput::documentDpi() const { return job_ ? job_->printerDpi() : 0; }
 
 std::string PrinterOutput::printerName() const {
   return options_.printerName.empty() ? getDefaultPrinterName() : options_.printerName;

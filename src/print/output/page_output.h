@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,12 +32,28 @@ struct PageOutputKind {
   bool advancesSerials = true;
 };
 
+// A page the printer has no paper for, told before the document starts:
+// the question for the user (GBK) and the reason told when it is answered
+// No (print mode's standard error, UTF-8).
+struct PaperRefusal {
+  std::string question;
+  std::string reason;
+};
+
 class PageOutput {
  public:
   virtual ~PageOutput() = default;
+  // What must be asked before the document of `layout` starts: a page that
+  // no paper of the printer holds. Nothing for outputs that are no printer.
+  virtual std::optional<PaperRefusal> paperRefusal(const PageLayout& /*layout*/) const {
+    return std::nullopt;
+  }
   // Starts the document with its first page, its pages in `units` (the
   // run's printer units); false when it cannot start.
   virtual bool startDocument(const PageLayout& layout, const render::OutputResolution& units) = 0;
+  // The run's printer units changed once the document started (the pixel
+  // driver at the printer's own dots): the pages to come are drawn in them.
+  virtual void setUnits(const render::OutputResolution& /*units*/) {}
   // The surface the job's own thread draws every page on; null unless
   // started.
   virtual PageSurface* ownSurface() = 0;
@@ -46,8 +63,10 @@ class PageOutput {
   virtual std::unique_ptr<PageSurface> newSurface() { return nullptr; }
   virtual bool endDocument() = 0;
   virtual void cancelDocument() = 0;
-  // The printer's nominal resolution, 0 when unknown.
-  virtual int nominalDpi() const = 0;
+  // The resolution across of the document started, the printer's own dots
+  // as the job draws them (read once, when it started); 0 when unknown or
+  // no printer.
+  virtual int documentDpi() const = 0;
   // The printer's name (GBK); empty for outputs that are no printer.
   virtual std::string printerName() const { return {}; }
   virtual std::string error() const { return {}; }
@@ -80,12 +99,14 @@ class PrinterOutput : public PageOutput {
   explicit PrinterOutput(PrinterOutputOptions options);
   ~PrinterOutput() override;
 
+  std::optional<PaperRefusal> paperRefusal(const PageLayout& layout) const override;
   bool startDocument(const PageLayout& layout, const render::OutputResolution& units) override;
+  void setUnits(const render::OutputResolution& units) override;
   PageSurface* ownSurface() override { return own_.get(); }
   std::unique_ptr<PageSurface> newSurface() override;
   bool endDocument() override;
   void cancelDocument() override;
-  int nominalDpi() const override;
+  int documentDpi() const override;
   std::string printerName() const override;
   std::string error() const override;
   int pagesPrinted() const;
@@ -100,8 +121,10 @@ class PrinterOutput : public PageOutput {
   bool newPage();
   // A page drawn on a worker's canvas, as the document's next page.
   bool addCanvasPage(platform::gdi::PdfPageContent page);
-  // A worker's page of a raster driver's dots; null beyond the budget.
+  // A worker's page of a raster queue's dots; null beyond the budget.
   std::unique_ptr<PageSurface> newDriverRasterSurface();
+  // The job's own surface: its pages, or a raster queue's drawn in bands.
+  void makeOwnSurface();
   void mapToPrinterUnits(platform::gdi::DeviceContext& dc) const;
   std::filesystem::path documentFile() const;
   bool publishDocument();
@@ -116,8 +139,9 @@ class PrinterOutput : public PageOutput {
   std::filesystem::path pendingFile_;  // the open document's file, until it has ended
   std::filesystem::path partialFile_;  // where the open document is written
   int documentsStarted_ = 0;
-  // The workers' pages of a raster driver's dots stay within this many
-  // bytes (a job at a high resolution gets fewer workers).
+  // The workers' pages of a raster queue's dots stay within this many
+  // bytes (a job at a high resolution gets fewer workers; a page larger
+  // than a band gets none, and is drawn in bands on the job's thread).
   static constexpr int64_t kDriverRasterSurfacesBudget = int64_t{256} << 20;
   int driverRasterSurfaces_ = 0;
 };

@@ -236,6 +236,10 @@ std::vector<std::string> printOutcomeLines(const PrintCommandResult& result) {
     return lines;
   }
   if (result.printed) return lines;
+  if (!result.job.declinedPaper.empty()) {
+    lines.push_back("Quilbar: nothing was printed: " + platform::printableText(result.job.declinedPaper));
+    return lines;
+  }
   if (result.job.declinedDesignDpi > 0) {
     // What the resolution question answered No to.
     lines.push_back("Quilbar: nothing was printed: the label is made for the pixel driver at " +

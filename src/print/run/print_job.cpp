@@ -12,6 +12,7 @@
 
 #include "data/run/source_cache.h"
 #include "print/layout/label_row.h"
+#include "print/output/printer_access.h"
 #include "print/run/data_stop.h"
 #include "print/run/driver_resolution.h"
 #include "print/run/page_workers.h"
@@ -75,6 +76,7 @@ JobReport PrintJob::print(std::vector<int> pageList, bool filterPages) {
       total.declinedPrinterDpi = cycle.declinedPrinterDpi;
       total.declinedPrinter = cycle.declinedPrinter;
     }
+    if (!cycle.declinedPaper.empty()) total.declinedPaper = cycle.declinedPaper;
     total.notice = run_.gbkOnlyNotice();
     if (cycle.end != JobEnd::Finished || !hooks_.input || !hooks_.input->state().repeat) return total;
     pageList.clear();
@@ -82,27 +84,50 @@ JobReport PrintJob::print(std::vector<int> pageList, bool filterPages) {
   }
 }
 
-bool PrintJob::startDocument(JobReport& report) {
+// Before the document: a page no paper of the printer holds is asked about,
+// once a job (the cycles of the input-and-print loop print the same page).
+bool PrintJob::checkPaper(JobReport& report) {
+  if (paperAccepted_) return true;
+  const std::optional<PaperRefusal> refusal = output_.paperRefusal(run_.layout());
+  paperAccepted_ = !refusal || !hooks_.driver.askContinue || hooks_.driver.askContinue(refusal->question);
+  if (paperAccepted_) return true;
+  report.end = JobEnd::Cancelled;
+  report.declinedPaper = refusal->reason;
+  return false;
+}
+
+// Once the document started, a label of the pixel driver is checked against
+// the printer's resolution: the one the page is drawn at, read once when
+// the document started. Printed, every dot of the pixel driver is one of the
+// printer's own (a 406-dpi printer that the windows offer as 400 dpi, each
+// axis of a 300 x 600 dpi printer), so that every module is whole dots.
+bool PrintJob::checkResolution(JobReport& report) {
   const auto& settings = design_.document().labelSettings;
-  // The resolution is settled before the document starts, so that the page
-  // is mapped to the units the labels are drawn in.
   // Page images have no printer resolution to check.
-  if (settings.pixelDriver == 1 && output_.kind().device == data::OutputDevice::Printer) {
-    const int printerDpi = output_.nominalDpi();
-    if (printerDpi != settings.designDpi &&
-        checkPrinterDriverResolution(design_, DriverCheckMode::BeforePrinting, printerDpi, hooks_.driver)) {
-      report.end = JobEnd::Cancelled;
-      report.declinedDesignDpi = settings.designDpi;
-      report.declinedPrinterDpi = printerDpi;
-      report.declinedPrinter = output_.printerName();
-      return false;
-    }
+  if (settings.pixelDriver != 1 || output_.kind().device != data::OutputDevice::Printer) return true;
+  const int startedDpi = design_.designDpi();
+  const int dots = output_.documentDpi();
+  const int printerDpi = normalizePrinterResolution(dots);
+  if (checkPrinterDriverResolution(design_, DriverCheckMode::BeforePrinting, printerDpi, hooks_.driver)) {
+    output_.cancelDocument();
+    report.end = JobEnd::Cancelled;
+    report.declinedDesignDpi = settings.designDpi;
+    report.declinedPrinterDpi = printerDpi;
+    report.declinedPrinter = output_.printerName();
+    return false;
   }
+  if (dots > 0 && design_.designDpi() > 0) design_.setDesignDpi(dots);
+  if (design_.designDpi() != startedDpi) output_.setUnits(design_.resolution());
+  return true;
+}
+
+bool PrintJob::startDocument(JobReport& report) {
+  if (!checkPaper(report)) return false;
   if (!output_.startDocument(run_.layout(), design_.resolution())) {
     report.error = output_.error();
     return false;
   }
-  return true;
+  return checkResolution(report);
 }
 
 // Starts the document, and before or after it (first cycle: after, so that

@@ -48,6 +48,8 @@ struct JobReport {
   int declinedDesignDpi = 0;
   int declinedPrinterDpi = 0;
   std::string declinedPrinter;
+  // A page the printer has no paper for, not printed: why (UTF-8).
+  std::string declinedPaper;
   // A code that holds its data's own bytes printed a character outside GBK
   // (gbk_only_codes.h): what the user is told of it, once a job (GBK).
   std::string notice;
@@ -71,6 +73,8 @@ class PrintJob {
   JobReport printCycle(std::vector<int> pageList, bool filterPages);
   bool startCycle(JobReport& report);
   bool startDocument(JobReport& report);
+  bool checkPaper(JobReport& report);
+  bool checkResolution(JobReport& report);
   JobEnd runSlots(Cycle& cycle, std::vector<int>& pageList, bool filterPages);
   bool beginSlot(Cycle& cycle, std::vector<int>& pageList, bool filterPages, bool runStart);
   // Begins the plan of the printed page the job passes.
@@ -101,6 +105,8 @@ class PrintJob {
   int row_ = 0;
   int col_ = 0;
   std::int64_t slotsUsed_ = 0;
+  // The page's paper was accepted (no question, or the user's Yes).
+  bool paperAccepted_ = false;
 };
 
 }  // namespace qb::print

@@ -43,8 +43,14 @@ void drawSymbol(const CanvasStepContext& context, const EncodedSymbol& symbol,
   barcode::SymbolPlacement placement;
   placement.moduleMils = s.moduleSize > 0.0f ? s.moduleSize : 10.0f;
   placement.rotation = s.rotation;
+  // Each module at its exact length in screen pixels, as the printed page
+  // has it (12 mils at 100 % are 1.152 pixels): the modules' edges fall on
+  // the pixels their places fall in, so the symbol shows at the size it
+  // prints. Modules rounded to whole pixels would draw a 144-module symbol
+  // 5 mm short of its box at 100 % and past it at 150 %. A module is never
+  // less than the pixel the screen can show it in.
   placement.moduleOverride =
-      static_cast<float>(std::max(1L, std::lround(placement.moduleMils * 2.54 * context.zoom * perPixel)));
+      static_cast<float>(std::max(1.0, placement.moduleMils * 2.54 * context.zoom * perPixel));
   placement.x1 = static_cast<float>(std::lround(box.x1 * perPixel));
   placement.y1 = static_cast<float>(std::lround(box.y1 * perPixel));
   placement.x2 = static_cast<float>(std::lround(box.x2 * perPixel));

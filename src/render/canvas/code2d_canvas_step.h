@@ -3,7 +3,8 @@
 // kept between redraws and encoded again only when its data or symbology
 // options change (or while its last encoding failed); the object's box is
 // measured again only when data, options or module size change. Modules
-// are whole screen pixels, so the code on screen stays sharp and readable.
+// are drawn at their exact length (a pixel at the least), so the code shows
+// at the size it prints.
 
 #include <map>
 #include <optional>

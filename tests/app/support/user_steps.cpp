@@ -238,6 +238,16 @@ int darkPixels(const QImage& image) {
   return dark;
 }
 
+QRect inkExtent(const QImage& image, bool greyOnly) {
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      if (qGray(p) < 128 && (!greyOnly || qAbs(qRed(p) - qBlue(p)) < 64)) ink |= QRect(x, y, 1, 1);
+    }
+  return ink;
+}
+
 test::Decoded decodeAs(const QImage& image, const std::string& format) {
   test::DecodeOptions options;
   options.format = format;

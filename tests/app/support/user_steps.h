@@ -5,6 +5,7 @@
 // PDF printer from the 打印 menu, and reading the printed pages back.
 #include <QComboBox>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <filesystem>
@@ -75,6 +76,10 @@ QImage printedObject(const PrintedPage& printed, int row, int column, const docu
                      float margin = 500);
 // The dark pixels (below mid grey) of a picture.
 int darkPixels(const QImage& image);
+// The smallest rectangle that holds every dark pixel of a picture; with
+// `greyOnly` the dark grey ones alone (bars, not the red frame the canvas
+// draws around a bound object).
+QRect inkExtent(const QImage& image, bool greyOnly = false);
 // The code zxing-cpp reads in a picture, with the reader of `format` only.
 test::Decoded decodeAs(const QImage& image, const std::string& format);
 // zxing-cpp's name of what reads the code of a linear symbology or a

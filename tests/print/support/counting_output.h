@@ -3,6 +3,7 @@
 // small bitmap nobody reads.
 
 #include <memory>
+#include <optional>
 
 #include "platform/gdi/raster/raster_dc.h"
 #include "print/output/page_output.h"
@@ -12,14 +13,16 @@ namespace qb::print::test {
 class CountingOutput : public PageOutput {
  public:
   CountingOutput();
+  std::optional<PaperRefusal> paperRefusal(const PageLayout&) const override { return refusal; }
   bool startDocument(const PageLayout&, const render::OutputResolution&) override;
   PageSurface* ownSurface() override { return own_.get(); }
   bool endDocument() override;
   void cancelDocument() override { ++cancelled; }
-  int nominalDpi() const override { return 300; }
+  int documentDpi() const override { return 300; }
 
   int started = 0, ended = 0, cancelled = 0;  // documents
   int sheets = 0;                             // sheets of the last document
+  std::optional<PaperRefusal> refusal;        // what it asks before a document
 
  private:
   platform::gdi::RasterDc dc_;

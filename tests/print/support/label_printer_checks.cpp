@@ -142,9 +142,13 @@ void checkCodeModules(const QImage& label, const document::LabelObject& object, 
 }  // namespace
 
 std::vector<SymbolCheck> checkSymbolTable(const QImage& label, const document::LabelDocument& doc, int dpi) {
+  return checkSymbols(label, doc, dpi, tableSymbols());
+}
+
+std::vector<SymbolCheck> checkSymbols(const QImage& label, const document::LabelDocument& doc, int dpi,
+                                      const std::vector<TableSymbol>& symbols) {
   std::vector<SymbolCheck> checks;
   const bool pixel = doc.labelSettings.pixelDriver == 1;
-  const std::vector<TableSymbol>& symbols = tableSymbols();
   for (size_t i = 0; i < symbols.size() && i < doc.objectList.size(); ++i) {
     const TableSymbol& symbol = symbols[i];
     const document::LabelObject& object = doc.objectList[i].object;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "document/label_document.h"
+#include "support/label_printer_labels.h"
 
 namespace qb::print::test {
 
@@ -27,5 +28,8 @@ struct SymbolCheck {
 // `label`: the printed label, one pixel a dot at `dpi`, its top left the
 // label's; `doc`: the label printed, as saved.
 std::vector<SymbolCheck> checkSymbolTable(const QImage& label, const document::LabelDocument& doc, int dpi);
+// The same for a label of `symbols` (its objects in their order).
+std::vector<SymbolCheck> checkSymbols(const QImage& label, const document::LabelDocument& doc, int dpi,
+                                      const std::vector<TableSymbol>& symbols);
 
 }  // namespace qb::print::test

@@ -42,31 +42,80 @@ const std::vector<TableSymbol>& tableSymbols() {
   return symbols;
 }
 
-document::LabelDocument symbolTableLabel(const SymbolTableOptions& options) {
+namespace {
+
+// An empty label of the size for a label printer, one label a page.
+document::LabelDocument labelPrinterLabel(float widthMm, float heightMm) {
   document::LabelDocument doc;
-  doc.labelPage.width = 100;
-  doc.labelPage.height = 150;
+  doc.labelPage.width = widthMm;
+  doc.labelPage.height = heightMm;
   doc.labelPage.backgroundColour = 0xFFFFFF;
   doc.labelPage.texture = 1;
   auto& s = doc.labelSettings;
   s.printerKind = 1;
-  s.paperWidth = 100;
-  s.paperHeight = 150;
+  s.paperWidth = widthMm;
+  s.paperHeight = heightMm;
   s.rollColumns = 1;
   s.columns = 1;
   s.rows = 1;
   s.labelQuantity = 1;
   s.startPosition = 1;
+  doc.documentOpen = 1;
+  return doc;
+}
+
+// Each linear symbol's box as the program fits it to the symbol; with the
+// pixel driver every module snapped to whole dots, as the print settings
+// window snaps them when the driver is chosen.
+void finishLabel(document::LabelDocument& doc, bool pixelDriver, int designDpi) {
+  for (int i = 1; i <= static_cast<int>(doc.objectList.size()); ++i)
+    if (doc.objectList[static_cast<size_t>(i - 1)].object.objectType() == document::objectTypeOf(kLinear))
+      render::barcodePainter().encodeObject(doc, i);
+  if (!pixelDriver) return;
+  doc.labelSettings.pixelDriver = 1;
+  doc.labelSettings.designDpi = designDpi;
+  render::DesignContext design{doc};
+  checkPrinterDriverResolution(design, DriverCheckMode::SettingsChanged, 0, {});
+}
+
+document::LayerEntry linearEntry(const TableSymbol& symbol, int number, float left, float top, float mils) {
+  document::LayerEntry entry = objectEntry(kLinear, number, left, top, left + 8000, top + 1600);
+  auto& b = entry.object.barcode();
+  b = qb::test::sampleBarcode(barcode::storedCode(symbol.symbology), symbol.data);
+  b.options.moduleWidth = mils;
+  b.barHeight = 1200;
+  return entry;
+}
+
+}  // namespace
+
+const std::vector<TableSymbol>& pairSymbols() {
+  static const std::vector<TableSymbol> symbols{
+      {"EAN-13", kLinear, barcode::Symbology::Ean13, "6901234567892", "6901234567892", "EAN13"},
+      {"Code 128", kLinear, barcode::Symbology::Code128Auto, "QB84-7", "QB84-7", "Code128"},
+  };
+  return symbols;
+}
+
+document::LabelDocument symbolPairLabel(const PairLabelOptions& options) {
+  document::LabelDocument doc = labelPrinterLabel(options.widthMm, options.heightMm);
+  // 6 mm in from the left and well below the top: inside the margins of
+  // the DYMO driver (0.7 mm at the sides, 5.3 mm at the ends).
+  constexpr float kPairLeft = 600, kPairTop = 1500, kPairPitch = 3000;
+  for (size_t i = 0; i < pairSymbols().size(); ++i)
+    doc.objectList.push_back(linearEntry(pairSymbols()[i], static_cast<int>(i + 1), kPairLeft,
+                                         kPairTop + kPairPitch * static_cast<float>(i), options.mils));
+  finishLabel(doc, options.pixelDriver, options.designDpi);
+  return doc;
+}
+
+document::LabelDocument symbolTableLabel(const SymbolTableOptions& options) {
+  document::LabelDocument doc = labelPrinterLabel(100, 150);
   int linear = 0, codes = 0;
   for (const TableSymbol& symbol : tableSymbols()) {
     if (symbol.objectType == kLinear) {
       const float top = kLinearTop + kLinearPitch * static_cast<float>(linear);
-      document::LayerEntry entry = objectEntry(kLinear, ++linear, kLeft, top, kLeft + 8000, top + 1600);
-      auto& b = entry.object.barcode();
-      b = qb::test::sampleBarcode(barcode::storedCode(symbol.symbology), symbol.data);
-      b.options.moduleWidth = options.linearMils;
-      b.barHeight = 1200;
-      doc.objectList.push_back(entry);
+      doc.objectList.push_back(linearEntry(symbol, ++linear, kLeft, top, options.linearMils));
     } else {
       const float left = kLeft + (kCodeSize + 500) * static_cast<float>(codes);
       document::LayerEntry entry =
@@ -79,18 +128,7 @@ document::LabelDocument symbolTableLabel(const SymbolTableOptions& options) {
       doc.objectList.push_back(entry);
     }
   }
-  doc.documentOpen = 1;
-  // Each symbol's box as the program fits it to the symbol.
-  for (int i = 1; i <= static_cast<int>(doc.objectList.size()); ++i)
-    if (doc.objectList[static_cast<size_t>(i - 1)].object.objectType() == document::objectTypeOf(kLinear))
-      render::barcodePainter().encodeObject(doc, i);
-  if (options.pixelDriver) {
-    // As the print settings window applies a driver change.
-    s.pixelDriver = 1;
-    s.designDpi = options.designDpi;
-    render::DesignContext design{doc};
-    checkPrinterDriverResolution(design, DriverCheckMode::SettingsChanged, 0, {});
-  }
+  finishLabel(doc, options.pixelDriver, options.designDpi);
   return doc;
 }
 

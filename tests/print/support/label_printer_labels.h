@@ -34,4 +34,18 @@ struct SymbolTableOptions {
 // Objects in tableSymbols() order, each its own object of the label.
 document::LabelDocument symbolTableLabel(const SymbolTableOptions& options);
 
+// The two codes every shop prints, EAN-13 and Code 128, on a label small
+// enough for the narrowest label printer's paper (a DYMO's 2.25 x 4 in,
+// 57.15 x 101.6 mm), inside the margins its driver keeps.
+const std::vector<TableSymbol>& pairSymbols();
+struct PairLabelOptions {
+  float mils = 10;  // the narrow module of both codes
+  bool pixelDriver = false;
+  int designDpi = 0;
+  float widthMm = 57.15f;
+  float heightMm = 101.6f;
+};
+// Objects in pairSymbols() order.
+document::LabelDocument symbolPairLabel(const PairLabelOptions& options);
+
 }  // namespace qb::print::test

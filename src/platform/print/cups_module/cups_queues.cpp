@@ -1,10 +1,14 @@
 // The printers module's queues: every CUPS destination libcups lists, each
 // with its resolutions and papers from its PPD as marked with the user's
-// options, else from its IPP attributes, and the default one.
+// options (a class's from its printers' PPDs), else from its IPP
+// attributes, and the default one.
 
 #include <cups/cups.h>
 
+#include <string_view>
+
 #include "platform/print/cups_module.h"
+#include "platform/print/cups_module/destination_ppds.h"
 #include "platform/print/cups_module/queue_ppd.h"
 #include "platform/print/cups_module/server_connection.h"
 
@@ -13,7 +17,9 @@ namespace {
 using qb::platform::gdi::CupsMedia;
 using qb::platform::gdi::CupsOptions;
 using qb::platform::gdi::CupsQueue;
+using qb::platform::gdi::PrinterPpd;
 using qb::platform::gdi::QueuePpd;
+using qb::platform::gdi::QueueRaster;
 using qb::platform::gdi::ServerConnection;
 
 CupsMedia mediaOf(const cups_size_t& size) { return {size.media, size.width, size.length}; }
@@ -27,12 +33,16 @@ int rasterDpi(const QueuePpd& ppd, const CupsOptions& options) {
 }
 
 void describeFromPpd(CupsQueue& queue, const QueuePpd& ppd, const CupsOptions& options) {
-  queue.rasterDriver = ppd.takesRasterOnly();
+  queue.raster = ppd.rasterInput();
   queue.resolutions = ppd.resolutions();
-  queue.defaultDpi = queue.rasterDriver ? rasterDpi(ppd, options) : 0;
+  queue.defaultDpi = queue.raster != QueueRaster::None ? rasterDpi(ppd, options) : 0;
   if (queue.defaultDpi <= 0) queue.defaultDpi = ppd.markedResolution().value_or(0);
   queue.media = ppd.media();
   if (const std::optional<CupsMedia> marked = ppd.markedMedia()) queue.defaultMedia = *marked;
+  if (const auto custom = ppd.customRange()) {
+    queue.customMinimum = custom->first;
+    queue.customMaximum = custom->second;
+  }
 }
 
 int dpiOf(ipp_attribute_t* attribute, int index) {
@@ -41,6 +51,20 @@ int dpiOf(ipp_attribute_t* attribute, int index) {
   ipp_res_t units = IPP_RES_PER_INCH;
   across = ippGetResolution(attribute, index, &down, &units);
   return units == IPP_RES_PER_CM ? static_cast<int>(across * 2.54 + 0.5) : across;
+}
+
+// The custom sizes of a printer's "media" keywords (custom_min_…,
+// custom_max_…).
+void customRangeOf(CupsQueue& queue, ipp_attribute_t* media) {
+  for (int i = 0; media != nullptr && i < ippGetCount(media); ++i) {
+    const char* keyword = ippGetString(media, i, nullptr);
+    const pwg_media_t* size = keyword != nullptr ? pwgMediaForPWG(keyword) : nullptr;
+    if (size == nullptr) continue;
+    const std::string_view name(keyword);
+    if (name.starts_with("custom_min_")) queue.customMinimum = {"", size->width, size->length};
+    if (name.starts_with("custom_max_")) queue.customMaximum = {"", size->width, size->length};
+  }
+  if (queue.customMaximum.width <= 0) queue.customMinimum = queue.customMaximum = {};
 }
 
 // A queue without a PPD (a printer met on the network): what the printer
@@ -61,6 +85,7 @@ void describeFromIpp(CupsQueue& queue, cups_dest_t& dest, ServerConnection& serv
       queue.media.push_back(mediaOf(size));
   if (cupsGetDestMediaDefault(http, &dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size))
     queue.defaultMedia = mediaOf(size);
+  customRangeOf(queue, cupsFindDestSupported(http, &dest, info, "media"));
   cupsFreeDestInfo(info);
 }
 
@@ -69,10 +94,16 @@ CupsQueue queueOf(cups_dest_t& dest, ServerConnection& server) {
   queue.name = dest.name;
   CupsOptions options;
   options.addMissingFrom(dest);
-  if (const std::unique_ptr<QueuePpd> ppd = QueuePpd::open(queue.name, options, server.http()))
-    describeFromPpd(queue, *ppd, options);
-  else
+  const std::vector<PrinterPpd> ppds = qb::platform::gdi::destinationPpds(dest, options, server);
+  if (ppds.empty()) {
     describeFromIpp(queue, dest, server);
+  } else {
+    // A class as its first printer, taking raster only when every printer
+    // of it does (whether they take the same dots is the job's question).
+    describeFromPpd(queue, *ppds.front().ppd, options);
+    for (const PrinterPpd& printer : ppds)
+      if (printer.ppd->rasterInput() == QueueRaster::None) queue.raster = QueueRaster::None;
+  }
   if (queue.resolutions.empty() && queue.defaultDpi > 0) queue.resolutions = {queue.defaultDpi};
   if (queue.defaultMedia.name.empty() && !queue.media.empty()) queue.defaultMedia = queue.media.front();
   return queue;

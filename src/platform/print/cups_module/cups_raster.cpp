@@ -1,16 +1,25 @@
-// The printers module's raster pages: for a queue whose driver takes CUPS
-// raster, the page header its driver would get from CUPS's own filters
-// (the queue's PPD with the job's and the user's options), and the pages
-// written in that raster with libcups's writer. The driver then gets every
-// dot as drawn: nothing between the program and the driver resamples it.
+// The printers module's raster pages: for a queue that takes raster, the
+// page header its printer would get from CUPS's own filters (the queue's
+// PPD with the job's and the user's options), and the pages written in that
+// raster with libcups's writer: CUPS raster for a raster driver of CUPS,
+// which CUPS then runs on it; PWG raster or Apple raster (URF) for a
+// driverless printer, laid out as CUPS's rastertopwg lays out the page for
+// it (the whole page, its PWG fields), which CUPS hands on to the printer
+// as it is. The printer then gets every dot as drawn: nothing between the
+// program and the printer draws the page again.
 
+#include <cups/cups.h>
 #include <cups/raster.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/print/cups_module.h"
+#include "platform/print/cups_module/destination_ppds.h"
 #include "platform/print/cups_module/job_options.h"
 #include "platform/print/cups_module/queue_ppd.h"
 #include "platform/print/cups_module/server_connection.h"
@@ -31,6 +40,14 @@ using qb::platform::gdi::CupsOptions;
 using qb::platform::gdi::CupsPixels;
 using qb::platform::gdi::CupsRasterFile;
 using qb::platform::gdi::CupsRasterFormat;
+using qb::platform::gdi::PrinterPpd;
+using qb::platform::gdi::QueuePpd;
+using qb::platform::gdi::QueueRaster;
+
+// A page of more bytes than this is none the program prints: it is drawn
+// and written a band at a time, but its rows still go to the spool and
+// through the driver.
+constexpr uint64_t kMaxPageBytes = uint64_t{1} << 30;
 
 // The rows the program can write: chunky pixels of one or eight bits a
 // colour, black, grey or RGB.
@@ -54,7 +71,47 @@ int dots(float points, unsigned dpi) {
   return static_cast<int>(std::lround(points * static_cast<float>(dpi) / 72.0f));
 }
 
-CupsRasterFormat formatOf(const cups_page_header2_t& h) {
+// The page's dots along one axis as rastertopwg counts them: truncated,
+// or the imageable area's when that is a dot more.
+unsigned pageDots(float points, unsigned dpi, unsigned imageable) {
+  const auto whole = static_cast<unsigned>(points * static_cast<float>(dpi) / 72.0f);
+  return whole < imageable && whole + 1 >= imageable ? imageable : whole;
+}
+
+// A driverless printer's raster covers the whole page, white where the
+// driver's imageable area does not reach, and names its paper as PWG does
+// (PWG 5102.4: the PWG raster format; Apple raster carries a subset).
+void wholePageHeader(cups_page_header2_t& h) {
+  const unsigned width = pageDots(h.cupsPageSize[0], h.HWResolution[0], h.cupsWidth);
+  const unsigned height = pageDots(h.cupsPageSize[1], h.HWResolution[1], h.cupsHeight);
+  h.cupsWidth = width;
+  h.cupsHeight = height;
+  h.cupsBytesPerLine = (width * h.cupsBitsPerPixel + 7) / 8;
+  h.cupsImagingBBox[0] = h.cupsImagingBBox[1] = 0;
+  h.cupsImagingBBox[2] = h.cupsPageSize[0];
+  h.cupsImagingBBox[3] = h.cupsPageSize[1];
+  h.Margins[0] = h.Margins[1] = 0;
+  h.cupsInteger[1] = 1;  // CrossFeedTransform
+  h.cupsInteger[2] = 1;  // FeedTransform
+  h.cupsInteger[3] = 0;  // ImageBoxLeft
+  h.cupsInteger[4] = 0;  // ImageBoxTop
+  h.cupsInteger[5] = width;
+  h.cupsInteger[6] = height;
+  h.cupsInteger[14] = h.cupsInteger[15] = 0;  // no vendor data
+  // The paper's name as CUPS maps the PPD's own size to PWG's (its
+  // rastertopwg writes that name): the PWG media the size's name stands for
+  // ("100x50mm.Borderless" is om_100x50mm_100x50mm, "4x6.Borderless"
+  // oe_4x6in_4x6in); a custom size by its dimensions, to the nearest
+  // hundredth of a millimetre.
+  const pwg_media_t* media = h.cupsPageSizeName[0] != '\0' ? pwgMediaForPPD(h.cupsPageSizeName) : nullptr;
+  if (media == nullptr)
+    media = pwgMediaForSize(static_cast<int>(std::lround(2540.0 * h.cupsPageSize[0] / 72.0)),
+                            static_cast<int>(std::lround(2540.0 * h.cupsPageSize[1] / 72.0)));
+  std::strncpy(h.cupsPageSizeName, media != nullptr && media->pwg != nullptr ? media->pwg : "",
+               sizeof h.cupsPageSizeName - 1);
+}
+
+CupsRasterFormat formatOf(const cups_page_header2_t& h, QueueRaster raster) {
   CupsRasterFormat f;
   f.dpiX = static_cast<int>(h.HWResolution[0]);
   f.dpiY = static_cast<int>(h.HWResolution[1]);
@@ -66,7 +123,78 @@ CupsRasterFormat formatOf(const cups_page_header2_t& h) {
   f.top = dots(h.cupsPageSize[1] - h.cupsImagingBBox[3], h.HWResolution[1]);
   f.bytesPerRow = static_cast<int>(h.cupsBytesPerLine);
   f.pixels = pixelsOf(h);
+  f.pageWidth = dots(h.cupsPageSize[0], h.HWResolution[0]);
+  f.pageHeight = dots(h.cupsPageSize[1], h.HWResolution[1]);
+  f.raster = raster;
   return f;
+}
+
+cups_mode_t writeMode(QueueRaster raster) {
+  switch (raster) {
+    case QueueRaster::Pwg:
+      return CUPS_RASTER_WRITE_PWG;
+    case QueueRaster::Apple:
+      return CUPS_RASTER_WRITE_APPLE;
+    default:
+      return CUPS_RASTER_WRITE_COMPRESSED;
+  }
+}
+
+// Why the page cannot be written in the queue's raster; nothing when it can.
+const char* refusalOf(const CupsRasterFormat& format, const cups_page_header2_t& h) {
+  if (format.width <= 0 || format.height <= 0 || format.dpiX <= 0 || format.dpiY <= 0)
+    return "the driver's page has no dots";
+  if (uint64_t{h.cupsBytesPerLine} * h.cupsHeight > kMaxPageBytes)
+    return "the driver's page is larger than a page the program prints (1 GB of dots)";
+  if (format.pixels == CupsPixels::Unsupported)
+    return "the driver's raster is of a kind the program does not write";
+  // Apple raster has eight bits a colour, never one.
+  if (format.raster == QueueRaster::Apple && h.cupsBitsPerColor != 8)
+    return "the printer's Apple raster is of a kind the program does not write";
+  return nullptr;
+}
+
+// The page header of one printer's PPD for the job, laid out in the
+// raster it takes.
+bool pageHeaderOf(const QueuePpd& ppd, const CupsOptions& options, QueueRaster raster,
+                  cups_page_header2_t& header, std::string& error) {
+  if (!ppd.pageHeader(options, header)) {
+    error = cupsRasterErrorString();
+    return false;
+  }
+  if (raster != QueueRaster::Cups) wholePageHeader(header);
+  return true;
+}
+
+std::string dotsText(const CupsRasterFormat& f) {
+  return std::to_string(f.dpiX) + (f.dpiX == f.dpiY ? "" : " x " + std::to_string(f.dpiY)) + " dpi, " +
+         std::to_string(f.width) + " x " + std::to_string(f.height) + " dots";
+}
+
+// Whether every printer of a class gets the job's page as the first does:
+// its raster is written once, for whichever printer CUPS hands it to, and a
+// printer of other dots would print it at another size. False with `error`
+// naming the printers that differ.
+bool sameDots(const char* destination, const std::vector<PrinterPpd>& ppds, const CupsOptions& options,
+              const CupsRasterFormat& first, std::string& error) {
+  for (size_t i = 1; i < ppds.size(); ++i) {
+    const QueueRaster raster = ppds[i].ppd->rasterInput();
+    cups_page_header2_t header{};
+    std::string other;
+    if (raster != first.raster)
+      other = "another raster";
+    else if (!pageHeaderOf(*ppds[i].ppd, options, raster, header, other))
+      other = "no page: " + other;
+    else if (formatOf(header, raster) != first)
+      other = dotsText(formatOf(header, raster));
+    if (!other.empty()) {
+      error = "the printers of the class \"" + std::string(destination) + "\" print the page differently (" +
+              ppds.front().printer + ": " + dotsText(first) + "; " + ppds[i].printer + ": " + other +
+              "): print to one of them";
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -75,31 +203,26 @@ extern "C" CupsRasterFile* qb_cups_raster_open(const qb::platform::gdi::CupsSubm
                                                CupsRasterFormat& format, std::string& error) {
   qb::platform::gdi::CupsWait ownWait;
   qb::platform::gdi::ServerConnection server(job.wait != nullptr ? *job.wait : ownWait);
+  const cups_dest_t* dest = server.destination(job.queue);
   CupsOptions options;
-  addJobOptions(job, server.destination(job.queue), options);
-  const std::unique_ptr<qb::platform::gdi::QueuePpd> ppd =
-      qb::platform::gdi::QueuePpd::open(job.queue, options, server.http());
-  if (!ppd || !ppd->takesRasterOnly()) {
-    error = server.serverFailed() ? "the print server did not answer" : "the queue has no raster driver";
+  addJobOptions(job, dest, options);
+  const std::vector<PrinterPpd> ppds = dest != nullptr
+                                           ? qb::platform::gdi::destinationPpds(*dest, options, server)
+                                           : std::vector<PrinterPpd>{};
+  const QueueRaster raster = ppds.empty() ? QueueRaster::None : ppds.front().ppd->rasterInput();
+  if (raster == QueueRaster::None) {
+    error = server.serverFailed() ? "the print server did not answer" : "the queue takes no raster pages";
     return nullptr;
   }
   auto file = std::make_unique<CupsRasterFile>();
-  if (!ppd->pageHeader(options, file->header)) {
-    error = cupsRasterErrorString();
+  if (!pageHeaderOf(*ppds.front().ppd, options, raster, file->header, error)) return nullptr;
+  format = formatOf(file->header, raster);
+  if (const char* refusal = refusalOf(format, file->header)) {
+    error = refusal;
     return nullptr;
   }
-  format = formatOf(file->header);
-  // A page of more bytes than the program draws a page in is none it prints.
-  constexpr uint64_t kMaxPageBytes = uint64_t{768} << 20;
-  if (uint64_t{file->header.cupsBytesPerLine} * file->header.cupsHeight > kMaxPageBytes) {
-    error = "the driver's page is too large";
-    return nullptr;
-  }
-  if (format.pixels == CupsPixels::Unsupported || format.width <= 0 || format.height <= 0) {
-    error = "the driver's raster is of a kind the program does not write";
-    return nullptr;
-  }
-  file->raster = cupsRasterOpen(fd, CUPS_RASTER_WRITE_COMPRESSED);
+  if (!sameDots(dest->name, ppds, options, format, error)) return nullptr;
+  file->raster = cupsRasterOpen(fd, writeMode(raster));
   if (file->raster == nullptr) {
     error = cupsRasterErrorString();
     return nullptr;
@@ -107,11 +230,14 @@ extern "C" CupsRasterFile* qb_cups_raster_open(const qb::platform::gdi::CupsSubm
   return file.release();
 }
 
-extern "C" bool qb_cups_raster_page(CupsRasterFile* file, const unsigned char* rows) {
-  cups_page_header2_t& h = file->header;
-  const unsigned bytes = h.cupsBytesPerLine * h.cupsHeight;
-  if (cupsRasterWriteHeader2(file->raster, &h) == 0 ||
-      cupsRasterWritePixels(file->raster, const_cast<unsigned char*>(rows), bytes) != bytes)
+extern "C" bool qb_cups_raster_begin_page(CupsRasterFile* file) {
+  if (cupsRasterWriteHeader2(file->raster, &file->header) == 0) file->whole = false;
+  return file->whole;
+}
+
+extern "C" bool qb_cups_raster_rows(CupsRasterFile* file, const unsigned char* rows, int count) {
+  const unsigned bytes = file->header.cupsBytesPerLine * static_cast<unsigned>(count);
+  if (count < 0 || cupsRasterWritePixels(file->raster, const_cast<unsigned char*>(rows), bytes) != bytes)
     file->whole = false;
   return file->whole;
 }

@@ -1,7 +1,8 @@
 // The printers module's job submission: a whole file handed to a queue with
 // the job's options, as cupsPrintFile hands it (Create-Job, then the file
-// as the job's one document), over a connection whose every wait is
-// bounded by the job's.
+// as the job's one document), then followed until its printer has taken it
+// (job_watch.h), over a connection whose every wait is bounded by the
+// job's.
 #include <cups/cups.h>
 
 #include <array>
@@ -9,6 +10,7 @@
 
 #include "platform/print/cups_module.h"
 #include "platform/print/cups_module/job_options.h"
+#include "platform/print/cups_module/job_watch.h"
 #include "platform/print/cups_module/server_connection.h"
 
 namespace {
@@ -17,14 +19,14 @@ using qb::platform::gdi::CupsOptions;
 using qb::platform::gdi::CupsSubmission;
 using qb::platform::gdi::ServerConnection;
 
+constexpr char kRefused[] = "the printer refused the job: ";
+
 // The job made on the queue with the job's options, as cupsCreateJob makes
 // it once it has found the queue; 0 when the server did not make it.
 int createJob(http_t* http, const char* queue, const CupsSubmission& job, const CupsOptions& options) {
-  char uri[HTTP_MAX_URI] = "";
-  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
-                   "/printers/%s", queue);
+  const std::string uri = qb::platform::gdi::queueUri(queue);
   ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, job.title.c_str());
   cupsEncodeOptions2(request, options.count(), options.list(), IPP_TAG_OPERATION);
@@ -64,19 +66,20 @@ extern "C" bool qb_cups_submit(const CupsSubmission& job, std::string& error) {
   ServerConnection server(job.wait != nullptr ? *job.wait : ownWait);
   const cups_dest_t* dest = server.destination(job.queue);
   if (dest == nullptr) {
-    error = cupsLastErrorString();
+    error = std::string(kRefused) + cupsLastErrorString();
     server.serverFailed();
     return false;
   }
   CupsOptions options;
   addJobOptions(job, dest, options);
   const int id = createJob(server.http(), dest->name, job, options);
-  const bool sent = id != 0 && sendDocument(server.http(), dest->name, id, job, options);
-  if (!sent) {
-    error = cupsLastErrorString();
+  if (id == 0 || !sendDocument(server.http(), dest->name, id, job, options)) {
+    error = std::string(kRefused) + cupsLastErrorString();
     // A job the server made but did not get whole prints nothing.
     if (id != 0 && !server.serverFailed()) cupsCancelJob2(server.http(), dest->name, id, 0);
     server.serverFailed();
+    return false;
   }
-  return sent;
+  // Accepted is not printed: the printer may still refuse it.
+  return qb::platform::gdi::followJob(server, dest->name, id, error);
 }

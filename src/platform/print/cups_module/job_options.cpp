@@ -4,11 +4,21 @@
 #include <string_view>
 
 namespace qb::platform::gdi {
+namespace {
+
+// The options that name a paper: a list that names one keeps it.
+bool paperOption(std::string_view name) {
+  return name == "PageSize" || name == "PageRegion" || name == "media" || name == "media-col";
+}
+
+}  // namespace
 
 void CupsOptions::addMissingFrom(const cups_dest_t& dest) {
+  const bool paperNamed = get("media") != nullptr;
   for (int i = 0; i < dest.num_options; ++i) {
     const std::string_view name(dest.options[i].name);
     if (name.starts_with("printer-") || name.starts_with("marker-") || name == "device-uri") continue;
+    if (paperNamed && paperOption(name)) continue;
     if (get(dest.options[i].name) == nullptr) add(dest.options[i].name, dest.options[i].value);
   }
 }

@@ -20,7 +20,9 @@ class CupsOptions {
 
   void add(const char* name, const char* value) { count_ = cupsAddOption(name, value, count_, &list_); }
   // Each option of `dest` that this list does not hold yet; the queue's
-  // own attributes that come with them are no options.
+  // own attributes that come with them are no options. A list that names
+  // its paper (a job's: the label's) keeps it: the user's default paper
+  // for the queue (PageSize in lpoptions) does not replace it.
   void addMissingFrom(const cups_dest_t& dest);
   const char* get(const char* name) const { return cupsGetOption(name, count_, list_); }
   int count() const { return count_; }

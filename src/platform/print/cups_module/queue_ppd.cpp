@@ -8,6 +8,7 @@
 #include <cups/ppd.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -27,17 +28,37 @@ CupsMedia mediaOf(const ppd_size_t& size) {
   return {size.name, hundredthsMmOfPoints(size.width), hundredthsMmOfPoints(size.length)};
 }
 
-// The input type of a cupsFilter ("type cost program") or cupsFilter2
-// ("source destination cost program") line.
-std::string_view sourceType(const char* line) {
+// A filter line: the type it takes and its cost. cupsFilter lines read
+// "type cost program", cupsFilter2 lines "source destination cost program".
+struct FilterLine {
+  std::string_view type;
+  int cost = 0;
+};
+
+FilterLine filterLine(const char* line, bool twoTypes) {
   std::string_view text(line);
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  return text.substr(0, text.find(' '));
+  auto word = [&text] {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    const std::string_view taken = text.substr(0, text.find(' '));
+    text.remove_prefix(taken.size());
+    return taken;
+  };
+  FilterLine filter{word(), 0};
+  if (twoTypes) word();
+  const std::string_view cost = word();
+  std::from_chars(cost.data(), cost.data() + cost.size(), filter.cost);
+  return filter;
 }
 
 // Types a driver takes beside its pages: printer commands and raw files.
 bool pageType(std::string_view type) {
   return type != "application/vnd.cups-command" && type != "application/vnd.cups-raw";
+}
+
+QueueRaster rasterOf(std::string_view type) {
+  for (const RasterType& known : kRasterTypes)
+    if (type == known.mime) return known.raster;
+  return QueueRaster::None;
 }
 
 }  // namespace
@@ -122,23 +143,37 @@ std::optional<CupsMedia> QueuePpd::markedMedia() const {
   return mediaOf(*size);
 }
 
-bool QueuePpd::takesRasterOnly() const {
+std::optional<std::pair<CupsMedia, CupsMedia>> QueuePpd::customRange() const {
+  const ppd_file_t* ppd = ppdOf(ppd_);
+  if (!ppd->variable_sizes || ppd->custom_max[0] <= 0 || ppd->custom_max[1] <= 0) return std::nullopt;
+  return std::make_pair(
+      CupsMedia{"", hundredthsMmOfPoints(ppd->custom_min[0]), hundredthsMmOfPoints(ppd->custom_min[1])},
+      CupsMedia{"", hundredthsMmOfPoints(ppd->custom_max[0]), hundredthsMmOfPoints(ppd->custom_max[1])});
+}
+
+QueueRaster QueuePpd::rasterInput() const {
   ppd_file_t* ppd = ppdOf(ppd_);
-  std::vector<std::string_view> types;
+  std::vector<FilterLine> filters;
   // A PPD with cupsFilter2 lines is filtered by them alone.
   for (ppd_attr_t* attr = ppdFindAttr(ppd, "cupsFilter2", nullptr); attr != nullptr;
        attr = ppdFindNextAttr(ppd, "cupsFilter2", nullptr))
-    types.push_back(sourceType(attr->value));
-  if (types.empty())
-    for (int i = 0; i < ppd->num_filters; ++i) types.push_back(sourceType(ppd->filters[i]));
-  bool pages = false;
-  for (std::string_view type : types) {
-    if (!pageType(type)) continue;
-    if (type != "application/vnd.cups-raster") return false;
-    pages = true;
+    filters.push_back(filterLine(attr->value, true));
+  if (filters.empty())
+    for (int i = 0; i < ppd->num_filters; ++i) filters.push_back(filterLine(ppd->filters[i], false));
+  QueueRaster chosen = QueueRaster::None;
+  int cheapest = 0;
+  for (const FilterLine& filter : filters) {
+    if (!pageType(filter.type)) continue;
+    const QueueRaster raster = rasterOf(filter.type);
+    // A queue that also takes PDF or PostScript is no raster queue.
+    if (raster == QueueRaster::None) return QueueRaster::None;
+    if (chosen == QueueRaster::None || filter.cost < cheapest) {
+      chosen = raster;
+      cheapest = filter.cost;
+    }
   }
   // No filter at all: a PostScript printer.
-  return pages;
+  return chosen;
 }
 
 bool QueuePpd::pageHeader(const CupsOptions& options, cups_page_header2_t& header) const {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/print/cups_module.h"
@@ -33,8 +34,12 @@ class QueuePpd {
   std::optional<int> markedResolution() const;
   std::vector<CupsMedia> media() const;
   std::optional<CupsMedia> markedMedia() const;
-  // Whether every filter of the driver takes CUPS raster pages.
-  bool takesRasterOnly() const;
+  // The sizes the PPD takes beside its own (its custom page size), from the
+  // smallest to the largest; nothing when it takes only its own.
+  std::optional<std::pair<CupsMedia, CupsMedia>> customRange() const;
+  // The raster the queue's pages are to be, when every page type it takes
+  // is a raster (of the rasters, the one it takes at the least cost).
+  QueueRaster rasterInput() const;
   // The page header the driver gets for `options` (marked already).
   bool pageHeader(const CupsOptions& options, cups_page_header2_t& header) const;
 

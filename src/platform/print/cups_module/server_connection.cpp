@@ -113,6 +113,13 @@ cups_dinfo_t* ServerConnection::destinationInfo(cups_dest_t& dest) {
   return cupsCopyDestInfo(http_, &dest);
 }
 
+std::string queueUri(const char* queue) {
+  char uri[HTTP_MAX_URI] = "";
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                   "/printers/%s", queue);
+  return uri;
+}
+
 bool ServerConnection::serverFailed() {
   // A server that refuses answers in IPP over a sound connection; one that
   // went away leaves the connection's own error.

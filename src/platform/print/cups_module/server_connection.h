@@ -28,6 +28,11 @@ class ServerConnection {
   ServerConnection& operator=(const ServerConnection&) = delete;
 
   http_t* http() const { return http_; }
+  // How long the server may be silent, in seconds.
+  double seconds() const { return wait_.seconds; }
+  // Whether the user still waits for the job (the wait's keepWaiting): a
+  // call that does not wait on the server asks it between its requests.
+  bool userWaits() const { return !wait_.keepWaiting || wait_.keepWaiting(); }
   // The server's destinations with the user's own options for them
   // (lpoptions), asked once; none when it has none or does not answer.
   int destinations(cups_dest_t** list);
@@ -62,5 +67,9 @@ class ServerConnection {
   bool looked_ = false;
   cups_dest_t* named_ = nullptr;
 };
+
+// The address of a queue of the server a connection reaches, as its
+// requests name it (ipp://localhost/printers/NAME; a class too).
+std::string queueUri(const char* queue);
 
 }  // namespace qb::platform::gdi

@@ -1,0 +1,202 @@
+# Sourced by cups.sh once its private cupsd runs: the label printers of the
+# other kinds a user meets, each writing what reaches the printer into a
+# file of its own (driverless ones into a folder, a file a job):
+#  - driverless 203-dpi label printers, one taking PWG raster and one taking
+#    Apple raster (URF): CUPS's own IPP Everywhere printer (ippeveprinter,
+#    Debian's cups-ipp-utils) with a label printer's attributes, added the
+#    way current CUPS and the desktops add a network printer (lpadmin -m
+#    everywhere). ippeveprinter needs a D-Bus system bus for its Avahi client
+#    even with its advertising off: it gets a private one, with no Avahi on it;
+#  - driverless printers for the tests of what becomes of a job CUPS has
+#    accepted: one that refuses a label of a size it does not list, one
+#    that takes seconds over each job and one that is gone;
+#  - CUPS's DYMO driver (fixed label sizes only), its default paper left;
+#  - CUPS's ZPL driver at 203 dpi once more, for the one test that fills
+#    the disk under a job (tests print side by side: each queue has its
+#    tests of its own);
+#  - CUPS's ZPL driver at 300 x 600 dpi and at 406 dpi, one whose only
+#    paper is a page of 5000 x 5000 pt and one at 600 dpi for pages a metre
+#    wide (label-printers.drv, compiled with ppdc);
+#  - classes of CUPS's ZPL driver: two printers at 203 dpi, and one at 203
+#    and one at 300 dpi, each class's printers writing into a folder of the
+#    class's;
+#  - CUPS's ZPL driver stopped by its user ("the roll is out").
+# Exported: QB_TEST_OTHER_LABEL_PRINTERS, "queue:dpi:device" for each
+# (dpi "300x600" across and down). What cannot be made is left out, said,
+# and its tests skip.
+
+# The processes started here, ended by their ids when cups.sh stops. The
+# functions that start them run in this shell (never in a command
+# substitution, whose subshell would keep the ids to itself): they hand
+# back what they made in the variables below.
+qb_other_printers_pids=""
+qb_system_bus=""
+qb_printed_folder=""
+qb_last_printer_pid=""
+
+qb_other_printers_stop() {
+  local pid
+  for pid in $qb_other_printers_pids; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  qb_other_printers_pids=""
+  qb_system_bus=""
+  qb_printed_folder=""
+}
+
+# ippeveprinter's attributes of a 203-dpi label printer: 4-inch head, rolls
+# of any length to 39 in, black and grey, no margins; `raster` pwg or urf.
+qb_ipp_label_attributes() {
+  local raster=$1
+  if [ "$raster" = urf ]; then
+    echo "ATTR mimeMediaType document-format-supported image/urf,application/octet-stream"
+    echo "ATTR keyword urf-supported V1.4,W8,RS203,DM1,CP1"
+  else
+    echo "ATTR mimeMediaType document-format-supported image/pwg-raster,application/octet-stream"
+  fi
+  cat <<'ATTRS'
+ATTR resolution pwg-raster-document-resolution-supported 203dpi
+ATTR keyword pwg-raster-document-type-supported black_1,sgray_8
+ATTR keyword pwg-raster-document-sheet-back normal
+ATTR resolution printer-resolution-supported 203dpi
+ATTR resolution printer-resolution-default 203dpi
+ATTR keyword media-supported oe_4x6-label_4x6in,oe_2x1-label_2x1in,om_100x50mm_100x50mm,custom_min_0.25x0.25in,custom_max_4.09x39in
+ATTR keyword media-default oe_4x6-label_4x6in
+ATTR keyword media-ready oe_4x6-label_4x6in
+ATTR collection media-size-supported { MEMBER integer x-dimension 10160 MEMBER integer y-dimension 15240 },{ MEMBER integer x-dimension 5080 MEMBER integer y-dimension 2540 },{ MEMBER integer x-dimension 10000 MEMBER integer y-dimension 5000 },{ MEMBER rangeOfInteger x-dimension 635-10388 MEMBER rangeOfInteger y-dimension 635-99060 }
+ATTR integer media-bottom-margin-supported 0
+ATTR integer media-left-margin-supported 0
+ATTR integer media-right-margin-supported 0
+ATTR integer media-top-margin-supported 0
+ATTR keyword print-color-mode-supported monochrome
+ATTR keyword print-color-mode-default monochrome
+ATTR keyword sides-supported one-sided
+ATTR keyword sides-default one-sided
+ATTR text printer-make-and-model "Quilbar Test Label Printer 203"
+ATTRS
+}
+
+# A private system bus for ippeveprinter's Avahi client, its address in
+# qb_system_bus.
+qb_private_system_bus() {
+  local dir=$1 i
+  command -v dbus-daemon >/dev/null 2>&1 || return 1
+  dbus-daemon --session --nofork --address="unix:path=$dir/system-bus" </dev/null >/dev/null 2>&1 &
+  qb_other_printers_pids="$qb_other_printers_pids $!"
+  for i in $(seq 1 50); do
+    [ -S "$dir/system-bus" ] && { qb_system_bus="unix:path=$dir/system-bus"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# One driverless printer on a free port, added as queue $1 taking raster
+# $2; its folder of printed jobs in qb_printed_folder. Optional: $3 the
+# program that prints each job (ippeveprinter -c; /bin/cat: as it came),
+# $4 a pattern of attribute lines the printer lacks.
+qb_add_driverless_printer() {
+  local name=$1 raster=$2 command=${3:-/bin/cat} lacks=${4:-} dir=$QB_CUPS_DIR/driverless/$1 port i
+  port=$(qb_cups_free_port) || return 1
+  mkdir -p "$dir/spool" "$dir/printed"
+  qb_ipp_label_attributes "$raster" | grep -v -e "${lacks:-^\$}" >"$dir/attributes.conf"
+  DBUS_SYSTEM_BUS_ADDRESS=$qb_system_bus ippeveprinter -r off -p "$port" -a "$dir/attributes.conf" \
+    -d "$dir/spool" -c "$command" -D "file://$dir/printed" "$name" </dev/null >"$dir/ippeveprinter.log" 2>&1 &
+  qb_other_printers_pids="$qb_other_printers_pids $!"
+  qb_last_printer_pid=$!
+  for i in $(seq 1 50); do
+    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
+    sleep 0.1
+  done
+  lpadmin -p "$name" -E -v "ipp://127.0.0.1:$port/ipp/print" -m everywhere >/dev/null 2>&1 </dev/null || return 1
+  qb_printed_folder="$dir/printed"
+}
+
+# The driverless printers of the job-state tests, each "queue:dpi:folder"
+# in qb_job_state_printers: one that refuses a label of a size it does not
+# list (its attributes say no media-size-supported, as some printers'
+# do), one that takes seconds over each job, and one that is gone (its
+# printer ended once the queue was made).
+qb_add_job_state_printers() {
+  local slow=$QB_CUPS_DIR/driverless/slow-print
+  qb_job_state_printers=""
+  printf '#!/bin/sh\nsleep 6\nexec cat "$1"\n' >"$slow" && chmod +x "$slow" || return 1
+  qb_add_driverless_printer IppNoSize203 pwg /bin/cat media-size-supported &&
+    qb_job_state_printers="$qb_job_state_printers IppNoSize203:203:$qb_printed_folder"
+  qb_add_driverless_printer IppSlow203 pwg "$slow" &&
+    qb_job_state_printers="$qb_job_state_printers IppSlow203:203:$qb_printed_folder"
+  if qb_add_driverless_printer IppGone203 pwg; then
+    kill "$qb_last_printer_pid" 2>/dev/null
+    wait "$qb_last_printer_pid" 2>/dev/null
+    qb_job_state_printers="$qb_job_state_printers IppGone203:203:$qb_printed_folder"
+  fi
+}
+
+# A class of CUPS's ZPL driver at each of `resolutions` ($2, "203 203"),
+# named $1, each printer of it writing into a file of the class's folder:
+# "class:dpi:folder" in qb_class_entry (dpi the first printer's).
+qb_add_label_class() {
+  local class=$1 dpi folder=$QB_CUPS_DIR/classes/$1 n=0
+  mkdir -p "$folder" && chmod 0777 "$folder" || return 1
+  for dpi in $2; do
+    n=$((n + 1))
+    lpadmin -p "${class}Printer$n" -E -v "file:$folder/$n.dots" -m drv:///sample.drv/zebra.ppd -o "Resolution=${dpi}dpi" \
+      >/dev/null 2>&1 </dev/null || return 1
+    lpadmin -p "${class}Printer$n" -c "$class" >/dev/null 2>&1 </dev/null || return 1
+  done
+  cupsenable "$class" && cupsaccept "$class" || return 1
+  qb_class_entry="$class:${2%% *}:$folder"
+}
+
+qb_add_other_label_printers() {
+  local list="" raster name ppd made dpi file
+  if command -v ippeveprinter >/dev/null 2>&1 && qb_private_system_bus "$QB_CUPS_DIR"; then
+    for raster in pwg urf; do
+      name=Ipp${raster^}203
+      if qb_add_driverless_printer "$name" "$raster"; then
+        list="$list $name:203:$qb_printed_folder"
+      else
+        echo "cups: the driverless printer $name could not be added; its tests will skip"
+      fi
+    done
+    qb_add_job_state_printers
+    list="$list$qb_job_state_printers"
+  else
+    echo "cups: ippeveprinter (cups-ipp-utils) or dbus-daemon not installed; the driverless printers' tests will skip"
+  fi
+  for made in "ZplClass203:203 203" "ZplMixed:203 300"; do
+    if qb_add_label_class "${made%%:*}" "${made#*:}"; then
+      list="$list $qb_class_entry"
+    else
+      echo "cups: the class ${made%%:*} could not be added; its tests will skip"
+    fi
+  done
+  # A label printer stopped by its user, its reason given.
+  if lpadmin -p ZplStopped203 -E -v "file:$QB_CUPS_DIR/dots/ZplStopped203.dots" -m drv:///sample.drv/zebra.ppd \
+      -o Resolution=203dpi >/dev/null 2>&1 </dev/null && cupsdisable -r "the roll is out" ZplStopped203; then
+    list="$list ZplStopped203:203:$QB_CUPS_DIR/dots/ZplStopped203.dots"
+  fi
+  if lpadmin -p Dymo300 -E -v "file:$QB_CUPS_DIR/dots/Dymo300.dots" -m drv:///sample.drv/dymo.ppd \
+      -o Resolution=300dpi >/dev/null 2>&1 </dev/null; then
+    list="$list Dymo300:300:$QB_CUPS_DIR/dots/Dymo300.dots"
+  fi
+  if lpadmin -p ZplDisk203 -E -v "file:$QB_CUPS_DIR/dots/ZplDisk203.dots" -m drv:///sample.drv/zebra.ppd \
+      -o Resolution=203dpi >/dev/null 2>&1 </dev/null; then
+    list="$list ZplDisk203:203:$QB_CUPS_DIR/dots/ZplDisk203.dots"
+  fi
+  made=$QB_CUPS_DIR/made-ppds
+  if command -v ppdc >/dev/null 2>&1 &&
+      ppdc -d "$made" "$(dirname "${BASH_SOURCE[0]}")/label-printers.drv" >/dev/null 2>&1 </dev/null; then
+    for ppd in Zpl300x600:300x600:qbzpl300x600 Zpl406:406:qbzpl406 ZplBig203:203:qbzplbig \
+        ZplWide600:600:qbzplwide600; do
+      IFS=: read -r name dpi file <<<"$ppd"
+      if lpadmin -p "$name" -E -v "file:$QB_CUPS_DIR/dots/$name.dots" -P "$made/$file.ppd" \
+          >/dev/null 2>&1 </dev/null; then
+        list="$list $name:$dpi:$QB_CUPS_DIR/dots/$name.dots"
+      fi
+    done
+  else
+    echo "cups: ppdc (cups-ppdc) not installed; the tests of made PPDs will skip"
+  fi
+  export QB_TEST_OTHER_LABEL_PRINTERS="${list# }"
+}

@@ -1,0 +1,151 @@
+#include "platform/print/cups_module/job_watch.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string_view>
+#include <thread>
+
+namespace qb::platform::gdi {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How often the job is asked after: often at first, when most jobs are
+// taken or refused, then less.
+constexpr std::chrono::milliseconds kFirstAsk{50};
+constexpr std::chrono::milliseconds kLongestAsk{250};
+
+// What an answer says of the job or of its printer: its state, why (the
+// state's reasons, none left out), what the printer says, and the pages
+// counted.
+struct Said {
+  int state = 0;
+  std::string reasons;
+  std::string message;
+  int pages = 0;
+};
+
+std::string keywords(ipp_t* answer, const char* name) {
+  std::string text;
+  ipp_attribute_t* attribute = ippFindAttribute(answer, name, IPP_TAG_KEYWORD);
+  for (int i = 0; attribute != nullptr && i < ippGetCount(attribute); ++i) {
+    const char* keyword = ippGetString(attribute, i, nullptr);
+    if (keyword == nullptr || std::string_view(keyword) == "none") continue;
+    text += (text.empty() ? "" : ", ") + std::string(keyword);
+  }
+  return text;
+}
+
+std::string textOf(ipp_t* answer, const char* name) {
+  const char* text = ippGetString(ippFindAttribute(answer, name, IPP_TAG_TEXT), 0, nullptr);
+  return text != nullptr ? text : "";
+}
+
+int integerOf(ipp_t* answer, const char* name) {
+  ipp_attribute_t* attribute = ippFindAttribute(answer, name, IPP_TAG_INTEGER);
+  return attribute != nullptr ? ippGetInteger(attribute, 0) : 0;
+}
+
+// Asks the server; false when it did not answer (the connection's wait
+// says how) or does not know what was asked.
+bool ask(ServerConnection& server, ipp_op_t operation, const char* queue, int id, Said& said) {
+  ipp_t* request = ippNewRequest(operation);
+  const std::string uri = queueUri(queue);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
+  if (id != 0) ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  ipp_t* answer = cupsDoRequest(server.http(), request, "/");
+  const bool answered = answer != nullptr && cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
+  if (answered && id != 0) {
+    said = {ippGetInteger(ippFindAttribute(answer, "job-state", IPP_TAG_ENUM), 0),
+            keywords(answer, "job-state-reasons"), textOf(answer, "job-printer-state-message"),
+            std::max(integerOf(answer, "job-impressions-completed"),
+                     integerOf(answer, "job-media-sheets-completed"))};
+  } else if (answered) {
+    said = {ippGetInteger(ippFindAttribute(answer, "printer-state", IPP_TAG_ENUM), 0),
+            keywords(answer, "printer-state-reasons"), textOf(answer, "printer-state-message"), 0};
+  }
+  ippDelete(answer);
+  return answered;
+}
+
+// What became of the job, as far as its following goes.
+enum class Verdict { Waiting, Taken, GivenUp, QueueStopped };
+
+Verdict verdictOf(const Said& printer, const Said& job) {
+  switch (job.state) {
+    case IPP_JSTATE_COMPLETED:
+    case IPP_JSTATE_HELD:
+      return Verdict::Taken;
+    case IPP_JSTATE_PROCESSING:
+      return job.pages > 0 ? Verdict::Taken : Verdict::Waiting;
+    case IPP_JSTATE_STOPPED:
+    case IPP_JSTATE_CANCELED:
+    case IPP_JSTATE_ABORTED:
+      return Verdict::GivenUp;
+    default:
+      break;
+  }
+  // Pending: the printer (asked before the job) busy then is busy with
+  // another job.
+  if (printer.state == IPP_PSTATE_PROCESSING) return Verdict::Taken;
+  return printer.state == IPP_PSTATE_STOPPED ? Verdict::QueueStopped : Verdict::Waiting;
+}
+
+std::string why(const std::string& what, const Said& said) {
+  std::string text = what;
+  if (!said.reasons.empty()) text += " (" + said.reasons + ")";
+  if (!said.message.empty()) text += ": " + said.message;
+  return text;
+}
+
+std::string givenUpText(const Said& job) {
+  switch (job.state) {
+    case IPP_JSTATE_STOPPED:
+      return why("CUPS stopped it", job);
+    case IPP_JSTATE_CANCELED:
+      return why("CUPS cancelled it", job);
+    default:
+      return why("CUPS aborted it", job);
+  }
+}
+
+}  // namespace
+
+bool followJob(ServerConnection& server, const char* queue, int id, std::string& error) {
+  const Clock::time_point deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                        std::chrono::duration<double>(server.seconds()));
+  std::chrono::milliseconds pause = kFirstAsk;
+  Said printer, job;
+  for (;;) {
+    if (!ask(server, IPP_OP_GET_PRINTER_ATTRIBUTES, queue, 0, printer) ||
+        !ask(server, IPP_OP_GET_JOB_ATTRIBUTES, queue, id, job)) {
+      error = cupsLastErrorString();
+      server.serverFailed();
+      return false;
+    }
+    const Verdict verdict = verdictOf(printer, job);
+    if (verdict == Verdict::Taken) return true;
+    std::string notTaken;
+    if (verdict == Verdict::GivenUp) notTaken = givenUpText(job);
+    if (verdict == Verdict::QueueStopped) notTaken = why("the printer is stopped", printer);
+    if (verdict == Verdict::Waiting && Clock::now() >= deadline)
+      notTaken =
+          why("it had not started after " + std::to_string(static_cast<int>(server.seconds())) + " seconds",
+              job.message.empty() ? Said{0, job.reasons, printer.message, 0} : job);
+    if (!notTaken.empty()) {
+      // A stopped job, or one waiting on a stopped queue, would print once
+      // the queue goes on.
+      if (job.state != IPP_JSTATE_CANCELED && job.state != IPP_JSTATE_ABORTED)
+        cupsCancelJob2(server.http(), queue, id, 0);
+      error = "the printer \"" + std::string(queue) + "\" did not print the job: " + notTaken;
+      return false;
+    }
+    // The user's stop ends the following, not the job.
+    if (!server.userWaits()) return true;
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, kLongestAsk);
+  }
+}
+
+}  // namespace qb::platform::gdi
