@@ -77,7 +77,7 @@ void drawTextBitmap(RasterSurface& page, const document::LabelObject& object, fl
   const bool alongX = settings.rotation == 0 || settings.rotation == 180;
   const float stored =
       alongX ? object.points[1].x - object.points[0].x : object.points[1].y - object.points[0].y;
-  TextLineRequest request = textLineRequest(settings, text, width, line.area, toOutputPixels(r, stored));
+  TextLineRequest request = textLineRequest(settings, text, f, width, line.area, toOutputPixels(r, stored));
   request.fitOffset = offset;
   const TextLineBox layout = layoutTextLine(request, pixelPlacement(r, object, labelX, labelY));
   const gdi::Rect& b = layout.box;

@@ -82,7 +82,8 @@ void drawTextStep(gdi::DeviceContext& dc, const document::LabelObject& object, L
   const double boxLength = settings.rotation == 0 || settings.rotation == 180
                                ? object.points[1].x - object.points[0].x
                                : object.points[1].y - object.points[0].y;
-  TextLineRequest request = textLineRequest(settings, line.text, line.width, settings.areaWidth, boxLength);
+  TextLineRequest request =
+      textLineRequest(settings, line.text, line.font, line.width, settings.areaWidth, boxLength);
   request.fitOffset = offset;
   line.layout = layoutTextLine(request, printerPlacement(dc.outputResolution(), object, origin));
   if (settings.printAsPicture == 1)

@@ -27,8 +27,14 @@ struct SizedFit {
 // The text at point size `size`: its metrics, and whether it fits the box.
 SizedFit measureAtSize(const TextFitRequest& r, double gap, int size) {
   MeasuringContext m;
-  m.select(recordFromFace(r.font, r.face, 0, -platform::gdi::mulDiv(size, 2540, 72)));
+  const int32_t height = -platform::gdi::mulDiv(size, 2540, 72);
+  m.select(recordFromFace(r.font, r.face, 0, height));
   const platform::gdi::TextMetrics metrics = m.dc().textMetrics();
+  // Measured at the width the fit gives the text, as it is drawn: the
+  // face's own average draws the face as its natural width does, but the
+  // fonts that draw what the face lacks at their own averages (a Latin
+  // face's hanzi two of its widths wide).
+  m.select(recordFromFace(r.font, r.face, metrics.aveCharWidth, height));
   const int32_t total = spacedWidthOn(m.dc(), r.text, gap, r.font.italic != 0);
   return {metrics.aveCharWidth, metrics.height + metrics.externalLeading, total <= r.boxWidth + 1e-7};
 }

@@ -110,6 +110,13 @@ int32_t measureTextWidth(const FontSpec& font, std::string_view text, int32_t ch
   return spacedWidthOn(m.dc(), text, spacingA + spacingB, font.italic != 0);
 }
 
+int countSetClusters(const FontSpec& font, std::string_view text, int32_t charWidth, int32_t height,
+                     const FontFaceDetails& face) {
+  MeasuringContext m;
+  m.select(recordFromFace(font, face, charWidth, height));
+  return static_cast<int>(m.dc().textClusters(text).size());
+}
+
 FitResult fitTextToWidth(std::string_view text, FontSpec& font, int32_t target, int32_t height,
                          double spacing) {
   LogFontRecord record = installedOrEmpty(font.face);
@@ -124,8 +131,13 @@ FitResult fitTextToWidth(std::string_view text, FontSpec& font, int32_t target, 
   record.width = 0;
   record.height = -height;
   m.select(record);
-  const double natural = m.extentWidth(text);
   const double average = m.dc().textMetrics().aveCharWidth;
+  // The text at the face's own average, where its width grows with the
+  // record's width (the fonts that draw what the face lacks take the width
+  // from their own averages, unlike at width 0).
+  record.width = truncToInt(average);
+  m.select(record);
+  const double natural = m.extentWidth(text);
 
   // A text that measures nothing, or a target the spacing alone uses up,
   // gives no ratio: it takes the fallback width instead of dividing by 0.

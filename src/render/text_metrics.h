@@ -48,6 +48,12 @@ FontMetricsResult measureFontMetrics(double sizePoints, const FontSpec& font);
 int32_t measureTextWidth(const FontSpec& font, std::string_view text, int32_t charWidth, int32_t height,
                          double spacingA, const FontFaceDetails& face, double spacingB);
 
+// The clusters of the text as its font sets it, the steps the spacing and
+// distribution take: a letter with its marks is one, and so are letters
+// the font draws as one (an Arabic lam-alef).
+int countSetClusters(const FontSpec& font, std::string_view text, int32_t charWidth, int32_t height,
+                     const FontFaceDetails& face);
+
 struct FitResult {
   int32_t width = 0;  // the width the text will have (the target, or less)
   int32_t charWidth = 0;

@@ -69,15 +69,19 @@ std::int32_t fitTextObjectFont(const document::TextSettings& settings, std::stri
   return offset;
 }
 
-TextLineRequest textLineRequest(const document::TextSettings& settings, std::string_view text, double width,
-                                double area, double boxLength) {
+TextLineRequest textLineRequest(const document::TextSettings& settings, std::string_view text,
+                                const TextObjectFont& font, double width, double area, double boxLength) {
   TextLineRequest r;
   r.rotation = settings.rotation;
   r.alignment = settings.printAlignment;
   r.widthLock = settings.widthLock;
   r.width = width;
   r.area = area;
-  r.characters = platform::countClusters(text);
+  // Only distribution steps over them; a font that joins letters (lam-alef)
+  // sets fewer clusters than the text has.
+  r.characters = settings.printAlignment == kAreaDistributed
+                     ? countSetClusters(font.font, text, font.charWidth, font.lineHeight, font.face)
+                     : platform::countClusters(text);
   r.bytes = text.size();
   r.boxLength = boxLength;
   return r;

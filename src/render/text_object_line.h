@@ -53,7 +53,8 @@ std::int32_t fitTextObjectFont(const document::TextSettings& settings, std::stri
                                TextObjectFont& font, float& extraSpacing, TextFitCache* fits);
 
 // The box request of the line; `width` and `area` in the layout's units.
-TextLineRequest textLineRequest(const document::TextSettings& settings, std::string_view text, double width,
-                                double area, double boxLength);
+// The gaps of distributed alignment fall between the clusters `font` sets.
+TextLineRequest textLineRequest(const document::TextSettings& settings, std::string_view text,
+                                const TextObjectFont& font, double width, double area, double boxLength);
 
 }  // namespace qb::render

@@ -20,7 +20,6 @@
 
 #include "app/frame/command_registry.h"
 #include "app/frame/designer.h"
-#include "app/print_windows/images_window_names.h"
 #include "app/print_windows/print_service.h"
 #include "app/shell/ui_language.h"
 #include "platform/print/printer.h"
@@ -65,17 +64,23 @@ struct WidthColumn {
 };
 
 // Each object's band on the label, 0.01 mm: faces down, widths across.
+// The first column holds the short lines (the face's own width, narrow),
+// the second the long ones: a width is a Chinese face's half-width cell,
+// so the text tool's fit and the wide width draw its hanzi two widths
+// wide, lines of up to 76 mm.
 constexpr float kLabelWidth = 150, kLabelHeight = 90;  // mm
-constexpr float kBandWidth = 7000, kBandHeight = 650, kLeft = 300, kTop = 300;
-constexpr int kColumns = 2;
+constexpr float kBandHeight = 650, kLeft = 300, kTop = 300;
+constexpr float kColumnWidths[] = {4000, 9500};
+constexpr int kColumns = int(std::size(kColumnWidths));
 
 struct Band {
   float x1, y1, x2, y2;
 };
 Band bandOf(int index) {
-  const float x = kLeft + float(index % kColumns) * kBandWidth,
+  const int column = index % kColumns;
+  const float x = kLeft + (column == 0 ? 0 : kColumnWidths[0]),
               y = kTop + float(index / kColumns) * kBandHeight;
-  return {x, y, x + kBandWidth - 200, y + kBandHeight};
+  return {x, y, x + kColumnWidths[column] - 200, y + kBandHeight};
 }
 
 document::LabelDocument tableLabel(const TextRow& row, const std::vector<WidthColumn>& widths,
@@ -283,29 +288,7 @@ class PrintedTextTest : public StartedDesignerTest {
     }
   }
 
-  // 打印到图片 as 24-bit BMP files at the printer's resolution: the first
-  // page's image.
-  QImage printedToImages() {
-    const fs::path folder = program->home() / "images";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    whenModalOpens(u("打印标签图片设置"), [folder](QWidget& images) {
-      typeKeysInto(images, qb::app::images_window::目录编辑框, QString::fromStdString(folder.string()));
-      pickItem(images, qb::app::images_window::位深度组合框, u("24位位图 (*.bmp)"));
-      pickItem(images, qb::app::images_window::分辨率组合框, u("300 × 300"));
-      clickButton(images, qb::app::images_window::确认);
-      clickButton(images, qb::app::images_window::取消);
-    });
-    app::commands().run(app::Command::openPrintToImageWindow);
-    QApplication::processEvents();
-    std::vector<fs::path> written;
-    for (const auto& entry : fs::directory_iterator(folder)) written.push_back(entry.path());
-    std::sort(written.begin(), written.end());
-    EXPECT_FALSE(written.empty());
-    if (written.empty()) return {};
-    EXPECT_EQ(written.front().extension(), ".bmp");
-    return QImage(QString::fromStdString(written.front().string()));
-  }
+  QImage printedToImages() { return firstPagePrintedToImages(*program); }
 
   // Pixels of the label's band `index` that differ between two pages of it.
   static long bandDifference(const QImage& one, const QImage& other, int index) {

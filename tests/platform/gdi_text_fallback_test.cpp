@@ -2,7 +2,9 @@
 // interface language's script (SC or TC, never Qt's pick by the locale),
 // whatever the record's width, in the glyph runs of printed pages as on
 // the raster device (canvas and page images), so that no character is an
-// empty box and the page shows what the canvas shows.
+// empty box and the page shows what the canvas shows. A record's width is
+// the face's average character width, which a Chinese font takes as its
+// half-width cell: a hanzi is two widths wide in every face.
 
 #include <gtest/gtest.h>
 
@@ -82,7 +84,10 @@ TEST(TextFallback, EveryCharacterIsDrawnByAFontThatHasIt) {
             const QRawFont drawing = run.rawFont();
             ASSERT_TRUE(drawing.isValid());
             ASSERT_EQ(run.glyphs.size(), run.characters.size());
-            EXPECT_EQ(run.horizontalScale(), font->horizontalScale());
+            // The face's own glyphs stretch as the face does.
+            if (run.face == GlyphFace::Primary) {
+              EXPECT_EQ(run.horizontalScale(), font->horizontalScale());
+            }
             const QString family = drawing.familyName();
             if (family != font->fontOf(GlyphFace::Primary).family()) {
               EXPECT_EQ(family, expectedFallback(face, script));
@@ -93,7 +98,17 @@ TEST(TextFallback, EveryCharacterIsDrawnByAFontThatHasIt) {
               EXPECT_NE(run.glyphs[i], 0u) << QString(c).toStdString();
               EXPECT_EQ(drawing.glyphIndexesForString(QString(c)).value(0), run.glyphs[i]);
               EXPECT_EQ(run.positions[i], QPointF(x, 57));
-              x += font->glyphOf(c.unicode()).advance + 2;
+              const int32_t advance = font->glyphOf(c.unicode()).advance;
+              // A full-width character (a hanzi, a full-width letter) at a
+              // width: two widths, whichever font draws it. A Latin face's
+              // width is its own average (Liberation Sans': 0.56 em), so its
+              // hanzi are 1.13 em wide at it, where they were square.
+              if (width != 0 && QChar::isPrint(c.unicode()) && c.unicode() >= 0x3000) {
+                EXPECT_NEAR(advance, 2 * font->request().width,
+                            std::max(1.0, 0.01 * 2 * font->request().width))
+                    << QString(c).toStdString();
+              }
+              x += advance + 2;
             }
             drawn += run.characters;
           }

@@ -19,8 +19,10 @@
 #include "app/data_sources/data_source_wizard_names.h"
 #include "app/data_sources/import_settings_pickers_names.h"
 #include "app/data_sources/source_window_names.h"
+#include "app/frame/command_registry.h"
 #include "app/frame/designer.h"
 #include "app/frame/main_window_names.h"
+#include "app/print_windows/images_window_names.h"
 #include "app/shell/main_window.h"
 #include "editor/panel/main_window_names.h"
 #include "newlabel/new_label_window_names.h"
@@ -182,6 +184,28 @@ std::vector<std::filesystem::path> printFromMenu(StartedProgram& program) {
   for (const std::filesystem::path& file : pdfFiles())
     if (!before.contains(file)) written.push_back(file);
   return written;
+}
+
+QImage firstPagePrintedToImages(StartedProgram& program) {
+  const std::filesystem::path folder = program.home() / "images";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  whenModalOpens(u("打印标签图片设置"), [folder](QWidget& images) {
+    typeKeysInto(images, qb::app::images_window::目录编辑框, QString::fromStdString(folder.string()));
+    pickItem(images, qb::app::images_window::位深度组合框, u("24位位图 (*.bmp)"));
+    pickItem(images, qb::app::images_window::分辨率组合框, u("300 × 300"));
+    clickButton(images, qb::app::images_window::确认);
+    clickButton(images, qb::app::images_window::取消);
+  });
+  app::commands().run(app::Command::openPrintToImageWindow);
+  QApplication::processEvents();
+  std::vector<std::filesystem::path> written;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) written.push_back(entry.path());
+  std::sort(written.begin(), written.end());
+  EXPECT_FALSE(written.empty());
+  if (written.empty()) return {};
+  EXPECT_EQ(written.front().extension(), ".bmp");
+  return QImage(QString::fromStdString(written.front().string()));
 }
 
 PrintedPage readPrintedPage(const std::filesystem::path& pdf, int page) {

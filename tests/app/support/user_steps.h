@@ -58,6 +58,11 @@ void makeCsvSourceInTheWizard(app::MainWindow& window, const std::filesystem::pa
 // built-in printer wrote for it (in ~/Quilbar/PDF of the program's home).
 std::vector<std::filesystem::path> printFromMenu(StartedProgram& program);
 
+// 打印到图片 (its window confirmed) as 24-bit BMP files at 300 dpi in the
+// folder `images` of the program's home, emptied first: the first page's
+// image, null when none was written.
+QImage firstPagePrintedToImages(StartedProgram& program);
+
 // A printed page read back, and what it shows of a label slot.
 struct PrintedPage {
   QImage page;       // at kPrintedDpi; null when pdftoppm is missing

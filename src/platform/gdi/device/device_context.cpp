@@ -1,6 +1,7 @@
 #include "platform/gdi/device/device_context.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/gbk_chars.h"
@@ -252,7 +253,8 @@ bool DeviceContext::textOutByClusters(std::string_view gbk, const TextOutOptions
 }
 
 TextMetrics DeviceContext::textMetrics() const {
-  TextMetrics m = selectedDeviceFont()->metrics();
+  const DeviceFont& font = *selectedDeviceFont();
+  TextMetrics m = font.metrics();
   auto ly = [&](int32_t v) { return magnitude(state_.mapping.lengthYToLogical(v)); };
   auto lx = [&](int32_t v) { return magnitude(state_.mapping.lengthXToLogical(v)); };
   m.height = ly(m.height);
@@ -260,7 +262,10 @@ TextMetrics DeviceContext::textMetrics() const {
   m.descent = ly(m.descent);
   m.internalLeading = ly(m.internalLeading);
   m.externalLeading = ly(m.externalLeading);
-  m.aveCharWidth = lx(m.aveCharWidth);
+  // From the unrounded width: a font asked for the width its metrics give
+  // draws at its own width, not a pixel of the screen apart.
+  const double scale = std::abs(state_.mapping.scaleX());
+  if (scale > 0) m.aveCharWidth = saturate(std::llround(font.averageCharWidth() / scale));
   m.maxCharWidth = lx(m.maxCharWidth);
   return m;
 }

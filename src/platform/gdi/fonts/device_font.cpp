@@ -42,11 +42,20 @@ int emPixels(const FontRequest& request, const QFont& face, int32_t height) {
   return std::clamp(pixelSize, 1, kMaxPixelSize);
 }
 
-// The stretch in percent that gives the face the average character width
-// `width`; the face's own width when the request has none.
-int stretchFor(const FontRequest& request, const QFont& face, int32_t width) {
-  if (request.width == 0 || width <= 0) return QFont::AnyStretch;
-  const double natural = QFontMetricsF(face, referenceDevice()).averageCharWidth();
+// The ideograph whose advance is a Chinese face's whole cell.
+constexpr char32_t kIdeograph = U'\u4e00';
+
+bool drawsIdeographs(const QFont& font) {
+  const QRawFont raw = QRawFont::fromFont(font);
+  return raw.isValid() && raw.supportsCharacter(kIdeograph);
+}
+
+// The stretch in percent that gives `font` (a face's font at the em) the
+// average character width `width`; its own width when the request has none
+// or one of no whole pixel.
+int stretchFor(const FontRequest& request, const QFont& font, double width) {
+  if (request.width == 0 || width < 0.5) return QFont::AnyStretch;
+  const double natural = averageCharWidthOf(font);
   if (natural <= 0) return QFont::AnyStretch;
   return static_cast<int>(std::clamp(std::round(kOwnWidth * width / natural), kMinStretch, kMaxStretch));
 }
@@ -60,7 +69,7 @@ TextMetrics metricsOf(const QFont& font, const FontRequest& request) {
   const int em = font.pixelSize();
   m.internalLeading = m.height > em ? m.height - em : 0;
   m.externalLeading = fm.leading() > 0 ? fm.leading() : 0;
-  m.aveCharWidth = fm.averageCharWidth();
+  m.aveCharWidth = static_cast<int32_t>(std::lround(averageCharWidthOf(font)));
   m.maxCharWidth = fm.maxWidth();
   m.weight = request.weight <= 0 ? 400 : request.weight;
   m.italic = request.italic;
@@ -110,12 +119,18 @@ uint64_t nextSerial() {
 
 }  // namespace
 
-DeviceFont::DeviceFont(const FontRequest& request, int32_t height, int32_t width)
+double averageCharWidthOf(const QFont& font) {
+  const QFontMetricsF metrics(font, referenceDevice());
+  if (drawsIdeographs(font)) return metrics.horizontalAdvance(QString::fromUcs4(&kIdeograph, 1)) / 2;
+  return metrics.averageCharWidth();
+}
+
+DeviceFont::DeviceFont(const FontRequest& request, int32_t height, double width)
     : request_(request), serial_(nextSerial()) {
   onFontThread([&](FontEngines& engines) { settle(engines, height, width); });
 }
 
-void DeviceFont::settle(FontEngines& engines, int32_t height, int32_t width) {
+void DeviceFont::settle(FontEngines& engines, int32_t height, double width) {
   Face& primaryFace = faces_[indexOf(GlyphFace::Primary)];
   Face& fallbackFace = faces_[indexOf(GlyphFace::Fallback)];
   primaryFace.family = installedFamilyFor(request_.faceName);
@@ -125,10 +140,14 @@ void DeviceFont::settle(FontEngines& engines, int32_t height, int32_t width) {
   const QString fallbackFamily = fallbackFamilyFor(request_.faceName);
   fallbackFace.family = fallbackFamily.isEmpty() ? primary.family() : fallbackFamily;
   families_ = familiesFor(request_.faceName);
-  stretch_ = stretchFor(request_, primary, width);
-  if (stretch_ != QFont::AnyStretch) horizontalScale_ = stretch_ / kOwnWidth;
+  width_ = width;
+  stretchFace(primaryFace, primary);
+  QFont fallback = styledFont(request_, fallbackFace.family);
+  fallback.setPixelSize(pixelSize_);
+  stretchFace(fallbackFace, fallback);
   const ThreadFonts& fonts = threadFontsOf(*this);
   metrics_ = metricsOf(fonts.fontOf(GlyphFace::Primary), request_);
+  averageCharWidth_ = averageCharWidthOf(fonts.fontOf(GlyphFace::Primary));
   lines_ = linesOf(fonts.fontOf(GlyphFace::Primary), metrics_.ascent);
   primaryFace.face =
       engines.faceOf(fonts.rawFontOf(GlyphFace::Primary), synthesisFor(fonts.rawFontOf(GlyphFace::Primary)));
@@ -162,8 +181,22 @@ CharacterGlyph DeviceFont::findGlyph(FontEngines& engines, const ThreadFonts& fo
   const QString text = QString::fromUcs4(&character, 1);
   found.advance = QFontMetrics(fonts.fontOf(found.face), referenceDevice()).horizontalAdvance(text);
   if (found.advance == 0 && joinsPrevious(character))
-    found.markInkMiddle = inkMiddleOf(fonts.rawFontOf(found.face), found.glyph, horizontalScale_);
+    found.markInkMiddle =
+        inkMiddleOf(fonts.rawFontOf(found.face), found.glyph, horizontalScaleOf(found.face));
   return found;
+}
+
+void DeviceFont::stretchFace(Face& face, const QFont& font) const {
+  const Face& primary = faces_[indexOf(GlyphFace::Primary)];
+  if (&face != &primary && !drawsIdeographs(font)) {
+    // A font of emoji or of another script has no cell a width could
+    // mean: it is stretched as the face it stands in for.
+    face.stretch = primary.stretch;
+    face.horizontalScale = primary.horizontalScale;
+    return;
+  }
+  face.stretch = stretchFor(request_, font, width_);
+  face.horizontalScale = face.stretch == QFont::AnyStretch ? 1.0 : face.stretch / kOwnWidth;
 }
 
 Synthesis DeviceFont::synthesisFor(const QRawFont& raw) const {
@@ -188,6 +221,7 @@ std::optional<GlyphFace> DeviceFont::addFaceFor(FontEngines& engines, char32_t c
     if (!drawsFromAFont(raw) || glyphIn(raw, character) == 0) continue;
     Face& slot = faces_[faceCount_];
     slot.family = family;
+    stretchFace(slot, probe);
     slot.face = engines.faceOf(raw, synthesisFor(raw));
     return static_cast<GlyphFace>(faceCount_++);
   }

@@ -30,8 +30,9 @@ struct ThreadFonts;
 
 class DeviceFont {
  public:
-  // `height` and `width` in device pixels, as the request asks them.
-  DeviceFont(const FontRequest& request, int32_t height, int32_t width);
+  // `height` and `width` in device pixels, as the request asks them (the
+  // width unrounded).
+  DeviceFont(const FontRequest& request, int32_t height, double width);
 
   const FontRequest& request() const { return request_; }
   // The family each face's font draws in.
@@ -40,12 +41,24 @@ class DeviceFont {
   const QStringList& families() const { return families_; }
   // The em in device pixels.
   int pixelSize() const { return pixelSize_; }
-  // Qt's stretch in percent, QFont::AnyStretch at the face's own width.
-  int stretch() const { return stretch_; }
-  // The stretch of a request with a width: 1 at the face's own width.
-  double horizontalScale() const { return horizontalScale_; }
+  // Qt's stretch in percent of each face's font, QFont::AnyStretch at its
+  // own width. A request's width is the average character width of the
+  // face it names (averageCharWidthOf); a Chinese font that draws what the
+  // face lacks takes it as its own half-width cell, as a Chinese face does,
+  // so that a Latin face's hanzi are two widths wide as a Chinese face's
+  // are; any other font is stretched as the face.
+  int stretchOf(GlyphFace face) const { return faces_[indexOf(face)].stretch; }
+  // The same as a factor: 1 at the face's own width.
+  double horizontalScaleOf(GlyphFace face) const { return faces_[indexOf(face)].horizontalScale; }
+  // The face's own font's.
+  int stretch() const { return stretchOf(GlyphFace::Primary); }
+  double horizontalScale() const { return horizontalScaleOf(GlyphFace::Primary); }
   // Device pixels.
   const TextMetrics& metrics() const { return metrics_; }
+  // The average character width of the face's font as stretched, device
+  // pixels unrounded (metrics() holds it rounded): a width asked in another
+  // unit from it draws the font at that width, not a rounded pixel apart.
+  double averageCharWidth() const { return averageCharWidth_; }
   // Where an underline and a strike-out line lie in a text of this font,
   // from the face's own metrics, in device pixels from the top of the cell:
   // one line for the whole text, whichever fonts draw its characters.
@@ -79,7 +92,7 @@ class DeviceFont {
 
  private:
   // On the font thread.
-  void settle(FontEngines& engines, int32_t height, int32_t width);
+  void settle(FontEngines& engines, int32_t height, double width);
   void lookUpOnFontThread(FontEngines& engines, const QString& text) const;
   CharacterGlyph findGlyph(FontEngines& engines, const ThreadFonts& fonts, char32_t character) const;
   // A further font that has the character, added to the faces; nullopt
@@ -91,15 +104,21 @@ class DeviceFont {
   struct Face {
     QString family;
     std::shared_ptr<const FontFace> face;
+    int stretch = QFont::AnyStretch;
+    double horizontalScale = 1.0;
   };
+  // The stretch of `face` (a family's font at the em) for the request's
+  // width; the face's own is found first.
+  void stretchFace(Face& face, const QFont& font) const;
 
   FontRequest request_;
   uint64_t serial_;
   QStringList families_;
   int pixelSize_ = 1;
-  int stretch_ = QFont::AnyStretch;
-  double horizontalScale_ = 1.0;
+  // The request's width in device pixels.
+  double width_ = 0;
   TextMetrics metrics_;
+  double averageCharWidth_ = 0;
   Lines lines_;
   // Written on the font thread only, each before the first glyph that
   // names it is stored (and so seen by a reader of that glyph).
@@ -108,6 +127,14 @@ class DeviceFont {
   // Text is measured and drawn a character at a time, over and over.
   mutable GlyphTable glyphs_;
 };
+
+// The average character width a request's width asks of a font, in its
+// pixels: a Chinese face's is its half-width cell, half its ideographs'
+// advance, as the Chinese faces labels name give it (their one-byte
+// characters are half-width) and as the width lock shares a box out (one
+// share a one-byte character, two a hanzi); any other face's is its own
+// average. The Noto CJK faces' own average is nearly a whole ideograph.
+double averageCharWidthOf(const QFont& font);
 
 // The device font of `request` on a device with `mapping`: one for the
 // whole process while it is in use, made again after the fallback script

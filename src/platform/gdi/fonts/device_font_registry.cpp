@@ -2,6 +2,7 @@
 // shared by every thread. Each thread looks in the few fonts it used last
 // before it takes the registry's lock.
 
+#include <cmath>
 #include <mutex>
 #include <vector>
 
@@ -19,7 +20,7 @@ constexpr int32_t kDefaultCellPixels = 16;
 struct FontKey {
   const FontRequest& request;
   int32_t height;
-  int32_t width;
+  double width;
 };
 
 // Fonts by their request and size, the oldest let go first; `kEntries`
@@ -30,7 +31,7 @@ struct FontMemo {
   struct Entry {
     FontRequest request;
     int32_t height = 0;
-    int32_t width = 0;
+    double width = 0;
     std::shared_ptr<const DeviceFont> font;
   };
   std::vector<Entry> entries;
@@ -91,7 +92,9 @@ std::shared_ptr<const DeviceFont> resolveDeviceFont(const FontRequest& request, 
   int32_t height =
       request.height == 0 ? kDefaultCellPixels : magnitude(mapping.lengthYToDevice(request.height));
   if (height < 1) height = 1;
-  const int32_t width = request.width == 0 ? 0 : magnitude(mapping.lengthXToDevice(request.width));
+  // The width unrounded: a character's share of a few pixels, rounded to
+  // whole ones, would be a sixth narrower or wider.
+  const double width = std::abs(double(request.width) * mapping.scaleX());
   const FontKey key{request, height, width};
   const uint64_t generation = fallbackGeneration();
   thread_local FontMemo<kFontsOfAThread> recent;

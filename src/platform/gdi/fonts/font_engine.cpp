@@ -54,10 +54,10 @@ namespace {
 
 // One glyph of a face made bold or italic, its origin at `at`, stretched as
 // the font asks, filled in the pen's colour.
-void drawSynthesisedGlyph(QPainter& painter, const DeviceFont& font, const QRawFont& raw, uint32_t glyph,
+void drawSynthesisedGlyph(QPainter& painter, double horizontalScale, const QRawFont& raw, uint32_t glyph,
                           const Synthesis& synthesis, QPointF at) {
   const QPainterPath outline = synthesisedOutline(raw.pathForGlyph(glyph), synthesis, raw.pixelSize());
-  QTransform place = QTransform::fromScale(font.horizontalScale(), 1.0);
+  QTransform place = QTransform::fromScale(horizontalScale, 1.0);
   place *= QTransform::fromTranslate(at.x(), at.y());
   painter.fillPath(place.map(outline), painter.pen().color());
 }
@@ -89,8 +89,9 @@ void drawDeviceGlyphs(QPainter& painter, const std::shared_ptr<const DeviceFont>
                     const std::shared_ptr<const FontFace>& face = font.faceOf(glyph.face);
                     if (face && (face->synthesis.bold || face->synthesis.italic)) {
                       // Made bold or italic: the outline the page writers take, here.
-                      drawSynthesisedGlyph(painter, font, fonts.rawFontOf(glyph.face), glyph.glyph,
-                                           face->synthesis, QPointF(double(x), ascent));
+                      drawSynthesisedGlyph(painter, font.horizontalScaleOf(glyph.face),
+                                           fonts.rawFontOf(glyph.face), glyph.glyph, face->synthesis,
+                                           QPointF(double(x), ascent));
                     } else {
                       if (selected != glyph.face) {
                         painter.setFont(fonts.fontOf(glyph.face));

@@ -11,7 +11,7 @@ bool continues(const TextGlyphRun& run, const DeviceFont& font, GlyphFace face, 
   if (run.nominal != nominal) return false;
   if (run.font.get() == &font) return run.face == face;
   return run.fontFace() == font.faceOf(face) && run.pixelSize() == font.pixelSize() &&
-         run.horizontalScale() == font.horizontalScale();
+         run.horizontalScale() == font.horizontalScaleOf(face);
 }
 
 TextGlyphRun& runFor(std::vector<TextGlyphRun>& runs, const std::shared_ptr<const DeviceFont>& font,

@@ -38,7 +38,7 @@ struct TextGlyphRun {
   // own width: `horizontalScale` stretches each glyph about its position.
   const std::shared_ptr<const FontFace>& fontFace() const { return font->faceOf(face); }
   double pixelSize() const { return font->pixelSize(); }
-  double horizontalScale() const { return font->horizontalScale(); }
+  double horizontalScale() const { return font->horizontalScaleOf(face); }
   // The face's glyphs on the calling thread (a font engine of its own),
   // for drawing the run through Qt.
   QRawFont rawFont() const { return font->rawFontOf(face); }

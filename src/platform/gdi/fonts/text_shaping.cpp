@@ -253,7 +253,7 @@ void addShaped(const DeviceFont& font, const QString& text, const std::vector<Gr
   const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
   const hb_glyph_position_t* position = hb_buffer_get_glyph_positions(buffer, &count);
   const double factor = double(font.pixelSize()) / unitsPerEmOf(hbFont);
-  const double along = factor * font.horizontalScale();
+  const double along = factor * font.horizontalScaleOf(head.face);
   // The grapheme each glyph belongs to; consecutive glyphs of one grapheme
   // are one cluster, and graphemes a font draws as one (a ligature) join
   // the cluster that drew them.

@@ -39,7 +39,7 @@ const QFont& ThreadFonts::fontOf(GlyphFace face) const {
   std::optional<QFont>& made = stretched_[indexOf(face)];
   if (!made) {
     made = unstretchedOf(face);
-    if (font_->stretch() != QFont::AnyStretch) made->setStretch(font_->stretch());
+    if (font_->stretchOf(face) != QFont::AnyStretch) made->setStretch(font_->stretchOf(face));
   }
   return *made;
 }
