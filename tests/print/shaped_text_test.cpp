@@ -8,10 +8,15 @@
 // vector and as raster pages. Every cell reads back as the text typed
 // (logical order), the vector page draws what the raster page draws within
 // the pixels at the ink's edges, colour emoji leave ink on both, and every
-// font of the PDF is embedded.
+// font of the PDF is embedded. Read back from the PDF's content and fonts,
+// the glyphs each run shows are the ones hb-shape gives for its font file
+// and text, in order, at its advances within a pixel at 300 dpi.
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -20,6 +25,7 @@
 #include "print/layout/page_layout.h"
 #include "print/run/print_run.h"
 #include "support/pdf_cells.h"
+#include "support/pdf_glyphs.h"
 #include "support/print_to_pdf.h"
 #include "support/sample_labels.h"
 
@@ -131,6 +137,167 @@ TEST(ShapedText, EveryScriptReadsBackAndDrawsOnTheVectorPageAsOnTheRasterPage) {
         EXPECT_LE(test::differencesBeyondEdges(drawn, expected, level), test::inkOf(expected, level) / 50)
             << "ink " << test::inkOf(drawn, level) << " / " << test::inkOf(expected, level);
       }
+  }
+}
+
+// The rows whose texts are shaped (joined, stacked, reordered) in every
+// face: their glyphs are not the characters' own.
+const char* const kShapedRows[] = {"Uyghur", "Tibetan", "Thai", "Devanagari"};
+
+struct FontFile {
+  std::string path;
+  int index = 0;
+};
+
+// The installed font file of the face with this PostScript name.
+std::optional<FontFile> installedFile(const std::string& postScriptName) {
+  const QStringList lines =
+      test::runTool("fc-list", {QString::fromStdString(":postscriptname=" + postScriptName), "-f",
+                                "%{file}\\n%{index}\\n"})
+          .split('\n', Qt::SkipEmptyParts);
+  if (lines.size() < 2) return std::nullopt;
+  return FontFile{lines[0].toStdString(), lines[1].toInt()};
+}
+
+struct HbGlyph {
+  uint32_t glyph;
+  double advance, dx, dy;  // ems
+};
+// hb-shape prints whole units: asked at this size, its advances are
+// hundred-thousandths of the em.
+constexpr int kHbEm = 100000;
+constexpr double kMm100PerPoint = 2540.0 / 72.0;
+
+// hb-shape's glyphs of `text` in `file`; the simple scripts as the program
+// sets them (no kerning nor ligatures).
+std::vector<HbGlyph> hbShape(const FontFile& file, const QString& text, bool simple) {
+  QStringList arguments{"--output-format=json", "--no-glyph-names",
+                        "--face-index=" + QString::number(file.index),
+                        "--font-size=" + QString::number(kHbEm)};
+  if (simple) arguments << "--features=-kern,-liga,-clig,-calt";
+  arguments << QString::fromStdString(file.path) << text;
+  QProcess p;
+  p.start("hb-shape", arguments);
+  if (!p.waitForFinished(30000)) return {};
+  std::vector<HbGlyph> out;
+  for (const QJsonValue v : QJsonDocument::fromJson(p.readAllStandardOutput()).array())
+    out.push_back({uint32_t(v.toObject()["g"].toInt()), v.toObject()["ax"].toDouble() / kHbEm,
+                   v.toObject()["dx"].toDouble() / kHbEm, v.toObject()["dy"].toDouble() / kHbEm});
+  return out;
+}
+
+bool simpleScripts(const QString& text) {
+  for (const uint c : text.toUcs4()) {
+    const QChar::Script script = QChar::script(c);
+    if (script != QChar::Script_Han && script != QChar::Script_Latin && script != QChar::Script_Common)
+      return false;
+  }
+  return true;
+}
+
+QString sortedCharacters(QString text) {
+  std::sort(text.begin(), text.end());
+  return text;
+}
+
+// Glyphs of one face next to each other between spaces: one word of the
+// text.
+std::vector<std::vector<const qb::test::ShownGlyph*>> wordsOf(
+    const std::vector<qb::test::ShownGlyph>& glyphs) {
+  constexpr double kFarthest = 3;  // ems
+  std::vector<std::vector<const qb::test::ShownGlyph*>> out;
+  const qb::test::ShownGlyph* previous = nullptr;
+  for (const qb::test::ShownGlyph& g : glyphs) {
+    if (g.said == " ") {
+      previous = nullptr;
+      continue;
+    }
+    const QPointF step = previous ? g.origin - previous->origin : QPointF();
+    if (!previous || previous->font != g.font ||
+        std::hypot(step.x(), step.y()) > kFarthest * std::hypot(g.along.x(), g.along.y()))
+      out.emplace_back();
+    out.back().push_back(&g);
+    previous = &g;
+  }
+  return out;
+}
+
+// Where `g` stands from `first`, in ems along the line and up the glyph.
+QPointF emsFrom(const qb::test::ShownGlyph& first, const qb::test::ShownGlyph& g) {
+  const QPointF d = g.origin - first.origin;
+  return {QPointF::dotProduct(d, g.along) / QPointF::dotProduct(g.along, g.along),
+          QPointF::dotProduct(d, g.up) / QPointF::dotProduct(g.up, g.up)};
+}
+
+// One word's glyphs read back from the PDF against hb-shape's for the word
+// in the installed file of the font the PDF names: the same glyphs, in
+// order; at the text's own width (`ownWidth`) each a glyph's advance from
+// the one before, and as high, as hb-shape's advances and offsets put it,
+// within a pixel.
+void expectHarfBuzzGlyphs(const std::vector<const qb::test::ShownGlyph*>& shown, const QString& word,
+                          bool ownWidth) {
+  const std::optional<FontFile> file = installedFile(shown.front()->font);
+  ASSERT_TRUE(file.has_value()) << shown.front()->font;
+  const std::vector<HbGlyph> expected = hbShape(*file, word, simpleScripts(word));
+  ASSERT_EQ(shown.size(), expected.size());
+  // A pixel, and what hb-shape's whole units leave out.
+  constexpr double kPixel = 1.01;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const qb::test::ShownGlyph& g = *shown[i];
+    EXPECT_TRUE(
+        qb::test::sameOutline(g.program, g.cff, g.selector, file->path, file->index, expected[i].glyph))
+        << "glyph " << i << ": the PDF shows " << g.selector << " of its subset, hb-shape gives "
+        << expected[i].glyph;
+    if (!ownWidth) continue;
+    const double pixelsAlong = std::hypot(g.along.x(), g.along.y()) * kDpi / 72.0;
+    const double pixelsUp = std::hypot(g.up.x(), g.up.y()) * kDpi / 72.0;
+    if (i > 0) {
+      const HbGlyph& before = expected[i - 1];
+      EXPECT_NEAR((emsFrom(*shown.front(), g).x() - emsFrom(*shown.front(), *shown[i - 1]).x()) * pixelsAlong,
+                  (before.advance + expected[i].dx - before.dx) * pixelsAlong, kPixel)
+          << "glyph " << i;
+    }
+    EXPECT_NEAR(emsFrom(*shown.front(), g).y() * pixelsUp, (expected[i].dy - expected[0].dy) * pixelsUp,
+                kPixel)
+        << "glyph " << i;
+  }
+}
+
+TEST(ShapedText, ThePdfShowsHarfBuzzsGlyphsInOrderWhereItPlacesThem) {
+  if (QProcess::execute("hb-shape", {"--version"}) != 0) GTEST_SKIP() << "hb-shape is not installed";
+  QTemporaryDir dir;
+  for (const TextRow& row : kTexts) {
+    if (std::find_if(std::begin(kShapedRows), std::end(kShapedRows), [&](const char* name) {
+          return std::string(name) == row.name;
+        }) == std::end(kShapedRows))
+      continue;
+    SCOPED_TRACE(row.name);
+    document::LabelDocument label = tableLabel(row);
+    PrintRun printRun;
+    const test::PrintedPdf printed =
+        test::printLabelToPdf(printRun, label, dir, std::string(row.name) + ".pdf");
+    ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
+    const SlotPosition slot = slotPosition(printRun.layout(), 0, 0);
+    const QStringList words = QString::fromUtf8(row.utf8).split(' ', Qt::SkipEmptyParts);
+    QStringList met;
+    const std::vector<qb::test::ShownGlyph> glyphs = qb::test::shownGlyphs(printed.pdf);
+    ASSERT_FALSE(glyphs.empty()) << "no glyphs read back";
+    for (const std::vector<const qb::test::ShownGlyph*>& shown : wordsOf(glyphs)) {
+      QString said;
+      for (const qb::test::ShownGlyph* g : shown) said += g->said;
+      SCOPED_TRACE(said.toStdString() + " in " + shown.front()->font);
+      const auto word = std::find_if(words.begin(), words.end(), [&](const QString& w) {
+        return sortedCharacters(w) == sortedCharacters(said);
+      });
+      ASSERT_NE(word, words.end()) << "the glyphs do not say a word of the text";
+      met << *word;
+      // The column of the label the word stands in, and its width lock.
+      const double column = (shown.front()->origin.x() * kMm100PerPoint - slot.x - kMargin) / kCell;
+      ASSERT_GE(column, 0);
+      SCOPED_TRACE("column " + std::to_string(int(column)));
+      expectHarfBuzzGlyphs(shown, *word, kWidthLocks[size_t(column) % std::size(kWidthLocks)] == 0);
+    }
+    for (const QString& w : words) EXPECT_TRUE(met.contains(w)) << w.toStdString() << " is not shown";
   }
 }
 
