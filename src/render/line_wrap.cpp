@@ -69,12 +69,42 @@ std::vector<LineCharacter> measuredCharacters(std::string_view line, const TextW
   return characters;
 }
 
-// Where the piece that starts at `from` ends (one past its last character).
-size_t pieceEnd(const std::vector<LineCharacter>& characters, size_t from, double width) {
+// The characters [from, end) measured together, as the piece is drawn: the
+// letters of a joining script take their joined forms there, narrower (or
+// wider) than the sum of the letters measured alone.
+double spanWidth(const std::vector<LineCharacter>& characters, size_t from, size_t end,
+                 const TextWidth& textWidth) {
+  std::string span;
+  for (size_t i = from; i < end; ++i) span.append(characters[i].bytes);
+  return textWidth(span);
+}
+
+// One past the last character of the longest span from `from` that fits:
+// the sum of the characters' own widths guesses it, the width of the span
+// as a whole decides. Where a character's width is its width in the line
+// (hanzi, Latin), the guess stands and costs two measurements.
+size_t fillingEnd(const std::vector<LineCharacter>& characters, size_t from, double width,
+                  const TextWidth& textWidth) {
+  const auto fits = [&](size_t end) {
+    return spanWidth(characters, from, end, textWidth) - width <= kFitTolerance;
+  };
   double filled = 0;
   size_t end = from;
   while (end < characters.size() && filled + characters[end].width - width <= kFitTolerance)
     filled += characters[end++].width;
+  if (end > from && !fits(end)) {
+    do --end;
+    while (end > from && !fits(end));
+    return end;
+  }
+  while (end < characters.size() && fits(end + 1)) ++end;
+  return end;
+}
+
+// Where the piece that starts at `from` ends (one past its last character).
+size_t pieceEnd(const std::vector<LineCharacter>& characters, size_t from, double width,
+                const TextWidth& textWidth) {
+  const size_t end = fillingEnd(characters, from, width, textWidth);
   if (end == characters.size()) return end;
   // Not even one character fits: it is a piece of its own.
   if (end == from) return from + 1;
@@ -115,7 +145,7 @@ std::vector<std::string> breakLineToWidth(std::string_view line, double width, c
   const std::vector<LineCharacter> characters = measuredCharacters(line, textWidth);
   std::vector<std::string> pieces;
   for (size_t from = 0; from < characters.size();) {
-    const size_t end = pieceEnd(characters, from, width);
+    const size_t end = pieceEnd(characters, from, width, textWidth);
     std::string piece;
     for (size_t i = from; i < end; ++i) piece.append(characters[i].bytes);
     pieces.push_back(std::move(piece));

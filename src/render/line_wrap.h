@@ -21,7 +21,8 @@ std::string stripLineBreaks(std::string_view text);
 using TextWidth = std::function<double(std::string_view)>;
 
 // The pieces of one line (GBK, CR and LF left out) that each fit `width`,
-// measured a character at a time with `textWidth`. A space stays at the end
+// each measured as a whole with `textWidth` (so that joined letters count
+// at their joined widths). A space stays at the end
 // of the piece it follows; a piece that fills the width just before a space
 // is not shortened (the next piece starts with that space); a character
 // wider than the width is a piece of its own.

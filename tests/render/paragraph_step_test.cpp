@@ -1,11 +1,14 @@
-// The printer's paragraph step: grouping of the first line and right-to-left
-// lines, proven against the same paragraph drawn from the expected lines.
+// The printer's paragraph step: grouping of the first line, right-to-left
+// lines and lines broken to the box's width, proven against the same
+// paragraph drawn from the expected lines.
 
 #include <gtest/gtest.h>
 
 #include "platform/gdi/objects/brush.h"
 #include "platform/gdi/raster/raster_dc.h"
 #include "platform/text.h"
+#include "render/barcode/device_linear_target.h"
+#include "render/barcode/printer_barcode.h"
 #include "render/renderer_paragraph.h"
 
 namespace qb::render {
@@ -13,13 +16,13 @@ namespace {
 
 namespace gdi = platform::gdi;
 
-document::LabelDocument paragraphLabel(std::vector<std::string> lines) {
+document::LabelDocument paragraphLabel(std::vector<std::string> lines, const char* face = "宋体") {
   document::LabelDocument doc;
   document::LayerEntry entry;
   entry.object.setKind(document::ObjectType::Paragraph);
   auto& p = entry.object.paragraph();
   p.lines = std::move(lines);
-  p.font.face = platform::gbk("宋体");
+  p.font.face = platform::gbk(face);
   p.font.size = 3;  // printer units are 0.01 mm here
   p.textColour = 0;
   p.backgroundColour = static_cast<std::int32_t>(0xFF000000u);
@@ -27,10 +30,10 @@ document::LabelDocument paragraphLabel(std::vector<std::string> lines) {
   return doc;
 }
 
-std::vector<std::uint8_t> drawn(const document::LabelDocument& doc) {
+std::vector<std::uint8_t> drawn(const document::LabelDocument& doc, int right = 1190) {
   gdi::RasterDc dc(*gdi::Dib::create(1200, 400));
   dc.fillRect({0, 0, 1200, 400}, gdi::Brush::solid(0xFFFFFF));
-  drawParagraphStep(dc, doc, 1, {10, 10, 1190, 390}, doc.objectList[0].object.paragraph().lines);
+  drawParagraphStep(dc, doc, 1, {10, 10, right, 390}, doc.objectList[0].object.paragraph().lines);
   return dc.dib().bytes();
 }
 
@@ -48,6 +51,73 @@ TEST(ParagraphStep, RightToLeftReversesEveryLineInPlace) {
   document::LabelDocument reversed = paragraphLabel({"AB12", "CD"});
   reversed.objectList[0].object.paragraph().rightToLeft = 1;
   EXPECT_EQ(drawn(reversed), drawn(paragraphLabel({"21BA", "DC"})));
+}
+
+// The width of a line as the paragraph step sets it in `face`.
+int setWidth(const document::LabelDocument& doc, const std::string& gbkLine) {
+  gdi::RasterDc dc(*gdi::Dib::create(8, 8));
+  DeviceLinearTarget target(dc, printerUnitsPerPoint(dc.outputResolution()));
+  target.setFont(doc.objectList[0].object.paragraph().font);
+  return target.textWidth(gbkLine);
+}
+
+// A paragraph that takes its text from a source is broken where the line, as
+// the font sets it, fills the box: the joined letters of an Uyghur word and
+// the conjuncts of a Devanagari one are narrower than their letters alone,
+// so each line holds the words that fit as they are drawn. Hanzi and Latin
+// letters are as wide in a line as alone, and break where they always did.
+TEST(ParagraphStep, SourceTextBreaksWhereTheSetLineFillsTheBox) {
+  struct Row {
+    const char* name;
+    const char* face;
+    int right;  // the box's right edge; it starts at 10
+    const char* text;
+    std::vector<const char*> lines;
+  };
+  const Row rows[] = {
+      {"Uyghur",
+       "宋体",
+       700,
+       "بىز ئالما ۋە ئۈزۈم سېتىۋالدۇق، ئۇلار ناھايىتى تاتلىق ئىكەن",
+       {"بىز ئالما ۋە ", "ئۈزۈم ", "سېتىۋالدۇق، ", "ئۇلار ناھايىتى ", "تاتلىق ئىكەن"}},
+      {"Devanagari",
+       "Arial",
+       700,
+       "क्षत्रिय हिन्दी भाषा में श्रद्धा और प्रकृति शब्द",
+       {"क्षत्रिय हिन्दी भाषा", " में श्रद्धा और ", "प्रकृति शब्द"}},
+      {"hanzi",
+       "宋体",
+       700,
+       "条码标签打印软件，香蕉橙子苹果葡萄",
+       {"条码标签打印", "软件，香蕉橙", "子苹果葡萄"}},
+      {"Latin",
+       "Arial",
+       700,
+       "Barcode label printing for every warehouse shelf",
+       {"Barcode label ", "printing for ", "every ", "warehouse ", "shelf"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    document::LabelDocument source = paragraphLabel({platform::gbk(row.text)}, row.face);
+    source.objectList[0].object.paragraph().contentMode =
+        static_cast<std::int32_t>(document::ParagraphContentMode::SourceField);
+    std::vector<std::string> expected;
+    for (const char* line : row.lines) expected.push_back(platform::gbk(line));
+    // Each line fits the box as set, and would not with the next word.
+    const int width = row.right - 10;
+    for (size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_LE(setWidth(source, expected[i]), width) << i;
+      if (i + 1 == expected.size()) continue;
+      const std::string& next = expected[i + 1];
+      // The next word (a space may lead it), or the next hanzi where no
+      // space parts the words.
+      const std::string word = std::string_view(row.text).find(' ') == std::string_view::npos
+                                   ? next.substr(0, 2)
+                                   : next.substr(0, next.find(' ', 1));
+      EXPECT_GT(setWidth(source, expected[i] + word), width) << i;
+    }
+    EXPECT_EQ(drawn(source, row.right), drawn(paragraphLabel(expected, row.face), row.right));
+  }
 }
 
 }  // namespace

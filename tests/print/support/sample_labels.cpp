@@ -166,6 +166,10 @@ void bindToField(document::LayerEntry& entry, const std::string& source, int fie
       object.code2d().contentMode = static_cast<int>(document::Code2DContentMode::SourceField);
       binding = &object.code2d().source;
       break;
+    case ObjectType::Paragraph:
+      object.paragraph().contentMode = static_cast<int>(document::ParagraphContentMode::SourceField);
+      binding = &object.paragraph().source;
+      break;
     default:
       return;
   }

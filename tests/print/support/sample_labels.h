@@ -51,7 +51,7 @@ namespace qb::print::test {
 document::LayerEntry csvSourceObject(const std::string& name, const std::string& path, int records);
 document::LayerEntry sqliteSourceObject(const std::string& name, const std::string& path,
                                         const std::string& table, int records);
-// Binds a text, barcode or code object to field `field` of `source`.
+// Binds a text, barcode, code or paragraph object to field `field` of `source`.
 void bindToField(document::LayerEntry& entry, const std::string& source, int field);
 
 // The sample label of one label cut down to its frame and its text (named
