@@ -21,7 +21,8 @@ bool yUp(const gdi::DeviceContext& dc) { return dc.lpToDp({0, 1000}).y < dc.lpTo
 
 }  // namespace
 
-gdi::TextOutOptions characterPlaces(const gdi::DeviceContext& dc, const CharacterRun& run, gdi::Point origin) {
+gdi::TextOutOptions characterPlaces(const gdi::DeviceContext& dc, const CharacterRun& run,
+                                    gdi::Point origin) {
   // An escapement counts counter-clockwise as seen, so "up the page" is
   // +y on a y-up context and -y on a y-down one.
   const double up = yUp(dc) ? 1.0 : -1.0;

@@ -55,12 +55,15 @@ std::vector<EmfTextRecord> readEmfTexts(const std::vector<uint8_t>& b) {
     EmfTextRecord t;
     t.x = static_cast<int32_t>(le32At(b, text));
     t.y = static_cast<int32_t>(le32At(b, text + 4));
-    const uint32_t count = le32At(b, text + 8), offString = le32At(b, text + 12), offDx = le32At(b, text + 36);
+    const uint32_t count = le32At(b, text + 8), offString = le32At(b, text + 12),
+                   offDx = le32At(b, text + 36);
     t.options = le32At(b, text + 16);
     if (offString + 2 * size_t(count) > r.size || (offDx && offDx + 4 * size_t(count) > r.size)) continue;
-    for (uint32_t i = 0; i < count; ++i) t.units += static_cast<char16_t>(le16At(b, r.offset + offString + 2 * i));
+    for (uint32_t i = 0; i < count; ++i)
+      t.units += static_cast<char16_t>(le16At(b, r.offset + offString + 2 * i));
     if (offDx)
-      for (uint32_t i = 0; i < count; ++i) t.dx.push_back(static_cast<int32_t>(le32At(b, r.offset + offDx + 4 * i)));
+      for (uint32_t i = 0; i < count; ++i)
+        t.dx.push_back(static_cast<int32_t>(le32At(b, r.offset + offDx + 4 * i)));
     texts.push_back(std::move(t));
   }
   return texts;
