@@ -6,7 +6,6 @@
 #include "platform/gdi/pictures/dib.h"
 #include "platform/gdi/pictures/picture.h"
 #include "platform/numbers.h"
-#include "platform/text_clusters.h"
 #include "render/device_text.h"
 #include "render/directional_gradient.h"
 #include "render/text_metrics.h"

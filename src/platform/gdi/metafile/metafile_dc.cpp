@@ -386,7 +386,7 @@ bool MetafileDc::shapedClustersOut(const QString& text, const TextOutOptions& op
   const auto logical = [&](int32_t x) { return magnitude(mapping().lengthXToLogical(x)); };
   const Point ahead = alongBaseline({0, 0}, 1 << 16);
   // The clusters of a run that take one colour and stand one after the
-  // other along the baseline make one record, from the first one's origin.
+  // other on the baseline make one record, from the first one's origin.
   for (const ShapedRun& run : shaped->runs) {
     const size_t end = std::min<size_t>(run.first + run.count, placed);
     for (size_t i = run.first; i < end;) {
@@ -395,9 +395,10 @@ bool MetafileDc::shapedClustersOut(const QString& text, const TextOutOptions& op
       std::vector<TextCell> cells;
       for (; i < end && inkOf(i) == ink; ++i) {
         const Point o = options.clusterOrigins[i];
-        const double along = (double(o.x) - origin.x) * ahead.x + (double(o.y) - origin.y) * ahead.y;
-        const auto at = static_cast<int32_t>(std::lround(along / (1 << 16)));
-        if (!cells.empty() && at < cells.back().at) break;
+        const double dx = double(o.x) - origin.x, dy = double(o.y) - origin.y;
+        const auto at = static_cast<int32_t>(std::lround((dx * ahead.x + dy * ahead.y) / (1 << 16)));
+        const double across = (dy * ahead.x - dx * ahead.y) / (1 << 16);
+        if (!cells.empty() && (at < cells.back().at || std::fabs(across) > 1)) break;
         const ShapedCluster& c = shaped->clusters[i];
         cells.push_back({c.start, c.length, at, logical(c.advance)});
       }
