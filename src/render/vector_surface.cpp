@@ -6,7 +6,7 @@
 #include "platform/gdi/pictures/dib.h"
 #include "platform/gdi/pictures/picture.h"
 #include "platform/numbers.h"
-#include "platform/text_clusters.h"
+#include "render/device_text.h"
 #include "render/directional_gradient.h"
 #include "render/text_metrics.h"
 
@@ -281,21 +281,26 @@ void VectorSurface::writeTextByCharacters(std::optional<int32_t> x, std::optiona
   if (!context_) return;
   beginText();
   const Point current = context_->currentPosition();
-  const int32_t x0 = x.value_or(current.x), y0 = y.value_or(current.y);
-  int32_t dx = 0, dy = 0;
-  for (const std::string_view c : platform::splitClusters(text)) {
-    context_->textOut({x0 + dx, y0 + dy}, c);
-    const int32_t w = context_->textExtent(c).cx;
-    if (font_.escapement == 0)
-      dx += w;
-    else if (font_.escapement == 1800)
-      dx -= w;
-    else if (font_.escapement == 900)
-      dy -= w;
-    else
-      dy += w;
-  }
+  // writeCharacters leaves the background mode as beginText set it.
+  writeCharacters(*context_, {text, textColor_, 0, 0, nullptr, font_.escapement},
+                  {x.value_or(current.x), y.value_or(current.y)});
   endText();
+}
+
+std::vector<TextCluster> VectorSurface::textClusters(std::string_view text) {
+  if (!context_) return {};
+  beginText();
+  std::vector<TextCluster> clusters = context_->textClusters(text);
+  endText();
+  return clusters;
+}
+
+void VectorSurface::writeClusters(std::string_view text, const TextOutOptions& placed) {
+  if (!context_ || placed.clusterOrigins.empty()) return;
+  beginText();
+  context_->textOut(placed.clusterOrigins.front(), text, placed);
+  endText();
+  if (!placed.clusterColours.empty()) textColor_ = placed.clusterColours.back();
 }
 
 int32_t VectorSurface::textWidth(std::string_view text) {
