@@ -11,7 +11,8 @@ std::vector<gdi::TextCluster> LinearTarget::textClusters(std::string_view gbk) {
   // bytes (or four, GB18030's form of what GBK cannot hold).
   std::vector<gdi::TextCluster> out;
   for (size_t i = 0; i < gbk.size();) {
-    const size_t n = static_cast<unsigned char>(gbk[i]) >= 0x80 ? platform::boundedCharacterLength(gbk, i) : 1;
+    const size_t n =
+        static_cast<unsigned char>(gbk[i]) >= 0x80 ? platform::boundedCharacterLength(gbk, i) : 1;
     out.push_back({i, n, textWidth(gbk.substr(i, n))});
     i += n;
   }
