@@ -21,6 +21,16 @@ bool yUp(const gdi::DeviceContext& dc) { return dc.lpToDp({0, 1000}).y < dc.lpTo
 
 }  // namespace
 
+std::vector<int> clusterPlaces(std::span<const gdi::TextCluster> clusters) {
+  std::vector<size_t> starts;
+  for (const gdi::TextCluster& c : clusters) starts.push_back(c.offset);
+  std::sort(starts.begin(), starts.end());
+  std::vector<int> places;
+  for (const gdi::TextCluster& c : clusters)
+    places.push_back(int(std::lower_bound(starts.begin(), starts.end(), c.offset) - starts.begin()) + 1);
+  return places;
+}
+
 gdi::TextOutOptions characterPlaces(const gdi::DeviceContext& dc, const CharacterRun& run,
                                     gdi::Point origin) {
   // An escapement counts counter-clockwise as seen, so "up the page" is
@@ -30,16 +40,14 @@ gdi::TextOutOptions characterPlaces(const gdi::DeviceContext& dc, const Characte
   // keep their joins), placed one by one; each takes the colour of its
   // place in the text.
   const std::vector<gdi::TextCluster> clusters = dc.textClusters(run.text);
-  std::vector<size_t> starts;
-  for (const gdi::TextCluster& c : clusters) starts.push_back(c.offset);
-  std::sort(starts.begin(), starts.end());
+  const std::vector<int> places = clusterPlaces(clusters);
   gdi::TextOutOptions options;
   double x = origin.x, y = origin.y;
-  for (const gdi::TextCluster& c : clusters) {
-    const int place = int(std::lower_bound(starts.begin(), starts.end(), c.offset) - starts.begin()) + 1;
+  for (size_t i = 0; i < clusters.size(); ++i) {
     options.clusterOrigins.push_back({truncToInt(x), truncToInt(y)});
-    options.clusterColours.push_back(pickCharacterColor(run.multiColour, place, run.defaultColor));
-    const double d = c.extent + run.letterSpacing + run.extraSpacing;
+    options.clusterColours.push_back(
+        pickCharacterColor(run.multiColour, run.firstPlace + places[i], run.defaultColor));
+    const double d = clusters[i].extent + run.letterSpacing + run.extraSpacing;
     switch (run.escapement) {
       case 0:
         x = truncToInt(x + d);
@@ -59,7 +67,6 @@ gdi::TextOutOptions characterPlaces(const gdi::DeviceContext& dc, const Characte
 }
 
 void writeCharacters(gdi::DeviceContext& dc, const CharacterRun& run, gdi::Point origin) {
-  dc.setBkMode(gdi::BkMode::Transparent);
   const gdi::TextOutOptions options = characterPlaces(dc, run, origin);
   if (options.clusterOrigins.empty()) return;
   dc.textOut(origin, run.text, options);
@@ -70,6 +77,7 @@ void writeCharacters(gdi::DeviceContext& dc, const CharacterRun& run, gdi::Point
 void drawTextOnDc(gdi::DeviceContext& dc, const DeviceTextRequest& r, gdi::Point origin) {
   if (r.text.empty()) return;
   const gdi::FontRequest previous = dc.selectFont(recordFromFace(r.font, r.face, r.charWidth, r.lineHeight));
+  dc.setBkMode(gdi::BkMode::Transparent);
   writeCharacters(dc,
                   {r.text, r.defaultColor, r.letterSpacing, r.extraSpacing, r.multiColour, r.font.escapement},
                   origin);

@@ -5,7 +5,9 @@
 // along the font's escapement, from a given start point.
 
 #include <cstdint>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "document/font_records.h"
 #include "document/multi_colour_settings.h"
@@ -36,7 +38,8 @@ void drawTextOnDc(platform::gdi::DeviceContext& dc, const DeviceTextRequest& req
                   platform::gdi::Point origin);
 
 // The characters in the context's selected font, whose escapement
-// `escapement` gives the direction; otherwise as drawTextOnDc.
+// `escapement` gives the direction, over the context's background mode;
+// otherwise as drawTextOnDc.
 struct CharacterRun {
   std::string_view text;  // GBK
   platform::gdi::Rgb defaultColor = 0;
@@ -44,12 +47,20 @@ struct CharacterRun {
   double extraSpacing = 0;
   const document::MultiColourSettings* multiColour = nullptr;
   std::int32_t escapement = 0;
+  // The multicolour place of the text's first character less one (a part
+  // of a longer line).
+  int firstPlace = 0;
 };
 void writeCharacters(platform::gdi::DeviceContext& dc, const CharacterRun& run, platform::gdi::Point origin);
 // Where writeCharacters writes each cluster of the text, and in which
 // colour.
 platform::gdi::TextOutOptions characterPlaces(const platform::gdi::DeviceContext& dc, const CharacterRun& run,
                                               platform::gdi::Point origin);
+
+// The place (1-based) in the text of each cluster of `clusters`, which
+// stand left to right: a right-to-left run's first cluster holds its last
+// characters.
+std::vector<int> clusterPlaces(std::span<const platform::gdi::TextCluster> clusters);
 
 // The escapement that makes a text of the given rotation (degrees,
 // clockwise on the label) read the way the label shows it: 90 downward, 270

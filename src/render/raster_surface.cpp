@@ -4,7 +4,6 @@
 
 #include "platform/gbk_chars.h"
 #include "platform/numbers.h"
-#include "platform/text_clusters.h"
 #include "render/barcode/multicolour.h"
 #include "render/barcode/output_units.h"
 #include "render/device_text.h"
@@ -50,27 +49,18 @@ int widthUnits(char c) {
 
 void RasterSurface::drawSpacedText(std::string_view text, int32_t available, int32_t natural, float x,
                                    float y, int32_t escapement, int32_t offset) {
-  const std::vector<std::string_view> clusters = platform::splitClusters(text);
-  const int n = static_cast<int>(clusters.size());
+  RasterDc* context = dc();
+  if (!context) return;
+  // The spread goes between the clusters the font sets, so a joined or
+  // stacked script keeps its shapes.
+  const int n = static_cast<int>(context->textClusters(text).size());
   const double gap = n >= 2 ? truncToInt(static_cast<double>(available - natural) / (n - 1)) +
                                   static_cast<double>(barcodeText_.letterSpacing)
                             : 0.0;
-  double px = x, py = y;
-  for (int j = 1; j <= n; ++j) {
-    const std::string_view c = clusters[j - 1];
-    textColor(pickCharacterColor(barcodeText_.multiColour, offset + j, barcodeText_.humanReadableColor));
-    textOut(truncToInt(px), truncToInt(py), c);
-    if (j == n) break;
-    const double step = textWidth(c) + gap;
-    if (escapement == 0)
-      px += step;
-    else if (escapement == 1800)
-      px -= step;
-    else if (escapement == 2700)
-      py += step;
-    else
-      py -= step;
-  }
+  writeCharacters(
+      *context, {text, barcodeText_.humanReadableColor, gap, 0, barcodeText_.multiColour, escapement, offset},
+      {truncToInt(x), yOf(truncToInt(y))});
+  textColor(context->textColor());
 }
 
 float RasterSurface::elementStringWidth(std::string_view elements) const {
@@ -169,6 +159,7 @@ void RasterSurface::drawTextLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
     else if (escapement == 2700)
       at = {x2, -y1};
   }
+  context->setBkMode(BkMode::Transparent);
   writeCharacters(*context, {text, textColor(), spacing, extraSpacing, multiColour, escapement}, at);
   // The surface keeps the colour of the last character, as the context does.
   textColor(context->textColor());

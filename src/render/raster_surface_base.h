@@ -130,6 +130,11 @@ class RasterSurfaceBase {
   void writeText(std::string_view text);
   void writeLines(std::optional<int32_t> x, std::optional<int32_t> y, std::string_view text);
   void textOut(std::optional<int32_t> x, std::optional<int32_t> y, std::string_view text);
+  // The clusters of a text as the selected font sets it, left to right.
+  std::vector<platform::gdi::TextCluster> textClusters(std::string_view text) const;
+  // The text set once, each cluster at its origin (y down the surface, as
+  // textOut takes it) in its colour (DeviceContext::textOut).
+  void textOutClusters(std::string_view text, platform::gdi::TextOutOptions placed);
   int32_t spacedTextWidth(std::string_view text, float spacingA, float spacingB) const;
   float fitCharacterSpacing(std::string_view text, float boxWidth, float spacing) const;
 

@@ -149,6 +149,16 @@ void RasterSurfaceBase::textOut(std::optional<int32_t> x, std::optional<int32_t>
   dc()->textOut({x.value_or(textPosition_.x), yOf(y.value_or(textPosition_.y))}, text);
 }
 
+std::vector<TextCluster> RasterSurfaceBase::textClusters(std::string_view text) const {
+  return dc() ? dc()->textClusters(text) : std::vector<TextCluster>{};
+}
+
+void RasterSurfaceBase::textOutClusters(std::string_view text, TextOutOptions placed) {
+  if (!dc() || placed.clusterOrigins.empty()) return;
+  for (Point& origin : placed.clusterOrigins) origin.y = yOf(origin.y);
+  dc()->textOut(placed.clusterOrigins.front(), text, placed);
+}
+
 int32_t RasterSurfaceBase::spacedTextWidth(std::string_view text, float spacingA, float spacingB) const {
   if (!dc()) return 0;
   return spacedWidthOn(*dc(), text, static_cast<double>(spacingA) + spacingB, fontSpec_.italic == 1);

@@ -281,13 +281,26 @@ void VectorSurface::writeTextByCharacters(std::optional<int32_t> x, std::optiona
   if (!context_) return;
   beginText();
   const Point current = context_->currentPosition();
-  const Point origin{x.value_or(current.x), y.value_or(current.y)};
-  // Each cluster at the advance it takes in the text as the device sets it
-  // whole, in the surface's text colour and background, no spacing added.
-  TextOutOptions options = characterPlaces(*context_, {.text = text, .escapement = font_.escapement}, origin);
-  options.clusterColours.clear();
-  if (!options.clusterOrigins.empty()) context_->textOut(origin, text, options);
+  // writeCharacters leaves the background mode as beginText set it.
+  writeCharacters(*context_, {text, textColor_, 0, 0, nullptr, font_.escapement},
+                  {x.value_or(current.x), y.value_or(current.y)});
   endText();
+}
+
+std::vector<TextCluster> VectorSurface::textClusters(std::string_view text) {
+  if (!context_) return {};
+  beginText();
+  std::vector<TextCluster> clusters = context_->textClusters(text);
+  endText();
+  return clusters;
+}
+
+void VectorSurface::writeClusters(std::string_view text, const TextOutOptions& placed) {
+  if (!context_ || placed.clusterOrigins.empty()) return;
+  beginText();
+  context_->textOut(placed.clusterOrigins.front(), text, placed);
+  endText();
+  if (!placed.clusterColours.empty()) textColor_ = placed.clusterColours.back();
 }
 
 int32_t VectorSurface::textWidth(std::string_view text) {

@@ -84,7 +84,15 @@ class VectorSurface {
   void moveTo(std::optional<int32_t> x, std::optional<int32_t> y);
   void writeLine(std::string_view text);
   void writeText(std::string_view text);
+  // The text set once as the font sets it (a script's letters keep their
+  // joins), placed cluster by cluster along the font's escapement.
   void writeTextByCharacters(std::optional<int32_t> x, std::optional<int32_t> y, std::string_view text);
+  // The clusters of a text, left to right, in the surface's font.
+  std::vector<platform::gdi::TextCluster> textClusters(std::string_view text);
+  // The text set once, each cluster at its origin in its colour
+  // (DeviceContext::textOut); the surface's text colour becomes the last
+  // cluster's.
+  void writeClusters(std::string_view text, const platform::gdi::TextOutOptions& placed);
   int32_t textWidth(std::string_view text);
   int32_t textHeight(std::string_view text);
 

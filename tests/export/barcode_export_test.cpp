@@ -31,6 +31,7 @@
 #include "editor/panel/panel_names.h"
 #include "export/batch_export_window_names.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "platform/ui/named_controls.h"
 #include "render/canvas/editing_state.h"
 #include "support/app_fixture.h"
@@ -88,17 +89,22 @@ uint32_t le32(const std::vector<uint8_t>& b, size_t at) {
 
 int dpiOf(const QImage& image) { return qRound(image.dotsPerMeterX() * 0.0254); }
 
-// Replaces a line edit's text from the keyboard; characters beyond ASCII
-// come as an input method gives them, as key events that carry the text.
+// Characters beyond ASCII typed as an input method gives them, as key
+// events that carry the text.
+void sendText(QWidget* box, const QString& text) {
+  for (const QChar ch : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(box, &press);
+  }
+}
+
+// Replaces a line edit's text from the keyboard.
 void typeLine(QLineEdit* box, const QString& text) {
   ASSERT_NE(box, nullptr);
   box->setFocus();
   box->selectAll();
   QTest::keyClick(box, Qt::Key_Backspace);
-  for (const QChar ch : text) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(box, &press);
-  }
+  sendText(box, text);
 }
 
 struct TiffFacts {
@@ -304,6 +310,71 @@ TEST_F(BarcodeExportTest, MetafilesReadBack) {
     const test::Decoded d = test::decodeImage(image);
     ASSERT_TRUE(d.ok) << d.error;
     EXPECT_EQ(d.text, c.data);
+  }
+}
+
+// One text record of an enhanced metafile: its reference point and text.
+struct EmfText {
+  int32_t x = 0, y = 0;
+  QString text;
+};
+
+std::vector<EmfText> emfTexts(const std::vector<uint8_t>& bytes) {
+  constexpr uint32_t kExtTextOutW = 84;
+  std::vector<EmfText> out;
+  for (const platform::gdi::test::MetaRecord& r : platform::gdi::test::readEmf(bytes).records) {
+    if (r.type != kExtTextOutW) continue;
+    EmfText t;
+    t.x = static_cast<int32_t>(le32(bytes, r.offset + 36));
+    t.y = static_cast<int32_t>(le32(bytes, r.offset + 40));
+    const uint32_t n = le32(bytes, r.offset + 44), at = le32(bytes, r.offset + 48);
+    for (uint32_t i = 0; i < n; ++i)
+      t.text += QChar(char16_t(bytes[r.offset + at + 2 * i] | (bytes[r.offset + at + 2 * i + 1] << 8)));
+    out.push_back(t);
+  }
+  return out;
+}
+
+// A metafile's reader sets each piece of text it holds by itself: a
+// caption's clusters stand in the order the line reads, a right-to-left
+// word from the right, whichever way the code is turned.
+TEST_F(BarcodeExportTest, AMetafileCaptionRunsAsTheLineReads) {
+  const QString data = u("ئۇيغۇرچە 新疆");
+  const struct {
+    platform::ControlName rotation;
+    bool down;  // the line runs down the picture
+  } rows[] = {{qb::editor::panel::二维_条码0单选框, false}, {qb::editor::panel::二维_条码90单选框, true}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.down ? "turned" : "upright");
+    drawCode2D();
+    pick(qb::editor::panel::二维_条码类型组合框, barcode::Symbology::QrCode);
+    pickItem(control<QComboBox>(qb::editor::panel::QR_型号组合框), 0);
+    pickItem(control<QComboBox>(qb::editor::panel::QR_掩码组合框), 0);
+    auto* box = control<QTextEdit>(qb::editor::panel::二维_条码数字编辑框);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    sendText(box, data);
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(platform::toQString(object(objects()).code2d().data), data);
+    tick(qb::editor::panel::二维条码_显示字符选择框);
+    click(r.rotation);
+    const fs::path emf = folder() / (r.down ? "turned.emf" : "upright.emf");
+    exportSelected(emf);
+    ASSERT_EQ(lastMessage(), u("条码图片导出成功！"));
+    const std::vector<EmfText> texts = emfTexts(bytesOf(emf));
+    const auto along = [&](const QString& piece) {
+      const auto t =
+          std::find_if(texts.begin(), texts.end(), [&](const EmfText& e) { return e.text.contains(piece); });
+      EXPECT_NE(t, texts.end()) << piece.toStdString() << " is not in the metafile";
+      return t == texts.end() ? 0 : r.down ? t->y : t->x;
+    };
+    QString recorded;
+    for (const EmfText& t : texts) recorded += t.text;
+    EXPECT_EQ(recorded.size(), data.size()) << "every character once";
+    // The Uyghur word's first letter stands after its last one; the hanzi
+    // read forward.
+    EXPECT_GT(along(u("ئ")), along(u("ە")));
+    EXPECT_LT(along(u("新")), along(u("疆")));
   }
 }
 

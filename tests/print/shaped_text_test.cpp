@@ -10,7 +10,9 @@
 // the pixels at the ink's edges, colour emoji leave ink on both, and every
 // font of the PDF is embedded. Read back from the PDF's content and fonts,
 // the glyphs each run shows are the ones hb-shape gives for its font file
-// and text, in order, at its advances within a pixel at 300 dpi.
+// and text, in order, at its advances within a pixel at 300 dpi. A code's
+// caption of the same texts is shaped the same way on both pages, beside a
+// symbol that still reads back as the text.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,7 @@
 #include "platform/text.h"
 #include "print/layout/page_layout.h"
 #include "print/run/print_run.h"
+#include "support/decode.h"
 #include "support/pdf_cells.h"
 #include "support/pdf_glyphs.h"
 #include "support/print_to_pdf.h"
@@ -51,6 +54,8 @@ const TextRow kTexts[] = {
     {"hangul jamo", "\u1112\u1161\u11AB\u1100\u1173\u11AF 韩文"},
     {"emoji", "\U0001F468\u200D\U0001F469\u200D\U0001F467 \U0001F44D\U0001F3FD \U0001F1E8\U0001F1F3 中国",
      true},
+    {"Latin", "Quilbar Label 2026"},
+    {"GBK", "条码标签 打印"},
 };
 const char* const kFaces[] = {"宋体", "Arial"};
 const int kRotations[] = {0, 90};
@@ -143,6 +148,10 @@ TEST(ShapedText, EveryScriptReadsBackAndDrawsOnTheVectorPageAsOnTheRasterPage) {
 // The rows whose texts are shaped (joined, stacked, reordered) in every
 // face: their glyphs are not the characters' own.
 const char* const kShapedRows[] = {"Uyghur", "Tibetan", "Thai", "Devanagari"};
+bool isShapedRow(const TextRow& row) {
+  return std::any_of(std::begin(kShapedRows), std::end(kShapedRows),
+                     [&](const char* name) { return std::string(name) == row.name; });
+}
 
 struct FontFile {
   std::string path;
@@ -267,10 +276,7 @@ TEST(ShapedText, ThePdfShowsHarfBuzzsGlyphsInOrderWhereItPlacesThem) {
   if (QProcess::execute("hb-shape", {"--version"}) != 0) GTEST_SKIP() << "hb-shape is not installed";
   QTemporaryDir dir;
   for (const TextRow& row : kTexts) {
-    if (std::find_if(std::begin(kShapedRows), std::end(kShapedRows), [&](const char* name) {
-          return std::string(name) == row.name;
-        }) == std::end(kShapedRows))
-      continue;
+    if (!isShapedRow(row)) continue;
     SCOPED_TRACE(row.name);
     document::LabelDocument label = tableLabel(row);
     PrintRun printRun;
@@ -296,6 +302,91 @@ TEST(ShapedText, ThePdfShowsHarfBuzzsGlyphsInOrderWhereItPlacesThem) {
       ASSERT_GE(column, 0);
       SCOPED_TRACE("column " + std::to_string(int(column)));
       expectHarfBuzzGlyphs(shown, *word, kWidthLocks[size_t(column) % std::size(kWidthLocks)] == 0);
+    }
+    for (const QString& w : words) EXPECT_TRUE(met.contains(w)) << w.toStdString() << " is not shown";
+  }
+}
+
+// A QR Code in UTF-8 mode per face and rotation, the text of `row` as its
+// data and its caption below the symbol.
+document::LabelDocument codeTableLabel(const TextRow& row) {
+  document::LabelDocument label = test::tableSheetLabel(kLabelWidth, kLabelHeight);
+  for (int f = 0; f < int(std::size(kFaces)); ++f)
+    for (int r = 0; r < int(std::size(kRotations)); ++r) {
+      const Cell c = cellOf(f, r);
+      // The caption reaches past the symbol along it and, turned, beside it.
+      const float x1 = c.x1 + 1500, y1 = c.y1 + 1400;
+      document::LayerEntry entry = test::qrObject(platform::gbk(row.utf8), x1, y1, x1 + 2000, y1 + 2000);
+      document::Code2DSettings& code = entry.object.code2d();
+      code.qr.utf8 = 1;
+      code.rotation = kRotations[r];
+      code.textSettings.show = 1;
+      code.textSettings.background = static_cast<std::int32_t>(0xFF000000u);
+      code.textSettings.font.face = platform::gbk(kFaces[f]);
+      code.textSettings.font.size = 12;
+      code.textSettings.verticalOffset = 0.5f;
+      label.objectList.push_back(entry);
+    }
+  label.documentOpen = 1;
+  return label;
+}
+
+TEST(ShapedText, ACodesCaptionIsShapedOnBothPagesBesideASymbolThatReads) {
+  const bool hbShapes = QProcess::execute("hb-shape", {"--version"}) == 0;
+  QTemporaryDir dir;
+  for (const TextRow& row : kTexts) {
+    SCOPED_TRACE(row.name);
+    document::LabelDocument vector = codeTableLabel(row);
+    PrintRun printRun;
+    const test::PrintedPdf printed =
+        test::printLabelToPdf(printRun, vector, dir, std::string("code-") + row.name + ".pdf");
+    ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
+    if (!printed.info.ran) GTEST_SKIP() << "poppler's tools are not installed";
+    const SlotPosition slot = slotPosition(printRun.layout(), 0, 0);
+    const QImage raster = test::printedRasterPage(printRun, codeTableLabel(row), dir, kDpi);
+    const QImage page = test::rasterPage(printed.pdf, 1, kDpi);
+    ASSERT_FALSE(page.isNull());
+    ASSERT_FALSE(raster.isNull());
+    if (const char* shots = std::getenv("QB_SCREENSHOTS")) {
+      const auto label = [&](const QImage& image) {
+        return test::cropMm100(image, slot.x, slot.y, slot.x + kLabelWidth, slot.y + kLabelHeight, kDpi);
+      };
+      label(page).save(QString("%1/caption_%2_vector.png").arg(shots, row.name));
+      label(raster).save(QString("%1/caption_%2_raster.png").arg(shots, row.name));
+    }
+    const int level = inkLevel(row);
+    for (int f = 0; f < int(std::size(kFaces)); ++f)
+      for (int r = 0; r < int(std::size(kRotations)); ++r) {
+        SCOPED_TRACE(std::string(kFaces[f]) + " at " + std::to_string(kRotations[r]));
+        const Cell c = cellOf(f, r);
+        const auto cell = [&](const QImage& image) {
+          return test::cropMm100(image, slot.x + c.x1, slot.y + c.y1, slot.x + c.x2, slot.y + c.y2, kDpi);
+        };
+        for (const QImage& drawn : {cell(page), cell(raster)}) {
+          const qb::test::Decoded decoded = qb::test::decodeImage(drawn, {.format = "QRCode"});
+          EXPECT_TRUE(decoded.ok) << decoded.error;
+          EXPECT_EQ(decoded.text, row.utf8);
+        }
+        ASSERT_GT(test::inkOf(cell(raster), level), 0);
+        EXPECT_LE(test::differencesBeyondEdges(cell(page), cell(raster), level),
+                  test::inkOf(cell(raster), level) / 50)
+            << "ink " << test::inkOf(cell(page), level) << " / " << test::inkOf(cell(raster), level);
+      }
+    if (!hbShapes || !isShapedRow(row)) continue;
+    const QStringList words = QString::fromUtf8(row.utf8).split(' ', Qt::SkipEmptyParts);
+    const std::vector<qb::test::ShownGlyph> glyphs = qb::test::shownGlyphs(printed.pdf);
+    ASSERT_FALSE(glyphs.empty()) << "no glyphs read back";
+    QStringList met;
+    for (const std::vector<const qb::test::ShownGlyph*>& shown : wordsOf(glyphs)) {
+      QString said;
+      for (const qb::test::ShownGlyph* g : shown) said += g->said;
+      SCOPED_TRACE(said.toStdString() + " in " + shown.front()->font);
+      const auto word = std::find_if(words.begin(), words.end(), [&](const QString& w) {
+        return sortedCharacters(w) == sortedCharacters(said);
+      });
+      ASSERT_NE(word, words.end()) << "the glyphs do not say a word of the text";
+      met << *word;
+      expectHarfBuzzGlyphs(shown, *word, true);
     }
     for (const QString& w : words) EXPECT_TRUE(met.contains(w)) << w.toStdString() << " is not shown";
   }

@@ -94,4 +94,14 @@ int DeviceLinearTarget::textHeight(std::string_view gbk) { return dc_.textExtent
 
 void DeviceLinearTarget::writeText(int x, int y, std::string_view gbk) { dc_.textOut({x, y}, gbk); }
 
+std::vector<gdi::TextCluster> DeviceLinearTarget::textClusters(std::string_view gbk) {
+  return dc_.textClusters(gbk);
+}
+
+void DeviceLinearTarget::writeClusters(std::string_view gbk, const gdi::TextOutOptions& placed) {
+  if (placed.clusterOrigins.empty()) return;
+  dc_.textOut(placed.clusterOrigins.front(), gbk, placed);
+  if (!placed.clusterColours.empty()) dc_.setTextColor(placed.clusterColours.back());
+}
+
 }  // namespace qb::render

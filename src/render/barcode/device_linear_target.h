@@ -35,6 +35,8 @@ class DeviceLinearTarget : public LinearTarget {
   int textWidth(std::string_view gbk) override;
   int textHeight(std::string_view gbk) override;
   void writeText(int x, int y, std::string_view gbk) override;
+  std::vector<platform::gdi::TextCluster> textClusters(std::string_view gbk) override;
+  void writeClusters(std::string_view gbk, const platform::gdi::TextOutOptions& placed) override;
   // The context drawn on, whose resolution sizes the symbol.
   const platform::gdi::DeviceContext& dc() const { return dc_; }
 

@@ -1,4 +1,4 @@
-// Human-readable characters written one at a time: spread text, and the
+// Human-readable text written a cluster at a time: spread text, and the
 // EAN/UPC line in its parts (leading digit or "<", the digit groups between
 // the guard bars, trailing digit or ">") at fixed module offsets.
 
@@ -6,30 +6,17 @@
 #include <vector>
 
 #include "barcode/symbology_table.h"
-#include "platform/gbk_chars.h"
 #include "platform/numbers.h"
 #include "render/barcode/linear_symbol.h"
 #include "render/barcode/multicolour.h"
 #include "render/barcode/symbol_frame.h"
+#include "render/device_text.h"
 
 namespace qb::render {
 
 namespace {
 
 using platform::truncToInt;
-
-// Model characters: a byte of 0x80 or above starts a character of two bytes
-// (or four, GB18030's form of what GBK cannot hold).
-std::vector<std::string_view> splitCharacters(std::string_view text) {
-  std::vector<std::string_view> out;
-  for (size_t i = 0; i < text.size();) {
-    const size_t n =
-        static_cast<unsigned char>(text[i]) >= 0x80 ? platform::boundedCharacterLength(text, i) : 1;
-    out.push_back(text.substr(i, n));
-    i += n;
-  }
-  return out;
-}
 
 // Characters `first`..`last` (1-based, bytes) of a text, as far as it goes.
 std::string_view piece(std::string_view text, size_t first, size_t last) {
@@ -45,8 +32,11 @@ WinColor LinearSymbolRenderer::characterColor(int element) const {
 
 void LinearSymbolRenderer::writeSpacedText(std::string_view text, int target, int natural, float x, float y,
                                            int escapement, int firstElement) {
-  const std::vector<std::string_view> chars = splitCharacters(text);
-  const int n = static_cast<int>(chars.size());
+  // The spread goes between the clusters the output sets (a model
+  // character each where it writes characters one by one), so a joined or
+  // stacked script keeps its shapes.
+  const std::vector<platform::gdi::TextCluster> clusters = target_->textClusters(text);
+  const int n = static_cast<int>(clusters.size());
   double gap = 0;
   if (n >= 2) {
     // In double: a target at the integer range's end (a saturated width)
@@ -55,14 +45,14 @@ void LinearSymbolRenderer::writeSpacedText(std::string_view text, int target, in
     gap = q + static_cast<double>(style_.letterSpacing);
     if (rules_.integerGap) gap = truncToInt(gap);
   }
+  const std::vector<int> places = clusterPlaces(clusters);
+  platform::gdi::TextOutOptions placed;
   int px = truncToInt(x);
   int py = truncToInt(y);
-  for (int j = 1; j <= n; ++j) {
-    const std::string_view c = chars[static_cast<size_t>(j - 1)];
-    target_->setTextColor(characterColor(firstElement + j));
-    target_->writeText(px, py, c);
-    if (j == n) break;
-    const double step = target_->textWidth(c) + gap;
+  for (int j = 0; j < n; ++j) {
+    placed.clusterOrigins.push_back({px, py});
+    placed.clusterColours.push_back(characterColor(firstElement + places[static_cast<size_t>(j)]));
+    const double step = clusters[static_cast<size_t>(j)].extent + gap;
     switch (escapement) {
       case 1800:
         px = truncToInt(px - step);
@@ -78,6 +68,7 @@ void LinearSymbolRenderer::writeSpacedText(std::string_view text, int target, in
         break;
     }
   }
+  if (n > 0) target_->writeClusters(text, placed);
 }
 
 void LinearSymbolRenderer::writeItem(std::string_view item, float x, float y, int element) {

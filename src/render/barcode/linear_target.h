@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "document/font_records.h"
+#include "platform/gdi/device/device_context.h"
 #include "platform/numbers.h"
 
 namespace qb::render {
@@ -38,6 +40,15 @@ class LinearTarget {
   virtual int textWidth(std::string_view gbk) = 0;
   virtual int textHeight(std::string_view gbk) = 0;
   virtual void writeText(int x, int y, std::string_view gbk) = 0;
+  // The clusters of a line, left to right, as the output sets it; here a
+  // model character each at its own width, for outputs that write
+  // characters one by one.
+  virtual std::vector<platform::gdi::TextCluster> textClusters(std::string_view gbk);
+  // The line set once and each of its clusters (textClusters) written at
+  // its own origin in its own colour, so that spread or coloured letters of
+  // a joined script keep their joins; the text colour stays the last
+  // cluster's. Here each cluster is written alone.
+  virtual void writeClusters(std::string_view gbk, const platform::gdi::TextOutOptions& placed);
 };
 
 }  // namespace qb::render

@@ -23,6 +23,13 @@ void RasterSurfaceLinearTarget::setFont(const document::FontSpec& font) {
   surface_.setTextFont(change);
 }
 
+void RasterSurfaceLinearTarget::writeClusters(std::string_view gbk,
+                                              const platform::gdi::TextOutOptions& placed) {
+  surface_.textOutClusters(gbk, placed);
+  // The surface keeps the colour of the last cluster, as the context does.
+  if (!placed.clusterColours.empty()) surface_.textColor(placed.clusterColours.back());
+}
+
 RasterSurfaceBarcode::RasterSurfaceBarcode(RasterSurface& surface)
     : surface_(surface), target_(surface), renderer_(rasterRules(surface.outputResolution())) {
   renderer_.setTarget(&target_);

@@ -22,6 +22,12 @@ class ScreenCanvas : public LinearTarget {
   int textWidth(std::string_view gbk) override { return target_.textWidth(gbk); }
   int textHeight(std::string_view gbk) override { return target_.textHeight(gbk); }
   void writeText(int x, int y, std::string_view gbk) override { target_.writeText(x, y, gbk); }
+  std::vector<platform::gdi::TextCluster> textClusters(std::string_view gbk) override {
+    return target_.textClusters(gbk);
+  }
+  void writeClusters(std::string_view gbk, const platform::gdi::TextOutOptions& placed) override {
+    target_.writeClusters(gbk, placed);
+  }
 
  private:
   platform::gdi::RasterDc dc_;

@@ -19,6 +19,12 @@ class VectorLinearTarget : public LinearTarget {
   int textWidth(std::string_view gbk) override { return surface_.textWidth(gbk); }
   int textHeight(std::string_view gbk) override { return surface_.textHeight(gbk); }
   void writeText(int x, int y, std::string_view gbk) override { surface_.writeTextByCharacters(x, y, gbk); }
+  std::vector<platform::gdi::TextCluster> textClusters(std::string_view gbk) override {
+    return surface_.textClusters(gbk);
+  }
+  void writeClusters(std::string_view gbk, const platform::gdi::TextOutOptions& placed) override {
+    surface_.writeClusters(gbk, placed);
+  }
 
  private:
   VectorSurface& surface_;
