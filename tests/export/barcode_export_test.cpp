@@ -313,31 +313,10 @@ TEST_F(BarcodeExportTest, MetafilesReadBack) {
   }
 }
 
-// One text record of an enhanced metafile: its reference point and text.
-struct EmfText {
-  int32_t x = 0, y = 0;
-  QString text;
-};
-
-std::vector<EmfText> emfTexts(const std::vector<uint8_t>& bytes) {
-  constexpr uint32_t kExtTextOutW = 84;
-  std::vector<EmfText> out;
-  for (const platform::gdi::test::MetaRecord& r : platform::gdi::test::readEmf(bytes).records) {
-    if (r.type != kExtTextOutW) continue;
-    EmfText t;
-    t.x = static_cast<int32_t>(le32(bytes, r.offset + 36));
-    t.y = static_cast<int32_t>(le32(bytes, r.offset + 40));
-    const uint32_t n = le32(bytes, r.offset + 44), at = le32(bytes, r.offset + 48);
-    for (uint32_t i = 0; i < n; ++i)
-      t.text += QChar(char16_t(bytes[r.offset + at + 2 * i] | (bytes[r.offset + at + 2 * i + 1] << 8)));
-    out.push_back(t);
-  }
-  return out;
-}
-
-// A metafile's reader sets each piece of text it holds by itself: a
-// caption's clusters stand in the order the line reads, a right-to-left
-// word from the right, whichever way the code is turned.
+// A metafile's reader sets each run of text it holds by itself: a
+// caption's runs stand in the order the line reads, a right-to-left word
+// whole, in its own order and marked as read from the right, whichever way
+// the code is turned.
 TEST_F(BarcodeExportTest, AMetafileCaptionRunsAsTheLineReads) {
   const QString data = u("ئۇيغۇرچە 新疆");
   const struct {
@@ -361,20 +340,26 @@ TEST_F(BarcodeExportTest, AMetafileCaptionRunsAsTheLineReads) {
     const fs::path emf = folder() / (r.down ? "turned.emf" : "upright.emf");
     exportSelected(emf);
     ASSERT_EQ(lastMessage(), u("条码图片导出成功！"));
-    const std::vector<EmfText> texts = emfTexts(bytesOf(emf));
-    const auto along = [&](const QString& piece) {
-      const auto t =
-          std::find_if(texts.begin(), texts.end(), [&](const EmfText& e) { return e.text.contains(piece); });
+    const std::vector<platform::gdi::test::EmfTextRecord> texts =
+        platform::gdi::test::readEmfTexts(bytesOf(emf));
+    const auto holding = [&](const QString& piece) {
+      const auto t = std::find_if(texts.begin(), texts.end(), [&](const auto& e) {
+        return QString::fromStdU16String(e.units).contains(piece);
+      });
       EXPECT_NE(t, texts.end()) << piece.toStdString() << " is not in the metafile";
-      return t == texts.end() ? 0 : r.down ? t->y : t->x;
+      return t;
     };
     QString recorded;
-    for (const EmfText& t : texts) recorded += t.text;
+    for (const auto& t : texts) recorded += QString::fromStdU16String(t.units);
     EXPECT_EQ(recorded.size(), data.size()) << "every character once";
-    // The Uyghur word's first letter stands after its last one; the hanzi
-    // read forward.
-    EXPECT_GT(along(u("ئ")), along(u("ە")));
-    EXPECT_LT(along(u("新")), along(u("疆")));
+    const auto uyghur = holding(u("ئۇيغۇرچە")), hanzi = holding(u("新疆"));
+    if (uyghur == texts.end() || hanzi == texts.end()) continue;
+    EXPECT_TRUE(uyghur->rightToLeft());
+    EXPECT_FALSE(hanzi->rightToLeft());
+    // The line reads from the right: the hanzi, written after the Uyghur
+    // word, stand before it along the line.
+    const auto along = [&](const auto& t) { return r.down ? t->y : t->x; };
+    EXPECT_LT(along(hanzi), along(uyghur));
   }
 }
 
