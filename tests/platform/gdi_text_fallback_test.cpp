@@ -100,9 +100,9 @@ TEST(TextFallback, EveryCharacterIsDrawnByAFontThatHasIt) {
               EXPECT_EQ(run.positions[i], QPointF(x, 57));
               const int32_t advance = font->glyphOf(c.unicode()).advance;
               // A full-width character (a hanzi, a full-width letter) at a
-              // width: two widths, whichever font draws it. A Latin face's
-              // width is its own average (Liberation Sans': 0.56 em), so its
-              // hanzi are 1.13 em wide at it, where they were square.
+              // width: two widths, whichever font draws it. Arial's width is
+              // its own average (0.44 em, which Liberation Sans shares), so
+              // its hanzi are 0.88 em wide at it, where they were square.
               if (width != 0 && QChar::isPrint(c.unicode()) && c.unicode() >= 0x3000) {
                 EXPECT_NEAR(advance, 2 * font->request().width,
                             std::max(1.0, 0.01 * 2 * font->request().width))

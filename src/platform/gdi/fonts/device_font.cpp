@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "platform/gdi/fonts/average_char_width.h"
 #include "platform/gdi/fonts/font_aliases.h"
 #include "platform/gdi/fonts/font_engine.h"
 #include "platform/gdi/fonts/font_engines.h"
@@ -42,25 +43,17 @@ int emPixels(const FontRequest& request, const QFont& face, int32_t height) {
   return std::clamp(pixelSize, 1, kMaxPixelSize);
 }
 
-// The ideograph whose advance is a Chinese face's whole cell.
-constexpr char32_t kIdeograph = U'\u4e00';
-
-bool drawsIdeographs(const QFont& font) {
-  const QRawFont raw = QRawFont::fromFont(font);
-  return raw.isValid() && raw.supportsCharacter(kIdeograph);
-}
-
-// The stretch in percent that gives `font` (a face's font at the em) the
-// average character width `width`; its own width when the request has none
-// or one of no whole pixel.
-int stretchFor(const FontRequest& request, const QFont& font, double width) {
+// The stretch in percent that gives `font` (a face's font at the em, drawn
+// as `drawing` says) the average character width `width`; its own width
+// when the request has none or one of no whole pixel.
+int stretchFor(const FontRequest& request, const QFont& font, FaceDrawing drawing, double width) {
   if (request.width == 0 || width < 0.5) return QFont::AnyStretch;
-  const double natural = averageCharWidthOf(font);
+  const double natural = averageCharWidthOf(font, drawing);
   if (natural <= 0) return QFont::AnyStretch;
   return static_cast<int>(std::clamp(std::round(kOwnWidth * width / natural), kMinStretch, kMaxStretch));
 }
 
-TextMetrics metricsOf(const QFont& font, const FontRequest& request) {
+TextMetrics metricsOf(const QFont& font, const FontRequest& request, double averageCharWidth) {
   QFontMetrics fm(font, referenceDevice());
   TextMetrics m;
   m.ascent = fm.ascent();
@@ -69,7 +62,7 @@ TextMetrics metricsOf(const QFont& font, const FontRequest& request) {
   const int em = font.pixelSize();
   m.internalLeading = m.height > em ? m.height - em : 0;
   m.externalLeading = fm.leading() > 0 ? fm.leading() : 0;
-  m.aveCharWidth = static_cast<int32_t>(std::lround(averageCharWidthOf(font)));
+  m.aveCharWidth = static_cast<int32_t>(std::lround(averageCharWidth));
   m.maxCharWidth = fm.maxWidth();
   m.weight = request.weight <= 0 ? 400 : request.weight;
   m.italic = request.italic;
@@ -119,12 +112,6 @@ uint64_t nextSerial() {
 
 }  // namespace
 
-double averageCharWidthOf(const QFont& font) {
-  const QFontMetricsF metrics(font, referenceDevice());
-  if (drawsIdeographs(font)) return metrics.horizontalAdvance(QString::fromUcs4(&kIdeograph, 1)) / 2;
-  return metrics.averageCharWidth();
-}
-
 DeviceFont::DeviceFont(const FontRequest& request, int32_t height, double width)
     : request_(request), serial_(nextSerial()) {
   onFontThread([&](FontEngines& engines) { settle(engines, height, width); });
@@ -134,6 +121,7 @@ void DeviceFont::settle(FontEngines& engines, int32_t height, double width) {
   Face& primaryFace = faces_[indexOf(GlyphFace::Primary)];
   Face& fallbackFace = faces_[indexOf(GlyphFace::Fallback)];
   primaryFace.family = installedFamilyFor(request_.faceName);
+  primaryDrawing_ = isStandIn(request_.faceName) ? FaceDrawing::ByStandIn : FaceDrawing::AsItself;
   QFont primary = styledFont(request_, primaryFace.family);
   pixelSize_ = emPixels(request_, primary, height);
   primary.setPixelSize(pixelSize_);
@@ -146,8 +134,8 @@ void DeviceFont::settle(FontEngines& engines, int32_t height, double width) {
   fallback.setPixelSize(pixelSize_);
   stretchFace(fallbackFace, fallback);
   const ThreadFonts& fonts = threadFontsOf(*this);
-  metrics_ = metricsOf(fonts.fontOf(GlyphFace::Primary), request_);
-  averageCharWidth_ = averageCharWidthOf(fonts.fontOf(GlyphFace::Primary));
+  averageCharWidth_ = averageCharWidthOf(fonts.fontOf(GlyphFace::Primary), primaryDrawing_);
+  metrics_ = metricsOf(fonts.fontOf(GlyphFace::Primary), request_, averageCharWidth_);
   lines_ = linesOf(fonts.fontOf(GlyphFace::Primary), metrics_.ascent);
   primaryFace.face =
       engines.faceOf(fonts.rawFontOf(GlyphFace::Primary), synthesisFor(fonts.rawFontOf(GlyphFace::Primary)));
@@ -195,7 +183,7 @@ void DeviceFont::stretchFace(Face& face, const QFont& font) const {
     face.horizontalScale = primary.horizontalScale;
     return;
   }
-  face.stretch = stretchFor(request_, font, width_);
+  face.stretch = stretchFor(request_, font, primaryDrawing_, width_);
   face.horizontalScale = face.stretch == QFont::AnyStretch ? 1.0 : face.stretch / kOwnWidth;
 }
 

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/gdi/fonts/average_char_width.h"
 #include "platform/gdi/fonts/font_face.h"
 #include "platform/gdi/fonts/font_request.h"
 #include "platform/gdi/fonts/glyph_table.h"
@@ -115,6 +116,8 @@ class DeviceFont {
   uint64_t serial_;
   QStringList families_;
   int pixelSize_ = 1;
+  // Whether the face's family is the face itself or stands in for it.
+  FaceDrawing primaryDrawing_ = FaceDrawing::AsItself;
   // The request's width in device pixels.
   double width_ = 0;
   TextMetrics metrics_;
@@ -127,14 +130,6 @@ class DeviceFont {
   // Text is measured and drawn a character at a time, over and over.
   mutable GlyphTable glyphs_;
 };
-
-// The average character width a request's width asks of a font, in its
-// pixels: a Chinese face's is its half-width cell, half its ideographs'
-// advance, as the Chinese faces labels name give it (their one-byte
-// characters are half-width) and as the width lock shares a box out (one
-// share a one-byte character, two a hanzi); any other face's is its own
-// average. The Noto CJK faces' own average is nearly a whole ideograph.
-double averageCharWidthOf(const QFont& font);
 
 // The device font of `request` on a device with `mapping`: one for the
 // whole process while it is in use, made again after the fallback script

@@ -65,6 +65,8 @@ QString installedFamilyFor(std::string_view gbkFace) {
   return it->second;
 }
 
+bool isStandIn(std::string_view gbkFace) { return installedFamilyFor(gbkFace) != toQString(gbkFace); }
+
 QString fallbackFamilyFor(std::string_view gbkFace) {
   const CjkStyle style = fallbackStyleOf(gbkFace);
   const FallbackScript script = fallbackScript();

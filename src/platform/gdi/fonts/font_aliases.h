@@ -43,6 +43,9 @@ const FontAlias* findFontAlias(std::string_view gbkFace);
 // installed, the face itself when it is an installed family, else the
 // default face's family.
 QString installedFamilyFor(std::string_view gbkFace);
+// Whether that family is another than the face (an alias's, or the
+// default face's).
+bool isStandIn(std::string_view gbkFace);
 // The installed Chinese family that draws what the face's family lacks, in
 // the script chosen now.
 QString fallbackFamilyFor(std::string_view gbkFace);
