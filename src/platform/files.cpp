@@ -91,9 +91,16 @@ FileHandle createSibling(const std::filesystem::path& target, std::filesystem::p
     name = base;
     name += "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
             std::to_string(stamp % 1000000007ULL) + ".part";
+    // Known before it exists: a process ended between the creation and the
+    // registration would leave it behind. The name holds this process's
+    // number, so a file already there under it is one a dead process left.
+    registerPartialFile(name);
     FileHandle file(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
-    if (file.valid()) registerPartialFile(name);
-    if (file.valid() || errno != EEXIST) return file;
+    if (file.valid()) return file;
+    const int error = errno;
+    forgetPartialFile(name);
+    errno = error;
+    if (error != EEXIST) return file;
   }
   return FileHandle(-1);
 }
