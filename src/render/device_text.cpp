@@ -30,9 +30,7 @@ void writeCharacters(gdi::DeviceContext& dc, const CharacterRun& run, gdi::Point
   // keep their joins), placed one by one; each takes the colour of its
   // place in the text.
   const std::vector<gdi::TextCluster> clusters = dc.textClusters(run.text);
-  std::vector<size_t> starts;
-  for (const gdi::TextCluster& c : clusters) starts.push_back(c.offset);
-  std::sort(starts.begin(), starts.end());
+  const std::vector<size_t> starts = clusterStartsOf(clusters);
   gdi::TextOutOptions options;
   double x = origin.x, y = origin.y;
   for (const gdi::TextCluster& c : clusters) {
