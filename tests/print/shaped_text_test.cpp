@@ -16,20 +16,16 @@
 // line keeps to its area.
 
 #include <gtest/gtest.h>
-#include <unicode/brkiter.h>
-#include <unicode/unistr.h>
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <memory>
+#include <cmath>
+#include <map>
 
 #include "platform/text.h"
 #include "print/layout/page_layout.h"
 #include "print/run/print_run.h"
+#include "support/hb_glyphs.h"
 #include "support/pdf_cells.h"
 #include "support/pdf_glyphs.h"
 #include "support/print_to_pdf.h"
@@ -158,189 +154,11 @@ TEST(ShapedText, EveryScriptReadsBackAndDrawsOnTheVectorPageAsOnTheRasterPage) {
   }
 }
 
-struct FontFile {
-  std::string path;
-  int index = 0;
-};
-
-// The installed font file of the face with this PostScript name.
-std::optional<FontFile> installedFile(const std::string& postScriptName) {
-  const QStringList lines =
-      test::runTool("fc-list", {QString::fromStdString(":postscriptname=" + postScriptName), "-f",
-                                "%{file}\\n%{index}\\n"})
-          .split('\n', Qt::SkipEmptyParts);
-  if (lines.size() < 2) return std::nullopt;
-  return FontFile{lines[0].toStdString(), lines[1].toInt()};
-}
-
-// The installed file of a colour font (of pictures) that has `c`.
-std::optional<FontFile> colourFileFor(char32_t c) {
-  const QStringList lines = test::runTool("fc-list", {":charset=" + QString::number(c, 16) + ":color=True",
-                                                      "-f", "%{file}\\n%{index}\\n"})
-                                .split('\n', Qt::SkipEmptyParts);
-  if (lines.size() < 2) return std::nullopt;
-  return FontFile{lines[0].toStdString(), lines[1].toInt()};
-}
-
-struct HbGlyph {
-  uint32_t glyph, cluster;
-  double advance, dx, dy;  // ems
-};
-// hb-shape prints whole units: asked at this size, its advances are
-// hundred-thousandths of the em.
-constexpr int kHbEm = 100000;
 constexpr double kMm100PerPoint = 2540.0 / 72.0;
-
-// hb-shape's glyphs of `text` in `file`; the simple scripts as the program
-// sets them (no kerning nor ligatures).
-std::vector<HbGlyph> hbShape(const FontFile& file, const QString& text, bool simple) {
-  QStringList arguments{"--output-format=json", "--no-glyph-names",
-                        "--face-index=" + QString::number(file.index),
-                        "--font-size=" + QString::number(kHbEm)};
-  if (simple) arguments << "--features=-kern,-liga,-clig,-calt";
-  arguments << QString::fromStdString(file.path) << text;
-  QProcess p;
-  p.start("hb-shape", arguments);
-  if (!p.waitForFinished(30000)) return {};
-  std::vector<HbGlyph> out;
-  for (const QJsonValue v : QJsonDocument::fromJson(p.readAllStandardOutput()).array())
-    out.push_back({uint32_t(v.toObject()["g"].toInt()), uint32_t(v.toObject()["cl"].toInt()),
-                   v.toObject()["ax"].toDouble() / kHbEm, v.toObject()["dx"].toDouble() / kHbEm,
-                   v.toObject()["dy"].toDouble() / kHbEm});
-  return out;
-}
-
-// The grapheme (as ICU breaks the text) of each of the code points of
-// `text`: a letter with its marks, an aksara, an emoji sequence.
-std::vector<int> graphemesOf(const QString& text) {
-  UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::BreakIterator> breaks(
-      icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-  const icu::UnicodeString u(false, reinterpret_cast<const char16_t*>(text.utf16()), int32_t(text.size()));
-  std::vector<int> out;
-  if (U_FAILURE(status)) return out;
-  breaks->setText(u);
-  int grapheme = 0;
-  for (int32_t at = breaks->first(), next = breaks->next(); next != icu::BreakIterator::DONE;
-       at = next, next = breaks->next(), ++grapheme)
-    for (int32_t k = at; k < next; k = u.moveIndex32(k, 1)) out.push_back(grapheme);
-  return out;
-}
-
-bool simpleScripts(const QString& text) {
-  for (const uint c : text.toUcs4()) {
-    const QChar::Script script = QChar::script(c);
-    if (script != QChar::Script_Han && script != QChar::Script_Latin && script != QChar::Script_Common)
-      return false;
-  }
-  return true;
-}
-
-QString sortedCharacters(QString text) {
-  std::sort(text.begin(), text.end());
-  return text;
-}
-
-// Glyphs of one face next to each other between spaces: one word of the
-// text.
-std::vector<std::vector<const qb::test::ShownGlyph*>> wordsOf(
-    const std::vector<qb::test::ShownGlyph>& glyphs) {
-  constexpr double kFarthest = 3;  // ems
-  std::vector<std::vector<const qb::test::ShownGlyph*>> out;
-  const qb::test::ShownGlyph* previous = nullptr;
-  for (const qb::test::ShownGlyph& g : glyphs) {
-    if (g.said == " ") {
-      previous = nullptr;
-      continue;
-    }
-    const QPointF step = previous ? g.origin - previous->origin : QPointF();
-    if (!previous || previous->font != g.font ||
-        std::hypot(step.x(), step.y()) > kFarthest * std::hypot(g.along.x(), g.along.y()))
-      out.emplace_back();
-    out.back().push_back(&g);
-    previous = &g;
-  }
-  return out;
-}
-
-// Where `g` stands from `first`, in ems along the line and up the glyph.
-QPointF emsFrom(const qb::test::ShownGlyph& first, const qb::test::ShownGlyph& g) {
-  const QPointF d = g.origin - first.origin;
-  return {QPointF::dotProduct(d, g.along) / QPointF::dotProduct(g.along, g.along),
-          QPointF::dotProduct(d, g.up) / QPointF::dotProduct(g.up, g.up)};
-}
-
-// A pixel, and what hb-shape's whole units leave out.
+// A pixel at kDpi, in points on the page.
+constexpr double kPixelPoints = 72.0 / kDpi;
+// A pixel, and what the readings' rounding leaves out.
 constexpr double kPixel = 1.01;
-
-double pixels(const QPointF& pointsOnPage) {
-  return std::hypot(pointsOnPage.x(), pointsOnPage.y()) * kDpi / 72.0;
-}
-
-// Whether one of the page's pictures stands where `g` is said: its middle
-// within the glyph's advance along the line, and within an em of its
-// baseline across it.
-bool pictureAt(const qb::test::ShownGlyph& g, double advance,
-               const std::vector<qb::test::ShownPicture>& pictures) {
-  for (const qb::test::ShownPicture& p : pictures) {
-    const QPointF d = p.corner + (p.along + p.up) / 2 - g.origin;
-    const double along = QPointF::dotProduct(d, g.along) / QPointF::dotProduct(g.along, g.along);
-    const double up = QPointF::dotProduct(d, g.up) / QPointF::dotProduct(g.up, g.up);
-    if (along >= 0 && along <= advance && std::abs(up) <= 1) return true;
-  }
-  return false;
-}
-
-// One word's glyphs read back from the PDF against hb-shape's for the word
-// in the installed file of the font the PDF names (a colour font's glyphs,
-// its pictures said by invisible glyphs of the text's face: the colour font
-// that has them): the same glyphs, in order (a colour glyph: a picture at
-// its place), each as high as hb-shape's offsets put it and a glyph's advance
-// from the one before within a pixel; where a glyph of another grapheme
-// than the one before starts (hb-shape's clusters of graphemes apart) the
-// line may add the spacing that spreads it over its width (none at the
-// text's own width, `ownWidth`), the same after every cluster.
-void expectHarfBuzzGlyphs(const std::vector<const qb::test::ShownGlyph*>& shown, const QString& word,
-                          bool ownWidth, const std::vector<qb::test::ShownPicture>& pictures) {
-  const bool colour = shown.front()->invisible;
-  const std::optional<FontFile> file =
-      colour ? colourFileFor(word.toUcs4().front()) : installedFile(shown.front()->font);
-  ASSERT_TRUE(file.has_value()) << shown.front()->font;
-  const std::vector<HbGlyph> expected = hbShape(*file, word, simpleScripts(word));
-  ASSERT_EQ(shown.size(), expected.size());
-  const std::vector<int> graphemes = graphemesOf(word);
-  const auto graphemeOf = [&](const HbGlyph& g) {
-    return g.cluster < graphemes.size() ? graphemes[g.cluster] : -1;
-  };
-  std::vector<double> spacings;
-  for (size_t i = 0; i < shown.size(); ++i) {
-    const qb::test::ShownGlyph& g = *shown[i];
-    if (colour)
-      EXPECT_TRUE(pictureAt(g, expected[i].advance, pictures)) << "no picture of glyph " << i;
-    else
-      EXPECT_TRUE(
-          qb::test::sameOutline(g.program, g.cff, g.selector, file->path, file->index, expected[i].glyph))
-          << "glyph " << i << ": the PDF shows " << g.selector << " of its subset, hb-shape gives "
-          << expected[i].glyph;
-    const double pixelsAlong = pixels(g.along), pixelsUp = pixels(g.up);
-    EXPECT_NEAR(emsFrom(*shown.front(), g).y() * pixelsUp, (expected[i].dy - expected[0].dy) * pixelsUp,
-                kPixel)
-        << "glyph " << i;
-    if (i == 0) continue;
-    const HbGlyph& before = expected[i - 1];
-    const double beyond = (emsFrom(*shown.front(), g).x() - emsFrom(*shown.front(), *shown[i - 1]).x() -
-                           before.advance - expected[i].dx + before.dx) *
-                          pixelsAlong;
-    if (graphemeOf(before) == graphemeOf(expected[i]) || ownWidth)
-      EXPECT_NEAR(beyond, 0, kPixel) << "glyph " << i << " stands off hb-shape's advance";
-    else
-      spacings.push_back(beyond);
-  }
-  if (spacings.empty()) return;
-  // Each cluster's place is cut to a whole dot: a pixel either way.
-  const auto [least, most] = std::minmax_element(spacings.begin(), spacings.end());
-  EXPECT_LE(*most - *least, 2 * kPixel) << "the clusters are spread unevenly";
-}
 
 // Where a glyph of the table stands: the row of its face and rotation, the
 // column of its width lock.
@@ -382,7 +200,7 @@ QPointF areaStartOf(int row, int column, const SlotPosition& slot, double pageHe
 }
 
 TEST(ShapedText, ThePdfShowsHarfBuzzsGlyphsInOrderWhereItPlacesThemWithinTheArea) {
-  if (QProcess::execute("hb-shape", {"--version"}) != 0) GTEST_SKIP() << "hb-shape is not installed";
+  if (!qb::test::harfBuzzShaperRuns()) GTEST_SKIP() << "hb-shape is not installed";
   QTemporaryDir dir;
   for (const TextRow& row : kTexts) {
     SCOPED_TRACE(row.name);
@@ -400,21 +218,19 @@ TEST(ShapedText, ThePdfShowsHarfBuzzsGlyphsInOrderWhereItPlacesThemWithinTheArea
     using Key = std::pair<int, int>;  // row, column
     std::map<Key, QStringList> met;
     std::map<Key, std::vector<const qb::test::ShownGlyph*>> cells;
-    for (const std::vector<const qb::test::ShownGlyph*>& shown : wordsOf(glyphs)) {
+    for (const std::vector<const qb::test::ShownGlyph*>& shown : qb::test::wordsOf(glyphs)) {
       QString said;
       for (const qb::test::ShownGlyph* g : shown) said += g->said;
       const TableCellOf cell = tableCellOf(*shown.front(), slot, printed.info.height);
       ASSERT_TRUE(cell.row >= 0 && cell.row < kRows && cell.column >= 0 && cell.column < kColumns);
       SCOPED_TRACE(said.toStdString() + " in " + shown.front()->font + ", " +
                    cellName(cell.row, cell.column));
-      const auto word = std::find_if(words.begin(), words.end(), [&](const QString& w) {
-        return sortedCharacters(w) == sortedCharacters(said);
-      });
-      ASSERT_NE(word, words.end()) << "the glyphs do not say a word of the text";
+      const QString* word = qb::test::wordSaidBy(shown, words);
+      ASSERT_NE(word, nullptr) << "the glyphs do not say a word of the text";
       const Key key{cell.row, cell.column};
       met[key] << *word;
       cells[key].insert(cells[key].end(), shown.begin(), shown.end());
-      expectHarfBuzzGlyphs(shown, *word, !fitted(cell.column), page.pictures);
+      qb::test::expectHarfBuzzGlyphs(shown, *word, !fitted(cell.column), page.pictures, kDpi);
     }
     for (int cellRow = 0; cellRow < kRows; ++cellRow)
       for (int column = 0; column < kColumns; ++column) {
@@ -429,7 +245,7 @@ TEST(ShapedText, ThePdfShowsHarfBuzzsGlyphsInOrderWhereItPlacesThemWithinTheArea
         if (fitted(column) && !cells[key].empty()) {
           const LineSpan span = lineSpan(cells[key], areaStartOf(cellRow, column, slot, printed.info.height));
           EXPECT_GE(span.from, -kPixel) << "the fitted line starts before its area";
-          EXPECT_LE(span.to, pixels({0, kFittedArea / kMm100PerPoint}) + kRounding)
+          EXPECT_LE(span.to, kFittedArea / kMm100PerPoint / kPixelPoints + kRounding)
               << "the fitted line runs out of its area";
         }
       }
