@@ -230,7 +230,7 @@ TEST(ShapedText, ThePdfShowsHarfBuzzsGlyphsInOrderWhereItPlacesThemWithinTheArea
       const Key key{cell.row, cell.column};
       met[key] << *word;
       cells[key].insert(cells[key].end(), shown.begin(), shown.end());
-      qb::test::expectHarfBuzzGlyphs(shown, *word, !fitted(cell.column), page.pictures, kDpi);
+      qb::test::expectHarfBuzzGlyphs(shown, *word, page.pictures, kDpi);
     }
     for (int cellRow = 0; cellRow < kRows; ++cellRow)
       for (int column = 0; column < kColumns; ++column) {

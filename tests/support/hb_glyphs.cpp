@@ -30,18 +30,17 @@ struct FontFile {
 
 // The installed font file of the face with this PostScript name.
 std::optional<FontFile> installedFile(const std::string& postScriptName) {
-  const QStringList lines =
-      runTool("fc-list", {QString::fromStdString(":postscriptname=" + postScriptName), "-f",
-                                "%{file}\\n%{index}\\n"})
-          .split('\n', Qt::SkipEmptyParts);
+  const QStringList lines = runTool("fc-list", {QString::fromStdString(":postscriptname=" + postScriptName),
+                                                "-f", "%{file}\\n%{index}\\n"})
+                                .split('\n', Qt::SkipEmptyParts);
   if (lines.size() < 2) return std::nullopt;
   return FontFile{lines[0].toStdString(), lines[1].toInt()};
 }
 
 // The installed file of a colour font (of pictures) that has `c`.
 std::optional<FontFile> colourFileFor(char32_t c) {
-  const QStringList lines = runTool("fc-list", {":charset=" + QString::number(c, 16) + ":color=True",
-                                                      "-f", "%{file}\\n%{index}\\n"})
+  const QStringList lines = runTool("fc-list", {":charset=" + QString::number(c, 16) + ":color=True", "-f",
+                                                "%{file}\\n%{index}\\n"})
                                 .split('\n', Qt::SkipEmptyParts);
   if (lines.size() < 2) return std::nullopt;
   return FontFile{lines[0].toStdString(), lines[1].toInt()};
@@ -108,7 +107,7 @@ QString sortedCharacters(QString text) {
 }  // namespace
 
 std::vector<std::vector<const ShownGlyph*>> wordsOf(const std::vector<ShownGlyph>& glyphs) {
-  constexpr double kFarthest = 3;  // ems
+  constexpr double kFarthest = 3;  // ems of the font's height (a narrowed em is narrower)
   std::vector<std::vector<const ShownGlyph*>> out;
   const ShownGlyph* previous = nullptr;
   for (const ShownGlyph& g : glyphs) {
@@ -117,8 +116,8 @@ std::vector<std::vector<const ShownGlyph*>> wordsOf(const std::vector<ShownGlyph
       continue;
     }
     const QPointF step = previous ? g.origin - previous->origin : QPointF();
-    if (!previous || previous->font != g.font ||
-        std::hypot(step.x(), step.y()) > kFarthest * std::hypot(g.along.x(), g.along.y()))
+    if (!previous || previous->font != g.font || previous->invisible != g.invisible ||
+        std::hypot(step.x(), step.y()) > kFarthest * std::hypot(g.up.x(), g.up.y()))
       out.emplace_back();
     out.back().push_back(&g);
     previous = &g;
@@ -129,10 +128,14 @@ std::vector<std::vector<const ShownGlyph*>> wordsOf(const std::vector<ShownGlyph
 namespace {
 
 // Where `g` stands from `first`, in ems along the line and up the glyph.
+// A slanted (synthetic italic) glyph's up is not square to the line: the
+// step is taken apart into the two.
 QPointF emsFrom(const ShownGlyph& first, const ShownGlyph& g) {
   const QPointF d = g.origin - first.origin;
-  return {QPointF::dotProduct(d, g.along) / QPointF::dotProduct(g.along, g.along),
-          QPointF::dotProduct(d, g.up) / QPointF::dotProduct(g.up, g.up)};
+  const double determinant = g.along.x() * g.up.y() - g.along.y() * g.up.x();
+  if (determinant == 0) return {};
+  return {(d.x() * g.up.y() - d.y() * g.up.x()) / determinant,
+          (g.along.x() * d.y() - g.along.y() * d.x()) / determinant};
 }
 
 // A pixel, and what hb-shape's whole units leave out.
@@ -145,8 +148,7 @@ double pixels(const QPointF& pointsOnPage, int dpi) {
 // Whether one of the page's pictures stands where `g` is said: its middle
 // within the glyph's advance along the line, and within an em of its
 // baseline across it.
-bool pictureAt(const ShownGlyph& g, double advance,
-               const std::vector<ShownPicture>& pictures) {
+bool pictureAt(const ShownGlyph& g, double advance, const std::vector<ShownPicture>& pictures) {
   for (const ShownPicture& p : pictures) {
     const QPointF d = p.corner + (p.along + p.up) / 2 - g.origin;
     const double along = QPointF::dotProduct(d, g.along) / QPointF::dotProduct(g.along, g.along);
@@ -158,7 +160,7 @@ bool pictureAt(const ShownGlyph& g, double advance,
 
 }  // namespace
 
-void expectHarfBuzzGlyphs(const std::vector<const ShownGlyph*>& shown, const QString& word, bool ownWidth,
+void expectHarfBuzzGlyphs(const std::vector<const ShownGlyph*>& shown, const QString& word,
                           const std::vector<ShownPicture>& pictures, int dpi) {
   const bool colour = shown.front()->invisible;
   const std::optional<FontFile> file =
@@ -176,8 +178,7 @@ void expectHarfBuzzGlyphs(const std::vector<const ShownGlyph*>& shown, const QSt
     if (colour)
       EXPECT_TRUE(pictureAt(g, expected[i].advance, pictures)) << "no picture of glyph " << i;
     else
-      EXPECT_TRUE(
-          sameOutline(g.program, g.cff, g.selector, file->path, file->index, expected[i].glyph))
+      EXPECT_TRUE(sameOutline(g.program, g.cff, g.selector, file->path, file->index, expected[i].glyph))
           << "glyph " << i << ": the PDF shows " << g.selector << " of its subset, hb-shape gives "
           << expected[i].glyph;
     const double pixelsAlong = pixels(g.along, dpi), pixelsUp = pixels(g.up, dpi);
@@ -189,7 +190,7 @@ void expectHarfBuzzGlyphs(const std::vector<const ShownGlyph*>& shown, const QSt
     const double beyond = (emsFrom(*shown.front(), g).x() - emsFrom(*shown.front(), *shown[i - 1]).x() -
                            before.advance - expected[i].dx + before.dx) *
                           pixelsAlong;
-    if (graphemeOf(before) == graphemeOf(expected[i]) || ownWidth)
+    if (graphemeOf(before) == graphemeOf(expected[i]))
       EXPECT_NEAR(beyond, 0, kPixel) << "glyph " << i << " stands off hb-shape's advance";
     else
       spacings.push_back(beyond);
@@ -199,7 +200,6 @@ void expectHarfBuzzGlyphs(const std::vector<const ShownGlyph*>& shown, const QSt
   const auto [least, most] = std::minmax_element(spacings.begin(), spacings.end());
   EXPECT_LE(*most - *least, 2 * kPixel) << "the clusters are spread unevenly";
 }
-
 
 const QString* wordSaidBy(const std::vector<const ShownGlyph*>& shown, const QStringList& words) {
   QString said;

@@ -11,8 +11,8 @@
 
 namespace qb::test {
 
-// The glyphs of one face next to each other between spaces: one word of
-// the text each.
+// The glyphs of one face next to each other between spaces, all drawn or
+// all said only: one word of the text each.
 std::vector<std::vector<const ShownGlyph*>> wordsOf(const std::vector<ShownGlyph>& glyphs);
 
 // The word of `words` whose characters the glyphs say (in any order: a
@@ -26,9 +26,9 @@ const QString* wordSaidBy(const std::vector<const ShownGlyph*>& shown, const QSt
 // as hb-shape's offsets put it and a glyph's advance from the one before
 // within a pixel at `dpi`; where a glyph of another grapheme than the one
 // before starts, the line may add the spacing that spreads it over its
-// width (none at the text's own width, `ownWidth`), the same after every
-// cluster.
-void expectHarfBuzzGlyphs(const std::vector<const ShownGlyph*>& shown, const QString& word, bool ownWidth,
+// width (the printer's glyphs spread to the width the screen measures, or
+// over a fitted area), the same after every cluster.
+void expectHarfBuzzGlyphs(const std::vector<const ShownGlyph*>& shown, const QString& word,
                           const std::vector<ShownPicture>& pictures, int dpi);
 
 // Whether hb-shape can be run.
