@@ -641,63 +641,58 @@ class PrintedScriptsTest : public PrintedTextTest {
                    std::to_string(c.rotation) + "°, " + shown.front()->font);
       const QString* word = qb::test::wordSaidBy(shown, words);
       ASSERT_NE(word, nullptr) << "the glyphs do not say a word of the text";
-      for (auto* g : shown) t += g->said + "|";
-      return t.toStdString();
+      met[size_t(index)] << *word;
+      qb::test::expectHarfBuzzGlyphs(shown, *word, page.pictures, kPrintedDpi);
     }
-    ();
-    met[size_t(index)] << *word;
-    qb::test::expectHarfBuzzGlyphs(shown, *word, page.pictures, kPrintedDpi);
+    for (size_t i = 0; i < cells.size(); ++i)
+      for (const QString& w : words)
+        EXPECT_TRUE(met[i].contains(w)) << "cell " << i + 1 << " shows no " << w.toStdString();
   }
-  for (size_t i = 0; i < cells.size(); ++i)
-    for (const QString& w : words)
-      EXPECT_TRUE(met[i].contains(w)) << "cell " << i + 1 << " shows no " << w.toStdString();
-}
 
-// The words pdftotext reads in each cell, joined in the order they stand
-// along the cell's rotated line; empty when it cannot be run. The reader
-// takes a gap of about an em for one between columns, and orders the
-// columns of a turned line down the page rather than along the line: a
-// text narrowed and spread over its box (a Latin face's Greek from the
-// CJK fallback, each character two bytes' share of the box) has such
-// gaps between its words.
-static std::vector<QString>
-wordsByCell(const fs::path& pdf, const print::SlotPosition& slot) {
-  std::vector<int> rotations;
-  for (const TableCell& cell : tableCells()) rotations.push_back(cell.rotation);
-  return wordsByCell(pdf, slot, rotations);
-}
-// The same of cells turned by `rotations`, one a cell.
-static std::vector<QString> wordsByCell(const fs::path& pdf, const print::SlotPosition& slot,
-                                        const std::vector<int>& rotations) {
-  QProcess reader;
-  reader.start("pdftotext", {"-bbox", QString::fromStdString(pdf.string()), "-"});
-  if (!reader.waitForStarted() || !reader.waitForFinished()) return {};
-  const QString html = QString::fromUtf8(reader.readAllStandardOutput());
-  std::vector<std::vector<std::pair<double, QString>>> words(rotations.size());
-  static const QRegularExpression word(
-      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
-  constexpr double kMm100PerPoint = 2540.0 / 72.0;
-  for (auto m = word.globalMatch(html); m.hasNext();) {
-    const QRegularExpressionMatch w = m.next();
-    const double x = (w.captured(1).toDouble() + w.captured(3).toDouble()) / 2 * kMm100PerPoint - slot.x;
-    const double y = (w.captured(2).toDouble() + w.captured(4).toDouble()) / 2 * kMm100PerPoint - slot.y;
-    const int column = int((x - kLeft) / kCell), row = int((y - kTop) / kCell);
-    const int index = row * kCellColumns + column;
-    if (x < kLeft || y < kTop || column >= kCellColumns || index >= int(rotations.size())) continue;
-    QString text = w.captured(5);
-    text.replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
-    // How far along its line the word stands (the page's y runs down).
-    const double angle = rotations[size_t(index)] * std::numbers::pi / 180;
-    words[size_t(index)].emplace_back(x * std::cos(angle) + y * std::sin(angle), text);
+  // The words pdftotext reads in each cell, joined in the order they stand
+  // along the cell's rotated line; empty when it cannot be run. The reader
+  // takes a gap of about an em for one between columns, and orders the
+  // columns of a turned line down the page rather than along the line: a
+  // text narrowed and spread over its box (a Latin face's Greek from the
+  // CJK fallback, each character two bytes' share of the box) has such
+  // gaps between its words.
+  static std::vector<QString> wordsByCell(const fs::path& pdf, const print::SlotPosition& slot) {
+    std::vector<int> rotations;
+    for (const TableCell& cell : tableCells()) rotations.push_back(cell.rotation);
+    return wordsByCell(pdf, slot, rotations);
   }
-  std::vector<QString> cells(rotations.size());
-  for (size_t i = 0; i < rotations.size(); ++i) {
-    std::stable_sort(words[i].begin(), words[i].end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& word : words[i]) cells[i] += word.second;
+  // The same of cells turned by `rotations`, one a cell.
+  static std::vector<QString> wordsByCell(const fs::path& pdf, const print::SlotPosition& slot,
+                                          const std::vector<int>& rotations) {
+    QProcess reader;
+    reader.start("pdftotext", {"-bbox", QString::fromStdString(pdf.string()), "-"});
+    if (!reader.waitForStarted() || !reader.waitForFinished()) return {};
+    const QString html = QString::fromUtf8(reader.readAllStandardOutput());
+    std::vector<std::vector<std::pair<double, QString>>> words(rotations.size());
+    static const QRegularExpression word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    constexpr double kMm100PerPoint = 2540.0 / 72.0;
+    for (auto m = word.globalMatch(html); m.hasNext();) {
+      const QRegularExpressionMatch w = m.next();
+      const double x = (w.captured(1).toDouble() + w.captured(3).toDouble()) / 2 * kMm100PerPoint - slot.x;
+      const double y = (w.captured(2).toDouble() + w.captured(4).toDouble()) / 2 * kMm100PerPoint - slot.y;
+      const int column = int((x - kLeft) / kCell), row = int((y - kTop) / kCell);
+      const int index = row * kCellColumns + column;
+      if (x < kLeft || y < kTop || column >= kCellColumns || index >= int(rotations.size())) continue;
+      QString text = w.captured(5);
+      text.replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
+      // How far along its line the word stands (the page's y runs down).
+      const double angle = rotations[size_t(index)] * std::numbers::pi / 180;
+      words[size_t(index)].emplace_back(x * std::cos(angle) + y * std::sin(angle), text);
+    }
+    std::vector<QString> cells(rotations.size());
+    for (size_t i = 0; i < rotations.size(); ++i) {
+      std::stable_sort(words[i].begin(), words[i].end(),
+                       [](const auto& a, const auto& b) { return a.first < b.first; });
+      for (const auto& word : words[i]) cells[i] += word.second;
+    }
+    return cells;
   }
-  return cells;
-}
 };
 
 TEST_F(PrintedScriptsTest, EveryScriptStyleAndRotationPrintsTheSameInEveryOutput) {
