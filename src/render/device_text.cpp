@@ -21,8 +21,8 @@ bool yUp(const gdi::DeviceContext& dc) { return dc.lpToDp({0, 1000}).y < dc.lpTo
 
 }  // namespace
 
-void writeCharacters(gdi::DeviceContext& dc, const CharacterRun& run, gdi::Point origin) {
-  dc.setBkMode(gdi::BkMode::Transparent);
+gdi::TextOutOptions characterPlaces(const gdi::DeviceContext& dc, const CharacterRun& run,
+                                    gdi::Point origin) {
   // An escapement counts counter-clockwise as seen, so "up the page" is
   // +y on a y-up context and -y on a y-down one.
   const double up = yUp(dc) ? 1.0 : -1.0;
@@ -53,7 +53,13 @@ void writeCharacters(gdi::DeviceContext& dc, const CharacterRun& run, gdi::Point
         break;
     }
   }
-  if (clusters.empty()) return;
+  return options;
+}
+
+void writeCharacters(gdi::DeviceContext& dc, const CharacterRun& run, gdi::Point origin) {
+  dc.setBkMode(gdi::BkMode::Transparent);
+  const gdi::TextOutOptions options = characterPlaces(dc, run, origin);
+  if (options.clusterOrigins.empty()) return;
   dc.textOut(origin, run.text, options);
   // The text colour stays the last character's.
   dc.setTextColor(options.clusterColours.back());

@@ -46,6 +46,10 @@ struct CharacterRun {
   std::int32_t escapement = 0;
 };
 void writeCharacters(platform::gdi::DeviceContext& dc, const CharacterRun& run, platform::gdi::Point origin);
+// Where writeCharacters writes each cluster of the text, and in which
+// colour.
+platform::gdi::TextOutOptions characterPlaces(const platform::gdi::DeviceContext& dc, const CharacterRun& run,
+                                              platform::gdi::Point origin);
 
 // The escapement that makes a text of the given rotation (degrees,
 // clockwise on the label) read the way the label shows it: 90 downward, 270

@@ -6,7 +6,7 @@
 #include "platform/gdi/pictures/dib.h"
 #include "platform/gdi/pictures/picture.h"
 #include "platform/numbers.h"
-#include "platform/text_clusters.h"
+#include "render/device_text.h"
 #include "render/directional_gradient.h"
 #include "render/text_metrics.h"
 
@@ -281,20 +281,12 @@ void VectorSurface::writeTextByCharacters(std::optional<int32_t> x, std::optiona
   if (!context_) return;
   beginText();
   const Point current = context_->currentPosition();
-  const int32_t x0 = x.value_or(current.x), y0 = y.value_or(current.y);
-  int32_t dx = 0, dy = 0;
-  for (const std::string_view c : platform::splitClusters(text)) {
-    context_->textOut({x0 + dx, y0 + dy}, c);
-    const int32_t w = context_->textExtent(c).cx;
-    if (font_.escapement == 0)
-      dx += w;
-    else if (font_.escapement == 1800)
-      dx -= w;
-    else if (font_.escapement == 900)
-      dy -= w;
-    else
-      dy += w;
-  }
+  const Point origin{x.value_or(current.x), y.value_or(current.y)};
+  // Each cluster at the advance it takes in the text as the device sets it
+  // whole, in the surface's text colour and background, no spacing added.
+  TextOutOptions options = characterPlaces(*context_, {.text = text, .escapement = font_.escapement}, origin);
+  options.clusterColours.clear();
+  if (!options.clusterOrigins.empty()) context_->textOut(origin, text, options);
   endText();
 }
 

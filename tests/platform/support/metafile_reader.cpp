@@ -37,6 +37,38 @@ EmfFile readEmf(const std::vector<uint8_t>& b) {
   return f;
 }
 
+int64_t EmfTextRecord::width() const {
+  int64_t sum = 0;
+  for (const int32_t d : dx) sum += d;
+  return sum;
+}
+
+std::vector<EmfTextRecord> readEmfTexts(const std::vector<uint8_t>& b) {
+  constexpr uint32_t kExtTextOutW = 84;
+  std::vector<EmfTextRecord> texts;
+  const EmfFile file = readEmf(b);
+  if (!file.error.empty()) return texts;
+  for (const MetaRecord& r : file.records) {
+    if (r.type != kExtTextOutW || r.size < 76) continue;
+    // After the bounds, graphics mode and scales: the text itself.
+    const size_t text = r.offset + 36;
+    EmfTextRecord t;
+    t.x = static_cast<int32_t>(le32At(b, text));
+    t.y = static_cast<int32_t>(le32At(b, text + 4));
+    const uint32_t count = le32At(b, text + 8), offString = le32At(b, text + 12),
+                   offDx = le32At(b, text + 36);
+    t.options = le32At(b, text + 16);
+    if (offString + 2 * size_t(count) > r.size || (offDx && offDx + 4 * size_t(count) > r.size)) continue;
+    for (uint32_t i = 0; i < count; ++i)
+      t.units += static_cast<char16_t>(le16At(b, r.offset + offString + 2 * i));
+    if (offDx)
+      for (uint32_t i = 0; i < count; ++i)
+        t.dx.push_back(static_cast<int32_t>(le32At(b, r.offset + offDx + 4 * i)));
+    texts.push_back(std::move(t));
+  }
+  return texts;
+}
+
 WmfFile readWmf(const std::vector<uint8_t>& b) {
   WmfFile f;
   if (b.size() < 22 + 18) return f.error = "too short", f;

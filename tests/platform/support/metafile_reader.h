@@ -34,6 +34,19 @@ struct WmfFile {
 };
 WmfFile readWmf(const std::vector<uint8_t>& bytes);
 
+// An EMR_EXTTEXTOUTW record: its reference point, code units, advances
+// and options.
+struct EmfTextRecord {
+  int32_t x = 0, y = 0;
+  std::u16string units;
+  std::vector<int32_t> dx;
+  uint32_t options = 0;
+  bool rightToLeft() const { return (options & 0x80) != 0; }  // ETO_RTLREADING
+  int64_t width() const;
+};
+// The text records of a sound file, in their order.
+std::vector<EmfTextRecord> readEmfTexts(const std::vector<uint8_t>& bytes);
+
 uint32_t le32At(const std::vector<uint8_t>& b, size_t at);
 uint16_t le16At(const std::vector<uint8_t>& b, size_t at);
 

@@ -391,6 +391,7 @@ std::shared_ptr<const ShapedText> shapeNow(const DeviceFont& font, const QString
   const std::vector<Grapheme> graphemes = graphemesOf(font, text);
   Pen pen;
   for (const DirectionRun& run : directionRunsOf(text)) {
+    const auto first = static_cast<uint32_t>(out->clusters.size());
     for (const Item& item : itemsOf(graphemes, run)) {
       const bool byCharacterMap =
           simpleScript(graphemes[item.first].script) &&
@@ -403,11 +404,14 @@ std::shared_ptr<const ShapedText> shapeNow(const DeviceFont& font, const QString
       else
         addShaped(font, text, graphemes, item, pen, *out);
     }
+    const auto count = static_cast<uint32_t>(out->clusters.size()) - first;
+    if (count > 0) out->runs.push_back({first, count, run.rightToLeft});
   }
   for (const ShapedCluster& c : out->clusters) out->width += c.advance;
   // Kept for the labels that follow: no room beyond what it holds.
   out->clusters.shrink_to_fit();
   out->glyphs.shrink_to_fit();
+  out->runs.shrink_to_fit();
   return out;
 }
 

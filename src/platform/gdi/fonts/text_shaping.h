@@ -53,8 +53,17 @@ struct ShapedCluster {
   bool letterWithMarks = false;
 };
 
+// Clusters of one direction, by the bidirectional algorithm: a range of
+// the text that a reader setting the text itself sets as one, in its
+// direction.
+struct ShapedRun {
+  uint32_t first = 0, count = 0;  // clusters[first, first + count)
+  bool rightToLeft = false;
+};
+
 struct ShapedText {
   std::vector<ShapedCluster> clusters;  // left to right
+  std::vector<ShapedRun> runs;          // left to right, covering the clusters
   std::vector<ShapedGlyph> glyphs;
   int64_t width = 0;  // the sum of the advances
 };

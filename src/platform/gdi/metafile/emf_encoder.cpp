@@ -53,6 +53,9 @@ enum EmrType : uint32_t {
 };
 
 constexpr uint32_t kRgnCopy = 5;
+// ExtTextOut options.
+constexpr uint32_t kEtoClipped = 0x4;
+constexpr uint32_t kEtoRtlReading = 0x80;
 constexpr uint32_t kStockNullPen = 0x80000008;
 constexpr uint32_t kStockNullBrush = 0x80000005;
 
@@ -194,11 +197,10 @@ class EmfEncoder : public MetafileEncoder {
     out_.point(p);
     out_.u32(c);
   }
-  void text(Point p, std::string_view gbk, const std::vector<int32_t>& dx,
-            std::optional<Rect> clip) override {
-    const QString s = toQString(gbk);
+  bool holdsAdvances() const override { return true; }
+  void text(Point p, const MetafileText& t) override {
+    const QString& s = t.units;
     begin(kExtTextOutW);
-    const size_t start = recordStart_;
     out_.rect(Rect{0, 0, -1, -1});  // bounds not computed
     out_.u32(1);                    // GM_COMPATIBLE
     out_.f32(0);
@@ -208,13 +210,13 @@ class EmfEncoder : public MetafileEncoder {
     const size_t offString = 76;
     const size_t offDx = offString + ((s.size() * 2 + 3) / 4) * 4;
     out_.u32(static_cast<uint32_t>(offString));
-    out_.u32(clip ? 4u : 0u);  // ETO_CLIPPED
-    out_.rect(clip.value_or(Rect{}));
+    out_.u32((t.clip ? kEtoClipped : 0u) | (t.rightToLeft ? kEtoRtlReading : 0u));
+    out_.rect(t.clip.value_or(Rect{}));
     out_.u32(static_cast<uint32_t>(offDx));
-    (void)start;
     appendUtf16(out_, s);
     out_.padTo(4);
-    for (qsizetype i = 0; i < s.size(); ++i) out_.i32(i < static_cast<qsizetype>(dx.size()) ? dx[i] : 0);
+    for (qsizetype i = 0; i < s.size(); ++i)
+      out_.i32(i < static_cast<qsizetype>(t.dx.size()) ? t.dx[size_t(i)] : 0);
   }
   void gradient(std::span<const GradientVertex> v, std::span<const GradientMesh> mesh,
                 GradientMode mode) override {

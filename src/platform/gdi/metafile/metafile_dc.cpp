@@ -1,9 +1,13 @@
 #include "platform/gdi/metafile/metafile_dc.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "platform/gdi/fonts/font_engine.h"
+#include "platform/gdi/fonts/text_shaping.h"
 #include "platform/gdi/metafile/metafile_encoder.h"
+#include "platform/gdi/metafile/metafile_text.h"
 #include "platform/gdi/pictures/dib.h"
 #include "platform/text.h"
 
@@ -312,26 +316,116 @@ bool MetafileDc::textOut(Point p, std::string_view gbk, const TextOutOptions& op
   const Point pts[] = {p};
   if (!fits(pts) || !ready(false, false, true)) return false;
   if (gbk.empty()) return true;
-  // A metafile's reader sets each cluster's text itself.
-  if (!options.clusterOrigins.empty()) return textOutByClusters(gbk, options);
-  // Advances measured on the reference screen, in logical units.
+  // Text set a glyph a character is written as it always was; a shaped
+  // text, where the format holds advances, as its runs.
+  const DrawingText drawing = drawingTextOf(gbk);
+  const bool shaped = encoder_->holdsAdvances() && !drawing.byteAt.empty();
+  if (!options.clusterOrigins.empty())
+    return shaped ? shapedClustersOut(drawing.text, options) : textOutByClusters(gbk, options);
+  const int32_t width =
+      shaped ? shapedTextOut(p, drawing.text, options.clip) : characterTextOut(p, gbk, options.clip);
+  touchText(p, width);
+  return true;
+}
+
+int32_t MetafileDc::characterTextOut(Point p, std::string_view gbk, const std::optional<Rect>& clip) {
+  // Advances measured on the reference screen, in logical units: a
+  // character outside the basic plane advances on its first code unit.
   const DeviceFont* device = selectedDeviceFont().get();
   const int32_t extra = mapping().lengthXToDevice(textCharacterExtra());
-  std::vector<int32_t> dx;
+  MetafileText record;
+  record.gbk = gbk;
+  record.units = toQString(gbk);
+  record.clip = clip;
   int32_t total = 0;
-  for (QChar c : toQString(gbk)) {
-    int32_t w = deviceTextWidth(*device, QString(c), extra);
+  const QString& units = record.units;
+  for (qsizetype i = 0; i < units.size(); ++i) {
+    const bool pair = units[i].isHighSurrogate() && i + 1 < units.size() && units[i + 1].isLowSurrogate();
+    int32_t w = deviceTextWidth(*device, units.mid(i, pair ? 2 : 1), extra);
     int32_t logical = magnitude(mapping().lengthXToLogical(w));
-    dx.push_back(logical);
+    record.dx.push_back(logical);
+    if (pair) record.dx.push_back(0);
+    i += pair ? 1 : 0;
     total = saturate(int64_t{total} + logical);
   }
-  encoder_->text(p, gbk, dx, options.clip);
-  Size extent = textExtent(gbk);
-  const Point box[] = {p,
-                       {saturate(int64_t{p.x} + total), saturate(int64_t{p.y} + extent.cy)},
-                       {saturate(int64_t{p.x} - extent.cy), saturate(int64_t{p.y} - total)}};
-  touch(box);
+  encoder_->text(p, record);
+  return total;
+}
+
+int32_t MetafileDc::shapedTextOut(Point p, const QString& text, const std::optional<Rect>& clip) {
+  const std::shared_ptr<const ShapedText> shaped = shapeText(*selectedDeviceFont(), text);
+  const int32_t extra = mapping().lengthXToDevice(textCharacterExtra());
+  // The clusters' origins on the line as the device sets it, in logical
+  // units from the text's point, so that the advances add up to its width.
+  std::vector<int32_t> origins;
+  const int64_t width =
+      placeClusters(*shaped, extra, [&](const ShapedCluster&, int64_t x) { origins.push_back(saturate(x)); });
+  const auto logical = [&](int64_t x) { return magnitude(mapping().lengthXToLogical(saturate(x))); };
+  for (const ShapedRun& run : shaped->runs) {
+    std::vector<TextCell> cells;
+    for (uint32_t i = run.first; i < run.first + run.count; ++i) {
+      const ShapedCluster& c = shaped->clusters[i];
+      const int32_t at = logical(origins[i]);
+      cells.push_back({c.start, c.length, at, logical(int64_t{origins[i]} + c.advance) - at});
+    }
+    const int32_t runAt = cells.front().at;
+    for (TextCell& c : cells) c.at -= runAt;
+    MetafileText record = recordOfCells(text, cells, run.rightToLeft);
+    record.clip = clip;
+    encoder_->text(alongBaseline(p, runAt), record);
+  }
+  return logical(width);
+}
+
+bool MetafileDc::shapedClustersOut(const QString& text, const TextOutOptions& options) {
+  const std::shared_ptr<const ShapedText> shaped = shapeText(*selectedDeviceFont(), text);
+  const size_t placed = std::min(shaped->clusters.size(), options.clusterOrigins.size());
+  const auto inkOf = [&](size_t i) {
+    return i < options.clusterColours.size() ? options.clusterColours[i] : textColor();
+  };
+  const auto logical = [&](int32_t x) { return magnitude(mapping().lengthXToLogical(x)); };
+  const Point ahead = alongBaseline({0, 0}, 1 << 16);
+  // The clusters of a run that take one colour and stand one after the
+  // other on the baseline make one record, from the first one's origin.
+  for (const ShapedRun& run : shaped->runs) {
+    const size_t end = std::min<size_t>(run.first + run.count, placed);
+    for (size_t i = run.first; i < end;) {
+      const Point origin = options.clusterOrigins[i];
+      const Rgb ink = inkOf(i);
+      std::vector<TextCell> cells;
+      for (; i < end && inkOf(i) == ink; ++i) {
+        const Point o = options.clusterOrigins[i];
+        const double dx = double(o.x) - origin.x, dy = double(o.y) - origin.y;
+        const auto at = static_cast<int32_t>(std::lround((dx * ahead.x + dy * ahead.y) / (1 << 16)));
+        const double across = (dy * ahead.x - dx * ahead.y) / (1 << 16);
+        if (!cells.empty() && (at < cells.back().at || std::fabs(across) > 1)) break;
+        const ShapedCluster& c = shaped->clusters[i];
+        cells.push_back({c.start, c.length, at, logical(c.advance)});
+      }
+      if (ink != textColor()) setTextColor(ink);
+      MetafileText record = recordOfCells(text, cells, run.rightToLeft);
+      record.clip = options.clip;
+      encoder_->text(origin, record);
+      touchText(origin, cells.back().at + cells.back().advance);
+    }
+  }
   return true;
+}
+
+Point MetafileDc::alongBaseline(Point p, int32_t distance) const {
+  // The escapement turns the baseline counter-clockwise as seen.
+  const double turn = double(font().escapement) / 10.0 * std::numbers::pi / 180.0;
+  const double sx = mapping().scaleX() < 0 ? -1.0 : 1.0, sy = mapping().scaleY() < 0 ? -1.0 : 1.0;
+  return {saturate(int64_t{p.x} + std::llround(distance * std::cos(turn) * sx)),
+          saturate(int64_t{p.y} - std::llround(distance * std::sin(turn) * sy))};
+}
+
+void MetafileDc::touchText(Point p, int32_t width) {
+  const int32_t height = magnitude(mapping().lengthYToLogical(selectedDeviceFont()->metrics().height));
+  const Point box[] = {p,
+                       {saturate(int64_t{p.x} + width), saturate(int64_t{p.y} + height)},
+                       {saturate(int64_t{p.x} - height), saturate(int64_t{p.y} - width)}};
+  touch(box);
 }
 
 bool MetafileDc::stretchDib(const BlitRect& dst, const Dib& bitmap, const BlitRect& src, uint32_t rop) {

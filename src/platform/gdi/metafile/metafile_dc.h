@@ -2,6 +2,7 @@
 // Metafile recording: a device context whose operations become records of
 // an enhanced metafile (EMF) or a placeable Windows metafile (WMF).
 
+#include <QString>
 #include <memory>
 #include <span>
 #include <string>
@@ -87,6 +88,13 @@ class MetafileDc : public DeviceContext {
   // last drawing; false once finished.
   bool ready(bool pen, bool brush, bool font);
   bool fits(std::span<const Point> points) const;
+  // Text records; each gives the width it wrote in logical units.
+  int32_t characterTextOut(Point p, std::string_view gbk, const std::optional<Rect>& clip);
+  int32_t shapedTextOut(Point p, const QString& text, const std::optional<Rect>& clip);
+  bool shapedClustersOut(const QString& text, const TextOutOptions& options);
+  // The point `distance` logical units along the baseline from `p`.
+  Point alongBaseline(Point p, int32_t distance) const;
+  void touchText(Point p, int32_t width);
   void touch(std::span<const Point> logical, int32_t margin = 0);
   void touchRect(Rect r);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The record writers behind MetafileDc, one per metafile format.
 
+#include <QString>
 #include <memory>
 #include <optional>
 #include <span>
@@ -15,6 +16,19 @@ class Dib;
 struct MetafileOptions;
 
 enum class ArcKind { Arc, Chord, Pie };
+
+// One text record: the model's bytes for formats that hold them, the
+// UTF-16 code units in the text's order with the advance of each (logical
+// units; the code units after the first of a cluster advance 0, the
+// reader setting the cluster as one) for formats that hold advances.
+struct MetafileText {
+  std::string_view gbk;
+  QString units;
+  std::vector<int32_t> dx;
+  std::optional<Rect> clip;
+  // The units are one right-to-left run, read from the right.
+  bool rightToLeft = false;
+};
 
 class MetafileEncoder {
  public:
@@ -59,9 +73,10 @@ class MetafileEncoder {
   virtual void roundRect(Rect r, Size corner) = 0;
   virtual void arc(ArcKind kind, Rect r, Point start, Point end) = 0;
   virtual void setPixel(Point p, Rgb color) = 0;
-  // dx: the advance of every character in logical units.
-  virtual void text(Point p, std::string_view gbk, const std::vector<int32_t>& dx,
-                    std::optional<Rect> clip) = 0;
+  // Whether text records hold code units and advances, so that a shaped
+  // text is written as its runs, set as this system sets them.
+  virtual bool holdsAdvances() const = 0;
+  virtual void text(Point p, const MetafileText& text) = 0;
   virtual void gradient(std::span<const GradientVertex> vertices, std::span<const GradientMesh> mesh,
                         GradientMode mode) = 0;
   virtual void stretchDib(const BlitRect& dst, const Dib& bitmap, const BlitRect& src, uint32_t rop) = 0;

@@ -158,8 +158,11 @@ class WmfEncoder : public MetafileEncoder {
     out_.i16(p.y);
     out_.i16(p.x);
   }
-  void text(Point p, std::string_view gbk, const std::vector<int32_t>&, std::optional<Rect> clip) override {
+  bool holdsAdvances() const override { return false; }
+  void text(Point p, const MetafileText& t) override {
     // The bytes as they are; the player applies the character extra.
+    const std::string_view gbk = t.gbk;
+    const std::optional<Rect>& clip = t.clip;
     begin(kExtTextOut);
     out_.i16(p.y);
     out_.i16(p.x);
