@@ -21,10 +21,8 @@ bool yUp(const gdi::DeviceContext& dc) { return dc.lpToDp({0, 1000}).y < dc.lpTo
 
 }  // namespace
 
-std::vector<int> clusterPlaces(std::span<const gdi::TextCluster> clusters) {
-  std::vector<size_t> starts;
-  for (const gdi::TextCluster& c : clusters) starts.push_back(c.offset);
-  std::sort(starts.begin(), starts.end());
+std::vector<int> clusterPlaces(const std::vector<gdi::TextCluster>& clusters) {
+  const std::vector<size_t> starts = clusterStartsOf(clusters);
   std::vector<int> places;
   for (const gdi::TextCluster& c : clusters)
     places.push_back(int(std::lower_bound(starts.begin(), starts.end(), c.offset) - starts.begin()) + 1);

@@ -5,7 +5,6 @@
 // along the font's escapement, from a given start point.
 
 #include <cstdint>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -60,7 +59,7 @@ platform::gdi::TextOutOptions characterPlaces(const platform::gdi::DeviceContext
 // The place (1-based) in the text of each cluster of `clusters`, which
 // stand left to right: a right-to-left run's first cluster holds its last
 // characters.
-std::vector<int> clusterPlaces(std::span<const platform::gdi::TextCluster> clusters);
+std::vector<int> clusterPlaces(const std::vector<platform::gdi::TextCluster>& clusters);
 
 // The escapement that makes a text of the given rotation (degrees,
 // clockwise on the label) read the way the label shows it: 90 downward, 270

@@ -21,8 +21,8 @@ size_t characterLength(std::string_view text, size_t at) {
   return platform::boundedCharacterLength(text, at);
 }
 
-// One character of a line: its bytes, its width, and whether a line may
-// break before it (UAX #14).
+// One cluster of a line (a character, or one the font sets with others):
+// its bytes, its width, and whether a line may break before it (UAX #14).
 struct LineCharacter {
   std::string_view bytes;
   double width = 0;
@@ -56,13 +56,24 @@ void markBreakOpportunities(std::vector<LineCharacter>& characters) {
   }
 }
 
-std::vector<LineCharacter> measuredCharacters(std::string_view line, const TextWidth& textWidth) {
+bool lineBreakOnly(std::string_view bytes) {
+  return bytes.find_first_not_of("\r\n") == std::string_view::npos;
+}
+
+// The line's clusters: a cluster is cut only at a character's start.
+std::vector<LineCharacter> measuredCharacters(std::string_view line, const TextWidth& textWidth,
+                                              const ClusterStarts& clusterStarts) {
+  const std::vector<size_t> starts = clusterStarts(line);
   std::vector<LineCharacter> characters;
+  auto next = starts.begin();
   for (size_t at = 0; at < line.size();) {
-    const size_t length = characterLength(line, at);
-    const std::string_view bytes = line.substr(at, length);
-    at += length;
-    if (bytes == "\r" || bytes == "\n") continue;
+    while (next != starts.end() && *next <= at) ++next;
+    const size_t limit = next == starts.end() ? line.size() : *next;
+    size_t end = at + characterLength(line, at);
+    while (end < limit) end += characterLength(line, end);
+    const std::string_view bytes = line.substr(at, end - at);
+    at = end;
+    if (lineBreakOnly(bytes)) continue;
     characters.push_back(LineCharacter{bytes, textWidth(bytes), false});
   }
   markBreakOpportunities(characters);
@@ -141,8 +152,9 @@ std::string stripLineBreaks(std::string_view text) {
   return out;
 }
 
-std::vector<std::string> breakLineToWidth(std::string_view line, double width, const TextWidth& textWidth) {
-  const std::vector<LineCharacter> characters = measuredCharacters(line, textWidth);
+std::vector<std::string> breakLineToWidth(std::string_view line, double width, const TextWidth& textWidth,
+                                          const ClusterStarts& clusterStarts) {
+  const std::vector<LineCharacter> characters = measuredCharacters(line, textWidth, clusterStarts);
   std::vector<std::string> pieces;
   for (size_t from = 0; from < characters.size();) {
     const size_t end = pieceEnd(characters, from, width, textWidth);
@@ -154,14 +166,16 @@ std::vector<std::string> breakLineToWidth(std::string_view line, double width, c
   return pieces;
 }
 
-void wrapLinesToWidth(std::vector<std::string>& lines, double width, const TextWidth& textWidth) {
+void wrapLinesToWidth(std::vector<std::string>& lines, double width, const TextWidth& textWidth,
+                      const ClusterStarts& clusterStarts) {
   std::vector<std::string> out;
   for (const std::string& line : lines) {
     if (textWidth(line) - width <= kFitTolerance) {
       out.push_back(line);
       continue;
     }
-    for (std::string& piece : breakLineToWidth(line, width, textWidth)) out.push_back(std::move(piece));
+    for (std::string& piece : breakLineToWidth(line, width, textWidth, clusterStarts))
+      out.push_back(std::move(piece));
   }
   lines = std::move(out);
 }

@@ -56,7 +56,9 @@ void drawParagraphStep(gdi::DeviceContext& dc, const document::LabelDocument& do
     appendPieces(processed, data::applyObjectDataProcessing(document, index, line));
   const gdi::Rect r = box.normalised();
   if (settings.contentMode != 0) {
-    wrapLinesToWidth(processed, r.width(), [&](std::string_view text) { return target.textWidth(text); });
+    wrapLinesToWidth(
+        processed, r.width(), [&](std::string_view text) { return target.textWidth(text); },
+        [&](std::string_view text) { return setClusterStartsOn(dc, text); });
   }
   for (size_t i = 0; i < processed.size(); ++i) {
     const int w = target.textWidth(processed[i]);

@@ -1,5 +1,6 @@
 #include "render/text_metrics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -86,15 +87,25 @@ void applyFontStyle(const FontSpec& font, LogFontRecord& record) {
   record.strikeOut = font.strikeOut ? 1 : 0;
 }
 
-FontMetricsResult measureFontMetrics(double sizePoints, const FontSpec& font) {
-  // A face that is not installed leaves the face empty and the character
-  // set 0, and the platform substitutes a font.
+namespace {
+
+// The installed face of `font` at its natural width and `sizePoints`. A
+// face that is not installed leaves the face empty and the character set
+// 0, and the platform substitutes a font.
+LogFontRecord installedRecordAt(const FontSpec& font, int sizePoints) {
   LogFontRecord record = installedOrEmpty(font.face);
   applyFontStyle(font, record);
+  record.width = 0;
+  record.height = -mulDiv(document::drawableFontSize(sizePoints), 2540, 72);
+  return record;
+}
+
+}  // namespace
+
+FontMetricsResult measureFontMetrics(double sizePoints, const FontSpec& font) {
+  const LogFontRecord record = installedRecordAt(font, truncToInt(sizePoints));
   FontMetricsResult result;
   result.face = faceDetailsOf(record);
-  record.width = 0;
-  record.height = -mulDiv(document::drawableFontSize(truncToInt(sizePoints)), 2540, 72);
   MeasuringContext m;
   m.select(record);
   const TextMetrics metrics = m.dc().textMetrics();
@@ -115,6 +126,12 @@ int countSetClusters(const FontSpec& font, std::string_view text, int32_t charWi
   MeasuringContext m;
   m.select(recordFromFace(font, face, charWidth, height));
   return static_cast<int>(m.dc().textClusters(text).size());
+}
+
+std::vector<size_t> setClusterStarts(const FontSpec& font, int sizePoints, std::string_view text) {
+  MeasuringContext m;
+  m.select(installedRecordAt(font, sizePoints));
+  return setClusterStartsOn(m.dc(), text);
 }
 
 FitResult fitTextToWidth(std::string_view text, FontSpec& font, int32_t target, int32_t height,
@@ -179,6 +196,18 @@ double fitCharacterSpacing(std::string_view text, const FontSpec& font, int32_t 
   m.select(recordFromFace(font, face, charWidth, height));
   if (font.italic) boxWidth = truncToInt(boxWidth - m.extentWidth("A") / 3.0);
   return gapToFill(m.dc(), text, boxWidth, spacing);
+}
+
+std::vector<size_t> clusterStartsOf(const std::vector<TextCluster>& clusters) {
+  std::vector<size_t> starts;
+  starts.reserve(clusters.size());
+  for (const TextCluster& c : clusters) starts.push_back(c.offset);
+  std::sort(starts.begin(), starts.end());
+  return starts;
+}
+
+std::vector<size_t> setClusterStartsOn(const DeviceContext& dc, std::string_view text) {
+  return clusterStartsOf(dc.textClusters(text));
 }
 
 int32_t spacedWidthOn(const DeviceContext& dc, std::string_view text, double gap, bool italic) {

@@ -53,6 +53,9 @@ int32_t measureTextWidth(const FontSpec& font, std::string_view text, int32_t ch
 // the font draws as one (an Arabic lam-alef).
 int countSetClusters(const FontSpec& font, std::string_view text, int32_t charWidth, int32_t height,
                      const FontFaceDetails& face);
+// Where they begin (setClusterStartsOn) in the installed face of `font` at
+// `sizePoints`, as the screen sets it.
+std::vector<size_t> setClusterStarts(const FontSpec& font, int sizePoints, std::string_view text);
 
 struct FitResult {
   int32_t width = 0;  // the width the text will have (the target, or less)
@@ -94,6 +97,12 @@ double boundedSpacing(double value);
 }  // namespace qb::render
 
 namespace qb::render {
+
+// Where the clusters begin in the text (byte offsets, ascending).
+std::vector<size_t> clusterStartsOf(const std::vector<platform::gdi::TextCluster>& clusters);
+// Where the clusters of `text` begin as the font selected on `dc` sets it:
+// a line is cut only there.
+std::vector<size_t> setClusterStartsOn(const platform::gdi::DeviceContext& dc, std::string_view text);
 
 // Width of the text written character by character on `dc` with its
 // selected font and `gap` between characters, a third of "A" more when

@@ -27,7 +27,10 @@
 #include "print/layout/page_layout.h"
 #include "print/run/print_command.h"
 #include "print/run/print_run.h"
+#include "support/hb_glyphs.h"
 #include "support/pdf_cells.h"
+#include "support/pdf_glyphs.h"
+#include "support/pdf_info.h"
 #include "support/pdf_pages.h"
 #include "support/sample_labels.h"
 #include "support/source_window_script.h"
@@ -49,7 +52,13 @@ struct TextRow {
   const char* name;
   const char* utf8;
   bool fromCsv;  // the text is field 1 of the label's CSV source
+  // Colour glyphs: the PDF draws their pictures in their colours, the
+  // image may draw them lighter; any pixel not white is ink.
+  bool colour = false;
 };
+// Grey pixels darker than this are ink; for colour glyphs anything not
+// white is.
+int inkLevel(const TextRow& row) { return row.colour ? 250 : 128; }
 const TextRow kTexts[] = {
     {"hanzi", "香蕉 橙子 西瓜 直骨", false}, {"Latin", "Banana Orange", false},
     {"digits", "6901234567892", false},      {"full-width", "ＡＢＣ　１２３", false},
@@ -531,17 +540,17 @@ QImage cellOf(const QImage& page, const print::SlotPosition& slot, int index) {
       .convertToFormat(QImage::Format_Grayscale8);
 }
 
-bool darkAt(const QImage& grey, int x, int y) {
-  return x >= 0 && y >= 0 && x < grey.width() && y < grey.height() && grey.constScanLine(y)[x] < 128;
+bool darkAt(const QImage& grey, int x, int y, int level = 128) {
+  return x >= 0 && y >= 0 && x < grey.width() && y < grey.height() && grey.constScanLine(y)[x] < level;
 }
 
 // Whether the pixel lies within `reach` pixels of where `grey`'s ink
 // changes (an edge of a glyph or a line).
-bool nearAnEdge(const QImage& grey, int x, int y, int reach) {
-  const bool here = darkAt(grey, x, y);
+bool nearAnEdge(const QImage& grey, int x, int y, int reach, int level) {
+  const bool here = darkAt(grey, x, y, level);
   for (int dy = -reach; dy <= reach; ++dy)
     for (int dx = -reach; dx <= reach; ++dx)
-      if (darkAt(grey, x + dx, y + dy) != here) return true;
+      if (darkAt(grey, x + dx, y + dy, level) != here) return true;
   return false;
 }
 
@@ -553,14 +562,14 @@ struct InkAgreement {
 // Two drawings of one cell agree when every pixel where they differ lies
 // on an edge of the ink of either (the two place glyphs at whole pixels of
 // their own resolutions).
-InkAgreement agreementOf(const QImage& one, const QImage& other) {
+InkAgreement agreementOf(const QImage& one, const QImage& other, int level = 128) {
   InkAgreement a;
   const int w = std::min(one.width(), other.width()), h = std::min(one.height(), other.height());
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      const bool d1 = darkAt(one, x, y), d2 = darkAt(other, x, y);
+      const bool d1 = darkAt(one, x, y, level), d2 = darkAt(other, x, y, level);
       a.ink += d1;
-      if (d1 != d2 && !nearAnEdge(one, x, y, 2) && !nearAnEdge(other, x, y, 2)) ++a.apart;
+      if (d1 != d2 && !nearAnEdge(one, x, y, 2, level) && !nearAnEdge(other, x, y, 2, level)) ++a.apart;
     }
   return a;
 }
@@ -590,7 +599,7 @@ class PrintedScriptsTest : public PrintedTextTest {
 
   // Every cell of the PDF page and of the image holds the same ink but
   // at its edges.
-  void expectInkAsTheImage(const fs::path& pdf, const QImage& image) {
+  void expectInkAsTheImage(const fs::path& pdf, const QImage& image, int level = 128) {
     ASSERT_FALSE(pdf.empty());
     const PrintedPage printed = readPrintedPage(pdf);
     if (printed.page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
@@ -601,10 +610,43 @@ class PrintedScriptsTest : public PrintedTextTest {
       SCOPED_TRACE(std::string(kTableFaces[c.face]) + (c.width ? " fitted " : " own width ") +
                    kStyleColumns[c.style].name + " " + std::to_string(c.rotation) + "°");
       const QImage onPage = cellOf(printed.page, slot, int(i)), inImage = cellOf(image, slot, int(i));
-      const InkAgreement a = agreementOf(onPage, inImage);
+      const InkAgreement a = agreementOf(onPage, inImage, level);
       ASSERT_GT(a.ink, 0);
       EXPECT_LE(a.apart, a.ink / 50 + 4) << "of " << a.ink << " dark pixels";
     }
+  }
+
+  // Every word of every cell, read back from the PDF's content and fonts,
+  // shows hb-shape's glyphs for the word in the font the PDF names.
+  void expectHarfBuzzGlyphsInEveryCell(const fs::path& pdf, const char* utf8) {
+    if (!qb::test::harfBuzzShaperRuns()) return;
+    const print::SlotPosition slot = print::slotPosition(app::programDesigner().printRun().layout(), 0, 0);
+    const qb::test::ShownPage page = qb::test::shownPage(pdf.string());
+    const double height = qb::test::pdfInfo(pdf.string()).height;
+    const QStringList words = u(utf8).split(' ', Qt::SkipEmptyParts);
+    const std::vector<TableCell> cells = tableCells();
+    std::vector<QStringList> met(cells.size());
+    constexpr double kMm100PerPoint = 2540.0 / 72.0;
+    for (const std::vector<const qb::test::ShownGlyph*>& shown : qb::test::wordsOf(page.glyphs)) {
+      const QPointF at = shown.front()->origin;
+      const double x = at.x() * kMm100PerPoint - slot.x, y = (height - at.y()) * kMm100PerPoint - slot.y;
+      // A line may start a little before its box: half the margin between
+      // two cells tells them apart.
+      const int index = int(std::floor((y - kTop + kCellMargin / 2) / kCell)) * kCellColumns +
+                        int(std::floor((x - kLeft + kCellMargin / 2) / kCell));
+      ASSERT_TRUE(index >= 0 && index < int(cells.size())) << "a word outside the cells";
+      const TableCell& c = cells[size_t(index)];
+      SCOPED_TRACE("cell " + std::to_string(index + 1) + ": " + kTableFaces[c.face] +
+                   (c.width ? " fitted " : " own width ") + kStyleColumns[c.style].name + " " +
+                   std::to_string(c.rotation) + "°, " + shown.front()->font);
+      const QString* word = qb::test::wordSaidBy(shown, words);
+      ASSERT_NE(word, nullptr) << "the glyphs do not say a word of the text";
+      met[size_t(index)] << *word;
+      qb::test::expectHarfBuzzGlyphs(shown, *word, page.pictures, kPrintedDpi);
+    }
+    for (size_t i = 0; i < cells.size(); ++i)
+      for (const QString& w : words)
+        EXPECT_TRUE(met[i].contains(w)) << "cell " << i + 1 << " shows no " << w.toStdString();
   }
 
   // The words pdftotext reads in each cell, joined in the order they stand
@@ -673,18 +715,29 @@ TEST_F(PrintedScriptsTest, EveryScriptStyleAndRotationPrintsTheSameInEveryOutput
 }
 
 // Scripts that are shaped: Uyghur and Arabic joined and right to left,
-// Tibetan stacks, Mongolian joined, Devanagari conjuncts, each beside
-// Chinese or Latin, in every face of the table (the Chinese and Latin faces
-// draw them from the fonts installed for them), at the face's own width and
-// fitted, in every style and quarter turn, from the label file and from a
-// UTF-8 CSV, printed from the window, with -Print and to images: the PDF
-// and the image draw the same ink but at its edges, and each word of the
-// text reads back from the PDF in the order it was typed.
+// Tibetan stacks, Mongolian joined, Thai marks, Devanagari conjuncts,
+// hangul from conjoining jamo, emoji joined by ZWJ, a skin tone and a flag,
+// each beside Chinese or Latin, in every face of the table (the Chinese and
+// Latin faces draw them from the fonts installed for them), at the face's
+// own width and fitted, in every style and quarter turn, from the label
+// file and from a UTF-8 CSV, printed from the window, with -Print and to
+// images: the PDF and the image draw the same ink but at its edges, each
+// word of the text reads back from the PDF in the order it was typed, and
+// the glyphs the PDF shows are hb-shape's for the font it names and the
+// word, in order, where hb-shape places them (hb_glyphs.h).
 // Short enough for a cell at the face's own width.
 const TextRow kShapedScripts[] = {
-    {"Uyghur", "ئۇيغۇر 疆", false},    {"Arabic", "مرحبا AB", false},
-    {"Tibetan", "བོད་ 藏", false},      {"Mongolian", "ᠮᠣᠩᠭᠣᠯ 蒙", false},
-    {"Devanagari", "हिन्दी क्ष", false}, {"Uyghur from a CSV", "ئۇيغۇر 疆", true},
+    {"Uyghur", "ئۇيغۇر 疆", false},
+    {"Arabic", "مرحبا AB", false},
+    {"Tibetan", "བོད་ 藏", false},
+    {"Mongolian", "ᠮᠣᠩᠭᠣᠯ 蒙", false},
+    {"Thai", "ภาษา 泰", false},
+    {"Devanagari", "हिन्दी क्ष", false},
+    {"hangul jamo", "\u1112\u1161\u11AB\u1100\u1173\u11AF 韩", false},
+    {"emoji", "\U0001F468\u200D\U0001F469\u200D\U0001F467\U0001F44D\U0001F3FD \U0001F1E8\U0001F1F3 中", false,
+     true},
+    {"Uyghur from a CSV", "ئۇيغۇر 疆", true},
+    {"Devanagari from a CSV", "हिन्दी क्ष", true},
 };
 
 TEST_F(PrintedScriptsTest, ShapedScriptsPrintJoinedInEveryOutputAndReadBackAsTyped) {
@@ -704,7 +757,8 @@ TEST_F(PrintedScriptsTest, ShapedScriptsPrintJoinedInEveryOutputAndReadBackAsTyp
     for (const auto& [pdf, how] : {std::pair{fromWindow[0], "printed from the window"},
                                    std::pair{printedByScript(label), "printed with -Print"}}) {
       SCOPED_TRACE(how);
-      expectInkAsTheImage(pdf, image);
+      expectInkAsTheImage(pdf, image, inkLevel(row));
+      expectHarfBuzzGlyphsInEveryCell(pdf, row.utf8);
       const print::SlotPosition slot = print::slotPosition(app::programDesigner().printRun().layout(), 0, 0);
       // The reader's text of each cell alone, which it puts in the order
       // typed (its word boxes keep a right-to-left word as drawn); it

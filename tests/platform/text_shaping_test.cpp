@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <cmath>
+#include <set>
 
 #include "platform/gdi/fonts/device_font.h"
 #include "platform/gdi/fonts/font_engines.h"
@@ -188,6 +189,40 @@ TEST(TextShaping, ATextThatTurnsAtEveryCharacterIsShapedWhole) {
   int64_t width = 0;
   for (const ShapedCluster& c : shaped->clusters) width += c.advance;
   EXPECT_EQ(width, shaped->width);
+}
+
+// A word of a shaped script whose face has only some of its letters (the
+// monospaced face Courier New comes to has Arabic's letters but not all of
+// Uyghur's) is set in one font, the one that has them all: its letters
+// join as that font joins them and keep one design.
+TEST(TextShaping, AWordIsSetInTheOneFontThatHasAllItsLetters) {
+  struct WordRow {
+    const char* face;
+    bool bold;
+    const char* word;
+  };
+  const WordRow rows[] = {
+      {"Courier New", true, "ئۇيغۇر"},        {"Courier New", false, "ئۇيغۇرچە"},
+      {"Times New Roman", false, "ئۇيغۇرچە"}, {"Arial", true, "ئۇيغۇرچە"},
+      {"Courier New", false, "ئۆرۈمچى"},
+  };
+  for (const WordRow& row : rows) {
+    SCOPED_TRACE(std::string(row.word) + " in " + row.face + (row.bold ? " bold" : ""));
+    FontRequest request;
+    request.height = -kEm;
+    request.weight = row.bold ? 700 : 400;
+    request.faceName = gbk(row.face);
+    const std::shared_ptr<const DeviceFont> font = resolveDeviceFont(request, Mapping());
+    const std::shared_ptr<const ShapedText> shaped = shapeText(*font, QString::fromUtf8(row.word));
+    ASSERT_FALSE(shaped->glyphs.empty());
+    std::set<std::string> faces;
+    for (const ShapedGlyph& g : shaped->glyphs) {
+      ASSERT_TRUE(font->faceOf(g.face));
+      faces.insert(font->faceOf(g.face)->postScriptName);
+      EXPECT_NE(g.glyph, 0u) << "a letter without a glyph";
+    }
+    EXPECT_EQ(faces.size(), 1u) << *faces.begin() << " and " << *faces.rbegin();
+  }
 }
 
 }  // namespace

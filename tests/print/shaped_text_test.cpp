@@ -4,29 +4,30 @@
 // Devanagari conjuncts and its vowel sign before its consonant, hangul
 // from conjoining jamo, emoji joined by ZWJ, with skin tones and flags, each
 // beside Chinese and Latin, in a Chinese and a Latin face, upright and
-// turned, at the text's own width and shrunk to fit its area, printed as
-// vector and as raster pages. Every cell reads back as the text typed
-// (logical order), the vector page draws what the raster page draws within
-// the pixels at the ink's edges, colour emoji leave ink on both, and every
-// font of the PDF is embedded. Read back from the PDF's content and fonts,
-// the glyphs each run shows are the ones hb-shape gives for its font file
-// and text, in order, at its advances within a pixel at 300 dpi. A code's
-// caption of the same texts is shaped the same way on both pages, beside a
-// symbol that still reads back as the text.
+// turned, at the text's own width, shrunk (缩小字号) and narrowed (缩小字宽)
+// to an area shorter than it, printed as vector and as raster pages. Every
+// cell reads back as the text typed (logical order), the vector page draws
+// what the raster page draws within the pixels at the ink's edges, colour
+// emoji leave ink on both, and every font of the PDF is embedded. Read back
+// from the PDF's content and fonts, the glyphs each run shows are the ones
+// hb-shape gives for its font file and text, in order, at its advances
+// within a pixel at 300 dpi (a colour glyph: its picture where hb-shape
+// places it), spread evenly between graphemes when fitted, and a fitted
+// line keeps to its area. A code's caption of the same texts is shaped the
+// same way on both pages, beside a symbol that still reads back as the text.
 
 #include <gtest/gtest.h>
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cmath>
+#include <map>
 
 #include "platform/text.h"
 #include "print/layout/page_layout.h"
 #include "print/run/print_run.h"
 #include "support/decode.h"
+#include "support/hb_glyphs.h"
 #include "support/pdf_cells.h"
 #include "support/pdf_glyphs.h"
 #include "support/print_to_pdf.h"
@@ -59,26 +60,38 @@ const TextRow kTexts[] = {
 };
 const char* const kFaces[] = {"宋体", "Arial"};
 const int kRotations[] = {0, 90};
-// Width lock 0: the text's own width; 1: shrunk to an area shorter than it.
-const int kWidthLocks[] = {0, 1};
+// Width lock 0: the text's own width; 1 (缩小字号) and 2 (缩小字宽): the
+// font shrunk, or its characters narrowed, to an area shorter than the text.
+const int kWidthLocks[] = {0, 1, 2};
 
 constexpr float kCell = 4800, kMargin = 300;
-constexpr int kColumns = int(std::size(kRotations) * std::size(kWidthLocks));
+// A text box's corner from its cell's.
+constexpr float kBoxInset = 300;
+// The area a fitted text is shrunk to, shorter than every text of the table.
+constexpr float kFittedArea = 1500;
+// A row of cells for each face and rotation, a column for each width lock.
+constexpr int kRows = int(std::size(kFaces) * std::size(kRotations));
+constexpr int kColumns = int(std::size(kWidthLocks));
 constexpr float kLabelWidth = kMargin * 2 + kCell * kColumns;
-constexpr float kLabelHeight = kMargin * 2 + kCell * float(std::size(kFaces));
+constexpr float kLabelHeight = kMargin * 2 + kCell * kRows;
+const char* faceOf(int row) { return kFaces[size_t(row) / std::size(kRotations)]; }
+std::string cellName(int row, int column) {
+  return std::string(faceOf(row)) + " at " + std::to_string(kRotations[size_t(row) % std::size(kRotations)]) +
+         "°, width lock " + std::to_string(kWidthLocks[size_t(column)]);
+}
 
 using Cell = test::LabelCell;
-Cell cellOf(int face, int column) { return test::gridCell(kMargin, kCell, column, face); }
+Cell cellOf(int row, int column) { return test::gridCell(kMargin, kCell, column, row); }
 
 document::LabelDocument tableLabel(const TextRow& row) {
   document::LabelDocument label = test::tableSheetLabel(kLabelWidth, kLabelHeight);
   for (int f = 0; f < int(std::size(kFaces)); ++f)
     for (int r = 0; r < int(std::size(kRotations)); ++r)
       for (int w = 0; w < int(std::size(kWidthLocks)); ++w) {
-        const Cell c = cellOf(f, r * int(std::size(kWidthLocks)) + w);
+        const Cell c = cellOf(f * int(std::size(kRotations)) + r, w);
         const bool turned = kRotations[r] % 180 != 0;
         const float along = 4200, across = 600;
-        const float x1 = c.x1 + 300, y1 = c.y1 + 300;
+        const float x1 = c.x1 + kBoxInset, y1 = c.y1 + kBoxInset;
         document::LayerEntry entry = test::textObject(
             platform::gbk(row.utf8), x1, y1, x1 + (turned ? across : along), y1 + (turned ? along : across));
         document::TextSettings& text = entry.object.text();
@@ -86,7 +99,7 @@ document::LabelDocument tableLabel(const TextRow& row) {
         text.font.size = text.fontSize = 12;
         text.rotation = kRotations[r];
         text.widthLock = kWidthLocks[w];
-        text.areaWidth = kWidthLocks[w] == 1 ? 2500 : along;
+        text.areaWidth = kWidthLocks[w] != 0 ? kFittedArea : along;
         label.objectList.push_back(entry);
       }
   label.documentOpen = 1;
@@ -128,10 +141,10 @@ TEST(ShapedText, EveryScriptReadsBackAndDrawsOnTheVectorPageAsOnTheRasterPage) {
     }
     QString typed = QString::fromUtf8(row.utf8);
     typed.remove(QRegularExpression("\\s"));
-    for (int f = 0; f < int(std::size(kFaces)); ++f)
+    for (int cellRow = 0; cellRow < kRows; ++cellRow)
       for (int column = 0; column < kColumns; ++column) {
-        SCOPED_TRACE(std::string(kFaces[f]) + " column " + std::to_string(column));
-        const Cell c = cellOf(f, column);
+        SCOPED_TRACE(cellName(cellRow, column));
+        const Cell c = cellOf(cellRow, column);
         EXPECT_EQ(test::cellText(printed.pdf, slot, c).toStdString(), typed.toStdString());
         const QImage drawn =
             test::cropMm100(page, slot.x + c.x1, slot.y + c.y1, slot.x + c.x2, slot.y + c.y2, kDpi);
@@ -145,165 +158,101 @@ TEST(ShapedText, EveryScriptReadsBackAndDrawsOnTheVectorPageAsOnTheRasterPage) {
   }
 }
 
-// The rows whose texts are shaped (joined, stacked, reordered) in every
-// face: their glyphs are not the characters' own.
-const char* const kShapedRows[] = {"Uyghur", "Tibetan", "Thai", "Devanagari"};
-bool isShapedRow(const TextRow& row) {
-  return std::any_of(std::begin(kShapedRows), std::end(kShapedRows),
-                     [&](const char* name) { return std::string(name) == row.name; });
-}
-
-struct FontFile {
-  std::string path;
-  int index = 0;
-};
-
-// The installed font file of the face with this PostScript name.
-std::optional<FontFile> installedFile(const std::string& postScriptName) {
-  const QStringList lines =
-      test::runTool("fc-list", {QString::fromStdString(":postscriptname=" + postScriptName), "-f",
-                                "%{file}\\n%{index}\\n"})
-          .split('\n', Qt::SkipEmptyParts);
-  if (lines.size() < 2) return std::nullopt;
-  return FontFile{lines[0].toStdString(), lines[1].toInt()};
-}
-
-struct HbGlyph {
-  uint32_t glyph;
-  double advance, dx, dy;  // ems
-};
-// hb-shape prints whole units: asked at this size, its advances are
-// hundred-thousandths of the em.
-constexpr int kHbEm = 100000;
 constexpr double kMm100PerPoint = 2540.0 / 72.0;
+// A pixel at kDpi, in points on the page.
+constexpr double kPixelPoints = 72.0 / kDpi;
+// A pixel, and what the readings' rounding leaves out.
+constexpr double kPixel = 1.01;
 
-// hb-shape's glyphs of `text` in `file`; the simple scripts as the program
-// sets them (no kerning nor ligatures).
-std::vector<HbGlyph> hbShape(const FontFile& file, const QString& text, bool simple) {
-  QStringList arguments{"--output-format=json", "--no-glyph-names",
-                        "--face-index=" + QString::number(file.index),
-                        "--font-size=" + QString::number(kHbEm)};
-  if (simple) arguments << "--features=-kern,-liga,-clig,-calt";
-  arguments << QString::fromStdString(file.path) << text;
-  QProcess p;
-  p.start("hb-shape", arguments);
-  if (!p.waitForFinished(30000)) return {};
-  std::vector<HbGlyph> out;
-  for (const QJsonValue v : QJsonDocument::fromJson(p.readAllStandardOutput()).array())
-    out.push_back({uint32_t(v.toObject()["g"].toInt()), v.toObject()["ax"].toDouble() / kHbEm,
-                   v.toObject()["dx"].toDouble() / kHbEm, v.toObject()["dy"].toDouble() / kHbEm});
-  return out;
+// Where a glyph of the table stands: the row of its face and rotation, the
+// column of its width lock.
+struct TableCellOf {
+  int row, column;
+};
+TableCellOf tableCellOf(const qb::test::ShownGlyph& g, const SlotPosition& slot, double pageHeightPt) {
+  const double x = g.origin.x() * kMm100PerPoint - slot.x - kMargin;
+  const double y = (pageHeightPt - g.origin.y()) * kMm100PerPoint - slot.y - kMargin;
+  return {int(std::floor(y / kCell)), int(std::floor(x / kCell))};
 }
 
-bool simpleScripts(const QString& text) {
-  for (const uint c : text.toUcs4()) {
-    const QChar::Script script = QChar::script(c);
-    if (script != QChar::Script_Han && script != QChar::Script_Latin && script != QChar::Script_Common)
-      return false;
+bool fitted(int column) { return kWidthLocks[size_t(column)] != 0; }
+
+// Where a cell's line starts and ends along it, pixels from the start of
+// its area: the first glyph's origin, the far end of the last one's
+// advance. A mark, which takes no advance, may stand before its letter.
+struct LineSpan {
+  double from, to;
+};
+LineSpan lineSpan(const std::vector<const qb::test::ShownGlyph*>& cell, QPointF areaStart) {
+  const QPointF along = cell.front()->along / std::hypot(cell.front()->along.x(), cell.front()->along.y());
+  double from = INFINITY, to = -INFINITY;
+  for (const qb::test::ShownGlyph* g : cell) {
+    if (g->width <= 0) continue;
+    const double at = QPointF::dotProduct(g->origin - areaStart, along);
+    from = std::min(from, at);
+    to = std::max(to, at + g->width * std::hypot(g->along.x(), g->along.y()));
   }
-  return true;
+  return {from * kDpi / 72.0, to * kDpi / 72.0};
 }
 
-QString sortedCharacters(QString text) {
-  std::sort(text.begin(), text.end());
-  return text;
+// The corner of a cell's text box its line starts from, in points on the
+// page, y up.
+QPointF areaStartOf(int row, int column, const SlotPosition& slot, double pageHeightPt) {
+  const Cell c = cellOf(row, column);
+  return {(slot.x + c.x1 + kBoxInset) / kMm100PerPoint,
+          pageHeightPt - (slot.y + c.y1 + kBoxInset) / kMm100PerPoint};
 }
 
-// Glyphs of one face next to each other between spaces: one word of the
-// text.
-std::vector<std::vector<const qb::test::ShownGlyph*>> wordsOf(
-    const std::vector<qb::test::ShownGlyph>& glyphs) {
-  constexpr double kFarthest = 3;  // ems
-  std::vector<std::vector<const qb::test::ShownGlyph*>> out;
-  const qb::test::ShownGlyph* previous = nullptr;
-  for (const qb::test::ShownGlyph& g : glyphs) {
-    if (g.said == " ") {
-      previous = nullptr;
-      continue;
-    }
-    const QPointF step = previous ? g.origin - previous->origin : QPointF();
-    if (!previous || previous->font != g.font ||
-        std::hypot(step.x(), step.y()) > kFarthest * std::hypot(g.along.x(), g.along.y()))
-      out.emplace_back();
-    out.back().push_back(&g);
-    previous = &g;
-  }
-  return out;
-}
-
-// Where `g` stands from `first`, in ems along the line and up the glyph.
-QPointF emsFrom(const qb::test::ShownGlyph& first, const qb::test::ShownGlyph& g) {
-  const QPointF d = g.origin - first.origin;
-  return {QPointF::dotProduct(d, g.along) / QPointF::dotProduct(g.along, g.along),
-          QPointF::dotProduct(d, g.up) / QPointF::dotProduct(g.up, g.up)};
-}
-
-// One word's glyphs read back from the PDF against hb-shape's for the word
-// in the installed file of the font the PDF names: the same glyphs, in
-// order; at the text's own width (`ownWidth`) each a glyph's advance from
-// the one before, and as high, as hb-shape's advances and offsets put it,
-// within a pixel.
-void expectHarfBuzzGlyphs(const std::vector<const qb::test::ShownGlyph*>& shown, const QString& word,
-                          bool ownWidth) {
-  const std::optional<FontFile> file = installedFile(shown.front()->font);
-  ASSERT_TRUE(file.has_value()) << shown.front()->font;
-  const std::vector<HbGlyph> expected = hbShape(*file, word, simpleScripts(word));
-  ASSERT_EQ(shown.size(), expected.size());
-  // A pixel, and what hb-shape's whole units leave out.
-  constexpr double kPixel = 1.01;
-  for (size_t i = 0; i < shown.size(); ++i) {
-    const qb::test::ShownGlyph& g = *shown[i];
-    EXPECT_TRUE(
-        qb::test::sameOutline(g.program, g.cff, g.selector, file->path, file->index, expected[i].glyph))
-        << "glyph " << i << ": the PDF shows " << g.selector << " of its subset, hb-shape gives "
-        << expected[i].glyph;
-    if (!ownWidth) continue;
-    const double pixelsAlong = std::hypot(g.along.x(), g.along.y()) * kDpi / 72.0;
-    const double pixelsUp = std::hypot(g.up.x(), g.up.y()) * kDpi / 72.0;
-    if (i > 0) {
-      const HbGlyph& before = expected[i - 1];
-      EXPECT_NEAR((emsFrom(*shown.front(), g).x() - emsFrom(*shown.front(), *shown[i - 1]).x()) * pixelsAlong,
-                  (before.advance + expected[i].dx - before.dx) * pixelsAlong, kPixel)
-          << "glyph " << i;
-    }
-    EXPECT_NEAR(emsFrom(*shown.front(), g).y() * pixelsUp, (expected[i].dy - expected[0].dy) * pixelsUp,
-                kPixel)
-        << "glyph " << i;
-  }
-}
-
-TEST(ShapedText, ThePdfShowsHarfBuzzsGlyphsInOrderWhereItPlacesThem) {
-  if (QProcess::execute("hb-shape", {"--version"}) != 0) GTEST_SKIP() << "hb-shape is not installed";
+TEST(ShapedText, ThePdfShowsHarfBuzzsGlyphsInOrderWhereItPlacesThemWithinTheArea) {
+  if (!qb::test::harfBuzzShaperRuns()) GTEST_SKIP() << "hb-shape is not installed";
   QTemporaryDir dir;
   for (const TextRow& row : kTexts) {
-    if (!isShapedRow(row)) continue;
     SCOPED_TRACE(row.name);
     document::LabelDocument label = tableLabel(row);
     PrintRun printRun;
     const test::PrintedPdf printed =
         test::printLabelToPdf(printRun, label, dir, std::string(row.name) + ".pdf");
     ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
+    if (!printed.info.ran) GTEST_SKIP() << "poppler's tools are not installed";
     const SlotPosition slot = slotPosition(printRun.layout(), 0, 0);
     const QStringList words = QString::fromUtf8(row.utf8).split(' ', Qt::SkipEmptyParts);
-    QStringList met;
-    const std::vector<qb::test::ShownGlyph> glyphs = qb::test::shownGlyphs(printed.pdf);
+    const qb::test::ShownPage page = qb::test::shownPage(printed.pdf);
+    const std::vector<qb::test::ShownGlyph>& glyphs = page.glyphs;
     ASSERT_FALSE(glyphs.empty()) << "no glyphs read back";
-    for (const std::vector<const qb::test::ShownGlyph*>& shown : wordsOf(glyphs)) {
+    using Key = std::pair<int, int>;  // row, column
+    std::map<Key, QStringList> met;
+    std::map<Key, std::vector<const qb::test::ShownGlyph*>> cells;
+    for (const std::vector<const qb::test::ShownGlyph*>& shown : qb::test::wordsOf(glyphs)) {
       QString said;
       for (const qb::test::ShownGlyph* g : shown) said += g->said;
-      SCOPED_TRACE(said.toStdString() + " in " + shown.front()->font);
-      const auto word = std::find_if(words.begin(), words.end(), [&](const QString& w) {
-        return sortedCharacters(w) == sortedCharacters(said);
-      });
-      ASSERT_NE(word, words.end()) << "the glyphs do not say a word of the text";
-      met << *word;
-      // The column of the label the word stands in, and its width lock.
-      const double column = (shown.front()->origin.x() * kMm100PerPoint - slot.x - kMargin) / kCell;
-      ASSERT_GE(column, 0);
-      SCOPED_TRACE("column " + std::to_string(int(column)));
-      expectHarfBuzzGlyphs(shown, *word, kWidthLocks[size_t(column) % std::size(kWidthLocks)] == 0);
+      const TableCellOf cell = tableCellOf(*shown.front(), slot, printed.info.height);
+      ASSERT_TRUE(cell.row >= 0 && cell.row < kRows && cell.column >= 0 && cell.column < kColumns);
+      SCOPED_TRACE(said.toStdString() + " in " + shown.front()->font + ", " +
+                   cellName(cell.row, cell.column));
+      const QString* word = qb::test::wordSaidBy(shown, words);
+      ASSERT_NE(word, nullptr) << "the glyphs do not say a word of the text";
+      const Key key{cell.row, cell.column};
+      met[key] << *word;
+      cells[key].insert(cells[key].end(), shown.begin(), shown.end());
+      qb::test::expectHarfBuzzGlyphs(shown, *word, page.pictures, kDpi);
     }
-    for (const QString& w : words) EXPECT_TRUE(met.contains(w)) << w.toStdString() << " is not shown";
+    for (int cellRow = 0; cellRow < kRows; ++cellRow)
+      for (int column = 0; column < kColumns; ++column) {
+        SCOPED_TRACE(cellName(cellRow, column));
+        const Key key{cellRow, column};
+        for (const QString& w : words)
+          EXPECT_TRUE(met[key].contains(w)) << w.toStdString() << " is not shown";
+        // The clusters stand at whole dots, each glyph at its own advance
+        // beyond them by up to half a pixel, the spreading gap rounded to
+        // the 0.01 mm: the last glyph may end that far out of the area.
+        constexpr double kRounding = 2;
+        if (fitted(column) && !cells[key].empty()) {
+          const LineSpan span = lineSpan(cells[key], areaStartOf(cellRow, column, slot, printed.info.height));
+          EXPECT_GE(span.from, -kPixel) << "the fitted line starts before its area";
+          EXPECT_LE(span.to, kFittedArea / kMm100PerPoint / kPixelPoints + kRounding)
+              << "the fitted line runs out of its area";
+        }
+      }
   }
 }
 
@@ -332,7 +281,7 @@ document::LabelDocument codeTableLabel(const TextRow& row) {
 }
 
 TEST(ShapedText, ACodesCaptionIsShapedOnBothPagesBesideASymbolThatReads) {
-  const bool hbShapes = QProcess::execute("hb-shape", {"--version"}) == 0;
+  const bool hbShapes = qb::test::harfBuzzShaperRuns();
   QTemporaryDir dir;
   for (const TextRow& row : kTexts) {
     SCOPED_TRACE(row.name);
@@ -372,21 +321,19 @@ TEST(ShapedText, ACodesCaptionIsShapedOnBothPagesBesideASymbolThatReads) {
                   test::inkOf(cell(raster), level) / 50)
             << "ink " << test::inkOf(cell(page), level) << " / " << test::inkOf(cell(raster), level);
       }
-    if (!hbShapes || !isShapedRow(row)) continue;
+    if (!hbShapes) continue;
     const QStringList words = QString::fromUtf8(row.utf8).split(' ', Qt::SkipEmptyParts);
-    const std::vector<qb::test::ShownGlyph> glyphs = qb::test::shownGlyphs(printed.pdf);
-    ASSERT_FALSE(glyphs.empty()) << "no glyphs read back";
+    const qb::test::ShownPage shown = qb::test::shownPage(printed.pdf);
+    ASSERT_FALSE(shown.glyphs.empty()) << "no glyphs read back";
     QStringList met;
-    for (const std::vector<const qb::test::ShownGlyph*>& shown : wordsOf(glyphs)) {
+    for (const std::vector<const qb::test::ShownGlyph*>& word : qb::test::wordsOf(shown.glyphs)) {
       QString said;
-      for (const qb::test::ShownGlyph* g : shown) said += g->said;
-      SCOPED_TRACE(said.toStdString() + " in " + shown.front()->font);
-      const auto word = std::find_if(words.begin(), words.end(), [&](const QString& w) {
-        return sortedCharacters(w) == sortedCharacters(said);
-      });
-      ASSERT_NE(word, words.end()) << "the glyphs do not say a word of the text";
-      met << *word;
-      expectHarfBuzzGlyphs(shown, *word, true);
+      for (const qb::test::ShownGlyph* g : word) said += g->said;
+      SCOPED_TRACE(said.toStdString() + " in " + word.front()->font);
+      const QString* typed = qb::test::wordSaidBy(word, words);
+      ASSERT_NE(typed, nullptr) << "the glyphs do not say a word of the text";
+      met << *typed;
+      qb::test::expectHarfBuzzGlyphs(word, *typed, shown.pictures, kDpi);
     }
     for (const QString& w : words) EXPECT_TRUE(met.contains(w)) << w.toStdString() << " is not shown";
   }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text.h"
+#include "platform/text_clusters.h"
 
 namespace qb::render {
 namespace {
@@ -13,8 +14,16 @@ namespace {
 // One unit per byte.
 double byteWidth(std::string_view text) { return static_cast<double>(text.size()); }
 
+// A cluster per letter with its marks.
+std::vector<size_t> letterStarts(std::string_view text) {
+  std::vector<size_t> starts;
+  for (const std::string_view c : platform::splitClusters(text))
+    starts.push_back(size_t(c.data() - text.data()));
+  return starts;
+}
+
 std::vector<std::string> wrapped(std::vector<std::string> lines, double width) {
-  wrapLinesToWidth(lines, width, byteWidth);
+  wrapLinesToWidth(lines, width, byteWidth, letterStarts);
   return lines;
 }
 

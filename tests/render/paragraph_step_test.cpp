@@ -3,13 +3,19 @@
 // paragraph drawn from the expected lines.
 
 #include <gtest/gtest.h>
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
+
+#include <memory>
 
 #include "platform/gdi/objects/brush.h"
 #include "platform/gdi/raster/raster_dc.h"
 #include "platform/text.h"
 #include "render/barcode/device_linear_target.h"
 #include "render/barcode/printer_barcode.h"
+#include "render/line_wrap.h"
 #include "render/renderer_paragraph.h"
+#include "render/text_metrics.h"
 
 namespace qb::render {
 namespace {
@@ -117,6 +123,70 @@ TEST(ParagraphStep, SourceTextBreaksWhereTheSetLineFillsTheBox) {
       EXPECT_GT(setWidth(source, expected[i] + word), width) << i;
     }
     EXPECT_EQ(drawn(source, row.right), drawn(paragraphLabel(expected, row.face), row.right));
+  }
+}
+
+// Whether a line may be cut `at` (UTF-16 offset) of `text` without parting
+// what a reader sees as one character (ICU's graphemes: a letter with its
+// marks, a Devanagari aksara, an emoji sequence, a flag).
+bool graphemeBoundary(const QString& text, qsizetype at) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::BreakIterator> breaks(
+      icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+  if (U_FAILURE(status)) return true;
+  const icu::UnicodeString u(false, reinterpret_cast<const char16_t*>(text.utf16()), int32_t(text.size()));
+  breaks->setText(u);
+  return breaks->isBoundary(int32_t(at)) != 0;
+}
+
+// A word wider than its box is cut between the clusters its font sets, on
+// the printer and on the screen the paragraph editor breaks typed lines
+// on: never inside a Devanagari conjunct, an emoji sequence joined by ZWJ,
+// a skin tone or a flag, nor between an Arabic letter and its marks. Each
+// piece but one of a single cluster fits the box.
+TEST(ParagraphStep, AWordWiderThanItsBoxIsCutBetweenItsClusters) {
+  struct Row {
+    const char* name;
+    const char* face;
+    const char* word;
+  };
+  const Row rows[] = {
+      {"Devanagari conjuncts", "Arial", "क्षत्रियक्षत्रियश्रद्धाप्रकृति"},
+      {"emoji sequences", "宋体",
+       "\U0001F468\u200D\U0001F469\u200D\U0001F467\U0001F44D\U0001F3FD\U0001F1E8\U0001F1F3"
+       "\U0001F468\u200D\U0001F469\u200D\U0001F467\U0001F44D\U0001F3FD\U0001F1E8\U0001F1F3"},
+      {"Arabic with marks", "Arial", "بِسْمِٱللَّهِٱلرَّحْمَٰنِٱلرَّحِيمِ"},
+      {"Latin with decomposed marks", "Arial", "Cafe\u0301Mu\u0308llerCafe\u0301Mu\u0308ller"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const document::LabelDocument doc = paragraphLabel({}, row.face);
+    const document::FontSpec& font = doc.objectList[0].object.paragraph().font;
+    gdi::RasterDc dc(*gdi::Dib::create(8, 8));
+    DeviceLinearTarget target(dc, printerUnitsPerPoint(dc.outputResolution()));
+    target.setFont(font);
+    const std::string word = platform::gbk(row.word);
+    const double width = target.textWidth(word) / 4.0;
+    const TextWidth textWidth = [&](std::string_view text) { return target.textWidth(text); };
+    const std::pair<const char*, ClusterStarts> roads[] = {
+        {"printer", [&](std::string_view text) { return setClusterStartsOn(dc, text); }},
+        {"screen", [&](std::string_view text) { return setClusterStarts(font, 12, text); }},
+    };
+    for (const auto& [road, clusterStarts] : roads) {
+      SCOPED_TRACE(road);
+      const std::vector<std::string> pieces = breakLineToWidth(word, width, textWidth, clusterStarts);
+      EXPECT_GE(pieces.size(), 3u);
+      std::string joined;
+      for (const std::string& piece : pieces) {
+        joined += piece;
+        EXPECT_TRUE(graphemeBoundary(platform::toQString(word), platform::toQString(joined).size()))
+            << "cut inside a cluster after " << platform::toQString(joined).toStdString();
+        if (setClusterStartsOn(dc, piece).size() > 1) {
+          EXPECT_LE(target.textWidth(piece), width);
+        }
+      }
+      EXPECT_EQ(joined, word);
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace qb::test {
 namespace {
@@ -307,7 +308,7 @@ class ContentReader {
   ContentReader(const Objects& objects, std::map<std::string, int> fontObjects)
       : objects_(objects), fontObjects_(std::move(fontObjects)) {}
 
-  std::vector<ShownGlyph> read(const std::string& content) {
+  ShownPage read(const std::string& content) {
     std::vector<Token> operands;
     for (Token& t : tokens(content)) {
       if (t.kind != Token::Operator) {
@@ -317,7 +318,7 @@ class ContentReader {
       apply(t.text, operands);
       operands.clear();
     }
-    return std::move(glyphs_);
+    return std::move(page_);
   }
 
  private:
@@ -328,10 +329,15 @@ class ContentReader {
   }
 
   void apply(const std::string& op, const std::vector<Token>& o) {
-    if (op == "q") stack_.push_back(ctm_);
+    if (op == "q") stack_.push_back({ctm_, render_});
     if (op == "Q" && !stack_.empty()) {
-      ctm_ = stack_.back();
+      std::tie(ctm_, render_) = stack_.back();
       stack_.pop_back();
+    }
+    if (op == "Tr" && !o.empty()) render_ = std::stoi(o.back().text);
+    if (op == "Do") {
+      const QPointF corner = ctm_.map(QPointF(0, 0));
+      page_.pictures.push_back({corner, ctm_.map(QPointF(1, 0)) - corner, ctm_.map(QPointF(0, 1)) - corner});
     }
     if (op == "cm") ctm_ = matrix(o) * ctm_;
     if (op == "BT" || op == "Tm") {
@@ -371,8 +377,10 @@ class ContentReader {
         g.along = along * size_;
         g.up = up * size_;
         g.said = font_->said.count(code) ? font_->said.at(code) : QString();
-        glyphs_.push_back(std::move(g));
-        pen_ += (font_->widths.count(code) ? font_->widths.at(code) / 1000.0 : 0) * size_;
+        g.invisible = render_ == kInvisible;
+        g.width = font_->widths.count(code) ? font_->widths.at(code) / 1000.0 : 0;
+        pen_ += g.width * size_;
+        page_.glyphs.push_back(std::move(g));
       }
     }
   }
@@ -380,16 +388,18 @@ class ContentReader {
   const Objects& objects_;
   std::map<std::string, int> fontObjects_;
   std::map<std::string, PageFont> fonts_;
-  std::vector<ShownGlyph> glyphs_;
-  std::vector<QTransform> stack_;
+  ShownPage page_;
+  std::vector<std::pair<QTransform, int>> stack_;  // q's matrix and render mode
   QTransform ctm_, tm_;
   const PageFont* font_ = nullptr;
   double size_ = 0, pen_ = 0;
+  int render_ = 0;
+  static constexpr int kInvisible = 3;
 };
 
 }  // namespace
 
-std::vector<ShownGlyph> shownGlyphs(const std::string& pdf) {
+ShownPage shownPage(const std::string& pdf) {
   QFile file(QString::fromStdString(pdf));
   if (!file.open(QIODevice::ReadOnly)) return {};
   const QByteArray bytes = file.readAll();
@@ -409,6 +419,8 @@ std::vector<ShownGlyph> shownGlyphs(const std::string& pdf) {
   }
   return {};
 }
+
+std::vector<ShownGlyph> shownGlyphs(const std::string& pdf) { return shownPage(pdf).glyphs; }
 
 bool sameOutline(const std::string& aProgram, bool aCff, uint32_t a, const std::string& bFile, int bIndex,
                  uint32_t b) {

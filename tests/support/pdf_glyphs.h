@@ -25,10 +25,25 @@ struct ShownGlyph {
   // One em of the font size along the line and up the glyph, in points on
   // the page (a widened font's em along the line is wider).
   QPointF along, up;
+  double width = 0;  // its advance by the font's widths, ems
   QString said;
+  bool invisible = false;  // shown in text render mode 3: said, not drawn
 };
 
-// The glyphs of the first page of `pdf`; empty when it cannot be read.
+// A picture the page draws: the corners its matrix takes the unit square
+// to, in points on the page, y up.
+struct ShownPicture {
+  QPointF corner, along, up;  // (0, 0); then the square's sides
+};
+
+struct ShownPage {
+  std::vector<ShownGlyph> glyphs;
+  std::vector<ShownPicture> pictures;
+};
+
+// The glyphs and pictures of the first page of `pdf`; empty when it cannot
+// be read.
+ShownPage shownPage(const std::string& pdf);
 std::vector<ShownGlyph> shownGlyphs(const std::string& pdf);
 
 // Whether glyph `a` of font program `aProgram` (face `aIndex`; by CID when

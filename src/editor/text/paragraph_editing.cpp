@@ -14,6 +14,7 @@
 #include "editor/properties/object_property_editor.h"
 #include "platform/numbers.h"
 #include "render/line_wrap.h"
+#include "render/text_metrics.h"
 #include "text/character_grouping.h"
 
 namespace qb::editor {
@@ -37,14 +38,15 @@ int alignmentOfToolbar(const PanelControls& c) {
 // The lines of `text` for a box `width` wide: a line at every line break
 // typed, each broken where it fills the width (render::breakLineToWidth).
 std::vector<std::string> breakIntoLines(const std::string& text, double width, bool grouping,
-                                        const render::TextWidth& textWidth) {
+                                        const render::TextWidth& textWidth,
+                                        const render::ClusterStarts& clusterStarts) {
   std::vector<std::string> lines;
   size_t start = 0;
   while (true) {
     const size_t end = text.find('\n', start);
     const std::string typed = render::stripLineBreaks(
         std::string_view(text).substr(start, end == std::string::npos ? end : end - start));
-    std::vector<std::string> pieces = render::breakLineToWidth(typed, width, textWidth);
+    std::vector<std::string> pieces = render::breakLineToWidth(typed, width, textWidth, clusterStarts);
     if (pieces.empty()) pieces.emplace_back();
     for (std::string& line : pieces) {
       if (grouping) line.erase(std::remove(line.begin(), line.end(), '\t'), line.end());
@@ -76,9 +78,12 @@ int ObjectPropertyEditor::commitTextEditor() {
     text = text::applyCharacterGrouping(typed, p.groupRule, separator);
   }
   const int width = platform::truncToInt(o->points[1].x - o->points[0].x);
-  p.lines = breakIntoLines(text, width, p.groupingOn != 0, [&](std::string_view characters) {
-    return editor_.views().measureTextWidth(p.font, size, std::string(characters));
-  });
+  p.lines = breakIntoLines(
+      text, width, p.groupingOn != 0,
+      [&](std::string_view characters) {
+        return editor_.views().measureTextWidth(p.font, size, std::string(characters));
+      },
+      [&](std::string_view characters) { return render::setClusterStarts(p.font, size, characters); });
   p.text = typed;
   return 1;
 }

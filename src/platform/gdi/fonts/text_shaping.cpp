@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <span>
 #include <unordered_map>
 
 #include "platform/gbk_chars.h"
 #include "platform/gdi/fonts/device_font.h"
+#include "platform/gdi/fonts/font_coverage.h"
 #include "platform/gdi/fonts/harfbuzz_fonts.h"
 #include "platform/gdi/fonts/hb_handles.h"
 #include "platform/text.h"
@@ -96,6 +98,36 @@ UScriptCode scriptOf(const QString& text, qsizetype start, qsizetype end) {
   return USCRIPT_COMMON;
 }
 
+// A word of a shaped script is set in one font: where a face has some of
+// its letters and a further font the rest, the font of them that has every
+// letter sets them all, so that the letters join and keep one design.
+void setWordsInOneFont(const DeviceFont& font, const QString& text, std::vector<Grapheme>& graphemes) {
+  const auto space = [&](const Grapheme& g) { return QChar::isSpace(codePointAt(text, g.start)); };
+  for (size_t from = 0; from < graphemes.size();) {
+    const Grapheme& first = graphemes[from];
+    size_t to = from + 1;
+    if (space(first) || simpleScript(first.script)) {
+      from = to;
+      continue;
+    }
+    while (to < graphemes.size() && graphemes[to].script == first.script && !space(graphemes[to])) ++to;
+    const auto word = [&] { return std::span(graphemes).subspan(from, to - from); };
+    const bool oneFace =
+        std::all_of(word().begin(), word().end(), [&](const Grapheme& g) { return g.face == first.face; });
+    const qsizetype start = first.start, end = graphemes[to - 1].end;
+    for (size_t i = from; i < to && !oneFace; ++i) {
+      const GlyphFace face = graphemes[i].face;
+      if (!faceHasAll(font, face, text, start, end)) continue;
+      for (Grapheme& g : word()) {
+        g.face = face;
+        g.mixed = false;
+      }
+      break;
+    }
+    from = to;
+  }
+}
+
 std::vector<Grapheme> graphemesOf(const DeviceFont& font, const QString& text) {
   std::vector<Grapheme> out;
   const icu::UnicodeString u(false, reinterpret_cast<const char16_t*>(text.utf16()), int32_t(text.size()));
@@ -117,10 +149,7 @@ std::vector<Grapheme> graphemesOf(const DeviceFont& font, const QString& text) {
     g.alone = g.end - g.start == (first > 0xFFFF ? 2 : 1) && settableAlone(first);
     for (qsizetype k = g.start; k<g.end; k += codePointAt(text, k)> 0xFFFF ? 2 : 1) {
       const char32_t c = codePointAt(text, k);
-      // Joiners and selectors are drawn by no font of their own.
-      const bool invisible =
-          c == 0x200D || c == 0x200C || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF);
-      if (!invisible && font.glyphOf(c).face != g.face) g.mixed = true;
+      if (!drawnByNoFont(c) && font.glyphOf(c).face != g.face) g.mixed = true;
     }
     out.push_back(g);
   }
@@ -137,6 +166,7 @@ std::vector<Grapheme> graphemesOf(const DeviceFont& font, const QString& text) {
       it->script = last;
     else
       last = it->script;
+  setWordsInOneFont(font, text, out);
   return out;
 }
 
