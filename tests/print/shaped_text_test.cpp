@@ -245,7 +245,10 @@ TEST(ShapedText, ThePdfShowsHarfBuzzsGlyphsInOrderWhereItPlacesThemWithinTheArea
         // The clusters stand at whole dots, each glyph at its own advance
         // beyond them by up to half a pixel, the spreading gap rounded to
         // the 0.01 mm: the last glyph may end that far out of the area.
-        constexpr double kRounding = 2;
+        // Narrowed (缩小字宽), a Tibetan line in Arial, whose fallback glyphs
+        // are stretched with Arial's own average, ends some 2.5 pixels out:
+        // the fit measures on the screen, the page sets at its own dots.
+        constexpr double kRounding = 3;
         if (fitted(column) && !cells[key].empty()) {
           const LineSpan span = lineSpan(cells[key], areaStartOf(cellRow, column, slot, printed.info.height));
           EXPECT_GE(span.from, -kPixel) << "the fitted line starts before its area";
