@@ -11,10 +11,8 @@
 // the label's size.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <QTransform>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -24,15 +22,14 @@
 #include <vector>
 
 #include "document/label_document.h"
-#include "file/label_file_writer.h"
 #include "newlabel/new_label_window_names.h"
-#include "platform/paths.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "print/run/print_mode.h"
 #include "support/label_printer_checks.h"
 #include "support/label_printer_labels.h"
 #include "support/label_printer_output.h"
 #include "support/label_printer_queues.h"
+#include "support/label_queue_program.h"
 #include "support/print_mode_program.h"
 #include "support/started_program.h"
 #include "support/user_steps.h"
@@ -112,28 +109,15 @@ std::string describe(const KindQueue& queue, const KindLabel& label) {
   return out.str();
 }
 
-class LabelPrinterKindsTest : public ::testing::Test {
+std::vector<std::string> kindQueueNames() {
+  std::vector<std::string> names;
+  for (const KindQueue& kind : kQueues) names.emplace_back(kind.name);
+  return names;
+}
+
+class LabelPrinterKindsTest : public qb::apptest::LabelQueueProgramTest {
  protected:
-  void SetUp() override {
-    server = std::getenv("CUPS_SERVER") ? std::getenv("CUPS_SERVER") : "";
-    for (const KindQueue& kind : kQueues)
-      if (qb::test::otherLabelQueue(kind.name).name.empty())
-        GTEST_SKIP() << "no label printer " << kind.name
-                     << ": the private cupsd of scripts/test-services/cups.sh did not make it (run the tests "
-                        "through ./test.sh; the driverless ones need cups-ipp-utils, dbus-daemon and an IPv6 "
-                        "loopback)";
-  }
-  std::string saved(document::LabelDocument doc, const std::string& name) {
-    const std::string path = (fs::path(labels.path().toStdString()) / name).string();
-    EXPECT_TRUE(qb::file::saveLabelFile(qb::platform::fromNativePath(path), doc));
-    return path;
-  }
-  std::unique_ptr<qb::apptest::PrintModeProgram> printingTo(const std::string& queue) {
-    auto program = std::make_unique<qb::apptest::PrintModeProgram>(QB_QUILBAR_PROGRAM);
-    program->setEnvironment("CUPS_SERVER", server);
-    program->setEnvironment("LPDEST", queue);
-    return program;
-  }
+  LabelPrinterKindsTest() : LabelQueueProgramTest(QB_QUILBAR_PROGRAM, kindQueueNames()) {}
   // Every label of the table on one queue, one after the other (its device
   // holds the last job only).
   void printTable(const KindQueue& kind, std::vector<std::string>& failures) {
@@ -166,9 +150,6 @@ class LabelPrinterKindsTest : public ::testing::Test {
       }
     }
   }
-
-  std::string server;
-  QTemporaryDir labels;
 };
 
 // Every label of the table on every kind of label printer, the printers

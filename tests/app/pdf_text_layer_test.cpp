@@ -83,10 +83,12 @@ TEST_F(PdfTextLayerTest, HanziAndLatinReadAsTyped) {
 TEST_F(PdfTextLayerTest, EveryFaceAndWidthReadsAsTyped) {
   const char* const texts[] = {"香蕉 橙子 西瓜 直骨", "Orange Banana", "6 901234 567892", "香蕉 Banana 橙子",
                                "ＡＢＣ　１２３"};
+  // Each label starts from the one 新建 made, not from the last one opened.
+  const document::LabelDocument made = doc();
   for (const char* face : {"宋体", "黑体", "Arial", "Arial Black"}) {
     for (int32_t width : {0, 212, 120, 400}) {
       SCOPED_TRACE(std::string(face) + " width " + std::to_string(width));
-      document::LabelDocument label = doc();
+      document::LabelDocument label = made;
       float top = 300;
       for (const char* text : texts) {
         label.objectList.push_back(textObject("文字", face, text, top, width));

@@ -10,26 +10,22 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "document/label_document.h"
-#include "file/label_file_writer.h"
 #include "newlabel/new_label_window_names.h"
-#include "platform/paths.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "print/run/print_mode.h"
 #include "support/label_printer_checks.h"
 #include "support/label_printer_labels.h"
 #include "support/label_printer_output.h"
 #include "support/label_printer_queues.h"
+#include "support/label_queue_program.h"
 #include "support/print_mode_program.h"
 #include "support/started_program.h"
 #include "support/user_steps.h"
@@ -78,32 +74,11 @@ std::string wrongLabel(const std::string& bytes, const document::LabelDocument& 
   return wrong;
 }
 
-class RefusedJobsTest : public ::testing::Test {
+class RefusedJobsTest : public qb::apptest::LabelQueueProgramTest {
  protected:
-  void SetUp() override {
-    server = std::getenv("CUPS_SERVER") ? std::getenv("CUPS_SERVER") : "";
-    for (const char* name : {"IppNoSize203", "IppSlow203", "IppGone203", "ZplStopped203"})
-      if (qb::test::otherLabelQueue(name).name.empty())
-        GTEST_SKIP() << "no printer " << name
-                     << ": the private cupsd of scripts/test-services/cups.sh did not make it (run the tests "
-                        "through ./test.sh; the driverless ones need cups-ipp-utils, dbus-daemon and an IPv6 "
-                        "loopback)";
-  }
-  std::string saved(document::LabelDocument doc, const std::string& name) {
-    const std::string path = (fs::path(labels.path().toStdString()) / name).string();
-    EXPECT_TRUE(qb::file::saveLabelFile(qb::platform::fromNativePath(path), doc));
-    return path;
-  }
-  std::unique_ptr<qb::apptest::PrintModeProgram> printingTo(const std::string& queue) {
-    auto program = std::make_unique<qb::apptest::PrintModeProgram>(QB_QUILBAR_PROGRAM);
-    program->setting("Print", "ServerTimeout", std::to_string(kDeadlineSeconds));
-    program->setEnvironment("CUPS_SERVER", server);
-    program->setEnvironment("LPDEST", queue);
-    return program;
-  }
-
-  std::string server;
-  QTemporaryDir labels;
+  RefusedJobsTest()
+      : LabelQueueProgramTest(QB_QUILBAR_PROGRAM,
+                              {"IppNoSize203", "IppSlow203", "IppGone203", "ZplStopped203"}) {}
 };
 
 // A job its printer does not take ends with why, as CUPS and the printer
@@ -130,7 +105,8 @@ TEST_F(RefusedJobsTest, AJobThePrinterDoesNotTakeEndsWithItsReason) {
     SCOPED_TRACE("line " + std::to_string(row.line));
     const LabelQueue queue = qb::test::otherLabelQueue(row.queue);
     const document::LabelDocument doc = ptest::symbolPairLabel({10, false, 0, row.width, row.height});
-    const qb::apptest::ProgramRun run = printingTo(queue.name)->printMode(saved(doc, "refused.qbx"));
+    const qb::apptest::ProgramRun run =
+        printingTo(queue.name, kDeadlineSeconds)->printMode(saved(doc, "refused.qbx"));
     EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit);
     EXPECT_NE(run.standardError.toStdString().find(row.reason), std::string::npos)
         << run.standardError.toStdString();
@@ -146,7 +122,7 @@ TEST_F(RefusedJobsTest, APrinterBusyWithAnotherJobDoesNotMakeTheJobFail) {
   const LabelQueue queue = qb::test::otherLabelQueue("IppSlow203");
   const document::LabelDocument doc = ptest::symbolPairLabel({13, false, 0, 57.15f, 101.6f});
   const std::string file = saved(doc, "busy.qbx");
-  const auto program = printingTo(queue.name);
+  const auto program = printingTo(queue.name, kDeadlineSeconds);
   for (const char* job : {"the first job, the printer idle", "the second, the printer busy with the first"}) {
     SCOPED_TRACE(job);
     const qb::apptest::ProgramRun run = program->printMode(file);
@@ -159,6 +135,47 @@ TEST_F(RefusedJobsTest, APrinterBusyWithAnotherJobDoesNotMakeTheJobFail) {
   ASSERT_EQ(printed.size(), 2u);
   for (const std::string& bytes : printed) EXPECT_EQ(wrongLabel(bytes, doc, queue.dpi), "");
   for (const fs::directory_entry& entry : fs::directory_iterator(queue.device)) fs::remove(entry.path());
+}
+
+// Printers that take longer than the deadline before they count a job's
+// first page (a filter slow over the page, quiet or saying how far it is)
+// are printing the job: `-Print` follows it, does not give it up, and it
+// prints. One that says how far it is and then fails ends with its reason.
+TEST_F(RefusedJobsTest, APrinterSlowBeforeItsFirstPageIsFollowedNotGivenUp) {
+  struct Row {
+    int line;
+    const char* queue;
+    const char* reason;  // empty: printed
+  };
+  const Row rows[] = {
+      {__LINE__, "ZplSlowQuiet203", ""},
+      {__LINE__, "ZplSlowSaying203", ""},
+      {__LINE__, "ZplSlowFailing203",
+       "the printer \"ZplSlowFailing203\" did not print the job: CUPS stopped it "
+       "(job-completed-with-errors): The "
+       "print head is too hot"},
+  };
+  if (skippedWithout({"ZplSlowQuiet203", "ZplSlowSaying203", "ZplSlowFailing203"})) return;
+  const document::LabelDocument doc = ptest::symbolPairLabel({13, false, 0, 57.15f, 101.6f});
+  for (const Row& row : rows) {
+    SCOPED_TRACE("line " + std::to_string(row.line));
+    const LabelQueue queue = qb::test::otherLabelQueue(row.queue);
+    const qb::apptest::ProgramRun run =
+        printingTo(queue.name, kDeadlineSeconds)->printMode(saved(doc, "slow.qbx"));
+    const std::string said = run.standardError.toStdString();
+    if (*row.reason != '\0') {
+      EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit);
+      EXPECT_NE(said.find(row.reason), std::string::npos) << said;
+      EXPECT_EQ(jobsOf(queue.name), "");
+      // The queue's device may have been opened, but had nothing written.
+      std::error_code ec;
+      EXPECT_FALSE(fs::file_size(queue.device, ec) > 0 && !ec);
+      continue;
+    }
+    EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << said;
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(wrongLabel(qb::test::takeDeviceOutput(queue), doc, queue.dpi), "");
+  }
 }
 
 // The designer's own 打印 of a label its printer refuses: the user is told

@@ -100,7 +100,7 @@ TEST(PageRangeWindowLogic, CancelClosesWithoutPrintingAndOnlyTypedPagesAreEditab
 }
 
 // The print command with the pages the window chose: 25 labels, 21 a sheet.
-TEST(PageRangeWindowLogic, PrintCommandPrintsTheChosenPagesAndMarksChangedSettings) {
+TEST(PageRangeWindowLogic, PrintCommandPrintsTheChosenPagesAndKeepsTheFittedGrid) {
   QTemporaryDir dir;
   document::LabelDocument doc = test::sampleSheetLabel(25);
   PrintRun run;
@@ -114,7 +114,8 @@ TEST(PageRangeWindowLogic, PrintCommandPrintsTheChosenPagesAndMarksChangedSettin
     window.forward = &print;
     PageRangeController(window, window).confirm(PageChoice::Typed, "2");
   };
-  // The fitted grid (3 x 7) differs from the stored 1 x 1: the document changed.
+  // The fitted grid (3 x 7) differs from the stored 1 x 1: it stays in the
+  // document, which no user changed.
   ASSERT_EQ(doc.labelSettings.columns, 1);
   render::DesignContext design{doc};
   const PrintCommandResult result = runPrintCommand(run, design, options);
@@ -122,7 +123,7 @@ TEST(PageRangeWindowLogic, PrintCommandPrintsTheChosenPagesAndMarksChangedSettin
   EXPECT_EQ(pageCount, 2);
   EXPECT_EQ(result.job.labelsDrawn, 4);
   EXPECT_EQ(doc.labelSettings.columns, 3);
-  EXPECT_EQ(doc.documentModified, 1);
+  EXPECT_EQ(doc.documentModified, 0);
   // A chosen list of pages leaves the serials where they were.
   EXPECT_EQ(doc.objectList[2].object.barcode().data, "6901234567892");
   const test::PdfInfo info = test::pdfInfo(options.pdfFile.string());
@@ -131,7 +132,6 @@ TEST(PageRangeWindowLogic, PrintCommandPrintsTheChosenPagesAndMarksChangedSettin
   }
 
   // Printed again, nothing of the settings changes: the document stays as saved.
-  doc.documentModified = 0;
   options.pdfFile = dir.filePath("again.pdf").toStdString();
   ASSERT_TRUE(runPrintCommand(run, design, options).printed);
   EXPECT_EQ(doc.documentModified, 0);

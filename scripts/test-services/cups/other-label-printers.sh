@@ -20,7 +20,10 @@
 #  - classes of CUPS's ZPL driver: two printers at 203 dpi, and one at 203
 #    and one at 300 dpi, each class's printers writing into a folder of the
 #    class's;
-#  - CUPS's ZPL driver stopped by its user ("the roll is out").
+#  - CUPS's ZPL driver stopped by its user ("the roll is out");
+#  - CUPS's ZPL driver behind a filter that takes seconds before the
+#    driver's first page: one that says nothing meanwhile, one that says
+#    how far it is, and one that says so and then fails.
 # Exported: QB_TEST_OTHER_LABEL_PRINTERS, "queue:dpi:device" for each
 # (dpi "300x600" across and down). What cannot be made is left out, said,
 # and its tests skip.
@@ -148,6 +151,32 @@ qb_add_label_class() {
   qb_class_entry="$class:${2%% *}:$folder"
 }
 
+# CUPS's ZPL driver at 203 dpi as queue $1, behind a filter of the queue's
+# own that runs the shell commands $2 before the driver starts (and its
+# first page is counted): "queue:203:file" in qb_slow_entry.
+qb_add_slow_start_printer() {
+  local name=$1 before=$2 dir=$QB_CUPS_DIR/slow-start
+  mkdir -p "$dir" && chmod 0755 "$dir" || return 1
+  printf '#!/bin/sh\n%s\nexec /usr/lib/cups/filter/rastertolabel "$@"\n' "$before" >"$dir/$name" &&
+    chmod 0755 "$dir/$name" || return 1
+  lpadmin -p "$name" -E -v "file:$QB_CUPS_DIR/dots/$name.dots" -m drv:///sample.drv/zebra.ppd \
+    -o Resolution=203dpi >/dev/null 2>&1 </dev/null || return 1
+  sed "s| rastertolabel\"| $dir/$name\"|" "$QB_CUPS_DIR/etc/ppd/$name.ppd" >"$dir/$name.ppd" &&
+    lpadmin -p "$name" -P "$dir/$name.ppd" >/dev/null 2>&1 </dev/null || return 1
+  qb_slow_entry="$name:203:$QB_CUPS_DIR/dots/$name.dots"
+}
+
+qb_add_slow_start_printers() {
+  local steps='for step in 1 2 3 4 5 6 7 8 9 10; do echo "INFO: Rendering, step $step of 10" >&2; sleep 0.5; done'
+  qb_slow_start_printers=""
+  qb_add_slow_start_printer ZplSlowQuiet203 'sleep 5' &&
+    qb_slow_start_printers="$qb_slow_start_printers $qb_slow_entry"
+  qb_add_slow_start_printer ZplSlowSaying203 "$steps" &&
+    qb_slow_start_printers="$qb_slow_start_printers $qb_slow_entry"
+  qb_add_slow_start_printer ZplSlowFailing203 "$steps; echo 'ERROR: The print head is too hot' >&2; exit 1" &&
+    qb_slow_start_printers="$qb_slow_start_printers $qb_slow_entry"
+}
+
 qb_add_other_label_printers() {
   local list="" raster name ppd made dpi file
   if command -v ippeveprinter >/dev/null 2>&1 && qb_private_system_bus "$QB_CUPS_DIR"; then
@@ -176,6 +205,8 @@ qb_add_other_label_printers() {
       -o Resolution=203dpi >/dev/null 2>&1 </dev/null && cupsdisable -r "the roll is out" ZplStopped203; then
     list="$list ZplStopped203:203:$QB_CUPS_DIR/dots/ZplStopped203.dots"
   fi
+  qb_add_slow_start_printers
+  list="$list$qb_slow_start_printers"
   if lpadmin -p Dymo300 -E -v "file:$QB_CUPS_DIR/dots/Dymo300.dots" -m drv:///sample.drv/dymo.ppd \
       -o Resolution=300dpi >/dev/null 2>&1 </dev/null; then
     list="$list Dymo300:300:$QB_CUPS_DIR/dots/Dymo300.dots"

@@ -175,7 +175,6 @@ PrintCommandResult runPrintCommand(PrintRun& run, render::DesignContext& design,
     if (labelCount == -1)
       return refuse(platform::gbk("连接的数据源可打印记录数为0，请检查数据源是否连接正常！"), Warning);
   }
-  const document::LabelSettings before = settings;
   run.setPageLayout(deriveRunLayout(settings, document.labelPage, labelCount));
   const int pages = run.computePageCount(document);
   if (pages <= 0) return refuse(pageCountRefusal(pages), Error);
@@ -205,7 +204,6 @@ PrintCommandResult runPrintCommand(PrintRun& run, render::DesignContext& design,
   if (options.showPreview) {
     options.showPreview(printPages);
     run.resetPrintRun(design);
-    if (settings != before) document.documentModified = 1;
     return result;
   }
   if (countInstalledPrinters() < 1) {
@@ -219,7 +217,6 @@ PrintCommandResult runPrintCommand(PrintRun& run, render::DesignContext& design,
     printPages({}, false);
   }
   run.resetPrintRun(design);
-  if (settings != before) document.documentModified = 1;
   return result;
 }
 

@@ -69,8 +69,12 @@ int countPrintableRecords(const document::LabelDocument& document, int headerObj
 int countInstalledPrinters();
 
 // Prints the label over `run`: the refusals, the run's preparation, the pages chosen
-// (all at once without a chooser), the run reset. Print settings that the
-// run changes (the layout's fitted columns) mark the document modified.
+// (all at once without a chooser), the run reset. What the run works out
+// for itself (the fitted columns and rows, the roll columns a sheet printer
+// has no use for, the record counts) stays in the document without marking
+// it modified: it is worked out again for every run, and no user changed
+// anything. The serial numbers a finished job advances do mark it, and so
+// do the settings a user changes in a window of the run.
 PrintCommandResult runPrintCommand(PrintRun& run, render::DesignContext& design,
                                    const PrintCommandOptions& options = {});
 

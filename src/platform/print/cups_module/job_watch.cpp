@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <set>
 #include <string_view>
 #include <thread>
 
@@ -69,8 +70,9 @@ bool ask(ServerConnection& server, ipp_op_t operation, const char* queue, int id
   return answered;
 }
 
-// What became of the job, as far as its following goes.
-enum class Verdict { Waiting, Taken, GivenUp, QueueStopped };
+// What became of the job, as far as its following goes: printing is a job
+// its printer is taking but has counted no page of yet.
+enum class Verdict { Waiting, Printing, Taken, GivenUp, QueueStopped };
 
 Verdict verdictOf(const Said& printer, const Said& job) {
   switch (job.state) {
@@ -78,7 +80,8 @@ Verdict verdictOf(const Said& printer, const Said& job) {
     case IPP_JSTATE_HELD:
       return Verdict::Taken;
     case IPP_JSTATE_PROCESSING:
-      return job.pages > 0 ? Verdict::Taken : Verdict::Waiting;
+      if (job.pages > 0) return Verdict::Taken;
+      return printer.state == IPP_PSTATE_STOPPED ? Verdict::QueueStopped : Verdict::Printing;
     case IPP_JSTATE_STOPPED:
     case IPP_JSTATE_CANCELED:
     case IPP_JSTATE_ABORTED:
@@ -90,6 +93,29 @@ Verdict verdictOf(const Said& printer, const Said& job) {
   // another job.
   if (printer.state == IPP_PSTATE_PROCESSING) return Verdict::Taken;
   return printer.state == IPP_PSTATE_STOPPED ? Verdict::QueueStopped : Verdict::Waiting;
+}
+
+// What a printing job has shown of itself so far: each state, reason and
+// message the job and its printer said, once. Something not said before
+// is progress; a backend that says the same things over and over while it
+// retries a printer it cannot reach makes none.
+class Progress {
+ public:
+  // Whether `printer` and `job` say anything not said before.
+  bool news(const Said& printer, const Said& job) {
+    const std::string said = std::to_string(job.state) + '\n' + job.reasons + '\n' + job.message + '\n' +
+                             std::to_string(job.pages) + '\n' + printer.reasons + '\n' + printer.message;
+    return seen_.insert(said).second;
+  }
+
+ private:
+  std::set<std::string> seen_;
+};
+
+// Whether the printer of a job says why it is not getting on: a message
+// or a reason of its own (a device it cannot reach, one it waits for).
+bool saysWhy(const Said& printer, const Said& job) {
+  return !job.message.empty() || !printer.message.empty() || !printer.reasons.empty();
 }
 
 std::string why(const std::string& what, const Said& said) {
@@ -110,13 +136,44 @@ std::string givenUpText(const Said& job) {
   }
 }
 
+// Why a job that did not start within the deadline did not: the job's own
+// message, else the printer's.
+std::string notStartedText(double seconds, const Said& printer, const Said& job) {
+  return why("it had not started after " + std::to_string(static_cast<int>(seconds)) + " seconds",
+             job.message.empty() ? Said{0, job.reasons, printer.message, 0} : job);
+}
+
+// A job given up, or not taken in time; empty while it is followed on.
+// `quiet` is how long a printing job has shown nothing new.
+std::string notTakenText(Verdict verdict, const Said& printer, const Said& job, double seconds, bool late,
+                         bool quiet) {
+  switch (verdict) {
+    case Verdict::GivenUp:
+      return givenUpText(job);
+    case Verdict::QueueStopped:
+      return why("the printer is stopped", printer);
+    case Verdict::Waiting:
+      return late ? notStartedText(seconds, printer, job) : "";
+    case Verdict::Printing:
+      // A printer that has said the same why for the whole deadline, and
+      // counted no page, has not taken the job.
+      return quiet && saysWhy(printer, job) ? notStartedText(seconds, printer, job) : "";
+    case Verdict::Taken:
+      break;
+  }
+  return "";
+}
+
 }  // namespace
 
 bool followJob(ServerConnection& server, const char* queue, int id, std::string& error) {
-  const Clock::time_point deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                        std::chrono::duration<double>(server.seconds()));
+  const auto deadline =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(server.seconds()));
+  const Clock::time_point start = Clock::now();
+  Clock::time_point lastNews = start;
   std::chrono::milliseconds pause = kFirstAsk;
   Said printer, job;
+  Progress progress;
   for (;;) {
     if (!ask(server, IPP_OP_GET_PRINTER_ATTRIBUTES, queue, 0, printer) ||
         !ask(server, IPP_OP_GET_JOB_ATTRIBUTES, queue, id, job)) {
@@ -126,13 +183,14 @@ bool followJob(ServerConnection& server, const char* queue, int id, std::string&
     }
     const Verdict verdict = verdictOf(printer, job);
     if (verdict == Verdict::Taken) return true;
-    std::string notTaken;
-    if (verdict == Verdict::GivenUp) notTaken = givenUpText(job);
-    if (verdict == Verdict::QueueStopped) notTaken = why("the printer is stopped", printer);
-    if (verdict == Verdict::Waiting && Clock::now() >= deadline)
-      notTaken =
-          why("it had not started after " + std::to_string(static_cast<int>(server.seconds())) + " seconds",
-              job.message.empty() ? Said{0, job.reasons, printer.message, 0} : job);
+    const Clock::time_point now = Clock::now();
+    if (progress.news(printer, job)) lastNews = now;
+    const bool quiet = now - lastNews >= deadline;
+    // A job its printer is quietly at work on, with nothing new to show
+    // for the deadline, is the printer's: it is left to print, not given up.
+    if (verdict == Verdict::Printing && quiet && !saysWhy(printer, job)) return true;
+    const std::string notTaken =
+        notTakenText(verdict, printer, job, server.seconds(), now - start >= deadline, quiet);
     if (!notTaken.empty()) {
       // A stopped job, or one waiting on a stopped queue, would print once
       // the queue goes on.

@@ -11,10 +11,17 @@
 // before its first page); or waiting behind other jobs of a busy printer
 // (its verdict may be hours away, and another job's wait is no fault of
 // this one); or held on purpose. Given up means: stopped, cancelled or
-// aborted, or waiting on a stopped queue. A job that neither starts nor is
-// given up within the server's deadline has not been taken either. A job
-// not taken is cancelled, so that what was reported as not printed does
-// not print later.
+// aborted, or waiting on a stopped queue. Not started means: still pending
+// on an idle printer after the server's deadline, or printing with no page
+// while its printer has said the same why (a device it cannot reach) for
+// the whole deadline. A job not taken is cancelled, so that what was
+// reported as not printed does not print later.
+//
+// A job being printed whose printer counts no page until it has finished
+// (a slow filter, a printer that takes the whole job first) is followed
+// for as long as it shows something new: no deadline gives up a job that
+// is printing. One that has shown nothing new for the deadline and says
+// nothing against it is the printer's to finish: taken, and left to print.
 
 #include <cups/cups.h>
 
