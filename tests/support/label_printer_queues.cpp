@@ -63,6 +63,13 @@ std::vector<LabelQueue> labelQueues() { return queuesOf("QB_TEST_LABEL_PRINTERS"
 
 std::vector<LabelQueue> otherLabelQueues() { return queuesOf("QB_TEST_OTHER_LABEL_PRINTERS"); }
 
+std::vector<LabelQueue> networkLabelQueues() { return queuesOf("QB_TEST_NETWORK_PRINTERS"); }
+
+std::string dnssdBus() {
+  const char* bus = std::getenv("QB_TEST_DNSSD_BUS");
+  return bus != nullptr ? bus : "";
+}
+
 LabelQueue labelQueue(const std::string& language, int dpi) {
   for (const LabelQueue& queue : labelQueues())
     if (queue.dpi == dpi && queue.name.rfind(language, 0) == 0) return queue;
