@@ -11,7 +11,7 @@
 # other kinds (driverless ones, fixed sizes, unusual resolutions) come from
 # cups/other-label-printers.sh (in a folder of its own: test.sh sources
 # every script of this folder as a service), the network printer CUPS has
-# made no queue of from cups/dnssd.sh.
+# made no queue of, with a cupsd of its own, from cups/dnssd.sh.
 
 # shellcheck source=cups/other-label-printers.sh
 . "$(dirname "${BASH_SOURCE[0]}")/cups/other-label-printers.sh"
@@ -134,9 +134,7 @@ qb_cups_start() {
   fi
   QB_CUPS_DIR=$(mktemp -d "${TMPDIR:-/tmp}/qb-cups.XXXXXX")
   qb_cups_write_config "$QB_CUPS_DIR" "$port"
-  # cupsd finds a network printer's address over DNS-SD on the private bus.
-  qb_dnssd_start "$QB_CUPS_DIR" || true
-  ${qb_system_bus:+env DBUS_SYSTEM_BUS_ADDRESS=$qb_system_bus} "$daemon" -f -c "$QB_CUPS_DIR/etc/cupsd.conf" -s "$QB_CUPS_DIR/etc/cups-files.conf" \
+  "$daemon" -f -c "$QB_CUPS_DIR/etc/cupsd.conf" -s "$QB_CUPS_DIR/etc/cups-files.conf" \
     </dev/null >"$QB_CUPS_DIR/log/cupsd.out" 2>&1 &
   QB_CUPS_PID=$!
   for i in $(seq 1 100); do
@@ -165,7 +163,7 @@ qb_cups_start() {
   echo "cups: test queue $qb_cups_queue on $CUPS_SERVER"
   qb_cups_add_label_printers && echo "cups: label printers $QB_TEST_LABEL_PRINTERS"
   qb_add_other_label_printers && echo "cups: other label printers $QB_TEST_OTHER_LABEL_PRINTERS"
-  qb_add_network_printer || true
+  qb_add_network_printer "$daemon" || true
 }
 
 # Chain onto whatever exit handler test.sh already has.

@@ -199,7 +199,9 @@ class NetworkLabelPrinterTest : public LabelPrinterKindsTest {
     if (found.empty())
       GTEST_SKIP()
           << "no network label printer: scripts/test-services/cups/dnssd.sh did not make one (run the "
-             "tests through ./test.sh as root; it needs avahi-daemon, libnss-mdns and cups-ipp-utils)";
+             "tests through ./test.sh as root with QB_TEST_NETWORK_PRINTER=on, where cupsd does not abort on "
+             "the "
+             "queue it makes; it needs avahi-daemon, libnss-mdns and cups-ipp-utils)";
     queue = found.front();
   }
   LabelQueue queue;
@@ -207,8 +209,10 @@ class NetworkLabelPrinterTest : public LabelPrinterKindsTest {
 
 TEST_F(NetworkLabelPrinterTest, APrinterCupsHasNoQueueOfPrintsItsOwnDots) {
   const auto program = printingTo(queue.name);
-  // The program's CUPS client finds the printer over the run's own DNS-SD.
+  // The program's CUPS client finds the printer over the run's own DNS-SD,
+  // beside the cupsd of its own.
   program->setEnvironment("DBUS_SYSTEM_BUS_ADDRESS", qb::test::dnssdBus());
+  program->setEnvironment("CUPS_SERVER", qb::test::networkCupsServer());
   std::vector<std::string> failures;
   printTable({queue.name.c_str(), queue.dpi, ""}, queue, *program, failures);
   for (const std::string& failure : failures) ADD_FAILURE() << failure;

@@ -65,10 +65,18 @@ std::vector<LabelQueue> otherLabelQueues() { return queuesOf("QB_TEST_OTHER_LABE
 
 std::vector<LabelQueue> networkLabelQueues() { return queuesOf("QB_TEST_NETWORK_PRINTERS"); }
 
-std::string dnssdBus() {
-  const char* bus = std::getenv("QB_TEST_DNSSD_BUS");
-  return bus != nullptr ? bus : "";
+namespace {
+
+std::string variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
 }
+
+}  // namespace
+
+std::string dnssdBus() { return variable("QB_TEST_DNSSD_BUS"); }
+
+std::string networkCupsServer() { return variable("QB_TEST_NETWORK_CUPS_SERVER"); }
 
 LabelQueue labelQueue(const std::string& language, int dpi) {
   for (const LabelQueue& queue : labelQueues())

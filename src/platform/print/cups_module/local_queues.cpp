@@ -45,9 +45,10 @@ std::string requestQueue(const cups_dest_t& dest, http_t* http, std::string& why
 
 enum class QueueState { Ready, Making, Gone };
 
-// How the queue being made stands, with what CUPS says of it.
-QueueState stateOf(const cups_dest_t& dest, http_t* http, std::string& message) {
-  static const char* const kAsked[] = {"printer-state", "printer-state-message"};
+// How the destination's queue stands, with what CUPS says of it and, when
+// there is one, its address.
+QueueState stateOf(const cups_dest_t& dest, http_t* http, std::string& message, std::string& address) {
+  static const char* const kAsked[] = {"printer-state", "printer-state-message", "printer-uri-supported"};
   ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
   const std::string uri = queueUri(dest.name);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
@@ -62,6 +63,9 @@ QueueState stateOf(const cups_dest_t& dest, http_t* http, std::string& message) 
     const char* said =
         ippGetString(ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT), 0, nullptr);
     message = said != nullptr ? said : "";
+    const char* named =
+        ippGetString(ippFindAttribute(response, "printer-uri-supported", IPP_TAG_URI), 0, nullptr);
+    if (named != nullptr) address = named;
     // A queue being made is stopped until its PPD is there.
     state = stands != nullptr && ippGetInteger(stands, 0) == IPP_PSTATE_STOPPED ? QueueState::Making
                                                                                 : QueueState::Ready;
@@ -92,7 +96,7 @@ std::string awaitQueues(std::vector<QueueMade> making, ServerConnection& server)
   std::string why;
   while (!making.empty()) {
     for (auto made = making.begin(); made != making.end();) {
-      const QueueState state = stateOf(*made->dest, server.http(), made->message);
+      const QueueState state = stateOf(*made->dest, server.http(), made->message, made->uri);
       if (state == QueueState::Making) {
         ++made;
         continue;
@@ -125,13 +129,19 @@ std::string makeLocalQueues(std::span<cups_dest_t> dests, ServerConnection& serv
   std::string why;
   for (cups_dest_t& dest : dests) {
     if (!isTemporaryDestination(dest)) continue;
+    // libcups lists a printer CUPS made a queue of for an earlier call as
+    // it found it on the network: that queue is waited for, not asked for
+    // again (CUPS refuses a second queue of the name).
+    QueueMade made{&dest, "", ""};
     std::string refused;
-    if (std::string uri = requestQueue(dest, server.http(), refused); !uri.empty()) {
-      making.push_back({&dest, std::move(uri), ""});
+    if (stateOf(dest, server.http(), made.message, made.uri) == QueueState::Gone && !server.serverFailed())
+      made.uri = requestQueue(dest, server.http(), refused);
+    if (server.serverFailed()) return "the print server did not answer";
+    if (!made.uri.empty()) {
+      making.push_back(std::move(made));
       continue;
     }
     why = "CUPS could not make a queue of " + printerText(dest) + ": " + refused;
-    if (server.serverFailed()) return why;
   }
   if (std::string notMade = awaitQueues(std::move(making), server); !notMade.empty()) why = notMade;
   return why;
