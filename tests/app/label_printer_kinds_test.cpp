@@ -194,25 +194,28 @@ TEST_F(LabelPrinterKindsTest, EverySymbolPrintsItsDotsOnEveryKindOfLabelPrinter)
 class NetworkLabelPrinterTest : public LabelPrinterKindsTest {
  protected:
   void SetUp() override {
-    server = std::getenv("CUPS_SERVER") ? std::getenv("CUPS_SERVER") : "";
     const std::vector<LabelQueue> found = qb::test::networkLabelQueues();
     if (found.empty())
       GTEST_SKIP()
           << "no network label printer: scripts/test-services/cups/dnssd.sh did not make one (run the "
-             "tests through ./test.sh as root with QB_TEST_NETWORK_PRINTER=on, where cupsd does not abort on "
-             "the "
-             "queue it makes; it needs avahi-daemon, libnss-mdns and cups-ipp-utils)";
+             "tests through ./test.sh as root; it needs avahi-daemon, libnss-mdns and cups-ipp-utils)";
     queue = found.front();
+    // The printer has a cupsd of its own, which the program and the test's
+    // look at the queue's jobs (lpstat) ask.
+    const char* own = std::getenv("CUPS_SERVER");
+    runServer = own != nullptr ? own : "";
+    server = qb::test::networkCupsServer();
+    ::setenv("CUPS_SERVER", server.c_str(), 1);
   }
+  void TearDown() override { ::setenv("CUPS_SERVER", runServer.c_str(), 1); }
   LabelQueue queue;
+  std::string runServer;
 };
 
 TEST_F(NetworkLabelPrinterTest, APrinterCupsHasNoQueueOfPrintsItsOwnDots) {
   const auto program = printingTo(queue.name);
-  // The program's CUPS client finds the printer over the run's own DNS-SD,
-  // beside the cupsd of its own.
+  // The program's CUPS client finds the printer over the run's own DNS-SD.
   program->setEnvironment("DBUS_SYSTEM_BUS_ADDRESS", qb::test::dnssdBus());
-  program->setEnvironment("CUPS_SERVER", qb::test::networkCupsServer());
   std::vector<std::string> failures;
   printTable({queue.name.c_str(), queue.dpi, ""}, queue, *program, failures);
   for (const std::string& failure : failures) ADD_FAILURE() << failure;

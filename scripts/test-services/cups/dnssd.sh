@@ -5,12 +5,11 @@
 # of the run's own, on the private system bus and on the loopback interface
 # only, so that nothing of it reaches the network. A cupsd of its own runs
 # on that bus and resolves the printer's .local host name through nss-mdns
-# (which asks the Avahi daemon), as on a desktop: CUPS 2.4.2 (Debian 12)
-# can fault when it deletes a queue it made of such a printer once the
-# queue has stood unused for a while, which must not take the run's other
-# queues with it. A test's program finds the printer with the bus in its
-# DBUS_SYSTEM_BUS_ADDRESS. Made only when QB_TEST_NETWORK_PRINTER=on, for
-# that fault makes its test fail where the fault is.
+# (which asks the Avahi daemon), as on a desktop: Debian 12's cupsd (CUPS
+# 2.4.2) aborts ("free(): invalid pointer") when it deletes a queue it made
+# of such a printer that has printed, once the queue has stood unused for a
+# minute, which must not take the run's other queues with it. A test's program finds the printer with the bus in its
+# DBUS_SYSTEM_BUS_ADDRESS.
 # Exported: QB_TEST_NETWORK_PRINTERS, "destination:dpi:folder",
 # QB_TEST_NETWORK_CUPS_SERVER (its cupsd) and QB_TEST_DNSSD_BUS; what
 # cannot be made is said, and its tests skip.
@@ -86,10 +85,7 @@ qb_network_cupsd() {
 # once libcups lists it as a destination CUPS has no queue of.
 qb_add_network_printer() {
   local name=QuilbarNet203 i
-  if [ "${QB_TEST_NETWORK_PRINTER:-}" != on ]; then
-    qb_dnssd_why="Debian 12's cupsd (CUPS 2.4.2) aborts (free(): invalid pointer) seconds to minutes after a queue"
-    qb_dnssd_why="$qb_dnssd_why it made of a network printer has printed; QB_TEST_NETWORK_PRINTER=on makes it anyway"
-  elif [ -z "$qb_system_bus" ] && ! qb_private_system_bus "$QB_CUPS_DIR"; then
+  if [ -z "$qb_system_bus" ] && ! qb_private_system_bus "$QB_CUPS_DIR"; then
     qb_dnssd_why="dbus-daemon not installed"
   elif qb_private_avahi "$QB_CUPS_DIR" && ! qb_network_cupsd "$1"; then
     qb_dnssd_why="the network printer's cupsd did not start"
