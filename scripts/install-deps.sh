@@ -43,8 +43,10 @@ packages=(
   emf2svg poppler-utils mariadb-server libsqliteodbc tdsodbc odbc-mariadb
   cups printer-driver-cups-pdf python3-xlwt xvfb xauth
   # label printers of the tests: driverless ones (CUPS's IPP Everywhere printer
-  # and the D-Bus its Avahi client needs), PPDs of their own (ppdc)
-  cups-ipp-utils dbus-daemon cups-ppdc
+  # and the D-Bus its Avahi client needs), PPDs of their own (ppdc), and one
+  # CUPS only meets on the network (DNS-SD: Avahi, and nss-mdns for the
+  # printer's .local host name)
+  cups-ipp-utils dbus-daemon cups-ppdc avahi-daemon libnss-mdns
   # the installer's desktop integration and its tests
   desktop-file-utils shared-mime-info xdg-utils fontconfig
   # benchmarks only: the encoder comparison

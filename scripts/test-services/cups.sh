@@ -10,10 +10,13 @@
 # start, nothing is exported and the CUPS tests skip. The label printers of
 # other kinds (driverless ones, fixed sizes, unusual resolutions) come from
 # cups/other-label-printers.sh (in a folder of its own: test.sh sources
-# every script of this folder as a service).
+# every script of this folder as a service), the network printer CUPS has
+# made no queue of, with a cupsd of its own, from cups/dnssd.sh.
 
 # shellcheck source=cups/other-label-printers.sh
 . "$(dirname "${BASH_SOURCE[0]}")/cups/other-label-printers.sh"
+# shellcheck source=cups/dnssd.sh
+. "$(dirname "${BASH_SOURCE[0]}")/cups/dnssd.sh"
 
 # One queue per run, so that runs in several clones at once keep their own settings.
 qb_cups_queue=QuilbarTestPdf$$
@@ -160,6 +163,7 @@ qb_cups_start() {
   echo "cups: test queue $qb_cups_queue on $CUPS_SERVER"
   qb_cups_add_label_printers && echo "cups: label printers $QB_TEST_LABEL_PRINTERS"
   qb_add_other_label_printers && echo "cups: other label printers $QB_TEST_OTHER_LABEL_PRINTERS"
+  qb_add_network_printer "$daemon" || true
 }
 
 # Chain onto whatever exit handler test.sh already has.

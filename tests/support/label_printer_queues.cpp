@@ -63,6 +63,21 @@ std::vector<LabelQueue> labelQueues() { return queuesOf("QB_TEST_LABEL_PRINTERS"
 
 std::vector<LabelQueue> otherLabelQueues() { return queuesOf("QB_TEST_OTHER_LABEL_PRINTERS"); }
 
+std::vector<LabelQueue> networkLabelQueues() { return queuesOf("QB_TEST_NETWORK_PRINTERS"); }
+
+namespace {
+
+std::string variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+}  // namespace
+
+std::string dnssdBus() { return variable("QB_TEST_DNSSD_BUS"); }
+
+std::string networkCupsServer() { return variable("QB_TEST_NETWORK_CUPS_SERVER"); }
+
 LabelQueue labelQueue(const std::string& language, int dpi) {
   for (const LabelQueue& queue : labelQueues())
     if (queue.dpi == dpi && queue.name.rfind(language, 0) == 0) return queue;

@@ -26,6 +26,13 @@ std::vector<LabelQueue> labelQueues();
 // `name`, empty when it is not there.
 std::vector<LabelQueue> otherLabelQueues();
 LabelQueue otherLabelQueue(const std::string& name);
+// The network printers CUPS has no queue of (QB_TEST_NETWORK_PRINTERS,
+// cups/dnssd.sh), found over DNS-SD on the bus dnssdBus() names (a
+// D-Bus address for DBUS_SYSTEM_BUS_ADDRESS), beside the cupsd
+// networkCupsServer() names (for CUPS_SERVER).
+std::vector<LabelQueue> networkLabelQueues();
+std::string dnssdBus();
+std::string networkCupsServer();
 // The first queue of `dpi` whose device speaks `language` ("zebra", as in
 // the queue's name: "Zpl", "Epl", "Cpcl"); empty when there is none.
 LabelQueue labelQueue(const std::string& language, int dpi);

@@ -36,6 +36,7 @@ qb_other_printers_pids=""
 qb_system_bus=""
 qb_printed_folder=""
 qb_last_printer_pid=""
+qb_ipp_port=""
 
 qb_other_printers_stop() {
   local pid
@@ -94,16 +95,20 @@ qb_private_system_bus() {
   return 1
 }
 
-# One driverless printer on a free port, added as queue $1 taking raster
-# $2; its folder of printed jobs in qb_printed_folder. Optional: $3 the
-# program that prints each job (ippeveprinter -c; /bin/cat: as it came),
-# $4 a pattern of attribute lines the printer lacks.
-qb_add_driverless_printer() {
+# One driverless printer on a free port, named $1, taking raster $2; its
+# folder of printed jobs in qb_printed_folder, its port in qb_ipp_port.
+# Optional: $3 the program that prints each job (ippeveprinter -c;
+# /bin/cat: as it came), $4 a pattern of attribute lines the printer lacks,
+# $5 "advertised" for a printer that registers itself over DNS-SD (on the
+# private bus's Avahi, cups/dnssd.sh) as a network printer does.
+qb_start_ipp_printer() {
   local name=$1 raster=$2 command=${3:-/bin/cat} lacks=${4:-} dir=$QB_CUPS_DIR/driverless/$1 port i
+  local register=(-r off)
+  [ "${5:-}" = advertised ] && register=()
   port=$(qb_cups_free_port) || return 1
   mkdir -p "$dir/spool" "$dir/printed"
   qb_ipp_label_attributes "$raster" | grep -v -e "${lacks:-^\$}" >"$dir/attributes.conf"
-  DBUS_SYSTEM_BUS_ADDRESS=$qb_system_bus ippeveprinter -r off -p "$port" -a "$dir/attributes.conf" \
+  DBUS_SYSTEM_BUS_ADDRESS=$qb_system_bus ippeveprinter "${register[@]}" -p "$port" -a "$dir/attributes.conf" \
     -d "$dir/spool" -c "$command" -D "file://$dir/printed" "$name" </dev/null >"$dir/ippeveprinter.log" 2>&1 &
   qb_other_printers_pids="$qb_other_printers_pids $!"
   qb_last_printer_pid=$!
@@ -111,8 +116,14 @@ qb_add_driverless_printer() {
     (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
     sleep 0.1
   done
-  lpadmin -p "$name" -E -v "ipp://127.0.0.1:$port/ipp/print" -m everywhere >/dev/null 2>&1 </dev/null || return 1
+  qb_ipp_port=$port
   qb_printed_folder="$dir/printed"
+}
+
+# One driverless printer (qb_start_ipp_printer's $1 to $4) added as queue $1.
+qb_add_driverless_printer() {
+  qb_start_ipp_printer "$@" || return 1
+  lpadmin -p "$1" -E -v "ipp://127.0.0.1:$qb_ipp_port/ipp/print" -m everywhere >/dev/null 2>&1 </dev/null
 }
 
 # The driverless printers of the job-state tests, each "queue:dpi:folder"
@@ -179,7 +190,7 @@ qb_add_slow_start_printers() {
 
 qb_add_other_label_printers() {
   local list="" raster name ppd made dpi file
-  if command -v ippeveprinter >/dev/null 2>&1 && qb_private_system_bus "$QB_CUPS_DIR"; then
+  if command -v ippeveprinter >/dev/null 2>&1 && { [ -n "$qb_system_bus" ] || qb_private_system_bus "$QB_CUPS_DIR"; }; then
     for raster in pwg urf; do
       name=Ipp${raster^}203
       if qb_add_driverless_printer "$name" "$raster"; then

@@ -211,7 +211,9 @@ extern "C" CupsRasterFile* qb_cups_raster_open(const qb::platform::gdi::CupsSubm
                                            : std::vector<PrinterPpd>{};
   const QueueRaster raster = ppds.empty() ? QueueRaster::None : ppds.front().ppd->rasterInput();
   if (raster == QueueRaster::None) {
-    error = server.serverFailed() ? "the print server did not answer" : "the queue takes no raster pages";
+    error = server.serverFailed()       ? "the print server did not answer"
+            : !server.refusal().empty() ? server.refusal()
+                                        : "the queue takes no raster pages";
     return nullptr;
   }
   auto file = std::make_unique<CupsRasterFile>();

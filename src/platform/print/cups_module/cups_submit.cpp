@@ -66,7 +66,7 @@ extern "C" bool qb_cups_submit(const CupsSubmission& job, std::string& error) {
   ServerConnection server(job.wait != nullptr ? *job.wait : ownWait);
   const cups_dest_t* dest = server.destination(job.queue);
   if (dest == nullptr) {
-    error = std::string(kRefused) + cupsLastErrorString();
+    error = server.refusal().empty() ? std::string(kRefused) + cupsLastErrorString() : server.refusal();
     server.serverFailed();
     return false;
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/print/cups_module/local_queues.h"
+
 namespace qb::platform::gdi {
 namespace {
 
@@ -71,6 +73,7 @@ int ServerConnection::destinations(cups_dest_t** list) {
   if (count_ < 0) {
     const KeptFromDefaultServer kept;
     count_ = cupsGetDests2(http_, &dests_);
+    if (count_ > 0) makeLocalQueues({dests_, static_cast<size_t>(count_)}, *this);
   }
   *list = dests_;
   return count_;
@@ -82,10 +85,12 @@ cups_dest_t* ServerConnection::lookUp(const char* name) {
 }
 
 cups_dest_t* ServerConnection::destination(const std::string& queue) {
-  if (looked_ || http_ == nullptr) return named_;
-  looked_ = true;
-  named_ = lookUp(queue.c_str());
-  return named_;
+  if (!looked_ && http_ != nullptr) {
+    looked_ = true;
+    named_ = lookUp(queue.c_str());
+    if (named_ != nullptr) refusal_ = makeLocalQueues({named_, 1}, *this);
+  }
+  return refusal_.empty() ? named_ : nullptr;
 }
 
 cups_dest_t* ServerConnection::defaultDestination() { return http_ == nullptr ? nullptr : lookUp(nullptr); }

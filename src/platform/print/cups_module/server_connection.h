@@ -34,12 +34,18 @@ class ServerConnection {
   // call that does not wait on the server asks it between its requests.
   bool userWaits() const { return !wait_.keepWaiting || wait_.keepWaiting(); }
   // The server's destinations with the user's own options for them
-  // (lpoptions), asked once; none when it has none or does not answer.
+  // (lpoptions), asked once; none when it has none or does not answer. A
+  // printer CUPS has only met on the network is made a queue of first
+  // (local_queues.h); one that could not be stays as libcups found it.
   int destinations(cups_dest_t** list);
   // The queue of that name (as CUPS compares names: case aside) with the
-  // user's own options for it, asked once; null when the server does not
-  // have it or does not answer.
+  // user's own options for it, asked once, a printer CUPS has only met on
+  // the network made a queue of first; null when the server does not have
+  // it, does not answer or could not make the queue (`refusal` says why).
   cups_dest_t* destination(const std::string& queue);
+  // Why `destination` found no queue though the server answered, in the
+  // module's words (UTF-8); empty when libcups's last error says it.
+  const std::string& refusal() const { return refusal_; }
   // The user's default destination as the standard client lp finds it
   // (LPDEST, PRINTER, lpoptions, the server's default), the caller's to
   // free (cupsFreeDests); null when there is none or the server does not
@@ -66,6 +72,7 @@ class ServerConnection {
   cups_dest_t* dests_ = nullptr;
   bool looked_ = false;
   cups_dest_t* named_ = nullptr;
+  std::string refusal_;
 };
 
 // The address of a queue of the server a connection reaches, as its
