@@ -175,6 +175,10 @@ TEST_F(LabelPrinterKindsTest, EverySymbolPrintsItsDotsOnEveryKindOfLabelPrinter)
 class NetworkLabelPrinterTest : public LabelPrinterKindsTest {
  protected:
   void SetUp() override {
+    // Kept first: TearDown runs after a skip too, and the tests after
+    // this one print through the run's server.
+    const char* own = std::getenv("CUPS_SERVER");
+    runServer = own != nullptr ? own : "";
     const std::vector<LabelQueue> found = qb::test::networkLabelQueues();
     if (found.empty())
       GTEST_SKIP()
@@ -183,12 +187,15 @@ class NetworkLabelPrinterTest : public LabelPrinterKindsTest {
     queue = found.front();
     // The printer has a cupsd of its own, which the program and the test's
     // look at the queue's jobs (lpstat) ask.
-    const char* own = std::getenv("CUPS_SERVER");
-    runServer = own != nullptr ? own : "";
     server = qb::test::networkCupsServer();
     ::setenv("CUPS_SERVER", server.c_str(), 1);
   }
-  void TearDown() override { ::setenv("CUPS_SERVER", runServer.c_str(), 1); }
+  void TearDown() override {
+    if (runServer.empty())
+      ::unsetenv("CUPS_SERVER");
+    else
+      ::setenv("CUPS_SERVER", runServer.c_str(), 1);
+  }
   LabelQueue queue;
   std::string runServer;
 };

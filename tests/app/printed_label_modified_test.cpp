@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "app/print_windows/print_settings_window_names.h"
 #include "document/label_document.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
 #include "platform/paths.h"
 #include "support/label_printer_labels.h"
+#include "support/program_windows.h"
 #include "support/sample_labels.h"
 #include "support/source_tree.h"
 #include "support/started_program.h"
@@ -155,6 +157,24 @@ TEST_F(PrintedLabelModifiedTest, OnlyWhatTheJobMovesOnMarksThePrintedLabel) {
     open(other);
     EXPECT_EQ(saveQuestions(), asked) << messagesOf(dialogs());
   }
+}
+
+// 确定 of 打印设置 on a label nobody changed: the grid the window fits to
+// the paper is kept, as after a print, and is no change of the user's.
+TEST_F(PrintedLabelModifiedTest, ConfirmingUnchangedPrintSettingsAsksNothing) {
+  const fs::path other = saved(ptest::plainTextLabel(), "other.qbx");
+  const fs::path grid = saved(sheetWithoutCarryOver(), "grid.qbx");
+  open(grid);
+  ASSERT_EQ(doc().documentModified, 0);
+  ASSERT_TRUE(answerModalWindow(
+      "打印设置", [this] { window().menuAction(QString::fromUtf8("打印设置(&U)"))->trigger(); },
+      [](QDialog& settings) { clickInWindow(settings, qb::app::print_settings_window::确认); }));
+  EXPECT_EQ(doc().labelSettings.columns, 3);
+  EXPECT_EQ(doc().labelSettings.rows, 7);
+  EXPECT_EQ(doc().documentModified, 0);
+  const int asked = saveQuestions();
+  open(other);
+  EXPECT_EQ(saveQuestions(), asked) << messagesOf(dialogs());
 }
 
 }  // namespace

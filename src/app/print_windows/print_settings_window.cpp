@@ -499,8 +499,11 @@ void PrintSettingsWindow::storeIntoDocument() {
     hooks_.setPaperSize(static_cast<float>(print::boxNumber(typed(box(names::纸张宽度编辑框)))),
                         static_cast<float>(print::boxNumber(typed(box(names::纸张高度编辑框)))));
   if (edit_ == document_.labelSettings) return;
+  // What the window fits for itself (the grid, a sheet's roll columns) is
+  // kept, as after a print, without marking the label: no user changed it.
+  const bool changed = print::settingsChangedByUser(document_.labelSettings, edit_);
   document_.labelSettings = edit_;
-  document_.documentModified = 1;
+  if (changed) document_.documentModified = 1;
   if (hooks_.takeSnapshot) hooks_.takeSnapshot();
   if (hooks_.redrawCanvas) hooks_.redrawCanvas();
 }

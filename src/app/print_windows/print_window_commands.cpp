@@ -64,8 +64,11 @@ class SettingsStep {
     hooks.designChanged = [] { redrawDesignCanvas(); };
     return hooks;
   }
+  // What the window fits for itself (the grid, a sheet's roll columns) is
+  // kept without a step: the user changed nothing.
   void record() {
-    if (document_.labelSettings != settings_ || document_.objectList != objects_) takeFrameSnapshot();
+    if (print::settingsChangedByUser(settings_, document_.labelSettings) || document_.objectList != objects_)
+      takeFrameSnapshot();
     settings_ = document_.labelSettings;
     objects_ = document_.objectList;
   }

@@ -142,6 +142,16 @@ int countPrintableRecords(const document::LabelDocument& document, int headerObj
 
 int countInstalledPrinters() { return static_cast<int>(platform::gdi::installedPrinters().size()); }
 
+bool settingsChangedByUser(const document::LabelSettings& before, const document::LabelSettings& after) {
+  document::LabelSettings worked = after;
+  if (before.autoFit != 0 && after.autoFit != 0) {
+    worked.columns = before.columns;
+    worked.rows = before.rows;
+  }
+  if (before.printerKind == 0 && after.printerKind == 0) worked.rollColumns = before.rollColumns;
+  return worked != before;
+}
+
 PrintCommandResult runPrintCommand(PrintRun& run, render::DesignContext& design,
                                    const PrintCommandOptions& options) {
   using enum MessageSeverity;

@@ -78,6 +78,11 @@ int countInstalledPrinters();
 PrintCommandResult runPrintCommand(PrintRun& run, render::DesignContext& design,
                                    const PrintCommandOptions& options = {});
 
+// Whether `after` differs from `before` by more than what a run or the
+// print settings work out for themselves: the grid 自动计算 fits to the
+// paper, and the roll columns a sheet printer has no use for.
+bool settingsChangedByUser(const document::LabelSettings& before, const document::LabelSettings& after);
+
 // What a print run tells whoever started it from a terminal or a script,
 // one line each: the files the built-in printer wrote, or that nothing was
 // printed and why. Empty for a finished job on a printer queue.
