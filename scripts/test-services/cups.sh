@@ -27,6 +27,12 @@ qb_cups_label_printers="Zpl203:zebra:203 Zpl300:zebra:300 Zpl600:zebra:600 Epl20
 qb_cups_stop() {
   qb_other_printers_stop
   if [ -n "${QB_CUPS_PID:-}" ]; then
+    # A daemon that ended during the run is told, with the end of what it
+    # said, for the tests that failed on it (its folder goes below).
+    if ! kill -0 "$QB_CUPS_PID" 2>/dev/null && [ -n "${QB_CUPS_DIR:-}" ]; then
+      echo "cups: the test cupsd ended during the run; the end of its output and log:"
+      tail -n 20 "$QB_CUPS_DIR/log/cupsd.out" "$QB_CUPS_DIR/log/error_log" 2>/dev/null || true
+    fi
     kill "$QB_CUPS_PID" 2>/dev/null || true
     wait "$QB_CUPS_PID" 2>/dev/null || true
     QB_CUPS_PID=""
