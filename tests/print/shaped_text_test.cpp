@@ -110,27 +110,47 @@ document::LabelDocument tableLabel(const TextRow& row) {
 // white is.
 int inkLevel(const TextRow& row) { return row.colour ? 250 : 128; }
 
+// A table label printed as a vector PDF and as raster pages, both at kDpi;
+// under QB_SCREENSHOTS each page's label saved as <shot>_<row>_vector.png
+// and _raster.png. `printed.info.ran` is false without poppler's tools.
+struct BothPages {
+  test::PrintedPdf printed;
+  SlotPosition slot;
+  QImage page, raster;
+};
+void printBothPages(document::LabelDocument (*labelOf)(const TextRow&), const TextRow& row,
+                    const QTemporaryDir& dir, const std::string& file, const char* shot, BothPages& out) {
+  PrintRun printRun;
+  document::LabelDocument vector = labelOf(row);
+  out.printed = test::printLabelToPdf(printRun, vector, dir, file);
+  ASSERT_TRUE(out.printed.result.printed) << out.printed.result.refusal << out.printed.result.job.error;
+  if (!out.printed.info.ran) return;
+  out.slot = slotPosition(printRun.layout(), 0, 0);
+  out.raster = test::printedRasterPage(printRun, labelOf(row), dir, kDpi);
+  out.page = test::rasterPage(out.printed.pdf, 1, kDpi);
+  ASSERT_FALSE(out.page.isNull());
+  ASSERT_FALSE(out.raster.isNull());
+  if (const char* shots = std::getenv("QB_SCREENSHOTS")) {
+    const auto label = [&](const QImage& image) {
+      return test::cropMm100(image, out.slot.x, out.slot.y, out.slot.x + kLabelWidth,
+                             out.slot.y + kLabelHeight, kDpi);
+    };
+    label(out.page).save(QString("%1/%2_%3_vector.png").arg(shots, shot, row.name));
+    label(out.raster).save(QString("%1/%2_%3_raster.png").arg(shots, shot, row.name));
+  }
+}
+
 TEST(ShapedText, EveryScriptReadsBackAndDrawsOnTheVectorPageAsOnTheRasterPage) {
   QTemporaryDir dir;
   for (const TextRow& row : kTexts) {
     SCOPED_TRACE(row.name);
-    document::LabelDocument vector = tableLabel(row);
-    PrintRun printRun;
-    const test::PrintedPdf printed = test::printLabelToPdf(printRun, vector, dir, "vector.pdf");
-    ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
-    if (!printed.info.ran) GTEST_SKIP() << "poppler's tools are not installed";
-    const SlotPosition slot = slotPosition(printRun.layout(), 0, 0);
-    const QImage raster = test::printedRasterPage(printRun, tableLabel(row), dir, kDpi);
-    const QImage page = test::rasterPage(printed.pdf, 1, kDpi);
-    ASSERT_FALSE(page.isNull());
-    ASSERT_FALSE(raster.isNull());
-    if (const char* shots = std::getenv("QB_SCREENSHOTS")) {
-      const auto label = [&](const QImage& image) {
-        return test::cropMm100(image, slot.x, slot.y, slot.x + kLabelWidth, slot.y + kLabelHeight, kDpi);
-      };
-      label(page).save(QString("%1/shaped_%2_vector.png").arg(shots, row.name));
-      label(raster).save(QString("%1/shaped_%2_raster.png").arg(shots, row.name));
-    }
+    BothPages pages;
+    printBothPages(tableLabel, row, dir, "vector.pdf", "shaped", pages);
+    if (HasFatalFailure()) return;
+    if (!pages.printed.info.ran) GTEST_SKIP() << "poppler's tools are not installed";
+    const test::PrintedPdf& printed = pages.printed;
+    const SlotPosition& slot = pages.slot;
+    const QImage &raster = pages.raster, &page = pages.page;
     // Every font embedded.
     const QStringList fonts =
         test::runTool("pdffonts", {QString::fromStdString(printed.pdf)}).split('\n', Qt::SkipEmptyParts);
@@ -288,24 +308,13 @@ TEST(ShapedText, ACodesCaptionIsShapedOnBothPagesBesideASymbolThatReads) {
   QTemporaryDir dir;
   for (const TextRow& row : kTexts) {
     SCOPED_TRACE(row.name);
-    document::LabelDocument vector = codeTableLabel(row);
-    PrintRun printRun;
-    const test::PrintedPdf printed =
-        test::printLabelToPdf(printRun, vector, dir, std::string("code-") + row.name + ".pdf");
-    ASSERT_TRUE(printed.result.printed) << printed.result.refusal << printed.result.job.error;
-    if (!printed.info.ran) GTEST_SKIP() << "poppler's tools are not installed";
-    const SlotPosition slot = slotPosition(printRun.layout(), 0, 0);
-    const QImage raster = test::printedRasterPage(printRun, codeTableLabel(row), dir, kDpi);
-    const QImage page = test::rasterPage(printed.pdf, 1, kDpi);
-    ASSERT_FALSE(page.isNull());
-    ASSERT_FALSE(raster.isNull());
-    if (const char* shots = std::getenv("QB_SCREENSHOTS")) {
-      const auto label = [&](const QImage& image) {
-        return test::cropMm100(image, slot.x, slot.y, slot.x + kLabelWidth, slot.y + kLabelHeight, kDpi);
-      };
-      label(page).save(QString("%1/caption_%2_vector.png").arg(shots, row.name));
-      label(raster).save(QString("%1/caption_%2_raster.png").arg(shots, row.name));
-    }
+    BothPages pages;
+    printBothPages(codeTableLabel, row, dir, std::string("code-") + row.name + ".pdf", "caption", pages);
+    if (HasFatalFailure()) return;
+    if (!pages.printed.info.ran) GTEST_SKIP() << "poppler's tools are not installed";
+    const test::PrintedPdf& printed = pages.printed;
+    const SlotPosition& slot = pages.slot;
+    const QImage &raster = pages.raster, &page = pages.page;
     const int level = inkLevel(row);
     for (int f = 0; f < int(std::size(kFaces)); ++f)
       for (int r = 0; r < int(std::size(kRotations)); ++r) {
