@@ -43,6 +43,11 @@ struct CupsQueue {
   // the largest (0.01 mm, portrait); both empty when it takes only its own.
   CupsMedia customMinimum;
   CupsMedia customMaximum;
+  // The widest and the longest paper its device takes (its PPD's
+  // MaxMediaWidth and MaxMediaHeight), also beside a list of papers only:
+  // a driver may list a paper wider than its head (CUPS's ZPL driver lists
+  // A4 and takes 8 inches); 0 when it tells none.
+  CupsMedia mediaLimit;
   // The raster its printer takes, when it takes raster pages only: its
   // pages are best drawn as its dots.
   QueueRaster raster = QueueRaster::None;

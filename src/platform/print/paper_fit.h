@@ -4,7 +4,8 @@
 // fixed sizes, as label printers' drivers often are, takes nothing else;
 // given a size of its own it prints on its default paper, cut), else the
 // page's own size. A page that no paper of the printer holds is told
-// apart, so that it is not sent without a word.
+// apart, so that it is not sent without a word; sent all the same (the
+// user let it), it goes on the largest paper the printer takes, cut.
 
 #include <cstdint>
 #include <string>
@@ -28,9 +29,12 @@ enum class PaperFit {
 struct PaperChoice {
   PaperFit fit = PaperFit::Unknown;
   // The paper the queue is asked for: its own name for it, or the page's
-  // size ("Custom.60x40mm").
+  // size ("Custom.60x40mm"); for a page too large, the largest paper, or
+  // the page cut to the largest size ("Custom.103.8x297mm").
   std::string name;
-  // The largest paper the printer takes, 0.1 mm (0 when it tells none).
+  // The largest paper the printer takes, 0.1 mm (0 when it tells none):
+  // the widest and the longest size when it takes sizes of its own, else
+  // its largest paper.
   PaperSize largest;
 };
 

@@ -38,11 +38,26 @@ PrinterInfo builtInPrinter() {
   return info;
 }
 
-// 0.01 mm to 0.1 mm.
-int32_t tenthsOf(int32_t hundredths) { return static_cast<int32_t>(std::lround(hundredths / 10.0)); }
+// 0.01 mm to 0.1 mm: to the nearest, or, for the ends of a range of sizes
+// a printer takes, inwards, so that a size cut to the largest is one it
+// takes (a driverless printer refuses a size a hundredth of a millimetre
+// past its range).
+enum class Rounding { Nearest, Down, Up };
+int32_t tenthsOf(int32_t hundredths, Rounding rounding) {
+  const double tenths = hundredths / 10.0;
+  switch (rounding) {
+    case Rounding::Down:
+      return static_cast<int32_t>(std::floor(tenths));
+    case Rounding::Up:
+      return static_cast<int32_t>(std::ceil(tenths));
+    case Rounding::Nearest:
+      break;
+  }
+  return static_cast<int32_t>(std::lround(tenths));
+}
 
-PaperSize paperOf(const CupsMedia& media) {
-  return PaperSize{utf8ToGbk(media.name), tenthsOf(media.width), tenthsOf(media.length)};
+PaperSize paperOf(const CupsMedia& media, Rounding rounding = Rounding::Nearest) {
+  return PaperSize{utf8ToGbk(media.name), tenthsOf(media.width, rounding), tenthsOf(media.length, rounding)};
 }
 
 PrinterInfo cupsPrinter(const CupsQueue& queue) {
@@ -53,8 +68,9 @@ PrinterInfo cupsPrinter(const CupsQueue& queue) {
   info.resolutions = queue.resolutions;
   for (const CupsMedia& media : queue.media) info.papers.push_back(paperOf(media));
   info.defaultPaper = paperOf(queue.defaultMedia);
-  info.customMinimum = paperOf(queue.customMinimum);
-  info.customMaximum = paperOf(queue.customMaximum);
+  info.customMinimum = paperOf(queue.customMinimum, Rounding::Up);
+  info.customMaximum = paperOf(queue.customMaximum, Rounding::Down);
+  info.mediaLimit = paperOf(queue.mediaLimit, Rounding::Down);
   info.rasterDriver = queue.raster != QueueRaster::None;
   return info;
 }

@@ -39,6 +39,10 @@ struct PrinterInfo {
   // (0.1 mm, portrait); 0 when it takes only its papers.
   PaperSize customMinimum;
   PaperSize customMaximum;
+  // The widest and the longest paper its device takes (a PPD's
+  // MaxMediaWidth and MaxMediaHeight), whatever papers it lists; 0 when
+  // it says none.
+  PaperSize mediaLimit;
   // A queue that takes raster pages only (a label printer's driver, a
   // driverless printer): its pages are drawn as its own dots.
   bool rasterDriver = false;

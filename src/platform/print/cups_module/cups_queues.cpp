@@ -43,6 +43,7 @@ void describeFromPpd(CupsQueue& queue, const QueuePpd& ppd, const CupsOptions& o
     queue.customMinimum = custom->first;
     queue.customMaximum = custom->second;
   }
+  if (const std::optional<CupsMedia> limit = ppd.mediaLimit()) queue.mediaLimit = *limit;
 }
 
 int dpiOf(ipp_attribute_t* attribute, int index) {

@@ -151,6 +151,14 @@ std::optional<std::pair<CupsMedia, CupsMedia>> QueuePpd::customRange() const {
       CupsMedia{"", hundredthsMmOfPoints(ppd->custom_max[0]), hundredthsMmOfPoints(ppd->custom_max[1])});
 }
 
+std::optional<CupsMedia> QueuePpd::mediaLimit() const {
+  // libcups reads MaxMediaWidth and MaxMediaHeight into custom_max, with
+  // custom sizes or without.
+  const ppd_file_t* ppd = ppdOf(ppd_);
+  if (ppd->custom_max[0] <= 0 || ppd->custom_max[1] <= 0) return std::nullopt;
+  return CupsMedia{"", hundredthsMmOfPoints(ppd->custom_max[0]), hundredthsMmOfPoints(ppd->custom_max[1])};
+}
+
 QueueRaster QueuePpd::rasterInput() const {
   ppd_file_t* ppd = ppdOf(ppd_);
   std::vector<FilterLine> filters;

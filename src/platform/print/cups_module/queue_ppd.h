@@ -37,6 +37,9 @@ class QueuePpd {
   // The sizes the PPD takes beside its own (its custom page size), from the
   // smallest to the largest; nothing when it takes only its own.
   std::optional<std::pair<CupsMedia, CupsMedia>> customRange() const;
+  // The widest and the longest paper the device takes (MaxMediaWidth,
+  // MaxMediaHeight), listed papers or not; nothing when the PPD says none.
+  std::optional<CupsMedia> mediaLimit() const;
   // The raster the queue's pages are to be, when every page type it takes
   // is a raster (of the rasters, the one it takes at the least cost).
   QueueRaster rasterInput() const;
