@@ -84,8 +84,8 @@ const std::string kLargeValue = "SELECT printf('%.*c', 4194304, 'x'), 1";
 
 // An object's own content past the bound, and a store's value past it.
 constexpr const char* kObjectRefused =
-    "Quilbar: nothing was printed: an object's content is longer than [Database] TextLineLimit allows";
-constexpr const char* kSourceRefused = "Quilbar: nothing was printed: a data source failed";
+    "Quilbar: 没有打印：对象的内容超过了 [Database] TextLineLimit 允许的长度";
+constexpr const char* kSourceRefused = "Quilbar: 没有打印：数据源出错";
 
 struct BoundCase {
   const char* name;

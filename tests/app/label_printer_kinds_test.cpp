@@ -48,10 +48,14 @@ struct KindQueue {
   const char* name;
   int designDpi;
   const char* paper;  // the driver's own paper of the label's size
+  // The bits of a dot of the raster the printer gets (0: not a raster of
+  // the program's): one for a driverless printer that takes black_1
+  // beside its greys, eight in Apple raster, which has no one-bit dots.
+  int rasterBits = 0;
 };
 // clang-format off
-constexpr KindQueue kQueues[] = {{"IppPwg203", 203, ""},
-                                 {"IppUrf203", 203, ""},
+constexpr KindQueue kQueues[] = {{"IppPwg203", 203, "", 1},
+                                 {"IppUrf203", 203, "", 8},
                                  {"Dymo300", 300, "w162h288"},
                                  {"Zpl300x600", 300, ""},
                                  {"Zpl406", 400, ""},
@@ -110,6 +114,15 @@ std::string describe(const KindQueue& queue, const KindLabel& label) {
   return out.str();
 }
 
+// A queue of the table, or one of the run's plain label printers
+// (QB_TEST_LABEL_PRINTERS: CUPS's own drivers as they come); empty when
+// the run has none of that name.
+LabelQueue anyLabelQueue(const std::string& name) {
+  for (const LabelQueue& queue : qb::test::labelQueues())
+    if (queue.name == name) return queue;
+  return qb::test::otherLabelQueue(name);
+}
+
 std::vector<std::string> kindQueueNames() {
   std::vector<std::string> names;
   for (const KindQueue& kind : kQueues) names.emplace_back(kind.name);
@@ -145,6 +158,8 @@ class LabelPrinterKindsTest : public qb::apptest::LabelQueueProgramTest {
       }
       if (const std::string wrong = wrongPage(dots, queue); !wrong.empty())
         failures.push_back(what + ": " + wrong);
+      if (kind.rasterBits != 0 && dots.bitsPerPixel != kind.rasterBits)
+        failures.push_back(what + ": a raster of " + std::to_string(dots.bitsPerPixel) + " bits a dot");
       const QImage printed = onTheLabel(dots.labels.front(), queue, kind.paper);
       for (const ptest::SymbolCheck& check :
            ptest::checkSymbols(printed, doc, queue.dpi, ptest::pairSymbols())) {
@@ -269,8 +284,9 @@ TEST_F(LabelPrinterKindsTest, ALandscapeLabelOnAPrinterOfTwoResolutionsKeepsItsD
 // A page that no paper of the printer holds goes nowhere without a word:
 // `-Print` answers the question No, as a cautious user would, prints
 // nothing and says why. A sheet of labels (the new-label window's A4) on a
-// driverless label printer with a 4-inch head, a label wider than the
-// DYMO's widest, and one of a size its driver does not list.
+// driverless label printer with a 4-inch head and on CUPS's ZPL driver,
+// which lists A4 beside a head of 8 inches, a label wider than the DYMO's
+// widest, and one of a size its driver does not list.
 TEST_F(LabelPrinterKindsTest, APageNoPaperOfThePrinterHoldsIsNotSentAndPrintSaysWhy) {
   struct Row {
     int line;
@@ -303,7 +319,11 @@ TEST_F(LabelPrinterKindsTest, APageNoPaperOfThePrinterHoldsIsNotSentAndPrintSays
   };
   for (const Row& row : rows) {
     SCOPED_TRACE("line " + std::to_string(row.line));
-    const LabelQueue queue = qb::test::otherLabelQueue(row.queue);
+    const LabelQueue queue = anyLabelQueue(row.queue);
+    if (queue.name.empty()) {
+      ADD_FAILURE() << "no queue " << row.queue << " in the run's print server";
+      continue;
+    }
     document::LabelDocument doc = ptest::symbolPairLabel({10, false, 0, row.width, row.height});
     if (row.sheet) {
       doc.labelSettings.printerKind = 0;

@@ -187,7 +187,7 @@ TEST_F(LabelPrintersTest, PrintGoesToTheUsersDefaultOrLpdestAndTheBuiltInPrinter
   const auto builtIn = printing("Quilbar PDF");
   run = builtIn->printMode(label);
   ASSERT_EQ(run.exitCode, qb::print::kPrintedExit) << run.standardError.toStdString();
-  EXPECT_TRUE(run.standardError.contains("Quilbar: printed to ")) << run.standardError.toStdString();
+  EXPECT_TRUE(run.standardError.contains("Quilbar: 已打印到 ")) << run.standardError.toStdString();
   EXPECT_EQ(builtIn->pdfFiles().size(), 1);
   EXPECT_TRUE(untouched(zpl600));
 

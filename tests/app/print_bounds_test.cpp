@@ -288,7 +288,7 @@ TEST_F(PrintBounds, ASourceThatFailsDuringTheRunCancelsTheJob) {
     const ProgramRun run = program.printMode(path);
     EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit) << said(run);
     EXPECT_EQ(occurrences(run.standardError, c.message), 1) << said(run);
-    EXPECT_EQ(occurrences(run.standardError, "printed to"), 0) << said(run);
+    EXPECT_EQ(occurrences(run.standardError, "已打印到"), 0) << said(run);
     EXPECT_TRUE(program.pdfFolderEntries().isEmpty()) << program.pdfFolderEntries().join(", ").toStdString();
     for (const QString& left : program.pdfFolderEntries())
       fs::remove(program.pdfFolder() / left.toStdString());

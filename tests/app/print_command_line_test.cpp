@@ -93,7 +93,7 @@ TEST_F(PrintCommandLine, FullDiskEndsTheJobWithItsMessageAndNothingLeft) {
   ::umount(folder.c_str());
   EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit) << run.standardError.toStdString();
   EXPECT_TRUE(run.standardError.contains("disk full")) << run.standardError.toStdString();
-  EXPECT_FALSE(run.standardError.contains("printed to")) << run.standardError.toStdString();
+  EXPECT_FALSE(run.standardError.contains("已打印到")) << run.standardError.toStdString();
   EXPECT_TRUE(left.isEmpty()) << left.join(", ").toStdString();
 }
 

@@ -106,7 +106,7 @@ TEST_F(PrintModeDesktop, EveryFailureEndsByItselfWithItsCodeAndMessage) {
                ean.data = "123456";
              }),
              "short-ean.qbx"),
-       qb::print::kNothingPrintedExit, "barcode object 3", 0},
+       qb::print::kNothingPrintedExit, "条码对象 3", 0},
       {"a picture that cannot be read",
        saved(sample([&](auto& doc) { doc.objectList.push_back(missingPicture(pictureGone)); }),
              "picture.qbx"),
@@ -114,11 +114,11 @@ TEST_F(PrintModeDesktop, EveryFailureEndsByItselfWithItsCodeAndMessage) {
       // Nobody types the value in: the label prints with what the object holds.
       {"a text typed in at print time",
        saved(sample([](auto& doc) { doc.objectList.push_back(inputAtPrintText()); }), "typed.qbx"),
-       qb::print::kPrintedExit, "Quilbar: printed to", 1},
+       qb::print::kPrintedExit, "Quilbar: 已打印到", 1},
       {"another copy running", plain, qb::print::kAlreadyRunningExit, "Quilbar 已经启动，请不要重复运行！", 0,
        Session::CopyRunning},
       {"a job that fails: the PDF folder cannot be made", plain, qb::print::kNothingPrintedExit,
-       "nothing was printed", 0, Session::PdfFolderUnwritable},
+       "没有打印", 0, Session::PdfFolderUnwritable},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

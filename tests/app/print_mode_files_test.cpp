@@ -149,7 +149,7 @@ TEST_F(PrintModeFiles, AFullDiskLeavesNothingAndFails) {
     recordCost(std::to_string(c.labels) + "_labels", run);
     EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit) << said(run);
     EXPECT_TRUE(printedTo(run).isEmpty()) << said(run);
-    EXPECT_TRUE(run.standardError.contains("nothing was printed: the job failed")) << said(run);
+    EXPECT_TRUE(run.standardError.contains("没有打印：打印作业失败")) << said(run);
     for (const auto& entry : fs::directory_iterator(disk.root()))
       EXPECT_EQ(entry.path().filename(), "filler") << entry.path();
   }

@@ -126,8 +126,8 @@ TEST_F(PrintModeSurroundings, ControlCharactersInANameForgeNoOutput) {
     const char* name;
     std::string stem;
   } cases[] = {
-      {"a line that claims another file", "a\nQuilbar: printed to forged.pdf\n"},
-      {"a carriage return over the line", "b\rQuilbar: printed to forged.pdf"},
+      {"a line that claims another file", "a\nQuilbar: 已打印到 forged.pdf\n"},
+      {"a carriage return over the line", "b\rQuilbar: 已打印到 forged.pdf"},
       {"the terminal's title", "c\x1b]0;forged title\x07"},
       {"a colour escape and a bell", "d\x1b[31mred\x1b[0m\x07"},
       {"tabs and delete", "e\tf\x7fg"},

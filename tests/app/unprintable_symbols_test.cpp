@@ -479,7 +479,7 @@ class UnprintableSymbols : public ::testing::Test {
     const std::string named = "barcode object 1 \"" + qb::platform::gbkToUtf8(c.object.name) + "\"";
     EXPECT_NE(said.find(named), std::string::npos) << named << " in " << said;
     EXPECT_NE(said.find(c.expected.said), std::string::npos) << c.expected.said << " in " << said;
-    EXPECT_EQ(said.find("printed to"), std::string::npos) << said;
+    EXPECT_EQ(said.find("已打印到"), std::string::npos) << said;
     EXPECT_TRUE(program.pdfFolderEntries().isEmpty()) << program.pdfFolderEntries().join(", ").toStdString();
   }
 

@@ -158,7 +158,7 @@ TEST(DataStop, PrintingReportsTheSourceAndPrintsNothing) {
     EXPECT_FALSE(std::filesystem::exists(options.pdfFile));  // the cancelled job leaves no file
     EXPECT_TRUE(result.pdfFiles.empty());
     EXPECT_EQ(printOutcomeLines(result),
-              std::vector<std::string>{"Quilbar: nothing was printed: a data source failed"});
+              std::vector<std::string>{"Quilbar: 没有打印：数据源出错"});
     for (const auto& entry : std::filesystem::directory_iterator(files.dir.path().toStdString()))
       EXPECT_EQ(entry.path().filename().string().find(".pdf"), std::string::npos) << entry.path();
     EXPECT_EQ(serialOf(doc), kSerialStart);
@@ -193,7 +193,7 @@ TEST(DataStop, DataRunningOutEndsThePrintNormally) {
   EXPECT_TRUE(result.job.error.empty());
   EXPECT_FALSE(told);
   EXPECT_EQ(printOutcomeLines(result),
-            std::vector<std::string>{"Quilbar: printed to " + options.pdfFile.string()});
+            std::vector<std::string>{"Quilbar: 已打印到 " + options.pdfFile.string()});
   EXPECT_NE(serialOf(doc), kSerialStart);
   const QImage page = test::rasterPage(options.pdfFile.string(), 1);
   if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";

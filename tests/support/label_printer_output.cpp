@@ -319,6 +319,7 @@ PrintedDots readRaster(const std::string& bytes, LabelLanguage language) {
     out.labels.push_back(page);
     out.dpiX = static_cast<int>(h.HWResolution[0]);
     out.dpiY = static_cast<int>(h.HWResolution[1]);
+    out.bitsPerPixel = static_cast<int>(h.cupsBitsPerPixel);
     out.pageSizeName = h.cupsPageSizeName;
   }
   if (raster != nullptr) cupsRasterClose(raster);

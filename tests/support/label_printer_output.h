@@ -23,6 +23,8 @@ struct PrintedDots {
   // when the language tells none).
   int dpiX = 0;
   int dpiY = 0;
+  // The bits of a dot of a raster's pages (0 when the language tells none).
+  int bitsPerPixel = 0;
   // The length of the label's page in dots as the driver set it (a DYMO's
   // ESC L); 0 when the language tells none.
   int pageLength = 0;

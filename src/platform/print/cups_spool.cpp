@@ -8,6 +8,7 @@
 #include "platform/gdi/pdf/pdf_file_check.h"
 #include "platform/partial_files.h"
 #include "platform/print/cups_module.h"
+#include "platform/print/print_messages.h"
 #include "platform/print/print_server_wait.h"
 #include "platform/program_modules.h"
 #include "platform/text.h"
@@ -22,7 +23,7 @@ bool CupsSpool::create(const char* suffix) {
   const std::optional<std::filesystem::path> made =
       unset ? std::nullopt : createUniqueFile(folder / (std::string("quilbar-print-job") + suffix));
   if (!made) {
-    error_ = "the print job could not be written: " + gbk(fileErrorText(unset ? ENOENT : errno));
+    error_ = print_text::fillIn(gbk(print_text::kJobNotWritten), {gbk(fileErrorText(unset ? ENOENT : errno))});
     return false;
   }
   file_ = *made;
@@ -32,12 +33,12 @@ bool CupsSpool::create(const char* suffix) {
 bool CupsSpool::submit(const std::string& queue, const std::string& title, const CupsJobOptions& options,
                        CupsWait& wait) {
   if (options.format == "application/pdf" && !pdfEndsWhole(file_)) {
-    error_ = "the print job could not be written whole";
+    error_ = gbk(print_text::kJobNotWrittenWhole);
     remove();
     return false;
   }
   if (const std::optional<std::string> failure = programModuleFailure(ProgramModule::Printers)) {
-    error_ = "the job could not be handed to the printer: " + utf8ToGbk(*failure);
+    error_ = print_text::fillIn(gbk(print_text::kJobNotHanded), {utf8ToGbk(*failure)});
     remove();
     return false;
   }

@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/print/cups_module.h"
+#include "platform/print/print_messages.h"
 #include "platform/program_modules.h"
 #include "platform/text.h"
 
@@ -28,7 +29,7 @@ bool DriverRaster::open(const std::filesystem::path& file, const CupsSubmission&
   }
   fd_ = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   if (fd_ < 0) {
-    error_ = "the print job could not be written: " + gbk(fileErrorText(errno));
+    error_ = print_text::fillIn(gbk(print_text::kJobNotWritten), {gbk(fileErrorText(errno))});
     return false;
   }
   static const auto start = QB_MODULE_FUNCTION(ProgramModule::Printers, qb_cups_raster_open);
@@ -43,7 +44,8 @@ bool DriverRaster::open(const std::filesystem::path& file, const CupsSubmission&
 }
 
 bool DriverRaster::writeFailed(int errorNumber) {
-  error_ = "the print job could not be written: " + gbk(fileErrorText(errorNumber != 0 ? errorNumber : EIO));
+  error_ = print_text::fillIn(gbk(print_text::kJobNotWritten),
+                              {gbk(fileErrorText(errorNumber != 0 ? errorNumber : EIO))});
   return false;
 }
 
@@ -65,7 +67,7 @@ bool DriverRaster::addRows(const uint8_t* rows, int count) {
 bool DriverRaster::addPage(const std::vector<uint8_t>& rows) {
   const size_t expected = static_cast<size_t>(format_.bytesPerRow) * static_cast<size_t>(format_.height);
   if (rows.size() != expected) {
-    error_ = "the print job could not be written: a page of another size than the driver's";
+    error_ = print_text::fillIn(gbk(print_text::kJobNotWritten), {gbk(print_text::kPageOfAnotherSize)});
     return false;
   }
   return beginPage() && addRows(rows.data(), format_.height);
@@ -73,14 +75,19 @@ bool DriverRaster::addPage(const std::vector<uint8_t>& rows) {
 
 bool DriverRaster::finish() {
   static const auto end = QB_MODULE_FUNCTION(ProgramModule::Printers, qb_cups_raster_close);
+  // The module writes the last rows as it closes the file: a full disk
+  // may be found only now.
+  errno = 0;
   bool whole = raster_ != nullptr && end(raster_);
+  const int failedWrite = whole ? 0 : errno;
   raster_ = nullptr;
   // The queue gets the file only once it is on the disk.
   whole = whole && ::fsync(fd_) == 0;
   const int closed = fd_ < 0 ? -1 : ::close(fd_);
   fd_ = -1;
+  if (failedWrite != 0) return writeFailed(failedWrite);
   if (!whole || closed != 0) {
-    error_ = "the print job could not be written whole";
+    error_ = gbk(print_text::kJobNotWrittenWhole);
     return false;
   }
   return true;

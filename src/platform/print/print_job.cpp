@@ -9,6 +9,7 @@
 #include "platform/gdi/fonts/gui_application.h"
 #include "platform/numbers.h"
 #include "platform/print/paper_fit.h"
+#include "platform/print/print_messages.h"
 #include "platform/print/print_server_wait.h"
 #include "platform/text.h"
 
@@ -16,13 +17,17 @@ namespace qb::platform::gdi {
 
 namespace {
 
-// Why a page is not printed at its size (GBK, ASCII).
+// The largest page in hundreds of millions of dots, as the message says it.
+constexpr int64_t kHundredMillions = (PrintJob::kMaxPagePixels >> 20) / 100;
+
+// Why a page is not printed at its size (GBK).
 std::string pageTooLarge(int32_t w, int32_t h, int dpiX, int dpiY) {
-  return "the page of " + formatFixed(w / 10.0, 1) + " x " + formatFixed(h / 10.0, 1) + " mm at " +
-         std::to_string(dpiX) + (dpiX == dpiY ? "" : " x " + std::to_string(dpiY)) +
-         " dpi is larger than a page the program prints (" + std::to_string(PrintJob::kMaxPagePixels >> 20) +
-         " million dots)";
+  const std::string dpi = std::to_string(dpiX) + (dpiX == dpiY ? "" : gbk(" × ") + std::to_string(dpiY));
+  return print_text::fillIn(gbk(print_text::kPageTooManyDots), {formatFixed(w / 10.0, 2), formatFixed(h / 10.0, 2),
+                                                              dpi, std::to_string(kHundredMillions)});
 }
+
+std::string said(const char* utf8Text) { return gbk(utf8Text); }
 
 }  // namespace
 
@@ -75,7 +80,7 @@ bool PrintJob::openDriverRaster(const PrinterInfo& info, int32_t w, int32_t h) {
   if (!driverPages_->open(spool_->file(), job)) {
     // A server that did not answer is the reason, not the raster.
     if (wait_.end != CupsWaitEnd::Answered) return fail(printServerFailureText(wait_));
-    return fail("the printer's raster page cannot be set up: " + driverPages_->error());
+    return fail(print_text::fillIn(gbk(print_text::kRasterNotSetUp), {driverPages_->error()}));
   }
   queueOptions_.format = rasterMimeType(driverPages_->format().raster);
   return true;
@@ -99,7 +104,7 @@ bool PrintJob::openPdf(int dpi, int32_t w, int32_t h) {
   if (!pdf_->open(spool_ ? spool_->file() : options_.outputFile, toQString(options_.documentName)))
     return fail(pdf_->error());
   painter_ = std::make_unique<QPainter>();
-  if (!painter_->begin(pdf_.get())) return fail("the printer cannot be opened");
+  if (!painter_->begin(pdf_.get())) return fail(said(print_text::kPrinterNotOpened));
   return true;
 }
 
@@ -111,13 +116,13 @@ bool PrintJob::start() {
   const std::string name = options_.printerName.empty() ? defaultPrinterName() : options_.printerName;
   auto info = findPrinter(name);
   if (!info) return fail(printerNotFoundText(name));
-  if (info->builtIn && options_.outputFile.empty()) return fail("the PDF printer needs an output file");
+  if (info->builtIn && options_.outputFile.empty()) return fail(said(print_text::kPdfPrinterNeedsFile));
   int32_t w = options_.paperWidthTenthMm, h = options_.paperHeightTenthMm;
   if (w <= 0 || h <= 0) {
     w = info->defaultPaper.widthTenthMm;
     h = info->defaultPaper.heightTenthMm;
   }
-  if (w <= 0 || h <= 0 || w > 100000 || h > 100000) return fail("paper size out of range");
+  if (w <= 0 || h <= 0 || w > 100000 || h > 100000) return fail(said(print_text::kPaperOutOfRange));
   // A queue that takes raster only gets its raster, or nothing.
   if (!info->builtIn && info->rasterDriver) {
     if (!openDriverRaster(*info, w, h) || !startDriverRaster(w, h)) return false;
@@ -126,7 +131,7 @@ bool PrintJob::start() {
   }
   const int dpi =
       options_.dpi > 0 ? options_.dpi : (info->defaultDpi > 0 ? info->defaultDpi : kBuiltInPdfDpi);
-  if (dpi > 4800) return fail("resolution out of range");
+  if (dpi > 4800) return fail(said(print_text::kResolutionOutOfRange));
   if (!info->builtIn && !openSpool(*info, w, h, "application/pdf")) return fail(spool_->error());
   // The page in pixels from the requested paper itself (Qt keeps page sizes
   // in whole points, which would move the last pixel).
@@ -245,7 +250,7 @@ bool PrintJob::end() {
   // raster queue's pages are written as they are drawn.
   if (!canvasPages_ && !driverPages_) flushPage();
   vectorPage_.reset();
-  if (painter_ && !painter_->end()) return fail("the job could not be finished");
+  if (painter_ && !painter_->end()) return fail(said(print_text::kJobNotFinished));
   if (pdf_ && !pdf_->finish(!canvasPages_)) return fail(pdf_->error());
   if (driverPages_ && !driverPages_->finish()) return fail(driverPages_->error());
   // The queue gets the job only once it is whole; its spool goes either way.

@@ -4,6 +4,7 @@
 
 #include "platform/numbers.h"
 #include "platform/print/cups_client_config.h"
+#include "platform/print/print_messages.h"
 #include "platform/settings_table.h"
 #include "platform/text.h"
 
@@ -26,20 +27,21 @@ CupsWait printServerWait(std::function<bool()> keepWaiting) {
 }
 
 std::string printServerFailureText(const CupsWait& wait) {
-  const std::string server = "the print server " + utf8ToGbk(askedCupsServer());
+  using print_text::fillIn;
+  const std::string server = utf8ToGbk(askedCupsServer());
   switch (wait.end) {
     case CupsWaitEnd::Unreachable:
-      return server + " could not be reached";
+      return fillIn(gbk(print_text::kServerUnreachable), {server});
     case CupsWaitEnd::Silent:
-      return server + " did not answer for " + formatG(wait.seconds, 6) + " seconds";
+      return fillIn(gbk(print_text::kServerSilent), {server, formatG(wait.seconds, 6)});
     case CupsWaitEnd::Stopped:
-      return "the job was stopped while " + server + " did not answer";
+      return fillIn(gbk(print_text::kServerStoppedWhileSilent), {server});
     case CupsWaitEnd::Lost:
-      return server + " went away during the job";
+      return fillIn(gbk(print_text::kServerLost), {server});
     case CupsWaitEnd::Answered:
       break;
   }
-  return server + " answered";
+  return fillIn(gbk(print_text::kServerAnswered), {server});
 }
 
 }  // namespace qb::platform::gdi

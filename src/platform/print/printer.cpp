@@ -11,6 +11,7 @@
 #include "platform/print/cups_client_config.h"
 #include "platform/print/cups_module.h"
 #include "platform/print/cups_server.h"
+#include "platform/print/print_messages.h"
 #include "platform/print/print_server_wait.h"
 #include "platform/program_modules.h"
 #include "platform/text.h"
@@ -178,11 +179,14 @@ std::string defaultPrinterName() {
 
 std::string printerNotFoundText(const std::string& gbkName) {
   const PrinterList list = currentList();
-  std::string printer = "the printer \"" + gbkName + "\"";
-  if (list.named && utf8ToGbk(list.named->name) == gbkName)
-    printer += " that " + utf8ToGbk(list.named->namedBy) + " names";
-  if (!list.serverFailure.empty()) return printer + " cannot be reached: " + list.serverFailure;
-  return printer + " does not exist on the print server " + utf8ToGbk(askedCupsServer());
+  using print_text::fillIn;
+  const std::string printer = list.named && utf8ToGbk(list.named->name) == gbkName
+                                  ? fillIn(gbk(print_text::kPrinterNamedBy),
+                                           {gbkName, utf8ToGbk(list.named->namedBy)})
+                                  : fillIn(gbk(print_text::kPrinter), {gbkName});
+  if (!list.serverFailure.empty())
+    return fillIn(gbk(print_text::kPrinterUnreachable), {printer, list.serverFailure});
+  return fillIn(gbk(print_text::kPrinterMissing), {printer, utf8ToGbk(askedCupsServer())});
 }
 
 int printerPrintQuality(const std::string& gbkName) {

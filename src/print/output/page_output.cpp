@@ -11,6 +11,7 @@
 #include "platform/gdi/pdf/pdf_file_check.h"
 #include "platform/partial_files.h"
 #include "platform/print/driver_rows.h"
+#include "platform/print/print_messages.h"
 #include "platform/settings_table.h"
 #include "platform/text.h"
 #include "print/output/paper_refusal.h"
@@ -43,7 +44,8 @@ namespace {
 
 // Why the built-in printer's file could not be made or kept (GBK).
 std::string pdfWriteFailure(int errorNumber) {
-  return "the PDF file could not be written: " + platform::gbk(platform::fileErrorText(errorNumber));
+  return gdi::print_text::fillIn(platform::gbk(gdi::print_text::kPdfNotWritten),
+                                 {platform::gbk(platform::fileErrorText(errorNumber))});
 }
 
 }  // namespace
@@ -283,7 +285,7 @@ bool PrinterOutput::endDocument() {
 // access time.
 bool PrinterOutput::publishDocument() {
   if (!gdi::pdfEndsWhole(partialFile_)) {
-    error_ = "the PDF file could not be written whole";
+    error_ = platform::gbk(gdi::print_text::kPdfNotWrittenWhole);
     return false;
   }
   std::optional<std::filesystem::path> named;

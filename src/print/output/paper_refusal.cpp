@@ -2,43 +2,40 @@
 
 #include "platform/numbers.h"
 #include "platform/print/paper_fit.h"
+#include "platform/print/print_messages.h"
 #include "platform/text.h"
+#include "text/translation_hook.h"
 
 namespace qb::print {
 namespace {
 
 namespace gdi = platform::gdi;
 
-// "210.00 × 297.00 mm" (GBK) and "210.0 x 297.0 mm".
+// "210.00 × 297.00 mm" (GBK).
 std::string sizeText(int32_t width, int32_t height) {
   return platform::formatFixed(width / 10.0, 2) + platform::gbk(" × ") +
          platform::formatFixed(height / 10.0, 2) + " mm";
 }
-std::string plainSize(int32_t width, int32_t height) {
-  return platform::formatFixed(width / 10.0, 1) + " x " + platform::formatFixed(height / 10.0, 1) + " mm";
+
+// The question (GBK, translated as it is shown) and the reason told when it
+// is answered No: the same words without the question, in the UI language,
+// the printer's name as it is (UTF-8).
+PaperRefusal refusal(const char* said, const char* question, std::initializer_list<std::string_view> args) {
+  using gdi::print_text::fillIn;
+  return {fillIn(platform::gbk(said), args) + platform::gbk(question),
+          platform::gbkToUtf8(fillIn(text::translated(platform::gbk(said)), args))};
 }
 
 PaperRefusal tooLarge(const gdi::PrinterInfo& printer, int32_t width, int32_t height,
                       const gdi::PaperSize& largest) {
-  const std::string name = platform::gbkToUtf8(printer.name);
-  return {platform::gbk("打印页面（") + sizeText(width, height) + platform::gbk("）大于打印机“") +
-              printer.name + platform::gbk("”最大的纸张（") +
-              sizeText(largest.widthTenthMm, largest.heightTenthMm) +
-              platform::gbk("），超出纸张的部分打印不出来。请问是否继续打印？"),
-          "the page of " + plainSize(width, height) + " is larger than the largest paper of the printer \"" +
-              name + "\", " + plainSize(largest.widthTenthMm, largest.heightTenthMm)};
+  return refusal(gdi::print_text::kPageLargerThanPaper, gdi::print_text::kPageLargerQuestion,
+                 {sizeText(width, height), printer.name, sizeText(largest.widthTenthMm, largest.heightTenthMm)});
 }
 
 PaperRefusal notListed(const gdi::PrinterInfo& printer, int32_t width, int32_t height) {
   const gdi::PaperSize& fallback = printer.defaultPaper;
-  const std::string name = platform::gbkToUtf8(printer.name);
-  return {platform::gbk("打印机“") + printer.name + platform::gbk("”的驱动没有与打印页面（") +
-              sizeText(width, height) + platform::gbk("）相同的纸张，页面会打印在驱动的默认纸张（") +
-              sizeText(fallback.widthTenthMm, fallback.heightTenthMm) +
-              platform::gbk("）上。请问是否继续打印？"),
-          "the printer \"" + name + "\" has no paper of " + plainSize(width, height) +
-              " (its driver takes its own sizes only; it would print on its default paper of " +
-              plainSize(fallback.widthTenthMm, fallback.heightTenthMm) + ")"};
+  return refusal(gdi::print_text::kNoPaperOfPage, gdi::print_text::kNoPaperQuestion,
+                 {printer.name, sizeText(width, height), sizeText(fallback.widthTenthMm, fallback.heightTenthMm)});
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "print/run/barcode_check_answers.h"
 
+#include "platform/print/print_messages.h"
+#include "platform/text.h"
+#include "text/translation_hook.h"
+
 namespace qb::print {
 
 render::BarcodeCheckAction BarcodeCheckAnswers::decide(const barcode::BarcodeCheckResult& result,
@@ -37,11 +41,15 @@ render::BarcodeCheck barcodeCheckThrough(BarcodeCheckAsker ask) {
 
 std::string failedCheckLine(const document::LabelDocument& document, int objectIndex,
                             const barcode::BarcodeCheckResult& result) {
-  std::string object = "object " + std::to_string(objectIndex);
-  if (objectIndex >= 1 && objectIndex <= static_cast<int>(document.objectList.size()))
-    object += " \"" + document.objectList[static_cast<std::size_t>(objectIndex - 1)].name + "\"";
-  return "Quilbar: " + document.currentFilePath + ": the data of barcode " + object +
-         " fails its check: " + result.question + " The job was ended; nothing was printed.";
+  namespace said = platform::gdi::print_text;
+  auto text = [](const char* utf8) { return text::translated(platform::gbk(utf8)); };
+  const std::string number = std::to_string(objectIndex);
+  const std::string object =
+      objectIndex >= 1 && objectIndex <= static_cast<int>(document.objectList.size())
+          ? said::fillIn(text(said::kObjectNamed),
+                         {number, document.objectList[static_cast<std::size_t>(objectIndex - 1)].name})
+          : said::fillIn(text(said::kObjectNumber), {number});
+  return said::fillIn(text(said::kBarcodeCheckEnded), {document.currentFilePath, object, result.question});
 }
 
 render::BarcodeCheck endAtFailedCheck(const document::LabelDocument& document,

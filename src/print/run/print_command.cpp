@@ -9,6 +9,7 @@
 #include "data/sources/source_lists.h"
 #include "document/label_object.h"
 #include "platform/paths.h"
+#include "platform/print/print_messages.h"
 #include "platform/print/printer.h"
 #include "platform/printable_text.h"
 #include "platform/process_surroundings.h"
@@ -17,6 +18,7 @@
 #include "print/layout/print_count_bounds.h"
 #include "print/output/pdf_file_names.h"
 #include "print/run/header_source_check.h"
+#include "text/translation_hook.h"
 
 namespace qb::print {
 namespace {
@@ -230,49 +232,60 @@ PrintCommandResult runPrintCommand(PrintRun& run, render::DesignContext& design,
   return result;
 }
 
+namespace {
+
+// One of the outcome's texts in the UI language (UTF-8), what it quotes
+// (UTF-8) as it is.
+std::string outcomeText(const char* utf8, std::initializer_list<std::string_view> args = {}) {
+  return platform::gdi::print_text::fillIn(platform::gbkToUtf8(text::translated(platform::gbk(utf8))), args);
+}
+
+// Why nothing was printed, when no question was answered No.
+const char* nothingPrintedReason(JobEnd end) {
+  namespace said = platform::gdi::print_text;
+  switch (end) {
+    case JobEnd::Cancelled:
+      return said::kJobCancelled;
+    case JobEnd::DataStopped:
+      return said::kSourceFailed;
+    case JobEnd::ContentRefused:
+      return said::kContentTooLong;
+    case JobEnd::Failed:
+      return said::kJobFailed;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
 std::vector<std::string> printOutcomeLines(const PrintCommandResult& result) {
+  namespace said = platform::gdi::print_text;
   std::vector<std::string> lines;
   const bool drawn = result.job.end == JobEnd::Finished || result.job.end == JobEnd::Stopped;
   if (drawn && !result.pdfFiles.empty()) {
-    const std::string done =
-        result.job.end == JobEnd::Stopped ? "stopped; the labels drawn were printed to " : "printed to ";
+    const char* done = result.job.end == JobEnd::Stopped ? said::kStoppedPrintedTo : said::kPrintedTo;
     // A name that holds a line break or a terminal escape is written with
     // escapes: each line names one file that was written.
     for (const auto& file : result.pdfFiles)
-      lines.push_back("Quilbar: " + done + platform::printableText(file.string()));
+      lines.push_back(outcomeText(done, {platform::printableText(file.string())}));
     return lines;
   }
   if (result.printed) return lines;
-  if (!result.job.declinedPaper.empty()) {
-    lines.push_back("Quilbar: nothing was printed: " + platform::printableText(result.job.declinedPaper));
+  auto because = [&](const std::string& why) {
+    lines.push_back(outcomeText(said::kNothingPrintedBecause, {why}));
     return lines;
-  }
+  };
+  if (!result.job.declinedPaper.empty()) return because(platform::printableText(result.job.declinedPaper));
   if (result.job.declinedDesignDpi > 0) {
     // What the resolution question answered No to.
-    lines.push_back("Quilbar: nothing was printed: the label is made for the pixel driver at " +
-                    std::to_string(result.job.declinedDesignDpi) + " dpi, and the printer \"" +
-                    platform::gbkToUtf8(result.job.declinedPrinter) + "\" prints at " +
-                    std::to_string(result.job.declinedPrinterDpi) + " dpi");
-    return lines;
+    return because(outcomeText(said::kDeclinedResolution,
+                               {std::to_string(result.job.declinedDesignDpi),
+                                platform::gbkToUtf8(result.job.declinedPrinter),
+                                std::to_string(result.job.declinedPrinterDpi)}));
   }
-  switch (result.job.end) {
-    case JobEnd::Cancelled:
-      lines.push_back("Quilbar: nothing was printed: the job was cancelled");
-      break;
-    case JobEnd::DataStopped:
-      lines.push_back("Quilbar: nothing was printed: a data source failed");
-      break;
-    case JobEnd::ContentRefused:
-      lines.push_back(
-          "Quilbar: nothing was printed: an object's content is longer than [Database] TextLineLimit allows");
-      break;
-    case JobEnd::Failed:
-      lines.push_back("Quilbar: nothing was printed: the job failed");
-      break;
-    default:
-      lines.push_back("Quilbar: nothing was printed");
-      break;
-  }
+  if (const char* reason = nothingPrintedReason(result.job.end)) return because(outcomeText(reason));
+  lines.push_back(outcomeText(said::kNothingPrinted));
   return lines;
 }
 

@@ -49,7 +49,7 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
 
 QStringList printedTo(const ProgramRun& run) {
   QStringList files;
-  const QString done = "Quilbar: printed to ";
+  const QString done = "Quilbar: 已打印到 ";
   for (const QString& line : run.standardError.split('\n'))
     if (line.startsWith(done)) files << line.mid(done.size());
   return files;

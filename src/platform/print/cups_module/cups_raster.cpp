@@ -11,6 +11,9 @@
 #include <cups/cups.h>
 #include <cups/raster.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -23,10 +26,51 @@
 #include "platform/print/cups_module/job_options.h"
 #include "platform/print/cups_module/queue_ppd.h"
 #include "platform/print/cups_module/server_connection.h"
+#include "platform/print/print_messages.h"
 
 namespace qb::platform::gdi {
 
+// libcups's writer hands on every compressed row with a call of its own,
+// some 60 bytes for a row of a label (about 87,000 writes for 1,000
+// labels): the rows are gathered and written to the file a megabyte at a
+// time.
+class BufferedFile {
+ public:
+  static constexpr size_t kBufferBytes = size_t{1} << 20;
+
+  explicit BufferedFile(int fd) : fd_(fd) { buffer_.reserve(kBufferBytes); }
+  // libcups's write callback; -1, errno the write's, when the file failed.
+  static ssize_t write(void* context, unsigned char* data, size_t length) {
+    auto* file = static_cast<BufferedFile*>(context);
+    if (file->buffer_.size() + length > kBufferBytes && !file->flush()) return -1;
+    file->buffer_.insert(file->buffer_.end(), data, data + length);
+    if (file->buffer_.size() >= kBufferBytes && !file->flush()) return -1;
+    return static_cast<ssize_t>(length);
+  }
+  // Writes what is gathered; false, errno the write's, when it could not.
+  bool flush() {
+    size_t written = 0;
+    while (written < buffer_.size()) {
+      const ssize_t n = ::write(fd_, buffer_.data() + written, buffer_.size() - written);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        if (n == 0) errno = EIO;
+        return false;
+      }
+      written += static_cast<size_t>(n);
+    }
+    buffer_.clear();
+    return true;
+  }
+
+ private:
+  int fd_;
+  std::vector<unsigned char> buffer_;
+};
+
 struct CupsRasterFile {
+  explicit CupsRasterFile(int fd) : file(fd) {}
+  BufferedFile file;
   cups_raster_t* raster = nullptr;
   cups_page_header2_t header{};
   bool whole = true;
@@ -36,6 +80,7 @@ struct CupsRasterFile {
 
 namespace {
 
+using qb::platform::gdi::BufferedFile;
 using qb::platform::gdi::CupsOptions;
 using qb::platform::gdi::CupsPixels;
 using qb::platform::gdi::CupsRasterFile;
@@ -43,6 +88,7 @@ using qb::platform::gdi::CupsRasterFormat;
 using qb::platform::gdi::PrinterPpd;
 using qb::platform::gdi::QueuePpd;
 using qb::platform::gdi::QueueRaster;
+namespace print_text = qb::platform::gdi::print_text;
 
 // A page of more bytes than this is none the program prints: it is drawn
 // and written a band at a time, but its rows still go to the spool and
@@ -143,14 +189,14 @@ cups_mode_t writeMode(QueueRaster raster) {
 // Why the page cannot be written in the queue's raster; nothing when it can.
 const char* refusalOf(const CupsRasterFormat& format, const cups_page_header2_t& h) {
   if (format.width <= 0 || format.height <= 0 || format.dpiX <= 0 || format.dpiY <= 0)
-    return "the driver's page has no dots";
+    return print_text::kDriverPageWithoutDots;
   if (uint64_t{h.cupsBytesPerLine} * h.cupsHeight > kMaxPageBytes)
-    return "the driver's page is larger than a page the program prints (1 GB of dots)";
+    return print_text::kDriverPageTooLarge;
   if (format.pixels == CupsPixels::Unsupported)
-    return "the driver's raster is of a kind the program does not write";
+    return print_text::kDriverRasterUnknown;
   // Apple raster has eight bits a colour, never one.
   if (format.raster == QueueRaster::Apple && h.cupsBitsPerColor != 8)
-    return "the printer's Apple raster is of a kind the program does not write";
+    return print_text::kAppleRasterUnknown;
   return nullptr;
 }
 
@@ -166,9 +212,47 @@ bool pageHeaderOf(const QueuePpd& ppd, const CupsOptions& options, QueueRaster r
   return true;
 }
 
+bool oneBit(const cups_page_header2_t& h) {
+  const CupsPixels pixels = pixelsOf(h);
+  return pixels == CupsPixels::BlackBits || pixels == CupsPixels::WhiteBits;
+}
+
+// A driverless printer that takes one-bit black beside its greys (its
+// pwg-raster-document-type-supported black_1: a ColorModel of one bit in
+// the PPD CUPS made of it) gets one-bit rows: a label is black and white,
+// and greys reach it dithered as they reach a one-bit driver, where
+// eight-bit greys are eight times the bytes to compress, spool and send.
+// The same dots: a colour mode of another resolution is not taken. A
+// colour mode the user keeps for the queue (lpoptions) stays, and a class
+// takes it only when every printer of it does.
+constexpr char kColourModel[] = "ColorModel";
+void preferOneBit(const std::vector<PrinterPpd>& ppds, const CupsOptions& options, QueueRaster raster,
+                  const cups_page_header2_t& asMarked) {
+  if (raster != QueueRaster::Pwg || oneBit(asMarked) || options.get(kColourModel) != nullptr ||
+      options.get("print-color-mode") != nullptr)
+    return;
+  std::vector<std::string> before;
+  for (const PrinterPpd& printer : ppds) before.push_back(printer.ppd->markedChoice(kColourModel));
+  auto takes = [&](const std::string& choice) {
+    for (const PrinterPpd& printer : ppds) {
+      printer.ppd->mark(kColourModel, choice);
+      cups_page_header2_t h{};
+      if (printer.ppd->markedChoice(kColourModel) != choice || !printer.ppd->pageHeader(options, h) ||
+          !oneBit(h) || h.HWResolution[0] != asMarked.HWResolution[0] ||
+          h.HWResolution[1] != asMarked.HWResolution[1])
+        return false;
+    }
+    return true;
+  };
+  for (const std::string& choice : ppds.front().ppd->choices(kColourModel))
+    if (takes(choice)) return;
+  for (size_t i = 0; i < ppds.size(); ++i)
+    if (!before[i].empty()) ppds[i].ppd->mark(kColourModel, before[i]);
+}
+
 std::string dotsText(const CupsRasterFormat& f) {
-  return std::to_string(f.dpiX) + (f.dpiX == f.dpiY ? "" : " x " + std::to_string(f.dpiY)) + " dpi, " +
-         std::to_string(f.width) + " x " + std::to_string(f.height) + " dots";
+  const std::string dpi = std::to_string(f.dpiX) + (f.dpiX == f.dpiY ? "" : " × " + std::to_string(f.dpiY));
+  return print_text::fillIn(print_text::kDots, {dpi, std::to_string(f.width), std::to_string(f.height)});
 }
 
 // Whether every printer of a class gets the job's page as the first does:
@@ -182,15 +266,14 @@ bool sameDots(const char* destination, const std::vector<PrinterPpd>& ppds, cons
     cups_page_header2_t header{};
     std::string other;
     if (raster != first.raster)
-      other = "another raster";
+      other = print_text::kAnotherRaster;
     else if (!pageHeaderOf(*ppds[i].ppd, options, raster, header, other))
-      other = "no page: " + other;
+      other = print_text::fillIn(print_text::kNoPage, {other});
     else if (formatOf(header, raster) != first)
       other = dotsText(formatOf(header, raster));
     if (!other.empty()) {
-      error = "the printers of the class \"" + std::string(destination) + "\" print the page differently (" +
-              ppds.front().printer + ": " + dotsText(first) + "; " + ppds[i].printer + ": " + other +
-              "): print to one of them";
+      error = print_text::fillIn(print_text::kClassDotsDiffer,
+                                 {destination, ppds.front().printer, dotsText(first), ppds[i].printer, other});
       return false;
     }
   }
@@ -211,12 +294,14 @@ extern "C" CupsRasterFile* qb_cups_raster_open(const qb::platform::gdi::CupsSubm
                                            : std::vector<PrinterPpd>{};
   const QueueRaster raster = ppds.empty() ? QueueRaster::None : ppds.front().ppd->rasterInput();
   if (raster == QueueRaster::None) {
-    error = server.serverFailed()       ? "the print server did not answer"
+    error = server.serverFailed()       ? print_text::kServerNoAnswer
             : !server.refusal().empty() ? server.refusal()
-                                        : "the queue takes no raster pages";
+                                        : print_text::kQueueTakesNoRaster;
     return nullptr;
   }
-  auto file = std::make_unique<CupsRasterFile>();
+  auto file = std::make_unique<CupsRasterFile>(fd);
+  if (!pageHeaderOf(*ppds.front().ppd, options, raster, file->header, error)) return nullptr;
+  preferOneBit(ppds, options, raster, file->header);
   if (!pageHeaderOf(*ppds.front().ppd, options, raster, file->header, error)) return nullptr;
   format = formatOf(file->header, raster);
   if (const char* refusal = refusalOf(format, file->header)) {
@@ -224,7 +309,7 @@ extern "C" CupsRasterFile* qb_cups_raster_open(const qb::platform::gdi::CupsSubm
     return nullptr;
   }
   if (!sameDots(dest->name, ppds, options, format, error)) return nullptr;
-  file->raster = cupsRasterOpen(fd, writeMode(raster));
+  file->raster = cupsRasterOpenIO(BufferedFile::write, &file->file, writeMode(raster));
   if (file->raster == nullptr) {
     error = cupsRasterErrorString();
     return nullptr;
@@ -247,5 +332,6 @@ extern "C" bool qb_cups_raster_rows(CupsRasterFile* file, const unsigned char* r
 extern "C" bool qb_cups_raster_close(CupsRasterFile* file) {
   const std::unique_ptr<CupsRasterFile> owned(file);
   cupsRasterClose(owned->raster);
-  return owned->whole;
+  // The errno of a write that failed stays the caller's to read.
+  return owned->whole && owned->file.flush();
 }

@@ -12,6 +12,7 @@
 #include "platform/print/cups_module/job_options.h"
 #include "platform/print/cups_module/job_watch.h"
 #include "platform/print/cups_module/server_connection.h"
+#include "platform/print/print_messages.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ using qb::platform::gdi::CupsOptions;
 using qb::platform::gdi::CupsSubmission;
 using qb::platform::gdi::ServerConnection;
 
-constexpr char kRefused[] = "the printer refused the job: ";
+std::string refused() {
+  return qb::platform::gdi::print_text::fillIn(qb::platform::gdi::print_text::kJobRefused, {cupsLastErrorString()});
+}
 
 // The job made on the queue with the job's options, as cupsCreateJob makes
 // it once it has found the queue; 0 when the server did not make it.
@@ -66,7 +69,7 @@ extern "C" bool qb_cups_submit(const CupsSubmission& job, std::string& error) {
   ServerConnection server(job.wait != nullptr ? *job.wait : ownWait);
   const cups_dest_t* dest = server.destination(job.queue);
   if (dest == nullptr) {
-    error = server.refusal().empty() ? std::string(kRefused) + cupsLastErrorString() : server.refusal();
+    error = server.refusal().empty() ? refused() : server.refusal();
     server.serverFailed();
     return false;
   }
@@ -74,7 +77,7 @@ extern "C" bool qb_cups_submit(const CupsSubmission& job, std::string& error) {
   addJobOptions(job, dest, options);
   const int id = createJob(server.http(), dest->name, job, options);
   if (id == 0 || !sendDocument(server.http(), dest->name, id, job, options)) {
-    error = std::string(kRefused) + cupsLastErrorString();
+    error = refused();
     // A job the server made but did not get whole prints nothing.
     if (id != 0 && !server.serverFailed()) cupsCancelJob2(server.http(), dest->name, id, 0);
     server.serverFailed();

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <thread>
 
+#include "platform/print/print_messages.h"
+
 namespace qb::platform::gdi {
 namespace {
 
@@ -120,26 +122,26 @@ bool saysWhy(const Said& printer, const Said& job) {
 
 std::string why(const std::string& what, const Said& said) {
   std::string text = what;
-  if (!said.reasons.empty()) text += " (" + said.reasons + ")";
-  if (!said.message.empty()) text += ": " + said.message;
+  if (!said.reasons.empty()) text = print_text::fillIn(print_text::kWithReasons, {text, said.reasons});
+  if (!said.message.empty()) text = print_text::fillIn(print_text::kWithMessage, {text, said.message});
   return text;
 }
 
 std::string givenUpText(const Said& job) {
   switch (job.state) {
     case IPP_JSTATE_STOPPED:
-      return why("CUPS stopped it", job);
+      return why(print_text::kCupsStoppedJob, job);
     case IPP_JSTATE_CANCELED:
-      return why("CUPS cancelled it", job);
+      return why(print_text::kCupsCancelledJob, job);
     default:
-      return why("CUPS aborted it", job);
+      return why(print_text::kCupsAbortedJob, job);
   }
 }
 
 // Why a job that did not start within the deadline did not: the job's own
 // message, else the printer's.
 std::string notStartedText(double seconds, const Said& printer, const Said& job) {
-  return why("it had not started after " + std::to_string(static_cast<int>(seconds)) + " seconds",
+  return why(print_text::fillIn(print_text::kJobNotStarted, {std::to_string(static_cast<int>(seconds))}),
              job.message.empty() ? Said{0, job.reasons, printer.message, 0} : job);
 }
 
@@ -151,7 +153,7 @@ std::string notTakenText(Verdict verdict, const Said& printer, const Said& job, 
     case Verdict::GivenUp:
       return givenUpText(job);
     case Verdict::QueueStopped:
-      return why("the printer is stopped", printer);
+      return why(print_text::kPrinterStopped, printer);
     case Verdict::Waiting:
       return late ? notStartedText(seconds, printer, job) : "";
     case Verdict::Printing:
@@ -196,7 +198,7 @@ bool followJob(ServerConnection& server, const char* queue, int id, std::string&
       // the queue goes on.
       if (job.state != IPP_JSTATE_CANCELED && job.state != IPP_JSTATE_ABORTED)
         cupsCancelJob2(server.http(), queue, id, 0);
-      error = "the printer \"" + std::string(queue) + "\" did not print the job: " + notTaken;
+      error = print_text::fillIn(print_text::kJobNotPrinted, {queue, notTaken});
       return false;
     }
     // The user's stop ends the following, not the job.

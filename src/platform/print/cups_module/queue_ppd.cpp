@@ -184,6 +184,22 @@ QueueRaster QueuePpd::rasterInput() const {
   return chosen;
 }
 
+std::vector<std::string> QueuePpd::choices(const char* option) const {
+  std::vector<std::string> out;
+  if (const ppd_option_t* found = ppdFindOption(ppdOf(ppd_), option))
+    for (int i = 0; i < found->num_choices; ++i) out.emplace_back(found->choices[i].choice);
+  return out;
+}
+
+std::string QueuePpd::markedChoice(const char* option) const {
+  const ppd_choice_t* choice = ppdFindMarkedChoice(ppdOf(ppd_), option);
+  return choice != nullptr ? choice->choice : "";
+}
+
+void QueuePpd::mark(const char* option, const std::string& choice) {
+  ppdMarkOption(ppdOf(ppd_), option, choice.c_str());
+}
+
 bool QueuePpd::pageHeader(const CupsOptions& options, cups_page_header2_t& header) const {
   return cupsRasterInterpretPPD(&header, ppdOf(ppd_), options.count(), options.list(), nullptr) == 0;
 }

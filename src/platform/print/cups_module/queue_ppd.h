@@ -43,6 +43,11 @@ class QueuePpd {
   // The raster the queue's pages are to be, when every page type it takes
   // is a raster (of the rasters, the one it takes at the least cost).
   QueueRaster rasterInput() const;
+  // The choices of an option of the PPD ("ColorModel"), the one marked
+  // (empty when none), and a choice marked in place of it.
+  std::vector<std::string> choices(const char* option) const;
+  std::string markedChoice(const char* option) const;
+  void mark(const char* option, const std::string& choice);
   // The page header the driver gets for `options` (marked already).
   bool pageHeader(const CupsOptions& options, cups_page_header2_t& header) const;
 
