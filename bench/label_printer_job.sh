@@ -9,11 +9,12 @@
 # lpadmin -m everywhere), which writes each job it prints into a folder.
 # Measured for each: the time until the job is in the queue (the whole
 # `quilbar -Print` run, which ends once CUPS has the job), its CPU and peak
-# memory, and the job's size as CUPS keeps it (its spool file) with the
-# file's kind. The queue holds its jobs (its job-hold-until-default) while
-# they are measured: the driver's own time is CUPS's, not the program's (a
-# stopped queue would not do: a job on one is not printed, and -Print says
-# so). Then the
+# memory, the job's size as CUPS keeps it (its spool file) with the
+# file's kind, and (with strace) the write calls of one such run. The
+# queue holds its jobs (its job-hold-until-default) while they are
+# measured: the driver's own time is CUPS's, not the program's (a stopped
+# queue would not do: a job on one is not printed, and -Print says so).
+# Then the
 # queue prints, and the same job is timed until the whole of it has reached
 # the printer's device (a file, or the driverless printer's file of the
 # job): what CUPS's own filters cost on top of the program's output.
@@ -110,6 +111,21 @@ printedRun() {
   awk -v start="$start" -v end="$(date +%s.%N)" 'BEGIN {printf "%.2f\n", end - start}' >> "$figures"
 }
 
+# The write calls of one print of a quilbar build until the job is in the
+# queue (strace, when it is there): "calls" appended to $2. A raster
+# written a row a call takes tens of thousands.
+writeCountRun() {
+  local program=$1 figures=$2 runtime
+  command -v strace >/dev/null 2>&1 || { echo "-" >> "$figures"; return; }
+  runtime=$(mktemp -d -p "$work" runtime.XXXXXX)
+  chmod 700 "$runtime"
+  LPDEST="$queue" XDG_RUNTIME_DIR="$runtime" QUILBAR_HOME="$work/home-$(basename "$figures" .txt)" \
+    strace -f -qq -c -e trace=write -o "$work/strace.txt" "$program" -Print "$label" > "$work/run.log" 2>&1 \
+    || { cat "$work/run.log" >&2; exit 1; }
+  awk '$NF == "write" {print $4}' "$work/strace.txt" | head -1 >> "$figures"
+  cancel -a -x "$queue" 2>/dev/null || cancel -a "$queue"
+}
+
 median() { sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 columns=(after)
@@ -124,6 +140,9 @@ benchQueue() {
     [ -n "$before" ] && printRun "$before" "$work/before.txt"
     printRun "$build/bin/quilbar" "$work/after.txt"
   done
+  for c in "${columns[@]}"; do : > "$work/$c-writes.txt"; done
+  [ -n "$before" ] && writeCountRun "$before" "$work/before-writes.txt"
+  writeCountRun "$build/bin/quilbar" "$work/after-writes.txt"
   lpadmin -p "$queue" -o job-hold-until-default=no-hold
   for ((i = 0; i < runs; i++)); do
     [ -n "$before" ] && printedRun "$before" "$work/before-printed.txt"
@@ -141,6 +160,9 @@ benchQueue() {
   for c in "${columns[@]}"; do
     printf '%20s' "$(awk 'NR == 1 {printf "%.2f MB %s", $4 / 1e6, $5}' "$work/$c.txt")"
   done
+  echo
+  printf '%-28s' "write calls (strace)"
+  for c in "${columns[@]}"; do printf '%20s' "$(head -1 "$work/$c-writes.txt")"; done
   echo
   printf '%-28s' "wall, until printed"
   for c in "${columns[@]}"; do printf '%20s' "$(median < "$work/$c-printed.txt") s"; done

@@ -26,6 +26,7 @@
 #include "newlabel/new_label_window_names.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "print/run/print_mode.h"
+#include "support/decode.h"
 #include "support/label_printer_checks.h"
 #include "support/label_printer_labels.h"
 #include "support/label_printer_output.h"
@@ -298,24 +299,28 @@ TEST_F(LabelPrinterKindsTest, APageNoPaperOfThePrinterHoldsIsNotSentAndPrintSays
   };
   const Row rows[] = {
       {__LINE__, "IppPwg203", true, 90, 70,
-       "打印页面（210.00 × 297.00 mm）大于打印机“IppPwg203”最大的纸张（103.90 × 990.60 "
-       "mm），超出纸张的部分打印"
-       "不出来。请问是否继续打印？",
-       "Quilbar: nothing was printed: the page of 210.0 x 297.0 mm is larger than the largest paper of the "
-       "printer \"IppPwg203\", 103.9 x 990.6 mm"},
+       "打印页面（210.00 × 297.00 mm）大于打印机“IppPwg203”最大的纸张（103.80 × 990.60 "
+       "mm），超出纸张的部分打印不出来。请问是否继续打印？",
+       "Quilbar: 没有打印：打印页面（210.00 × 297.00 mm）大于打印机“IppPwg203”最大的纸张（103.80 × 990.60 "
+       "mm）"},
+      // CUPS's ZPL driver lists A4, and its head takes 8 inches.
+      {__LINE__, "Zpl203", true, 90, 70,
+       "打印页面（210.00 × 297.00 mm）大于打印机“Zpl203”最大的纸张（203.20 × 1270.00 "
+       "mm），超出纸张的部分打印不出来。请问是否继续打印？",
+       "Quilbar: 没有打印：打印页面（210.00 × 297.00 mm）大于打印机“Zpl203”最大的纸张（203.20 × 1270.00 "
+       "mm）"},
       {__LINE__, "Dymo300", false, 100, 50,
        "打印页面（100.00 × 50.00 mm）大于打印机“Dymo300”最大的纸张（57.20 × 190.50 "
        "mm），超出纸张的部分打印不出"
        "来。请问是否继续打印？",
-       "Quilbar: nothing was printed: the page of 100.0 x 50.0 mm is larger than the largest paper of the "
-       "printer \"Dymo300\", 57.2 x 190.5 mm"},
+       "Quilbar: 没有打印：打印页面（100.00 × 50.00 mm）大于打印机“Dymo300”最大的纸张（57.20 × 190.50 mm）"},
       {__LINE__, "Dymo300", false, 50, 30,
        "打印机“Dymo300”的驱动没有与打印页面（50.00 × 30.00 mm）相同的纸张，页面会打印在驱动的默认纸张（28.60 "
        "× "
        "88.90 mm）上。请问是否继续打印？",
-       "Quilbar: nothing was printed: the printer \"Dymo300\" has no paper of 50.0 x 30.0 mm (its driver "
-       "takes "
-       "its own sizes only; it would print on its default paper of 28.6 x 88.9 mm)"},
+       "Quilbar: 没有打印：打印机“Dymo300”的驱动没有与打印页面（50.00 × 30.00 "
+       "mm）相同的纸张，页面会打印在驱动的默认纸"
+       "张（28.60 × 88.90 mm）上"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE("line " + std::to_string(row.line));
@@ -336,7 +341,10 @@ TEST_F(LabelPrinterKindsTest, APageNoPaperOfThePrinterHoldsIsNotSentAndPrintSays
     const std::string said = run.standardError.toStdString();
     EXPECT_NE(said.find(row.question), std::string::npos) << said;
     EXPECT_NE(said.find(row.reason), std::string::npos) << said;
-    EXPECT_TRUE(qb::test::deviceUntouched(queue));
+    // The run's plain label printers print other tests' jobs meanwhile.
+    if (!qb::test::otherLabelQueue(row.queue).name.empty()) {
+      EXPECT_TRUE(qb::test::deviceUntouched(queue));
+    }
   }
 }
 
@@ -350,11 +358,10 @@ TEST_F(LabelPrinterKindsTest, AClassOfPrintersOfOtherDotsIsNotSentAndPrintSaysWh
   const document::LabelDocument doc = ptest::symbolPairLabel({10, false, 0, 57.15f, 101.6f});
   const qb::apptest::ProgramRun run = printingTo(queue.name)->printMode(saved(doc, "mixed.qbx"));
   EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit);
-  EXPECT_NE(
-      run.standardError.toStdString().find(
-          "the printers of the class \"ZplMixed\" print the page differently (ZplMixedPrinter1: 203 dpi, "
-          "457 x 812 dots; ZplMixedPrinter2: 300 dpi, 675 x 1200 dots): print to one of them"),
-      std::string::npos)
+  EXPECT_NE(run.standardError.toStdString().find(
+                "打印机组“ZplMixed”中的打印机打印页面的点不同（ZplMixedPrinter1：203 dpi，457 × 812 "
+                "个点；ZplMixedPrinter2：300 dpi，675 × 1200 个点），请打印到其中的一台打印机"),
+            std::string::npos)
       << run.standardError.toStdString();
   EXPECT_TRUE(qb::test::deviceUntouched(queue));
 }
@@ -366,11 +373,14 @@ TEST_F(LabelPrinterKindsTest, AClassOfPrintersOfOtherDotsIsNotSentAndPrintSaysWh
 // prints without a question, on a page of its own size.
 class LabelPrinterKindsWindowTest : public LabelPrinterKindsTest {
  protected:
-  std::unique_ptr<qb::apptest::StartedProgram> started(std::function<void(QWidget&)> newLabel = {}) {
-    ::setenv("LPDEST", "IppPwg203", 1);
+  std::unique_ptr<qb::apptest::StartedProgram> started(std::function<void(QWidget&)> newLabel = {},
+                                                       const char* printer = "IppPwg203",
+                                                       std::vector<std::string> args = {}) {
+    ::setenv("LPDEST", printer, 1);
     qb::apptest::ProgramStart start;
     start.printServer = true;
     start.newLabel = std::move(newLabel);
+    start.args = std::move(args);
     return qb::apptest::startedProgram(start);
   }
   void TearDown() override { ::unsetenv("LPDEST"); }
@@ -386,7 +396,7 @@ TEST_F(LabelPrinterKindsWindowTest, TheDesignerAsksBeforeASheetGoesToALabelPrint
     EXPECT_EQ(
         program->dialogs().messageTexts(),
         std::vector<QString>{QString::fromUtf8(
-            "打印页面（210.00 × 297.00 mm）大于打印机“IppPwg203”最大的纸张（103.90 × 990.60 mm），超出纸张"
+            "打印页面（210.00 × 297.00 mm）大于打印机“IppPwg203”最大的纸张（103.80 × 990.60 mm），超出纸张"
             "的部分打印不出来。请问是否继续打印？")});
     EXPECT_TRUE(qb::test::deviceUntouched(queue));
   }
@@ -403,6 +413,54 @@ TEST_F(LabelPrinterKindsWindowTest, TheDesignerAsksBeforeASheetGoesToALabelPrint
   EXPECT_EQ(dots.language, qb::test::LabelLanguage::PwgRaster);
   EXPECT_EQ(dots.labels.front().width(), dotsOf(100, 203));
   EXPECT_EQ(dots.labels.front().height(), dotsOf(50, 203));
+}
+
+// Answered Yes, the question's words hold: the sheet goes on the largest
+// paper the driverless printer takes, its 4-inch head's width and the
+// sheet's length (a paper it takes: an A4 page it would refuse, and CUPS
+// cancel the job), and the part of the sheet beyond the head is cut; the
+// labels within it print their codes.
+TEST_F(LabelPrinterKindsWindowTest, ASheetLetThroughPrintsOnTheLargestPaperCut) {
+  const LabelQueue queue = qb::test::otherLabelQueue("IppPwg203");
+  document::LabelDocument doc = ptest::symbolPairLabel({13, false, 0, 90, 70});
+  doc.labelSettings.printerKind = 0;
+  doc.labelSettings.paperWidth = 210;
+  doc.labelSettings.paperHeight = 297;
+  doc.labelSettings.autoFit = 1;
+  const auto program = started({}, "IppPwg203", {saved(doc, "sheet.qbx")});
+  ASSERT_TRUE(program->running());
+  program->dialogs().answerMessage(qb::platform::MessageAnswer::Yes);
+  qb::apptest::printFromMenu(*program);
+  EXPECT_EQ(
+      program->dialogs().messageTexts(),
+      std::vector<QString>{QString::fromUtf8(
+          "打印页面（210.00 × 297.00 mm）大于打印机“IppPwg203”最大的纸张（103.80 × 990.60 mm），超出纸张"
+          "的部分打印不出来。请问是否继续打印？")});
+  const qb::test::PrintedDots dots = qb::test::readLabelPrinterOutput(qb::test::takeDeviceOutput(queue));
+  ASSERT_EQ(dots.labels.size(), 1u) << dots.error;
+  EXPECT_EQ(dots.pageSizeName, "custom_103.8x297mm_103.8x297mm");
+  EXPECT_NEAR(dots.labels.front().width(), dotsOf(103.8, 203), 1);
+  EXPECT_NEAR(dots.labels.front().height(), dotsOf(297, 203), 1);
+  for (const char* format : {"EAN13", "Code128"}) {
+    const qb::test::Decoded read = qb::test::decodeImage(dots.labels.front(), {.format = format});
+    EXPECT_TRUE(read.ok) << format << ": " << read.error;
+  }
+}
+
+// CUPS's own ZPL driver lists A4 among its papers, beside a head of 8
+// inches: the new-label window's A4 sheet is asked about as on any label
+// printer, and answered No nothing is sent.
+TEST_F(LabelPrinterKindsWindowTest, TheDesignerAsksBeforeASheetGoesToCupssZplDriver) {
+  const LabelQueue queue = anyLabelQueue("Zpl203");
+  if (queue.name.empty()) GTEST_SKIP() << "no queue Zpl203 in the run's print server";
+  const auto program = started({}, "Zpl203");
+  ASSERT_TRUE(program->running());
+  program->dialogs().answerMessage(qb::platform::MessageAnswer::No);
+  EXPECT_TRUE(qb::apptest::printFromMenu(*program).empty());
+  EXPECT_EQ(program->dialogs().messageTexts(),
+            std::vector<QString>{QString::fromUtf8(
+                "打印页面（210.00 × 297.00 mm）大于打印机“Zpl203”最大的纸张（203.20 × 1270.00 "
+                "mm），超出纸张的部分打印不出来。请问是否继续打印？")});
 }
 
 }  // namespace

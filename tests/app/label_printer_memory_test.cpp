@@ -138,11 +138,9 @@ TEST_F(LabelPrinterMemoryTest, APageBeyondTheBoundIsRefusedWithTheReason) {
   const qb::apptest::ProgramRun run =
       print(queue.name, saved(ptest::symbolPairLabel({10, false, 0, 1000, 1000}), "beyond.qbx"));
   EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit);
-  EXPECT_NE(
-      run.standardError.toStdString().find(
-          "the page of 1000.0 x 1000.0 mm at 600 dpi is larger than a page the program prints (200 million "
-          "dots)"),
-      std::string::npos)
+  EXPECT_NE(run.standardError.toStdString().find(
+                "打印页面（1000.00 × 1000.00 mm，600 dpi）超过程序能打印的最大页面（2 亿个点）"),
+            std::string::npos)
       << run.standardError.toStdString();
   EXPECT_TRUE(qb::test::deviceUntouched(queue));
 }

@@ -252,11 +252,9 @@ TEST_F(LabelPrintersTest, PrintDeclinesAPrinterOfAnotherResolutionAndSaysWhy) {
   const std::string said = run.standardError.toStdString();
   EXPECT_NE(said.find("您选择打印机的分辨率与设计的分辨率不相符，请问是否继续打印？！"), std::string::npos)
       << said;
-  EXPECT_NE(
-      said.find("Quilbar: nothing was printed: the label is made for the pixel driver at 300 dpi, and the "
-                "printer \"" +
-                zpl203.name + "\" prints at 203 dpi"),
-      std::string::npos)
+  EXPECT_NE(said.find("Quilbar: 没有打印：标签是为 300 dpi 的像素驱动设计的，打印机“" + zpl203.name +
+                      "”的分辨率是 203 dpi"),
+            std::string::npos)
       << said;
   EXPECT_TRUE(untouched(zpl203));
 }

@@ -66,7 +66,7 @@ TEST_F(PrintCommandLine, FailedBarcodeCheckEndsTheJobWithNothingPrinted) {
   EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit) << run.standardError.toStdString();
   EXPECT_TRUE(run.standardError.contains(QString::fromStdString(path))) << run.standardError.toStdString();
   const QString object =
-      QString::fromStdString("barcode object 3 \"" + qb::platform::gbkToUtf8(objectName(path, 3)) + "\"");
+      QString::fromStdString("条码对象 3“" + qb::platform::gbkToUtf8(objectName(path, 3)) + "”");
   EXPECT_TRUE(run.standardError.contains(object))
       << object.toStdString() << " in " << run.standardError.toStdString();
   EXPECT_TRUE(pdfFolderEntries().isEmpty()) << pdfFolderEntries().join(", ").toStdString();
@@ -76,7 +76,7 @@ TEST_F(PrintCommandLine, FailedBarcodeCheckEndsTheJobWithNothingPrinted) {
 TEST_F(PrintCommandLine, SoundBarcodePrints) {
   const qb::apptest::ProgramRun run = printMode(labelWithEan("6901234567892", "sound-ean.qbx"));
   EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << run.standardError.toStdString();
-  EXPECT_FALSE(run.standardError.contains("barcode object")) << run.standardError.toStdString();
+  EXPECT_FALSE(run.standardError.contains("条码对象")) << run.standardError.toStdString();
   EXPECT_EQ(program.pdfFiles().size(), 1);
 }
 

@@ -117,8 +117,8 @@ TEST_F(PrintModeDesktop, EveryFailureEndsByItselfWithItsCodeAndMessage) {
        qb::print::kPrintedExit, "Quilbar: 已打印到", 1},
       {"another copy running", plain, qb::print::kAlreadyRunningExit, "Quilbar 已经启动，请不要重复运行！", 0,
        Session::CopyRunning},
-      {"a job that fails: the PDF folder cannot be made", plain, qb::print::kNothingPrintedExit,
-       "没有打印", 0, Session::PdfFolderUnwritable},
+      {"a job that fails: the PDF folder cannot be made", plain, qb::print::kNothingPrintedExit, "没有打印",
+       0, Session::PdfFolderUnwritable},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -93,13 +93,11 @@ TEST_F(RefusedJobsTest, AJobThePrinterDoesNotTakeEndsWithItsReason) {
   };
   const Row rows[] = {
       {__LINE__, "IppNoSize203", 100, 150,
-       "the printer \"IppNoSize203\" did not print the job: CUPS cancelled it (processing-to-stop-point): "
-       "Printer cannot print with supplied options."},
+       "打印机“IppNoSize203”没有打印作业：CUPS 取消了作业（processing-to-stop-point）：Printer cannot print "
+       "with supplied options."},
       {__LINE__, "ZplStopped203", 57.15f, 101.6f,
-       "the printer \"ZplStopped203\" did not print the job: the printer is stopped (paused): the roll is "
-       "out"},
-      {__LINE__, "IppGone203", 57.15f, 101.6f,
-       "the printer \"IppGone203\" did not print the job: it had not started after 2 seconds"},
+       "打印机“ZplStopped203”没有打印作业：打印机已停止（paused）：the roll is out"},
+      {__LINE__, "IppGone203", 57.15f, 101.6f, "打印机“IppGone203”没有打印作业：作业 2 秒后仍未开始"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE("line " + std::to_string(row.line));
@@ -151,9 +149,9 @@ TEST_F(RefusedJobsTest, APrinterSlowBeforeItsFirstPageIsFollowedNotGivenUp) {
       {__LINE__, "ZplSlowQuiet203", ""},
       {__LINE__, "ZplSlowSaying203", ""},
       {__LINE__, "ZplSlowFailing203",
-       "the printer \"ZplSlowFailing203\" did not print the job: CUPS stopped it "
-       "(job-completed-with-errors): The "
-       "print head is too hot"},
+       "打印机“ZplSlowFailing203”没有打印作业：CUPS 停止了作业（job-completed-with-errors）：The print head "
+       "is "
+       "too hot"},
   };
   if (skippedWithout({"ZplSlowQuiet203", "ZplSlowSaying203", "ZplSlowFailing203"})) return;
   const document::LabelDocument doc = ptest::symbolPairLabel({13, false, 0, 57.15f, 101.6f});
@@ -194,10 +192,11 @@ TEST_F(RefusedJobsTest, TheDesignerSaysWhyThePrinterDidNotPrint) {
   ASSERT_TRUE(program->running());
   qb::apptest::printFromMenu(*program);
   ::unsetenv("LPDEST");
-  EXPECT_NE(qb::apptest::messagesOf(program->dialogs())
-                .find("the printer \"IppNoSize203\" did not print the job: CUPS cancelled it "
-                      "(processing-to-stop-point): Printer cannot print with supplied options."),
-            std::string::npos)
+  EXPECT_NE(
+      qb::apptest::messagesOf(program->dialogs())
+          .find("打印机“IppNoSize203”没有打印作业：CUPS 取消了作业（processing-to-stop-point）：Printer "
+                "cannot print with supplied options."),
+      std::string::npos)
       << qb::apptest::messagesOf(program->dialogs());
   EXPECT_EQ(jobsOf(queue.name), "");
   EXPECT_TRUE(qb::test::deviceUntouched(queue));

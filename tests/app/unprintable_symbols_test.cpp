@@ -476,7 +476,7 @@ class UnprintableSymbols : public ::testing::Test {
   void expectRefused(const Case& c, const qb::apptest::ProgramRun& run) {
     const std::string said = run.standardError.toStdString();
     EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit) << said;
-    const std::string named = "barcode object 1 \"" + qb::platform::gbkToUtf8(c.object.name) + "\"";
+    const std::string named = "条码对象 1“" + qb::platform::gbkToUtf8(c.object.name) + "”";
     EXPECT_NE(said.find(named), std::string::npos) << named << " in " << said;
     EXPECT_NE(said.find(c.expected.said), std::string::npos) << c.expected.said << " in " << said;
     EXPECT_EQ(said.find("已打印到"), std::string::npos) << said;
@@ -668,8 +668,7 @@ class UnprintableSymbolsInTheDesigner : public qb::apptest::StartedProgramTest {
     const qb::apptest::ProgramRun run = printMode.printMode(file.string());
     const std::string said = run.standardError.toStdString();
     EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit) << said;
-    const std::string named =
-        "barcode object 1 \"" + qb::platform::gbkToUtf8(doc().objectList[0].name) + "\"";
+    const std::string named = "条码对象 1“" + qb::platform::gbkToUtf8(doc().objectList[0].name) + "”";
     EXPECT_NE(said.find(named), std::string::npos) << said;
     EXPECT_TRUE(printMode.pdfFolderEntries().isEmpty());
     ::testing::Test::RecordProperty("print_mode_said", said);

@@ -146,29 +146,25 @@ struct NamedCase {
 // asked for, ends the job with the reason and no PDF; only with nothing
 // named and no server does the built-in printer print.
 TEST_F(UnreachablePrinters, ANamedPrinterThatCannotBeHadPrintsNowhereElse) {
-  const std::string absent = R"(the printer "Nowhere" that )";
-  const std::string label = R"(the printer "Label" that LPDEST names cannot be reached: the print server )";
+  const std::string absent = "指定的打印机“Nowhere”在打印服务器 ";
+  const std::string label = "LPDEST 指定的打印机“Label”无法使用：无法连接打印服务器 ";
   const NamedCase cases[] = {
       {"LPDEST names a queue the server does not have",
        {{"LPDEST", "Nowhere"}},
        "",
        Server::Private,
-       absent + "LPDEST names does not exist on the print server " + server->address()},
-      {"PRINTER names one",
-       {{"PRINTER", "Nowhere"}},
-       "",
-       Server::Private,
-       absent + "PRINTER names does not exist"},
+       "LPDEST " + absent + server->address() + " 上不存在"},
+      {"PRINTER names one", {{"PRINTER", "Nowhere"}}, "", Server::Private, "PRINTER " + absent},
       {"the user's lpoptions names one as the default",
        {},
        "Default Nowhere\n",
        Server::Private,
-       absent + home.path().toStdString() + "/.cups/lpoptions names does not exist"},
+       home.path().toStdString() + "/.cups/lpoptions " + absent},
       {"LPDEST over the user's lpoptions",
        {{"LPDEST", "Nowhere"}},
        std::string("Default ") + PrivatePrintServer::kSheetQueue + "\n",
        Server::Private,
-       absent + "LPDEST names does not exist"},
+       "LPDEST " + absent},
       {"LPDEST names the label printer, no scheduler on this machine",
        {{"LPDEST", "Label"}},
        "",
@@ -178,7 +174,7 @@ TEST_F(UnreachablePrinters, ANamedPrinterThatCannotBeHadPrintsNowhereElse) {
        {{"LPDEST", "Label"}},
        "",
        Server::RefusingPort,
-       label + "127.0.0.1:1 could not be reached"},
+       label + "127.0.0.1:1"},
       {"nothing named and no scheduler: the built-in printer", {}, "", Server::NoScheduler, ""},
       {"PRINTER=lp, the shells' name for no printer in particular",
        {{"PRINTER", "lp"}},
@@ -243,8 +239,8 @@ TEST_F(UnreachablePrinters, AServerThatStopsAnsweringEndsTheJobAtTheDeadline) {
       {"the label printer, frozen before the job", PrivatePrintServer::kLabelQueue, true},
       {"the label printer, frozen while the job is written", PrivatePrintServer::kLabelQueue, false},
   };
-  const std::string told = "the print server " + server->address() + " did not answer for " +
-                           std::to_string(kDeadlineSeconds) + " seconds";
+  const std::string told =
+      "打印服务器 " + server->address() + " " + std::to_string(kDeadlineSeconds) + " 秒没有应答";
   const std::string sheets = sheetLabel(2000), printerLabels = printerLabel(200);
   for (const FrozenCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -305,8 +301,8 @@ TEST_F(UnreachablePrinters, AServerThatGoesAwayIsSaidToBeGone) {
   };
   const ProgramRun run = program->runWith({"-Print", sheetLabel(2000)}, start, std::chrono::seconds(60));
   EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit) << said(run);
-  EXPECT_NE(said(run).find("the print server " + going.address()), std::string::npos) << said(run);
-  EXPECT_EQ(said(run).find("refused"), std::string::npos) << said(run);
+  EXPECT_NE(said(run).find("打印服务器 " + going.address()), std::string::npos) << said(run);
+  EXPECT_EQ(said(run).find("拒绝"), std::string::npos) << said(run);
   EXPECT_EQ(spoolFilesIn(spoolFolder()), "");
 }
 
@@ -321,8 +317,7 @@ TEST_F(UnreachablePrinters, TheDesignerSaysWhyTheNamedPrinterCannotBeHad) {
   const auto program = qb::apptest::startedProgram(start);
   ASSERT_TRUE(program->running());
   EXPECT_TRUE(qb::apptest::printFromMenu(*program).empty());
-  EXPECT_NE(qb::apptest::messagesOf(program->dialogs())
-                .find(R"(the printer "Nowhere" that LPDEST names does not exist on the print server )"),
+  EXPECT_NE(qb::apptest::messagesOf(program->dialogs()).find("LPDEST 指定的打印机“Nowhere”在打印服务器 "),
             std::string::npos)
       << qb::apptest::messagesOf(program->dialogs());
   EXPECT_FALSE(fs::exists(program->home() / "Quilbar" / "PDF") &&
@@ -333,7 +328,8 @@ TEST_F(UnreachablePrinters, TheDesignerSaysWhyTheNamedPrinterCannotBeHad) {
       "打印设置", [&] { qb::apptest::runMenu(program->window(), "选择打印机(&R)..."); },
       [](QDialog& settings) { settings.reject(); }));
   ASSERT_EQ(program->dialogs().messageTexts().size(), shown + 1);
-  EXPECT_TRUE(program->dialogs().messageTexts().back().contains("\"Nowhere\" that LPDEST names"))
+  EXPECT_TRUE(
+      program->dialogs().messageTexts().back().contains(QString::fromUtf8("LPDEST 指定的打印机“Nowhere”")))
       << program->dialogs().messageTexts().back().toStdString();
 }
 
@@ -385,7 +381,7 @@ TEST_F(UnreachablePrinters, ThePrintWindowsStopEndsAWaitForASilentServer) {
   // The deadline is the settings' default, 30 seconds: the stop ended it.
   EXPECT_LT(ended - started, std::chrono::seconds(25));
   EXPECT_NE(qb::apptest::messagesOf(program->dialogs())
-                .find("the job was stopped while the print server " + server->address() + " did not answer"),
+                .find("打印服务器 " + server->address() + " 没有应答，打印已被终止"),
             std::string::npos)
       << qb::apptest::messagesOf(program->dialogs());
   EXPECT_EQ(spoolFilesIn(spoolFolder()), "") << "a spool file is left";

@@ -229,8 +229,8 @@ TEST(PrintCups, EveryKindOfLabelPrinterGetsItsOwnRasterAtItsOwnDots) {
     int32_t largestWidth;  // 0.1 mm
   };
   using enum platform::gdi::QueueRaster;
-  const Row rows[] = {{__LINE__, "IppPwg203", Pwg, 203, 203, 1039},
-                      {__LINE__, "IppUrf203", Apple, 203, 203, 1039},
+  const Row rows[] = {{__LINE__, "IppPwg203", Pwg, 203, 203, 1038},
+                      {__LINE__, "IppUrf203", Apple, 203, 203, 1038},
                       {__LINE__, "Dymo300", Cups, 300, 300, 572},
                       {__LINE__, "Zpl300x600", Cups, 300, 600, 2032},
                       {__LINE__, "Zpl406", Cups, 406, 406, 2032}};
@@ -303,7 +303,7 @@ TEST(PrintCups, AJobThatCannotBeWrittenWholeFailsAndLeavesNothing) {
   EXPECT_FALSE(result.printed);
   EXPECT_EQ(result.job.end, JobEnd::Failed);
   EXPECT_EQ(shown.size(), 1u);
-  EXPECT_NE(result.job.error.find(platform::gbk("无法写入")), std::string::npos) << result.job.error;
+  EXPECT_NE(result.job.error.find("could not be written"), std::string::npos) << result.job.error;
   for (const auto& entry : std::filesystem::directory_iterator(disk.root()))
     EXPECT_EQ(entry.path().filename(), "filler") << entry.path();
 }

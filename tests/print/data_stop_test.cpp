@@ -157,8 +157,7 @@ TEST(DataStop, PrintingReportsTheSourceAndPrintsNothing) {
     EXPECT_EQ(shown, std::vector<std::string>{gbk(row.message)});
     EXPECT_FALSE(std::filesystem::exists(options.pdfFile));  // the cancelled job leaves no file
     EXPECT_TRUE(result.pdfFiles.empty());
-    EXPECT_EQ(printOutcomeLines(result),
-              std::vector<std::string>{"Quilbar: 没有打印：数据源出错"});
+    EXPECT_EQ(printOutcomeLines(result), std::vector<std::string>{"Quilbar: 没有打印：数据源出错"});
     for (const auto& entry : std::filesystem::directory_iterator(files.dir.path().toStdString()))
       EXPECT_EQ(entry.path().filename().string().find(".pdf"), std::string::npos) << entry.path();
     EXPECT_EQ(serialOf(doc), kSerialStart);

@@ -23,7 +23,8 @@ bool CupsSpool::create(const char* suffix) {
   const std::optional<std::filesystem::path> made =
       unset ? std::nullopt : createUniqueFile(folder / (std::string("quilbar-print-job") + suffix));
   if (!made) {
-    error_ = print_text::fillIn(gbk(print_text::kJobNotWritten), {gbk(fileErrorText(unset ? ENOENT : errno))});
+    error_ =
+        print_text::fillIn(gbk(print_text::kJobNotWritten), {gbk(fileErrorText(unset ? ENOENT : errno))});
     return false;
   }
   file_ = *made;

@@ -23,8 +23,9 @@ constexpr int64_t kHundredMillions = (PrintJob::kMaxPagePixels >> 20) / 100;
 // Why a page is not printed at its size (GBK).
 std::string pageTooLarge(int32_t w, int32_t h, int dpiX, int dpiY) {
   const std::string dpi = std::to_string(dpiX) + (dpiX == dpiY ? "" : gbk(" × ") + std::to_string(dpiY));
-  return print_text::fillIn(gbk(print_text::kPageTooManyDots), {formatFixed(w / 10.0, 2), formatFixed(h / 10.0, 2),
-                                                              dpi, std::to_string(kHundredMillions)});
+  return print_text::fillIn(
+      gbk(print_text::kPageTooManyDots),
+      {formatFixed(w / 10.0, 2), formatFixed(h / 10.0, 2), dpi, std::to_string(kHundredMillions)});
 }
 
 std::string said(const char* utf8Text) { return gbk(utf8Text); }

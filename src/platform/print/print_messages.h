@@ -31,7 +31,8 @@ inline constexpr char kPrinterUnreachable[] = "%1无法使用：%2";
 inline constexpr char kPrinterMissing[] = "%1在打印服务器 %2 上不存在";
 
 // The job's page, paper and file.
-inline constexpr char kPageTooManyDots[] = "打印页面（%1 × %2 mm，%3 dpi）超过程序能打印的最大页面（%4 亿个点）";
+inline constexpr char kPageTooManyDots[] =
+    "打印页面（%1 × %2 mm，%3 dpi）超过程序能打印的最大页面（%4 亿个点）";
 inline constexpr char kPaperOutOfRange[] = "纸张尺寸超出范围";
 inline constexpr char kResolutionOutOfRange[] = "分辨率超出范围";
 inline constexpr char kPdfPrinterNeedsFile[] = "PDF 打印机需要输出文件";
@@ -91,7 +92,8 @@ inline constexpr char kContentTooLong[] = "对象的内容超过了 [Database] T
 inline constexpr char kJobFailed[] = "打印作业失败";
 // A barcode whose data fails its check ends an unattended job: the label
 // file, the object, the check's own question.
-inline constexpr char kBarcodeCheckEnded[] = "Quilbar: %1：条码%2的数据没有通过检查：%3 打印已结束，没有打印任何标签。";
+inline constexpr char kBarcodeCheckEnded[] =
+    "Quilbar: %1：条码%2的数据没有通过检查：%3 打印已结束，没有打印任何标签。";
 inline constexpr char kObjectNumber[] = "对象 %1";
 inline constexpr char kObjectNamed[] = "对象 %1“%2”";
 

@@ -180,10 +180,10 @@ std::string defaultPrinterName() {
 std::string printerNotFoundText(const std::string& gbkName) {
   const PrinterList list = currentList();
   using print_text::fillIn;
-  const std::string printer = list.named && utf8ToGbk(list.named->name) == gbkName
-                                  ? fillIn(gbk(print_text::kPrinterNamedBy),
-                                           {gbkName, utf8ToGbk(list.named->namedBy)})
-                                  : fillIn(gbk(print_text::kPrinter), {gbkName});
+  const std::string printer =
+      list.named && utf8ToGbk(list.named->name) == gbkName
+          ? fillIn(gbk(print_text::kPrinterNamedBy), {gbkName, utf8ToGbk(list.named->namedBy)})
+          : fillIn(gbk(print_text::kPrinter), {gbkName});
   if (!list.serverFailure.empty())
     return fillIn(gbk(print_text::kPrinterUnreachable), {printer, list.serverFailure});
   return fillIn(gbk(print_text::kPrinterMissing), {printer, utf8ToGbk(askedCupsServer())});

@@ -28,14 +28,16 @@ PaperRefusal refusal(const char* said, const char* question, std::initializer_li
 
 PaperRefusal tooLarge(const gdi::PrinterInfo& printer, int32_t width, int32_t height,
                       const gdi::PaperSize& largest) {
-  return refusal(gdi::print_text::kPageLargerThanPaper, gdi::print_text::kPageLargerQuestion,
-                 {sizeText(width, height), printer.name, sizeText(largest.widthTenthMm, largest.heightTenthMm)});
+  return refusal(
+      gdi::print_text::kPageLargerThanPaper, gdi::print_text::kPageLargerQuestion,
+      {sizeText(width, height), printer.name, sizeText(largest.widthTenthMm, largest.heightTenthMm)});
 }
 
 PaperRefusal notListed(const gdi::PrinterInfo& printer, int32_t width, int32_t height) {
   const gdi::PaperSize& fallback = printer.defaultPaper;
-  return refusal(gdi::print_text::kNoPaperOfPage, gdi::print_text::kNoPaperQuestion,
-                 {printer.name, sizeText(width, height), sizeText(fallback.widthTenthMm, fallback.heightTenthMm)});
+  return refusal(
+      gdi::print_text::kNoPaperOfPage, gdi::print_text::kNoPaperQuestion,
+      {printer.name, sizeText(width, height), sizeText(fallback.widthTenthMm, fallback.heightTenthMm)});
 }
 
 }  // namespace

@@ -279,10 +279,9 @@ std::vector<std::string> printOutcomeLines(const PrintCommandResult& result) {
   if (!result.job.declinedPaper.empty()) return because(platform::printableText(result.job.declinedPaper));
   if (result.job.declinedDesignDpi > 0) {
     // What the resolution question answered No to.
-    return because(outcomeText(said::kDeclinedResolution,
-                               {std::to_string(result.job.declinedDesignDpi),
-                                platform::gbkToUtf8(result.job.declinedPrinter),
-                                std::to_string(result.job.declinedPrinterDpi)}));
+    return because(outcomeText(said::kDeclinedResolution, {std::to_string(result.job.declinedDesignDpi),
+                                                           platform::gbkToUtf8(result.job.declinedPrinter),
+                                                           std::to_string(result.job.declinedPrinterDpi)}));
   }
   if (const char* reason = nothingPrintedReason(result.job.end)) return because(outcomeText(reason));
   lines.push_back(outcomeText(said::kNothingPrinted));

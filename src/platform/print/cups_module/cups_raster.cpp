@@ -10,7 +10,6 @@
 
 #include <cups/cups.h>
 #include <cups/raster.h>
-
 #include <unistd.h>
 
 #include <cerrno>
@@ -190,13 +189,10 @@ cups_mode_t writeMode(QueueRaster raster) {
 const char* refusalOf(const CupsRasterFormat& format, const cups_page_header2_t& h) {
   if (format.width <= 0 || format.height <= 0 || format.dpiX <= 0 || format.dpiY <= 0)
     return print_text::kDriverPageWithoutDots;
-  if (uint64_t{h.cupsBytesPerLine} * h.cupsHeight > kMaxPageBytes)
-    return print_text::kDriverPageTooLarge;
-  if (format.pixels == CupsPixels::Unsupported)
-    return print_text::kDriverRasterUnknown;
+  if (uint64_t{h.cupsBytesPerLine} * h.cupsHeight > kMaxPageBytes) return print_text::kDriverPageTooLarge;
+  if (format.pixels == CupsPixels::Unsupported) return print_text::kDriverRasterUnknown;
   // Apple raster has eight bits a colour, never one.
-  if (format.raster == QueueRaster::Apple && h.cupsBitsPerColor != 8)
-    return print_text::kAppleRasterUnknown;
+  if (format.raster == QueueRaster::Apple && h.cupsBitsPerColor != 8) return print_text::kAppleRasterUnknown;
   return nullptr;
 }
 
@@ -222,14 +218,17 @@ bool oneBit(const cups_page_header2_t& h) {
 // the PPD CUPS made of it) gets one-bit rows: a label is black and white,
 // and greys reach it dithered as they reach a one-bit driver, where
 // eight-bit greys are eight times the bytes to compress, spool and send.
-// The same dots: a colour mode of another resolution is not taken. A
-// colour mode the user keeps for the queue (lpoptions) stays, and a class
-// takes it only when every printer of it does.
+// Only in place of greys (a colour page stays colour, and the queue's
+// print-color-mode, monochrome, says greys or black), at the same dots (a
+// colour mode of another resolution is not taken). A ColorModel the user
+// keeps for the queue (lpoptions) stays, and a class takes one bit only
+// when every printer of it does.
 constexpr char kColourModel[] = "ColorModel";
 void preferOneBit(const std::vector<PrinterPpd>& ppds, const CupsOptions& options, QueueRaster raster,
                   const cups_page_header2_t& asMarked) {
-  if (raster != QueueRaster::Pwg || oneBit(asMarked) || options.get(kColourModel) != nullptr ||
-      options.get("print-color-mode") != nullptr)
+  const CupsPixels pixels = pixelsOf(asMarked);
+  if (raster != QueueRaster::Pwg || (pixels != CupsPixels::Grey && pixels != CupsPixels::Black) ||
+      options.get(kColourModel) != nullptr)
     return;
   std::vector<std::string> before;
   for (const PrinterPpd& printer : ppds) before.push_back(printer.ppd->markedChoice(kColourModel));
@@ -272,8 +271,8 @@ bool sameDots(const char* destination, const std::vector<PrinterPpd>& ppds, cons
     else if (formatOf(header, raster) != first)
       other = dotsText(formatOf(header, raster));
     if (!other.empty()) {
-      error = print_text::fillIn(print_text::kClassDotsDiffer,
-                                 {destination, ppds.front().printer, dotsText(first), ppds[i].printer, other});
+      error = print_text::fillIn(print_text::kClassDotsDiffer, {destination, ppds.front().printer,
+                                                                dotsText(first), ppds[i].printer, other});
       return false;
     }
   }

@@ -21,7 +21,8 @@ using qb::platform::gdi::CupsSubmission;
 using qb::platform::gdi::ServerConnection;
 
 std::string refused() {
-  return qb::platform::gdi::print_text::fillIn(qb::platform::gdi::print_text::kJobRefused, {cupsLastErrorString()});
+  return qb::platform::gdi::print_text::fillIn(qb::platform::gdi::print_text::kJobRefused,
+                                               {cupsLastErrorString()});
 }
 
 // The job made on the queue with the job's options, as cupsCreateJob makes
