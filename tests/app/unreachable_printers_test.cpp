@@ -24,10 +24,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/language/translation.h"
 #include "app/print_windows/print_progress_window_names.h"
 #include "document/label_document.h"
 #include "file/label_file_writer.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 #include "platform/ui/named_controls.h"
 #include "print/run/print_mode.h"
 #include "support/label_printer_labels.h"
@@ -204,6 +206,28 @@ TEST_F(UnreachablePrinters, ANamedPrinterThatCannotBeHadPrintsNowhereElse) {
     EXPECT_TRUE(program->pdfFolderEntries().isEmpty()) << said(run);
     EXPECT_EQ(spoolFilesIn(spoolFolder()), "");
   }
+}
+
+// In traditional Chinese ([Language] UI=1) the reason and -Print's last
+// line come in it too, through the translation every message takes, the
+// printer's name and the server's address as they are.
+TEST_F(UnreachablePrinters, TheReasonIsSaidInTheUsersLanguage) {
+  const auto program = printing(Server::Private);
+  program->setEnvironment("LPDEST", "Nowhere");
+  ASSERT_TRUE(program->setting("Language", "UI", "1"));
+  const ProgramRun run = program->printMode(sheetLabel(4), {}, std::chrono::seconds(60));
+  EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit) << said(run);
+  qb::app::setUpUiLanguage(1);
+  const auto traditional = [](const std::string& simplified) {
+    return qb::platform::gbkToUtf8(qb::app::translateText(qb::platform::gbk(simplified)));
+  };
+  const std::string reason =
+      traditional("LPDEST 指定的打印机“Nowhere”在打印服务器 " + server->address() + " 上不存在");
+  const std::string last = traditional("Quilbar: 没有打印");
+  qb::app::setUpUiLanguage(0);
+  EXPECT_NE(reason, "LPDEST 指定的打印机“Nowhere”在打印服务器 " + server->address() + " 上不存在");
+  EXPECT_NE(said(run).find(reason), std::string::npos) << reason << " in " << said(run);
+  EXPECT_NE(said(run).find(last), std::string::npos) << last << " in " << said(run);
 }
 
 // The label printer named in another case of its letters is the label
