@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The user's job (labels of 60 x 40 mm, 3 x 7 on A4, each a text, an
-# EAN-13 and a QR Code from one line of a CSV file; bench_user_job writes
-# the files) printed with `quilbar -Print` to a 203-dpi label printer: the
-# ZPL queue of the private cupsd that scripts/test-services/cups.sh starts
-# (CUPS's own ZPL driver, a file: device); then the same labels one a page
-# (打印设置 → 标签打印机) to its driverless 203-dpi label printer taking
+# The user's job (labels of 60 x 40 mm, each a text, an EAN-13 and a QR
+# Code from one line of a CSV file; bench_user_job writes the files) printed
+# one a page (打印设置 → 标签打印机) with `quilbar -Print` to a 203-dpi label
+# printer: the ZPL queue of the private cupsd that
+# scripts/test-services/cups.sh starts (CUPS's own ZPL driver, a file:
+# device; the files' A4 sheet of 3 x 7 is wider than its 8-inch head, and
+# is asked about); then to its driverless 203-dpi label printer taking
 # PWG raster (CUPS's IPP Everywhere printer, ippeveprinter, added with
 # lpadmin -m everywhere), which writes each job it prints into a folder.
 # Measured for each: the time until the job is in the queue (the whole
@@ -179,11 +180,11 @@ row() {
 }
 
 "$build/bench/bench_user_job" "$work" "$count" "$top/examples/sample-labels.qbx" > /dev/null
-label="$work/labels.qbx"
+label="$work/labels-roll.qbx"
 benchQueue
 if [ -n "$driverless" ]; then
   echo
-  queue=$driverless device=$driverlessDevice label="$work/labels-roll.qbx"
+  queue=$driverless device=$driverlessDevice
   benchQueue
 else
   echo "no driverless label printer: ippeveprinter (cups-ipp-utils) or dbus-daemon is missing"
