@@ -214,6 +214,8 @@ std::string fileErrorText(int errorNumber) {
       return "该名称已是一个文件夹";
     case ENAMETOOLONG:
       return "文件名太长";
+    case EFBIG:
+      return "文件太大，磁盘放不下";
     case EIO:
       return "磁盘读写错误";
     default:

@@ -92,7 +92,8 @@ TEST_F(PrintCommandLine, FullDiskEndsTheJobWithItsMessageAndNothingLeft) {
   const QStringList left = pdfFolderEntries();
   ::umount(folder.c_str());
   EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit) << run.standardError.toStdString();
-  EXPECT_TRUE(run.standardError.contains("disk full")) << run.standardError.toStdString();
+  EXPECT_TRUE(run.standardError.contains(QString::fromUtf8("磁盘空间不足")))
+      << run.standardError.toStdString();
   EXPECT_FALSE(run.standardError.contains("已打印到")) << run.standardError.toStdString();
   EXPECT_TRUE(left.isEmpty()) << left.join(", ").toStdString();
 }

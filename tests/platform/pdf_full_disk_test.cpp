@@ -15,6 +15,7 @@
 
 #include "platform/print/print_job.h"
 #include "platform/print/printer.h"
+#include "platform/text.h"
 
 namespace qb::platform::gdi {
 namespace {
@@ -52,7 +53,7 @@ struct Disk {
   // Makes the disk in `dir`; returns the output path, or empty to skip.
   std::function<fs::path(const fs::path& dir, std::string& skip)> make;
   std::function<void(const fs::path& dir)> unmake;
-  const char* message;  // what the error must say
+  const char* message;  // what the error must say (UTF-8; the error is GBK)
   bool fileIsOurs;      // whether "nothing left" can be checked
 };
 
@@ -68,7 +69,7 @@ const Disk kDisks[] = {
        fs::create_symlink("/dev/full", dir / "full.pdf");
        return dir / "full.pdf";
      },
-     [](const fs::path&) {}, "disk full", false},
+     [](const fs::path&) {}, "无法写入 PDF 文件：磁盘空间不足", false},
     {"a file size limit of 100 KB",
      [](const fs::path& dir, std::string&) -> fs::path {
        ::getrlimit(RLIMIT_FSIZE, &savedLimit);
@@ -78,7 +79,8 @@ const Disk kDisks[] = {
        ::setrlimit(RLIMIT_FSIZE, &limit);
        return dir / "limited.pdf";
      },
-     [](const fs::path&) { ::setrlimit(RLIMIT_FSIZE, &savedLimit); }, "could not be written", true},
+     [](const fs::path&) { ::setrlimit(RLIMIT_FSIZE, &savedLimit); },
+     "无法写入 PDF 文件：文件太大，磁盘放不下", true},
 };
 
 TEST(PdfFullDisk, JobFailsWithTheDisksMessageAndLeavesNothing) {
@@ -97,7 +99,7 @@ TEST(PdfFullDisk, JobFailsWithTheDisksMessageAndLeavesNothing) {
     const bool left = fs::is_regular_file(fs::symlink_status(file));
     disk.unmake(root);
     EXPECT_FALSE(printed);
-    EXPECT_NE(error.find(disk.message), std::string::npos) << error;
+    EXPECT_NE(error.find(platform::gbk(disk.message)), std::string::npos) << platform::gbkToUtf8(error);
     if (disk.fileIsOurs) {
       EXPECT_FALSE(left) << file;
     }
@@ -117,7 +119,7 @@ TEST(PdfFullDisk, SmallDiskFillsDuringTheJob) {
   const bool empty = fs::is_empty(mnt);
   ::umount(mnt.c_str());
   EXPECT_FALSE(printed);
-  EXPECT_NE(error.find("disk full"), std::string::npos) << error;
+  EXPECT_NE(error.find(platform::gbk("磁盘空间不足")), std::string::npos) << platform::gbkToUtf8(error);
   EXPECT_FALSE(left);
   EXPECT_TRUE(empty);
 }

@@ -303,7 +303,7 @@ TEST(PrintCups, AJobThatCannotBeWrittenWholeFailsAndLeavesNothing) {
   EXPECT_FALSE(result.printed);
   EXPECT_EQ(result.job.end, JobEnd::Failed);
   EXPECT_EQ(shown.size(), 1u);
-  EXPECT_NE(result.job.error.find("could not be written"), std::string::npos) << result.job.error;
+  EXPECT_NE(result.job.error.find(platform::gbk("无法写入")), std::string::npos) << result.job.error;
   for (const auto& entry : std::filesystem::directory_iterator(disk.root()))
     EXPECT_EQ(entry.path().filename(), "filler") << entry.path();
 }

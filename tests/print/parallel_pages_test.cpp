@@ -385,7 +385,7 @@ TEST(PrintParallelPages, AFullDiskEndsTheJobAndLeavesNothing) {
   PrintRun run;
   const Printed pdf = printPdf(run, doc, (disk.root() / "full.pdf").string(), 3, false);
   EXPECT_FALSE(pdf.printed);
-  EXPECT_NE(pdf.said.find("could not be written"), std::string::npos) << pdf.said;
+  EXPECT_NE(pdf.said.find("无法写入"), std::string::npos) << pdf.said;
   for (const auto& entry : std::filesystem::directory_iterator(disk.root()))
     EXPECT_EQ(entry.path().filename(), "filler") << entry.path();
 

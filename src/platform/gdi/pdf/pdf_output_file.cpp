@@ -7,16 +7,16 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/files.h"
+#include "platform/text.h"
+
 namespace qb::platform::gdi {
 namespace {
 constexpr size_t kBufferBytes = size_t{256} << 10;
 }  // namespace
 
 std::string fileErrorMessage(int errorNumber, const char* what) {
-  std::string message = std::string(what) + ": ";
-  if (errorNumber == ENOSPC || errorNumber == EDQUOT || errorNumber == EFBIG)
-    message += errorNumber == EFBIG ? "file too large for the disk: " : "disk full: ";
-  return message + std::strerror(errorNumber);
+  return gbk(std::string(what) + "：" + fileErrorText(errorNumber));
 }
 
 PdfOutputFile::~PdfOutputFile() {
@@ -27,7 +27,7 @@ bool PdfOutputFile::open(const std::filesystem::path& path) {
   path_ = path;
   fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd_ < 0) {
-    failWith(errno, "the PDF file could not be created");
+    failWith(errno, "无法创建 PDF 文件");
     return false;
   }
   // Only a file of our own is removed when the job fails, never a device
@@ -64,7 +64,7 @@ void PdfOutputFile::flushBuffer() {
     const ssize_t n = ::write(fd_, data, left);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      failWith(n < 0 ? errno : ENOSPC, "the PDF file could not be written");
+      failWith(n < 0 ? errno : ENOSPC, "无法写入 PDF 文件");
       break;
     }
     data += n;
@@ -76,8 +76,8 @@ void PdfOutputFile::flushBuffer() {
 bool PdfOutputFile::close() {
   if (fd_ < 0) return !failed();
   if (!failed()) flushBuffer();
-  if (!failed() && ::fsync(fd_) != 0) failWith(errno, "the PDF file could not be synced to the disk");
-  if (::close(fd_) != 0) failWith(errno, "the PDF file could not be closed");
+  if (!failed() && ::fsync(fd_) != 0) failWith(errno, "无法把 PDF 文件写到磁盘上");
+  if (::close(fd_) != 0) failWith(errno, "无法关闭 PDF 文件");
   fd_ = -1;
   return !failed();
 }

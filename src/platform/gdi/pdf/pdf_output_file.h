@@ -44,8 +44,9 @@ class PdfOutputFile {
   std::string error_;
 };
 
-// The message of a failed write: the disk's own words, and "disk full"
-// said plainly when the disk has no room left.
+// The message of a failed write (GBK): what failed (UTF-8, "无法写入 PDF
+// 文件"), then why, as the program says a full or read-only disk
+// (fileErrorText), else in the system's own words.
 std::string fileErrorMessage(int errorNumber, const char* what);
 
 }  // namespace qb::platform::gdi
