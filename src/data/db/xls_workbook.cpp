@@ -61,12 +61,15 @@ DbValue cellValue(const FreeXL_CellValue& cell) {
   }
 }
 
-// A cell as the workbook shows it (xls_shown_cells.h): a number cell, or a
+// A cell as the workbook shows it (xls_shown_cells.h): a truth value, an
+// error or a formula's stored text as its text; a number cell, or a
 // formula's stored number (FreeXL reads a formula as an empty cell), in its
 // own number format; a text in its format's text section; any other as
 // FreeXL reads it.
 DbValue shownValue(const FreeXL_CellValue& cell, const SheetGrid& sheet, unsigned int row,
                    unsigned short column, const XlsShownCells& shown) {
+  if (cell.type == FREEXL_CELL_NULL || cell.type == FREEXL_CELL_INT)
+    if (std::optional<DbValue> text = shown.shownTextAt(sheet.name, row, column)) return std::move(*text);
   if (cell.type == FREEXL_CELL_NULL || isNumberCell(cell))
     if (const std::optional<XlsFormattedNumber> number = shown.numberAt(sheet.name, row, column))
       return formattedSheetNumber(number->value, number->code, shown.date1904());

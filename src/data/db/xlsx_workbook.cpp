@@ -198,10 +198,12 @@ DbValue cellValue(const std::string& type, const std::string& text, const std::v
     return index < strings.size() ? shownText(strings[index]) : DbValue::null();
   }
   if (type == "inlineStr" || type == "str") return shownText(platform::utf8ToGbk(text));
-  if (type == "b") return {DbType::Boolean, {}, text == "1" ? 1.0 : 0.0, false};
-  if (type == "e" || text.empty()) return DbValue::null();
+  if (type == "b") return sheetTruthValue(text == "1" || text == "true");
+  if (type == "e") return text.empty() ? DbValue::null() : sheetErrorValue(text);
+  if (text.empty()) return DbValue::null();
   const double number = platform::decimalValue(text);
-  return numberFormat ? formattedSheetNumber(number, *numberFormat, date1904) : DbValue::real(number);
+  return formattedSheetNumber(number, numberFormat ? std::string_view(*numberFormat) : builtInNumberFormat(0),
+                              date1904);
 }
 
 bool readSheet(zip_t* archive, const std::string& part, const std::vector<std::string>& strings,
