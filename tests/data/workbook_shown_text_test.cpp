@@ -8,11 +8,15 @@
 // text bound to the sheet's "shown" column is saved beside the workbook,
 // opened as `-Print` opens it, and read record by record as a print run
 // reads it: every label carries the shown text (an empty one leaves the
-// text out of its label, as an empty cell does).
+// text out of its label, as an empty cell does). The same for the table
+// kinds/cell-kinds.tsv of the cells beyond the formats, in the workbooks
+// kinds/cell-kinds.xls, .xlsx and their 1904 twins.
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "data/db/sheet_table.h"
@@ -33,6 +37,10 @@ namespace {
 using platform::gbk;
 
 constexpr std::string_view kTextValue = "text:";  // a text cell holding what follows
+// Values of kinds/cell-kinds.tsv: an error cell, a truth value, a number
+// of the workbook that counts its dates from 1904.
+constexpr std::string_view kErrorValue = "error:", kTruthValue = "bool:", kValue1904 = "1904:";
+constexpr std::size_t kSheetRows = 20;  // the rows of a sheet of cell-kinds.xls and .xlsx
 
 struct Row {
   std::string code;  // UTF-8
@@ -41,10 +49,12 @@ struct Row {
   std::string shown;                // UTF-8
   std::string source;
   int line = 0;
+  bool noNumber = false;  // an error or a truth value
+  bool date1904 = false;
 };
 
-std::vector<Row> formatTable() {
-  std::ifstream in(std::string(QB_TEST_DATA) + "/kinds/number-formats.tsv", std::ios::binary);
+std::vector<Row> formatTable(const char* table = "number-formats.tsv") {
+  std::ifstream in(std::string(QB_TEST_DATA) + "/kinds/" + table, std::ios::binary);
   std::vector<Row> rows;
   std::string line;
   for (int n = 1; std::getline(in, line); ++n) {
@@ -60,6 +70,9 @@ std::vector<Row> formatTable() {
     if (fields.size() != 4) continue;
     Row row{fields[0], platform::decimalValue(fields[1]), std::nullopt, fields[2], fields[3], n};
     if (fields[1].starts_with(kTextValue)) row.text = fields[1].substr(kTextValue.size());
+    row.noNumber = fields[1].starts_with(kErrorValue) || fields[1].starts_with(kTruthValue);
+    row.date1904 = fields[1].starts_with(kValue1904);
+    if (row.date1904) row.value = platform::decimalValue(fields[1].substr(kValue1904.size()));
     rows.push_back(std::move(row));
   }
   return rows;
@@ -94,14 +107,15 @@ void makeTableXlsx(const std::filesystem::path& file, const std::vector<Row>& ro
 // A label with the workbook's Sheet1 as its source and a text bound to the
 // "shown" column, saved as `label`; the label opened again as print mode
 // opens it.
-document::LabelDocument savedAndOpened(const std::string& label, const std::string& workbook, int records) {
+document::LabelDocument savedAndOpened(const std::string& label, const std::string& workbook, int records,
+                                       int sheet = 1) {
   document::LabelDocument doc;
   doc.currentFilePath = label;
   document::DataSourceDef def;
   def.kind = std::int32_t(document::DataSourceKind::Excel);
   def.excel.path = workbook;
-  def.excel.sheetNumber = "1";
-  def.excel.sheet = "Sheet1$";
+  def.excel.sheetNumber = std::to_string(sheet);
+  def.excel.sheet = "Sheet" + std::to_string(sheet) + "$";
   def.excel.allFieldNames = "codequilbar2008valuequilbar2008shown";
   def.excel.fieldNumbers = {1, 2, 3};
   def.fieldNames = {"code", "value", "shown"};
@@ -115,9 +129,9 @@ document::LabelDocument savedAndOpened(const std::string& label, const std::stri
   return opened;
 }
 
-void expectPrintedAsShown(const std::string& label, const std::string& workbook,
-                          const std::vector<Row>& rows) {
-  document::LabelDocument doc = savedAndOpened(label, workbook, int(rows.size()));
+void expectPrintedAsShown(const std::string& label, const std::string& workbook, const std::vector<Row>& rows,
+                          int sheet = 1) {
+  document::LabelDocument doc = savedAndOpened(label, workbook, int(rows.size()), sheet);
   SourceCache cache;
   std::vector<std::string> messages;
   cache.setMessageSink([&messages](const std::string& text) { messages.push_back(text); });
@@ -150,12 +164,43 @@ TEST(WorkbookShownText, Excel97CellsPrintAsTheSpreadsheetShowsThem) {
   expectPrintedAsShown(folder.modelPath("formats.qbx"), xls, rows);
 }
 
+// The cells beyond the number formats (kinds/cell-kinds.tsv): colours
+// named in Chinese, error cells and formulas' stored errors, truth values,
+// numbers of 16 to 21 digits, General in scientific form, the names of a
+// format's locale, the 1900 calendar's quirks; and the 1904 workbooks'
+// negative dates and times. Each sheet of each workbook bound in turn.
+TEST(WorkbookShownText, CellsOfEveryKindPrintAsTheSpreadsheetShowsThem) {
+  const std::vector<Row> all = formatTable("cell-kinds.tsv");
+  ASSERT_FALSE(all.empty());
+  testing::TempFolder folder;
+  for (const bool system1904 : {false, true}) {
+    std::vector<Row> rows;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(rows),
+                 [system1904](const Row& row) { return row.date1904 == system1904; });
+    ASSERT_FALSE(rows.empty());
+    for (const char* extension : {".xls", ".xlsx"}) {
+      const std::string workbook = std::string(system1904 ? "cell-kinds-1904" : "cell-kinds") + extension;
+      SCOPED_TRACE(workbook);
+      const std::string path = platform::fromNativePath(std::string(QB_TEST_DATA) + "/kinds/" + workbook);
+      for (std::size_t first = 0; first < rows.size(); first += kSheetRows) {
+        const std::vector<Row> sheet(
+            rows.begin() + std::ptrdiff_t(first),
+            rows.begin() + std::ptrdiff_t(std::min(rows.size(), first + kSheetRows)));
+        expectPrintedAsShown(folder.modelPath("cells.qbx"), path, sheet, int(first / kSheetRows) + 1);
+      }
+    }
+  }
+}
+
 // The formatter alone, as the readers call it for a number or a text cell,
-// on the same table: the failures name the code and the value at once.
+// on the same tables: the failures name the code and the value at once.
 TEST(WorkbookShownText, EachCodeShowsItsValueAsTheTableSays) {
-  for (const Row& row : formatTable()) {
+  std::vector<Row> rows = formatTable();
+  for (Row& row : formatTable("cell-kinds.tsv"))
+    if (!row.noNumber) rows.push_back(std::move(row));
+  for (const Row& row : rows) {
     const db::DbValue cell = row.text ? db::formattedSheetText(gbk(*row.text), row.code)
-                                      : db::formattedSheetNumber(row.value, row.code, false);
+                                      : db::formattedSheetNumber(row.value, row.code, row.date1904);
     EXPECT_EQ(platform::gbkToUtf8(db::fieldText(cell)), row.shown)
         << "line " << row.line << ": " << row.code << " (" << row.source << ")";
   }
