@@ -13,6 +13,7 @@
 #include <string>
 
 #include "data/db/memory_store.h"
+#include "data/db/workbook_reasons.h"
 #include "data/db/xls_workbook.h"
 #include "platform/files.h"
 #include "support/file_environment.h"
@@ -101,7 +102,7 @@ TEST(XlsGridClaims, ALyingDimensionsRecordIsRefusedBeforeFreeXlHoldsTheGrid) {
     const bool read = loadXlsWorkbook(path, true, tables, error);
     if (c.refused) {
       EXPECT_FALSE(read);
-      EXPECT_EQ(error, "a sheet of the workbook claims more cells than the file holds");
+      EXPECT_EQ(error, workbookReason(WorkbookReason::ClaimsTooMuch));
     } else {
       EXPECT_TRUE(read) << error;
     }
@@ -113,7 +114,8 @@ TEST(XlsGridClaims, ALyingDimensionsRecordIsRefusedBeforeFreeXlHoldsTheGrid) {
 TEST(XlsGridClaims, AShortDimensionsRecordClaimsWhatFreeXlReadsThere) {
   const std::string sound = fileOf(fs::path(QB_TEST_DATA) / "kinds" / "goods.xls");
   testing::TempFolder folder;
-  constexpr const char* kClaimsTooMuch = "a sheet of the workbook claims more cells than the file holds";
+  const std::string claimsTooMuch = workbookReason(WorkbookReason::ClaimsTooMuch);
+  const std::string doesNotOpen = workbookReason(WorkbookReason::DoesNotOpen);
   const struct {
     const char* name;
     std::uint32_t rows;
@@ -121,10 +123,10 @@ TEST(XlsGridClaims, AShortDimensionsRecordClaimsWhatFreeXlReadsThere) {
     std::uint64_t claimed;
     const char* error;  // null: the sheet reads
   } cases[] = {
-      {"130,813,371 rows of no columns", 130813371, 0, 130813371, kClaimsTooMuch},
-      {"65,536 x 256", 65536, 256, 65536 * 256, kClaimsTooMuch},
+      {"130,813,371 rows of no columns", 130813371, 0, 130813371, claimsTooMuch.c_str()},
+      {"65,536 x 256", 65536, 256, 65536 * 256, claimsTooMuch.c_str()},
       // Within a small sheet's grid: FreeXL itself finds the cells outside it.
-      {"a small sheet's rows of no columns", 16384, 0, 16384, "the workbook does not open"},
+      {"a small sheet's rows of no columns", 16384, 0, 16384, doesNotOpen.c_str()},
       {"the 26 x 4 the sheet holds", 26, 4, 26 * 4, nullptr},
   };
   for (const auto& c : cases) {
@@ -174,7 +176,7 @@ TEST(XlsGridClaims, AStructureThatDoesNotReadIsRefusedBeforeFreeXlReadsIt) {
     MemoryTables tables;
     std::string error;
     EXPECT_FALSE(loadXlsWorkbook(path, true, tables, error));
-    EXPECT_EQ(error, "the workbook does not open");
+    EXPECT_EQ(error, workbookReason(WorkbookReason::DoesNotOpen));
   }
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "data/db/sheet_table.h"
+#include "data/db/workbook_reasons.h"
 #include "data/db/xls_grid_claims.h"
 #include "data/db/xls_shown_cells.h"
 #include "platform/files.h"
@@ -18,8 +19,6 @@
 namespace qb::data::db {
 
 namespace {
-
-constexpr const char* kClaimsTooMuch = "a sheet of the workbook claims more cells than the file holds";
 
 struct Workbook {
   const void* handle = nullptr;
@@ -196,7 +195,7 @@ std::vector<SheetGrid> readSheets(const std::filesystem::path& path, std::string
   // it takes a byte of it.
   const std::optional<std::string> file = platform::readWholeFile(path);
   if (!file) {
-    error = "the workbook does not open";
+    error = workbookReason(WorkbookReason::DoesNotOpen);
     return sheets;
   }
   // A compound file whose structure does not read is not given to FreeXL
@@ -205,27 +204,27 @@ std::vector<SheetGrid> readSheets(const std::filesystem::path& path, std::string
   // holds whatever grid the stream it finds there claims.
   const std::optional<std::uint64_t> claimed = largestClaimedGrid(*file);
   if (!claimed) {
-    error = "the workbook does not open";
+    error = workbookReason(WorkbookReason::DoesNotOpen);
     return sheets;
   }
   if (*claimed > cellsTheFileCanHold(file->size())) {
-    error = kClaimsTooMuch;
+    error = workbookReason(WorkbookReason::ClaimsTooMuch);
     return sheets;
   }
   const int opened = freexl_open(path.c_str(), &workbook.handle);
   if (opened == FREEXL_INSUFFICIENT_MEMORY) {
-    error = kClaimsTooMuch;
+    error = workbookReason(WorkbookReason::ClaimsTooMuch);
     return sheets;
   }
   if (opened != FREEXL_OK || freexl_get_info(workbook.handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) {
-    error = "the workbook does not open";
+    error = workbookReason(WorkbookReason::DoesNotOpen);
     return sheets;
   }
   const XlsShownCells shown = XlsShownCells::read(*file);
   for (unsigned int s = 0; s < count; ++s) {
     SheetGrid sheet;
     if (!readSheet(workbook.handle, static_cast<unsigned short>(s), shown, sheet)) {
-      error = "a sheet of the workbook does not read";
+      error = workbookReason(WorkbookReason::SheetDoesNotRead);
       return {};
     }
     sheets.push_back(std::move(sheet));
@@ -272,7 +271,7 @@ bool loadXlsWorkbook(const std::filesystem::path& path, bool headerRow, MemoryTa
   // FreeXL overruns its own buffers on some malformed workbooks: it reads in a
   // child process, and a workbook that takes the child down is refused.
   if (!platform::isRegularFile(path)) {
-    error = "the workbook does not open";
+    error = workbookReason(WorkbookReason::DoesNotOpen);
     return false;
   }
   const platform::IsolatedLimits limits = readerLimits(path);
@@ -284,7 +283,7 @@ bool loadXlsWorkbook(const std::filesystem::path& path, bool headerRow, MemoryTa
       },
       limits);
   if (!answer || answer->empty()) {
-    error = "the workbook does not read";
+    error = workbookReason(WorkbookReason::DoesNotRead);
     return false;
   }
   if ((*answer)[0] == kRefused) {
@@ -293,7 +292,7 @@ bool loadXlsWorkbook(const std::filesystem::path& path, bool headerRow, MemoryTa
   }
   std::optional<std::vector<SheetGrid>> sheets = decodeSheets(answer->substr(1));
   if (!sheets) {
-    error = "the workbook does not read";
+    error = workbookReason(WorkbookReason::DoesNotRead);
     return false;
   }
   for (const SheetGrid& sheet : *sheets)

@@ -14,6 +14,7 @@
 
 #include "data/db/number_format.h"
 #include "data/db/sheet_table.h"
+#include "data/db/workbook_reasons.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -296,8 +297,15 @@ bool loadXlsxWorkbook(const std::filesystem::path& path, bool header, MemoryTabl
   bool date1904 = false;
   const auto sheets = archive ? workbookSheets(archive.get(), date1904) : std::nullopt;
   const auto relations = archive ? relationTargets(archive.get()) : std::nullopt;
+  if (!archive && status != 0) {
+    zip_error_t zipError;
+    zip_error_init_with_code(&zipError, status);
+    error = workbookReason(WorkbookReason::DoesNotOpen, "libzip", zip_error_strerror(&zipError));
+    zip_error_fini(&zipError);
+    return false;
+  }
   if (!sheets || !relations) {
-    error = "the workbook does not open";
+    error = workbookReason(WorkbookReason::DoesNotOpen);
     return false;
   }
   const std::vector<std::string> strings = sharedStrings(archive.get());
@@ -308,7 +316,7 @@ bool loadXlsxWorkbook(const std::filesystem::path& path, bool header, MemoryTabl
     sheet.name = platform::utf8ToGbk(entry.name);
     const auto target = relations->find(entry.relation);
     if (target == relations->end() || !readSheet(archive.get(), target->second, strings, styles, sheet)) {
-      error = "a sheet of the workbook does not read";
+      error = workbookReason(WorkbookReason::SheetDoesNotRead);
       return false;
     }
     if (!addSheet(sheet, header, tables)) return false;
