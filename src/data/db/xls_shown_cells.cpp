@@ -1,6 +1,7 @@
 #include "data/db/xls_shown_cells.h"
 
 #include <QString>
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -223,6 +224,18 @@ std::optional<std::string_view> XlsShownCells::textCodeAt(std::string_view sheet
   const auto style = sheet->textStyles.find({row, column});
   if (style == sheet->textStyles.end()) return std::nullopt;
   return codeOfStyle(style->second);
+}
+
+std::optional<std::vector<XlsShownCells::Place>> XlsShownCells::cellPlaces(std::string_view sheetGbk) const {
+  const Sheet* sheet = sheetNamed(sheetGbk);
+  if (!sheet) return std::nullopt;
+  std::vector<Place> places;
+  for (const auto& [place, cell] : sheet->cells) places.push_back(place);
+  for (const auto& [place, style] : sheet->textStyles) places.push_back(place);
+  for (const auto& [place, value] : sheet->shownTexts) places.push_back(place);
+  std::sort(places.begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  return places;
 }
 
 std::string_view XlsShownCells::codeOfStyle(std::uint16_t style) const {

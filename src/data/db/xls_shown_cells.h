@@ -51,6 +51,12 @@ class XlsShownCells {
                                              std::uint32_t column) const;
   bool date1904() const { return date1904_; }
 
+  // The places of the cells the worksheet holds (number, text, truth value,
+  // error and formula records), row by row; nothing when the workbook's
+  // records did not name that sheet.
+  std::optional<std::vector<std::pair<std::uint32_t, std::uint32_t>>> cellPlaces(
+      std::string_view sheetGbk) const;
+
  private:
   struct Cell {
     double value = 0.0;

@@ -88,14 +88,23 @@ bool readSheet(const void* handle, unsigned short index, const XlsShownCells& sh
   unsigned int rows = 0;
   unsigned short columns = 0;
   if (freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK) return false;
-  for (unsigned int r = 0; r < rows; ++r) {
-    for (unsigned short c = 0; c < columns; ++c) {
-      FreeXL_CellValue cell;
-      if (freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK) return false;
-      if (DbValue value = shownValue(cell, sheet, r, c, shown); value.type != DbType::Null)
-        sheet.set(r, c, std::move(value));
-    }
+  const auto readCell = [&](unsigned int r, unsigned short c) {
+    FreeXL_CellValue cell;
+    if (freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK) return false;
+    if (DbValue value = shownValue(cell, sheet, r, c, shown); value.type != DbType::Null)
+      sheet.set(r, c, std::move(value));
+    return true;
+  };
+  // The cells the file's records hold, not the grid FreeXL reports: a grid
+  // of 2^32 rows costs a step per row though the file holds a few cells.
+  if (const auto places = shown.cellPlaces(sheet.name)) {
+    for (const auto& [r, c] : *places)
+      if (r < rows && c < columns && !readCell(r, static_cast<unsigned short>(c))) return false;
+    return true;
   }
+  for (unsigned int r = 0; r < rows; ++r)
+    for (unsigned short c = 0; c < columns; ++c)
+      if (!readCell(r, c)) return false;
   return true;
 }
 
