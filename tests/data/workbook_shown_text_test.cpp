@@ -14,13 +14,9 @@
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
 
-#include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <optional>
-
 #include "data/db/sheet_table.h"
 #include "data/run/field_fetch.h"
+#include "data/support/shown_table.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
 #include "platform/c_locale_scope.h"
@@ -36,47 +32,9 @@ namespace {
 
 using platform::gbk;
 
-constexpr std::string_view kTextValue = "text:";  // a text cell holding what follows
-// Values of kinds/cell-kinds.tsv: an error cell, a truth value, a number
-// of the workbook that counts its dates from 1904.
-constexpr std::string_view kErrorValue = "error:", kTruthValue = "bool:", kValue1904 = "1904:";
-constexpr std::size_t kSheetRows = 20;  // the rows of a sheet of cell-kinds.xls and .xlsx
+using Row = testing::ShownRow;
 
-struct Row {
-  std::string code;  // UTF-8
-  double value = 0;
-  std::optional<std::string> text;  // a text cell (UTF-8)
-  std::string shown;                // UTF-8
-  std::string source;
-  int line = 0;
-  bool noNumber = false;  // an error or a truth value
-  bool date1904 = false;
-};
-
-std::vector<Row> formatTable(const char* table = "number-formats.tsv") {
-  std::ifstream in(std::string(QB_TEST_DATA) + "/kinds/" + table, std::ios::binary);
-  std::vector<Row> rows;
-  std::string line;
-  for (int n = 1; std::getline(in, line); ++n) {
-    if (line.empty() || line.starts_with("%%")) continue;
-    std::vector<std::string> fields;
-    for (std::size_t start = 0;;) {
-      const std::size_t tab = line.find('\t', start);
-      fields.push_back(line.substr(start, tab - start));
-      if (tab == std::string::npos) break;
-      start = tab + 1;
-    }
-    if (fields.size() != 4) ADD_FAILURE() << "line " << n << " has " << fields.size() << " fields";
-    if (fields.size() != 4) continue;
-    Row row{fields[0], platform::decimalValue(fields[1]), std::nullopt, fields[2], fields[3], n};
-    if (fields[1].starts_with(kTextValue)) row.text = fields[1].substr(kTextValue.size());
-    row.noNumber = fields[1].starts_with(kErrorValue) || fields[1].starts_with(kTruthValue);
-    row.date1904 = fields[1].starts_with(kValue1904);
-    if (row.date1904) row.value = platform::decimalValue(fields[1].substr(kValue1904.size()));
-    rows.push_back(std::move(row));
-  }
-  return rows;
-}
+std::vector<Row> formatTable(const char* table = "number-formats.tsv") { return testing::shownTable(table); }
 
 // The table's sheet as the Python maker writes the .xls: code, value in
 // General, value in its code (a number, or a text).
@@ -170,24 +128,16 @@ TEST(WorkbookShownText, Excel97CellsPrintAsTheSpreadsheetShowsThem) {
 // format's locale, the 1900 calendar's quirks; and the 1904 workbooks'
 // negative dates and times. Each sheet of each workbook bound in turn.
 TEST(WorkbookShownText, CellsOfEveryKindPrintAsTheSpreadsheetShowsThem) {
-  const std::vector<Row> all = formatTable("cell-kinds.tsv");
-  ASSERT_FALSE(all.empty());
   testing::TempFolder folder;
   for (const bool system1904 : {false, true}) {
-    std::vector<Row> rows;
-    std::copy_if(all.begin(), all.end(), std::back_inserter(rows),
-                 [system1904](const Row& row) { return row.date1904 == system1904; });
-    ASSERT_FALSE(rows.empty());
+    const std::vector<std::vector<Row>> sheets = testing::cellKindsSheets(system1904);
+    ASSERT_FALSE(sheets.empty());
     for (const char* extension : {".xls", ".xlsx"}) {
       const std::string workbook = std::string(system1904 ? "cell-kinds-1904" : "cell-kinds") + extension;
       SCOPED_TRACE(workbook);
       const std::string path = platform::fromNativePath(std::string(QB_TEST_DATA) + "/kinds/" + workbook);
-      for (std::size_t first = 0; first < rows.size(); first += kSheetRows) {
-        const std::vector<Row> sheet(
-            rows.begin() + std::ptrdiff_t(first),
-            rows.begin() + std::ptrdiff_t(std::min(rows.size(), first + kSheetRows)));
-        expectPrintedAsShown(folder.modelPath("cells.qbx"), path, sheet, int(first / kSheetRows) + 1);
-      }
+      for (std::size_t n = 0; n < sheets.size(); ++n)
+        expectPrintedAsShown(folder.modelPath("cells.qbx"), path, sheets[n], int(n) + 1);
     }
   }
 }
