@@ -67,8 +67,7 @@ DbValue cellValue(const FreeXL_CellValue& cell) {
 // FreeXL reads it.
 DbValue shownValue(const FreeXL_CellValue& cell, const SheetGrid& sheet, unsigned int row,
                    unsigned short column, const XlsShownCells& shown) {
-  if (cell.type == FREEXL_CELL_NULL || cell.type == FREEXL_CELL_INT)
-    if (std::optional<DbValue> text = shown.shownTextAt(sheet.name, row, column)) return std::move(*text);
+  if (std::optional<DbValue> text = shown.shownTextAt(sheet.name, row, column)) return std::move(*text);
   if (cell.type == FREEXL_CELL_NULL || isNumberCell(cell))
     if (const std::optional<XlsFormattedNumber> number = shown.numberAt(sheet.name, row, column))
       return formattedSheetNumber(number->value, number->code, shown.date1904());

@@ -8,7 +8,8 @@
 #                                                    what LibreOffice shows
 #
 # cell-kinds.tsv is written the same way into cell-kinds.xls and .xlsx
-# (python3-xlsxwriter) and cell-kinds-1904.xls and .xlsx.
+# (python3-xlsxwriter) and cell-kinds-1904.xls and .xlsx; formula-results-lo.xls
+# holds formulas and the results LibreOffice stored for them (FORMULA_RESULTS).
 #
 # number-formats.xls is written by python3-xlwt (Debian package python3-xlwt),
 # which stores every code as it is given, as a Chinese spreadsheet program
@@ -182,6 +183,33 @@ def check(rows, stem, system1904=False):
     return failures
 
 
+# Formulas whose results a spreadsheet stores: errors, truth values and a
+# number (in the format 0.00); the workbook formula-results-lo.xls is
+# LibreOffice's .xls of them, with its FORMULA records' stored results.
+FORMULA_RESULTS = [("=NA()", "#N/A"), ("=1/0", "#DIV/0!"), ('="a"+1', "#VALUE!"), ("=10^400", "#NUM!"),
+                   ("=1=1", True), ("=1=2", False), ("=2+3", 5)]
+
+
+def write_formula_results(path):
+    import xlsxwriter
+
+    with tempfile.TemporaryDirectory() as folder:
+        book_path = os.path.join(folder, "formula-results-lo.xlsx")
+        book = xlsxwriter.Workbook(book_path)
+        sheet = book.add_worksheet("Sheet1")
+        two_places = book.add_format({"num_format": "0.00"})
+        # The results stored with the formulas, which LibreOffice keeps.
+        for column, (formula, result) in enumerate(FORMULA_RESULTS):
+            sheet.write_string(0, column, "f%d" % (column + 1))
+            sheet.write_formula(1, column, formula, two_places if formula == "=2+3" else None, result)
+        book.close()
+        env = dict(os.environ, LANG="zh_CN.UTF-8", LC_ALL="zh_CN.UTF-8")
+        subprocess.run(["soffice", "--headless", "-env:UserInstallation=file://" + folder + "/profile",
+                        "--convert-to", "xls", "--outdir", folder, book_path],
+                       check=True, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.replace(os.path.join(folder, "formula-results-lo.xls"), path)
+
+
 def cell_tables():
     return [(read_table(CELL_TABLE, False), "cell-kinds", False),
             (read_table(CELL_TABLE, True), "cell-kinds-1904", True)]
@@ -196,6 +224,7 @@ if __name__ == "__main__":
         print("rows differing from LibreOffice:", failures)
         sys.exit(0 if failures == 0 else 1)
     write_xls(table, os.path.join(HERE, "number-formats.xls"))
+    write_formula_results(os.path.join(HERE, "formula-results-lo.xls"))
     for rows, name, system1904 in cell_tables():
         write_xls(rows, os.path.join(HERE, name + ".xls"), system1904=system1904)
         write_xlsx(rows, os.path.join(HERE, name + ".xlsx"), system1904=system1904)
