@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QString>
-#include <QStringList>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <string>
@@ -19,7 +18,6 @@
 #include "file/label_file_writer.h"
 #include "platform/paths.h"
 #include "platform/text.h"
-#include "print/run/print_mode.h"
 #include "support/pdf_pages.h"
 #include "support/print_mode_program.h"
 #include "support/sample_labels.h"
@@ -39,15 +37,7 @@ constexpr int kShownColumn = 2;  // code, value, shown
 
 // One label a page, its text bound to the "shown" column of sheet `sheet`.
 document::LabelDocument shownLabel(const std::string& workbook, int sheet, int records) {
-  document::DataSourceDef def;
-  def.kind = static_cast<std::int32_t>(document::DataSourceKind::Excel);
-  def.excel.path = workbook;
-  def.excel.sheetNumber = std::to_string(sheet);
-  def.excel.sheet = "Sheet" + std::to_string(sheet) + "$";
-  def.excel.allFieldNames = "codequilbar2008valuequilbar2008shown";
-  def.excel.fieldNumbers = {1, 2, 3};
-  def.fieldNames = {"code", "value", "shown"};
-  def.recordCount = records;
+  const document::DataSourceDef def = dtest::shownTableSource(workbook, sheet, records);
   document::LabelDocument doc = ptest::sampleSheetLabel(records);
   doc.labelPage = ptest::labelOf(180, 200);
   doc.labelSettings.printPageNumbers = 0;
@@ -83,12 +73,8 @@ TEST(PrintModeWorkbookCells, EachLabelPrintsTheCellAsTheSpreadsheetShowsIt) {
     document::LabelDocument doc = shownLabel(workbook, r.sheet, int(rows.size()));
     ASSERT_TRUE(qb::file::saveLabelFile(qb::platform::fromNativePath(label.string()), doc));
     qb::apptest::PrintModeProgram program{QB_QUILBAR_PROGRAM};
-    const qb::apptest::ProgramRun run = program.printMode(label.string());
-    const std::string said = run.standardError.toStdString();
-    ASSERT_EQ(run.exitCode, qb::print::kPrintedExit) << said;
-    const QStringList pdfs = program.pdfFiles();
-    ASSERT_EQ(pdfs.size(), 1) << said;
-    const std::string pdf = (program.pdfFolder() / pdfs.front().toStdString()).string();
+    const std::string pdf = program.printedPdf(program.printMode(label.string()));
+    ASSERT_FALSE(pdf.empty());
     for (std::size_t n = 0; n < rows.size(); ++n) {
       const std::string text = ptest::pageText(pdf, int(n + 1), ptest::TextOrder::Stream);
       if (text.empty() && n == 0) GTEST_SKIP() << "pdftotext is not installed";

@@ -69,15 +69,7 @@ document::LabelDocument savedAndOpened(const std::string& label, const std::stri
                                        int sheet = 1) {
   document::LabelDocument doc;
   doc.currentFilePath = label;
-  document::DataSourceDef def;
-  def.kind = std::int32_t(document::DataSourceKind::Excel);
-  def.excel.path = workbook;
-  def.excel.sheetNumber = std::to_string(sheet);
-  def.excel.sheet = "Sheet" + std::to_string(sheet) + "$";
-  def.excel.allFieldNames = "codequilbar2008valuequilbar2008shown";
-  def.excel.fieldNumbers = {1, 2, 3};
-  def.fieldNames = {"code", "value", "shown"};
-  def.recordCount = records;
+  const document::DataSourceDef def = testing::shownTableSource(workbook, sheet, records);
   doc.objectList = {testing::sourceObject(gbk("＠数据源1"), def),
                     testing::boundText(gbk("＠文字1"), gbk("＠数据源1"), "shown", 3)};
   EXPECT_TRUE(file::saveLabelFile(label, doc));

@@ -61,4 +61,17 @@ std::vector<std::vector<ShownRow>> cellKindsSheets(bool date1904) {
   return sheets;
 }
 
+document::DataSourceDef shownTableSource(const std::string& workbook, int sheet, int records) {
+  document::DataSourceDef def;
+  def.kind = std::int32_t(document::DataSourceKind::Excel);
+  def.excel.path = workbook;
+  def.excel.sheetNumber = std::to_string(sheet);
+  def.excel.sheet = "Sheet" + std::to_string(sheet) + "$";
+  def.excel.allFieldNames = "codequilbar2008valuequilbar2008shown";
+  def.excel.fieldNumbers = {1, 2, 3};
+  def.fieldNames = {"code", "value", "shown"};
+  def.recordCount = records;
+  return def;
+}
+
 }  // namespace qb::data::testing

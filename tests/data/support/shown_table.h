@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "document/data_source_def.h"
+
 namespace qb::data::testing {
 
 struct ShownRow {
@@ -31,5 +33,9 @@ std::vector<ShownRow> shownTable(const char* table);
 // hold them.
 inline constexpr std::size_t kCellKindsSheetRows = 20;
 std::vector<std::vector<ShownRow>> cellKindsSheets(bool date1904);
+
+// An Excel source of sheet `sheet` of a workbook of such a table (the
+// columns code, value, shown), `records` long.
+document::DataSourceDef shownTableSource(const std::string& workbook, int sheet, int records);
 
 }  // namespace qb::data::testing
