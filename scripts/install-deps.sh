@@ -38,8 +38,11 @@ packages=(
   fonts-noto-core fonts-noto-color-emoji libharfbuzz-bin
   # tests: frameworks, independent decoders, converters, real engines
   libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev dmtx-utils locales
-  # (LibreOffice: a reader that sets a metafile's text itself)
-  libreoffice-draw-nogui
+  # (LibreOffice: a reader that sets a metafile's text itself; Calc the
+  # spreadsheet the workbook fixtures' tables are checked against, and
+  # python3-xlsxwriter the writer of their .xlsx files:
+  # tests/data/kinds/make_number_formats.py)
+  libreoffice-draw-nogui libreoffice-calc-nogui python3-xlsxwriter
   emf2svg poppler-utils mariadb-server libsqliteodbc tdsodbc odbc-mariadb
   cups printer-driver-cups-pdf python3-xlwt xvfb xauth
   # label printers of the tests: driverless ones (CUPS's IPP Everywhere printer

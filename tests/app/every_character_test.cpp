@@ -243,10 +243,8 @@ void expectEveryCharacterPrinted(const StoreKind& store) {
   qb::apptest::PrintModeProgram program{QB_QUILBAR_PROGRAM};
   const qb::apptest::ProgramRun run = program.printMode(label.string());
   const std::string said = run.standardError.toStdString();
-  ASSERT_EQ(run.exitCode, qb::print::kPrintedExit) << said;
-  const QStringList pdfs = program.pdfFiles();
-  ASSERT_EQ(pdfs.size(), 1) << said;
-  const std::string pdf = (program.pdfFolder() / pdfs.front().toStdString()).string();
+  const std::string pdf = program.printedPdf(run);
+  ASSERT_FALSE(pdf.empty());
   const std::vector<QImage> pages = ptest::rasterPages(pdf, kDpi);
   ASSERT_EQ(pages.size(), characterTexts().size()) << said;
   for (std::size_t n = 0; n < pages.size(); ++n) {

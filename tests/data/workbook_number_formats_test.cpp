@@ -116,6 +116,18 @@ TEST(WorkbookNumberFormats, Excel97FieldsReadAsTheWorkbookShowsThem) {
   }
 }
 
+// Formulas whose results LibreOffice stored in its .xls (FreeXL reads a
+// formula as an empty cell): errors and truth values as the spreadsheet
+// shows them, a number in its format (kinds/make_number_formats.py).
+TEST(WorkbookNumberFormats, Excel97FormulaResultsReadAsTheWorkbookShowsThem) {
+  const char* const shown[] = {"#N/A", "#DIV/0!", "#VALUE!", "#NUM!", "TRUE", "FALSE", "5.00"};
+  OpenedSheet sheet((std::filesystem::path(QB_TEST_DATA) / "kinds" / "formula-results-lo.xls").string());
+  ASSERT_FALSE(sheet.rows.isEof());
+  ASSERT_EQ(sheet.rows.fieldCount(), int(std::size(shown)));
+  for (int i = 0; i < int(std::size(shown)); ++i)
+    EXPECT_EQ(platform::gbkToUtf8(sheet.rows.fieldText(i)), shown[i]) << "f" << i + 1;
+}
+
 TEST(WorkbookNumberFormats, FieldsReadAsTheWorkbookShowsThem) {
   QTemporaryDir folder;
   const std::string file = (folder.path() + "/prices.xlsx").toStdString();

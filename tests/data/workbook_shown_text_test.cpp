@@ -8,15 +8,15 @@
 // text bound to the sheet's "shown" column is saved beside the workbook,
 // opened as `-Print` opens it, and read record by record as a print run
 // reads it: every label carries the shown text (an empty one leaves the
-// text out of its label, as an empty cell does).
+// text out of its label, as an empty cell does). The same for the table
+// kinds/cell-kinds.tsv of the cells beyond the formats, in the workbooks
+// kinds/cell-kinds.xls, .xlsx and their 1904 twins.
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
 
-#include <fstream>
-#include <optional>
-
 #include "data/db/sheet_table.h"
 #include "data/run/field_fetch.h"
+#include "data/support/shown_table.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
 #include "platform/c_locale_scope.h"
@@ -32,38 +32,9 @@ namespace {
 
 using platform::gbk;
 
-constexpr std::string_view kTextValue = "text:";  // a text cell holding what follows
+using Row = testing::ShownRow;
 
-struct Row {
-  std::string code;  // UTF-8
-  double value = 0;
-  std::optional<std::string> text;  // a text cell (UTF-8)
-  std::string shown;                // UTF-8
-  std::string source;
-  int line = 0;
-};
-
-std::vector<Row> formatTable() {
-  std::ifstream in(std::string(QB_TEST_DATA) + "/kinds/number-formats.tsv", std::ios::binary);
-  std::vector<Row> rows;
-  std::string line;
-  for (int n = 1; std::getline(in, line); ++n) {
-    if (line.empty() || line.starts_with("%%")) continue;
-    std::vector<std::string> fields;
-    for (std::size_t start = 0;;) {
-      const std::size_t tab = line.find('\t', start);
-      fields.push_back(line.substr(start, tab - start));
-      if (tab == std::string::npos) break;
-      start = tab + 1;
-    }
-    if (fields.size() != 4) ADD_FAILURE() << "line " << n << " has " << fields.size() << " fields";
-    if (fields.size() != 4) continue;
-    Row row{fields[0], platform::decimalValue(fields[1]), std::nullopt, fields[2], fields[3], n};
-    if (fields[1].starts_with(kTextValue)) row.text = fields[1].substr(kTextValue.size());
-    rows.push_back(std::move(row));
-  }
-  return rows;
-}
+std::vector<Row> formatTable(const char* table = "number-formats.tsv") { return testing::shownTable(table); }
 
 // The table's sheet as the Python maker writes the .xls: code, value in
 // General, value in its code (a number, or a text).
@@ -94,18 +65,11 @@ void makeTableXlsx(const std::filesystem::path& file, const std::vector<Row>& ro
 // A label with the workbook's Sheet1 as its source and a text bound to the
 // "shown" column, saved as `label`; the label opened again as print mode
 // opens it.
-document::LabelDocument savedAndOpened(const std::string& label, const std::string& workbook, int records) {
+document::LabelDocument savedAndOpened(const std::string& label, const std::string& workbook, int records,
+                                       int sheet = 1) {
   document::LabelDocument doc;
   doc.currentFilePath = label;
-  document::DataSourceDef def;
-  def.kind = std::int32_t(document::DataSourceKind::Excel);
-  def.excel.path = workbook;
-  def.excel.sheetNumber = "1";
-  def.excel.sheet = "Sheet1$";
-  def.excel.allFieldNames = "codequilbar2008valuequilbar2008shown";
-  def.excel.fieldNumbers = {1, 2, 3};
-  def.fieldNames = {"code", "value", "shown"};
-  def.recordCount = records;
+  const document::DataSourceDef def = testing::shownTableSource(workbook, sheet, records);
   doc.objectList = {testing::sourceObject(gbk("＠数据源1"), def),
                     testing::boundText(gbk("＠文字1"), gbk("＠数据源1"), "shown", 3)};
   EXPECT_TRUE(file::saveLabelFile(label, doc));
@@ -115,9 +79,9 @@ document::LabelDocument savedAndOpened(const std::string& label, const std::stri
   return opened;
 }
 
-void expectPrintedAsShown(const std::string& label, const std::string& workbook,
-                          const std::vector<Row>& rows) {
-  document::LabelDocument doc = savedAndOpened(label, workbook, int(rows.size()));
+void expectPrintedAsShown(const std::string& label, const std::string& workbook, const std::vector<Row>& rows,
+                          int sheet = 1) {
+  document::LabelDocument doc = savedAndOpened(label, workbook, int(rows.size()), sheet);
   SourceCache cache;
   std::vector<std::string> messages;
   cache.setMessageSink([&messages](const std::string& text) { messages.push_back(text); });
@@ -150,12 +114,35 @@ TEST(WorkbookShownText, Excel97CellsPrintAsTheSpreadsheetShowsThem) {
   expectPrintedAsShown(folder.modelPath("formats.qbx"), xls, rows);
 }
 
+// The cells beyond the number formats (kinds/cell-kinds.tsv): colours
+// named in Chinese, error cells and formulas' stored errors, truth values,
+// numbers of 16 to 21 digits, General in scientific form, the names of a
+// format's locale, the 1900 calendar's quirks; and the 1904 workbooks'
+// negative dates and times. Each sheet of each workbook bound in turn.
+TEST(WorkbookShownText, CellsOfEveryKindPrintAsTheSpreadsheetShowsThem) {
+  testing::TempFolder folder;
+  for (const bool system1904 : {false, true}) {
+    const std::vector<std::vector<Row>> sheets = testing::cellKindsSheets(system1904);
+    ASSERT_FALSE(sheets.empty());
+    for (const char* extension : {".xls", ".xlsx"}) {
+      const std::string workbook = std::string(system1904 ? "cell-kinds-1904" : "cell-kinds") + extension;
+      SCOPED_TRACE(workbook);
+      const std::string path = platform::fromNativePath(std::string(QB_TEST_DATA) + "/kinds/" + workbook);
+      for (std::size_t n = 0; n < sheets.size(); ++n)
+        expectPrintedAsShown(folder.modelPath("cells.qbx"), path, sheets[n], int(n) + 1);
+    }
+  }
+}
+
 // The formatter alone, as the readers call it for a number or a text cell,
-// on the same table: the failures name the code and the value at once.
+// on the same tables: the failures name the code and the value at once.
 TEST(WorkbookShownText, EachCodeShowsItsValueAsTheTableSays) {
-  for (const Row& row : formatTable()) {
+  std::vector<Row> rows = formatTable();
+  for (Row& row : formatTable("cell-kinds.tsv"))
+    if (!row.noNumber) rows.push_back(std::move(row));
+  for (const Row& row : rows) {
     const db::DbValue cell = row.text ? db::formattedSheetText(gbk(*row.text), row.code)
-                                      : db::formattedSheetNumber(row.value, row.code, false);
+                                      : db::formattedSheetNumber(row.value, row.code, row.date1904);
     EXPECT_EQ(platform::gbkToUtf8(db::fieldText(cell)), row.shown)
         << "line " << row.line << ": " << row.code << " (" << row.source << ")";
   }

@@ -9,12 +9,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
+#include "data/db/db_connection.h"
+#include "data/db/db_recordset.h"
 #include "data/db/memory_store.h"
+#include "data/db/workbook_reasons.h"
 #include "data/db/xls_workbook.h"
+#include "document/data_source_def.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "support/file_environment.h"
 #include "support/source_fixtures.h"
 #include "support/source_tree.h"
@@ -101,7 +107,7 @@ TEST(XlsGridClaims, ALyingDimensionsRecordIsRefusedBeforeFreeXlHoldsTheGrid) {
     const bool read = loadXlsWorkbook(path, true, tables, error);
     if (c.refused) {
       EXPECT_FALSE(read);
-      EXPECT_EQ(error, "a sheet of the workbook claims more cells than the file holds");
+      EXPECT_EQ(error, workbookReason(WorkbookReason::ClaimsTooMuch));
     } else {
       EXPECT_TRUE(read) << error;
     }
@@ -113,7 +119,8 @@ TEST(XlsGridClaims, ALyingDimensionsRecordIsRefusedBeforeFreeXlHoldsTheGrid) {
 TEST(XlsGridClaims, AShortDimensionsRecordClaimsWhatFreeXlReadsThere) {
   const std::string sound = fileOf(fs::path(QB_TEST_DATA) / "kinds" / "goods.xls");
   testing::TempFolder folder;
-  constexpr const char* kClaimsTooMuch = "a sheet of the workbook claims more cells than the file holds";
+  const std::string claimsTooMuch = workbookReason(WorkbookReason::ClaimsTooMuch);
+  const std::string doesNotOpen = workbookReason(WorkbookReason::DoesNotOpen);
   const struct {
     const char* name;
     std::uint32_t rows;
@@ -121,10 +128,10 @@ TEST(XlsGridClaims, AShortDimensionsRecordClaimsWhatFreeXlReadsThere) {
     std::uint64_t claimed;
     const char* error;  // null: the sheet reads
   } cases[] = {
-      {"130,813,371 rows of no columns", 130813371, 0, 130813371, kClaimsTooMuch},
-      {"65,536 x 256", 65536, 256, 65536 * 256, kClaimsTooMuch},
+      {"130,813,371 rows of no columns", 130813371, 0, 130813371, claimsTooMuch.c_str()},
+      {"65,536 x 256", 65536, 256, 65536 * 256, claimsTooMuch.c_str()},
       // Within a small sheet's grid: FreeXL itself finds the cells outside it.
-      {"a small sheet's rows of no columns", 16384, 0, 16384, "the workbook does not open"},
+      {"a small sheet's rows of no columns", 16384, 0, 16384, doesNotOpen.c_str()},
       {"the 26 x 4 the sheet holds", 26, 4, 26 * 4, nullptr},
   };
   for (const auto& c : cases) {
@@ -142,6 +149,72 @@ TEST(XlsGridClaims, AShortDimensionsRecordClaimsWhatFreeXlReadsThere) {
     } else {
       EXPECT_TRUE(read) << error;
     }
+  }
+}
+
+// Every field text of every sheet of the workbook, read as an Excel source.
+std::vector<std::string> sheetTexts(const fs::path& file) {
+  DbConnection connection;
+  std::vector<std::string> texts;
+  if (!connection.open(static_cast<std::int32_t>(document::DataSourceKind::Excel),
+                       "Data Source=" + platform::fromNativePath(file.string())))
+    return texts;
+  for (const std::string& table : connection.listTables()) {
+    DbRecordset rows;
+    rows.setConnection(connection);
+    if (!rows.open("select * from [" + table + "]")) continue;
+    for (; !rows.isEof(); rows.moveNext())
+      for (int i = 0; i < rows.fieldCount(); ++i) texts.push_back(rows.fieldText(i));
+  }
+  return texts;
+}
+
+// The sheet's WINDOW2 record (18 bytes, after its cells) made a second
+// DIMENSIONS record claiming `rows` x `columns`: FreeXL takes the grid of
+// the last one it meets.
+std::string secondDimensions(std::string book, std::uint32_t rows, std::uint16_t columns) {
+  const std::size_t at = book.find(std::string("\x3e\x02\x12\x00", 4));
+  EXPECT_NE(at, std::string::npos);
+  book[at] = '\x00';
+  book[at + 1] = '\x02';
+  for (int i = 0; i < 4; ++i) book[at + 8 + i] = static_cast<char>((rows >> (8 * i)) & 0xFF);
+  book[at + 14] = static_cast<char>(columns & 0xFF);
+  book[at + 15] = static_cast<char>(columns >> 8);
+  return book;
+}
+
+// A 5.6 KB workbook whose second DIMENSIONS record claimed 2^32 - 1 rows of
+// no columns kept the reader walking them for its whole time: the claim is
+// the largest record's, and a sheet within bounds is read by the cells the
+// file holds, whatever grid FreeXL reports.
+TEST(XlsGridClaims, ALaterDimensionsRecordClaimsTheGridFreeXlTakes) {
+  const std::string sound = fileOf(fs::path(QB_TEST_DATA) / "kinds" / "goods.xls");
+  testing::TempFolder folder;
+  const std::vector<std::string> soundTexts = sheetTexts(fs::path(QB_TEST_DATA) / "kinds" / "goods.xls");
+  ASSERT_FALSE(soundTexts.empty());
+  const struct {
+    const char* name;
+    std::uint32_t rows;
+    std::uint16_t columns;
+    bool refused;
+  } cases[] = {
+      {"2^32 - 1 rows of no columns", 0xFFFFFFFF, 0, true},
+      {"65,536 x 256", 65536, 256, true},
+      {"a small sheet's grid", 16384, 16, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string book = secondDimensions(sound, c.rows, c.columns);
+    EXPECT_EQ(largestClaimedGrid(book), std::uint64_t{c.rows} * std::max<std::uint16_t>(c.columns, 1));
+    const fs::path path = folder.path() / "second.xls";
+    ASSERT_TRUE(platform::writeWholeFile(path, book));
+    MemoryTables tables;
+    std::string error;
+    EXPECT_EQ(loadXlsWorkbook(path, true, tables, error), !c.refused) << error;
+    if (c.refused)
+      EXPECT_EQ(error, workbookReason(WorkbookReason::ClaimsTooMuch));
+    else  // the same records (FreeXL drops the texts it read before the later grid)
+      EXPECT_EQ(sheetTexts(path).size(), soundTexts.size());
   }
 }
 
@@ -174,7 +247,7 @@ TEST(XlsGridClaims, AStructureThatDoesNotReadIsRefusedBeforeFreeXlReadsIt) {
     MemoryTables tables;
     std::string error;
     EXPECT_FALSE(loadXlsWorkbook(path, true, tables, error));
-    EXPECT_EQ(error, "the workbook does not open");
+    EXPECT_EQ(error, workbookReason(WorkbookReason::DoesNotOpen));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "data/db/excel_backend.h"
 
 #include "data/db/sheet_table.h"
+#include "data/db/workbook_reasons.h"
 #include "data/db/xls_workbook.h"
 #include "data/db/xlsx_workbook.h"
 #include "platform/gbk_chars.h"
@@ -14,7 +15,7 @@ bool ExcelBackend::load(const ConnectionAttributes& attributes, MemoryTables& ta
   const bool header = sheetHeaderRow(attributes);
   if (extension == ".xls") return loadXlsWorkbook(path, header, tables, error);
   if (extension == ".xlsx" || extension == ".xlsm") return loadXlsxWorkbook(path, header, tables, error);
-  error = "this kind of workbook is not read";
+  error = workbookReason(WorkbookReason::KindNotRead);
   return false;
 }
 

@@ -27,6 +27,12 @@ std::string_view workbookNumberFormat(int id, const std::map<int, std::string>& 
 // h or s outside quotes and escapes).
 bool isDateFormat(std::string_view code);
 
+// `value` as the General format shows it: whole numbers below 10^15 with
+// every digit, other numbers with the digits a field of a database shows
+// (13 significant, 15 for whole numbers), in scientific form as the
+// spreadsheet writes it (1E+20, 1E-10).
+std::string generalCellText(double value);
+
 // `value` as `code` shows it (UTF-8); nothing where the value keeps its own
 // text: General alone (in any spelling, and an empty code), a code of a
 // text section alone, and a code that does not read (never the code's own

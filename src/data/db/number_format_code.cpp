@@ -20,9 +20,13 @@ constexpr std::size_t kMostCodeBytes = 1024;
 // The General format as spreadsheets of several languages write it.
 constexpr std::array<std::string_view, 3> kGeneralWords = {"General", "G/通用格式", "G/標準"};
 
-constexpr std::array<std::string_view, 8> kColours = {"black",   "blue", "cyan",  "green",
-                                                      "magenta", "red",  "white", "yellow"};
-constexpr int kPaletteColours = 56;  // [Color1] … [Color56]
+// The colours of a section as English spreadsheets write them and as
+// Chinese ones do; neither changes the text a cell shows.
+constexpr std::array<std::string_view, 16> kColours = {"black", "blue",   "cyan", "green", "magenta", "red",
+                                                       "white", "yellow", "黑色", "蓝色",  "青色",    "绿色",
+                                                       "洋红",  "红色",   "白色", "黄色"};
+constexpr std::array<std::string_view, 2> kPaletteWords = {"color", "颜色"};
+constexpr int kPaletteColours = 56;  // [Color1] … [Color56], [颜色1] … [颜色56]
 
 // What the system's long date and its time show in a Chinese (PRC) locale:
 // [$-F800] and [$-x-sysdate] stand for the first, [$-F400] and
@@ -228,11 +232,19 @@ class SectionReader {
       return system(id == "x-sysdate" ? kSystemLongDate : kSystemTime);
     char* stop = nullptr;
     const unsigned long lcid = std::strtoul(id.c_str(), &stop, 16);
-    if (id.empty() || *stop != '\0') return id.find('-') != std::string::npos;  // a name such as zh-CN
+    if (id.empty() || *stop != '\0') return localeName(id);
     if (lcid == kSystemLongDateId || lcid == kSystemTimeId)
       return system(lcid == kSystemLongDateId ? kSystemLongDate : kSystemTime);
     if (!gregorianCalendar(std::uint32_t(lcid))) return false;
     s_.locale = (lcid & 0xFF) == kChineseLanguage ? FormatLocale::Chinese : FormatLocale::English;
+    return true;
+  }
+
+  // A locale by its name (zh-CN, zh-Hans-CN, en-US): Chinese ones name
+  // months and weekdays in Chinese.
+  bool localeName(const std::string& name) {
+    if (name.find('-') == std::string::npos) return false;
+    s_.locale = name.starts_with("zh-") ? FormatLocale::Chinese : FormatLocale::English;
     return true;
   }
 
@@ -249,9 +261,12 @@ class SectionReader {
       return true;
     }
     if (std::find(kColours.begin(), kColours.end(), low) != kColours.end()) return true;
-    if (low.starts_with("color")) {
-      const int n = std::atoi(low.c_str() + 5);
-      return n >= 1 && n <= kPaletteColours && low.find_first_not_of("0123456789", 5) == std::string::npos;
+    for (std::string_view word : kPaletteWords) {
+      if (!low.starts_with(word) || low.size() == word.size()) continue;
+      const std::string_view number = std::string_view(low).substr(word.size());
+      if (number.find_first_not_of("0123456789") != std::string_view::npos) return false;
+      const int n = std::atoi(number.data());
+      return n >= 1 && n <= kPaletteColours;
     }
     return false;
   }

@@ -53,14 +53,26 @@ DateParts dateParts(double serial, bool date1904, int secondDecimals) {
   p.second = secondOfDay % 60;
   constexpr std::int64_t kFalseLeapDay = 60;  // the 29 February 1900 the 1900 system counts
   if (!date1904 && days == kFalseLeapDay) {
-    p.year = 1900, p.month = 2, p.day = 29, p.weekday = 3;
+    p.year = 1900, p.month = 2, p.day = 29, p.weekday = 3;  // a Wednesday
     return p;
   }
-  // 1900 system: serial 1 is 1900-01-01, and every serial after the false
-  // leap day is one day late; 1904 system: serial 0 is 1904-01-01.
-  const std::int64_t unixDays = date1904 ? days - 24107 : days - (days > kFalseLeapDay ? 25569 : 25568);
-  civilFromDays(unixDays, p.year, p.month, p.day);
-  p.weekday = int(((unixDays % 7) + 11) % 7);  // 1970-01-01 was a Thursday
+  // 1904 system: serial 0 is 1904-01-01, on the calendar's weekdays.
+  if (date1904) {
+    const std::int64_t unixDays = days - 24107;
+    civilFromDays(unixDays, p.year, p.month, p.day);
+    p.weekday = int(((unixDays % 7) + 11) % 7);  // 1970-01-01 was a Thursday
+    return p;
+  }
+  // 1900 system: serial 1 is 1900-01-01, serial 0 the day before it as
+  // 1900-01-00, and every serial after the false leap day is one day late.
+  // Its weekdays count from serial 1 as a Sunday throughout, so that they
+  // are the calendar's from 1 March 1900 on.
+  if (days == 0) {
+    p.year = 1900, p.month = 1, p.day = 0;
+  } else {
+    civilFromDays(days - (days > kFalseLeapDay ? 25569 : 25568), p.year, p.month, p.day);
+  }
+  p.weekday = int((days + 6) % 7);
   return p;
 }
 
@@ -172,6 +184,13 @@ int secondDecimals(const std::vector<FormatToken>& t) {
 
 ShownText formatDateSection(double serial, const FormatSection& section, bool date1904) {
   ShownText out;
+  // The 1904 system shows a date or time before its epoch as the one after
+  // it by as much, with a minus sign (-12:00); the 1900 system cannot.
+  if (date1904 && serial < 0.0 && -serial <= kLastSerial) {
+    out.literal("-");
+    out.append(formatDateSection(-serial, section, date1904));
+    return out;
+  }
   if (!(serial >= 0.0 && serial <= kLastSerial)) {
     out.literal("#######");
     return out;

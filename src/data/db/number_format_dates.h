@@ -9,8 +9,10 @@
 namespace qb::data::db {
 
 // `serial` as the date section shows it; `date1904`: the workbook counts
-// from 1904 (a Mac workbook), else from 1900 with its leap day 29 February
-// 1900. A serial before the epoch or after 9999 shows "#######", as the
+// from 1904 (a Mac workbook), and shows a serial before it with a minus
+// sign (-12:00), else from 1900 as the spreadsheet's calendar has it:
+// serial 0 is 1900-01-00, serial 1 a Sunday, and 29 February 1900 a day. A
+// serial before the 1900 epoch or after 9999 shows "#######", as the
 // spreadsheet shows a date it cannot write.
 ShownText formatDateSection(double serial, const FormatSection& section, bool date1904);
 

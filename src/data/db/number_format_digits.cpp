@@ -1,10 +1,12 @@
 #include "data/db/number_format_digits.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <tuple>
 
-#include "data/db/db_value.h"
+#include "data/db/number_format.h"
 #include "platform/numbers.h"
 
 namespace qb::data::db {
@@ -74,13 +76,48 @@ Layout layoutOf(const std::vector<FormatToken>& t) {
   return layout;
 }
 
+// Adds one to the last digit of a run of decimal digits; "99" becomes "100".
+void incrementDigits(std::string& digits) {
+  for (std::size_t i = digits.size(); i-- > 0;) {
+    if (digits[i] != '9') {
+      ++digits[i];
+      return;
+    }
+    digits[i] = '0';
+  }
+  digits.insert(digits.begin(), '1');
+}
+
 // The digits of `magnitude` rounded half away from zero to `decimals`
-// places: the whole part and the decimals.
+// places: the whole part and the decimals. A spreadsheet holds a number to
+// 15 significant digits and shows no more: the digits are those of the
+// 15-digit decimal (an 18-digit ID shows 110101199003071000, not the
+// double's 110101199003071232), and that decimal is what rounds (2.675
+// shows 2.68, though the double lies just below it).
 std::pair<std::string, std::string> roundedDigits(double magnitude, int decimals) {
-  const std::string fixed = platform::formatFixed(platform::roundHalfAway(magnitude, decimals), decimals);
-  const std::size_t point = fixed.find('.');
-  if (point == std::string::npos) return {fixed, {}};
-  return {fixed.substr(0, point), fixed.substr(point + 1)};
+  const Significant15 number = significant15(magnitude);
+  std::string whole, fraction;
+  if (number.pointAt <= 0) {
+    whole = "0";
+    fraction = std::string(std::size_t(-number.pointAt), '0') + number.digits;
+  } else if (std::size_t(number.pointAt) >= number.digits.size()) {
+    whole = number.digits + std::string(std::size_t(number.pointAt) - number.digits.size(), '0');
+  } else {
+    whole = number.digits.substr(0, std::size_t(number.pointAt));
+    fraction = number.digits.substr(std::size_t(number.pointAt));
+  }
+  const std::size_t places = std::size_t(std::max(decimals, 0));
+  const bool roundsUp = fraction.size() > places && fraction[places] >= '5';
+  fraction.resize(places, '0');
+  if (roundsUp) {
+    std::string all = whole + fraction;
+    incrementDigits(all);
+    whole = all.substr(0, all.size() - places);
+    fraction = all.substr(all.size() - places);
+  }
+  const std::size_t significant = whole.find_first_not_of('0');
+  whole = significant == kNone ? "0" : whole.substr(significant);
+  return {whole, fraction};
 }
 
 std::string grouped(const std::string& digits) {
@@ -222,9 +259,38 @@ ShownText literals(const FormatSection& section) {
 
 }  // namespace
 
+Significant15 significant15(double magnitude) {
+  char buffer[32];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                                     kSignificantDigits - 1);
+  const std::string_view text(buffer, std::size_t(written.ptr - buffer));  // d.dddddddddddddde±XX
+  const std::size_t e = text.find('e');
+  Significant15 number;
+  number.digits = std::string(text.substr(0, 1)) + std::string(text.substr(2, e - 2));
+  number.pointAt = std::atoi(std::string(text.substr(e + 1)).c_str()) + 1;
+  return number;
+}
+
+std::string generalCellText(double value) {
+  constexpr double kWholeDigitsShown = 1e15;  // whole numbers below it show every digit
+  constexpr int kFractionPrecision = 13;      // as a field of any database writes a double
+  const double magnitude = std::fabs(value);
+  if (!std::isfinite(value)) return platform::formatG(value, kFractionPrecision);
+  const bool whole = std::floor(magnitude) == magnitude;
+  if (whole && magnitude < kWholeDigitsShown) return platform::formatFixed(value, 0);
+  // Beyond, in scientific form as the spreadsheet writes it: 1E+20, 1E-10,
+  // 1.10101199003071E+17.
+  char buffer[40];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
+                                     whole ? kSignificantDigits : kFractionPrecision);
+  std::string text(buffer, written.ptr);
+  if (const std::size_t e = text.find('e'); e != kNone) text[e] = 'E';
+  return text;
+}
+
 ShownText generalNumber(double magnitude) {
   ShownText out;
-  const std::string text = fieldText(DbValue::real(magnitude));
+  const std::string text = generalCellText(magnitude);
   const std::size_t point = text.find('.');
   const std::size_t end = text.find_first_not_of("0123456789", point == kNone ? 0 : point + 1);
   out.add(Role::Number, text.substr(0, std::min(point, end)));

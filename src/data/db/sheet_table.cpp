@@ -100,12 +100,24 @@ bool addSheet(const SheetGrid& sheet, bool headerRow, MemoryTables& tables) {
 
 DbValue formattedSheetNumber(double number, std::string_view code, bool date1904) {
   const std::optional<std::string> shown = formatCellNumber(number, code, date1904);
-  if (!shown) return DbValue::real(number);
+  if (!shown) {
+    // General: the number itself, in the spreadsheet's General text where
+    // that is not the number's own (1E+20).
+    const DbValue real = DbValue::real(number);
+    std::string general = generalCellText(number);
+    return general == fieldText(real) ? real : DbValue{DbType::Text, std::move(general), number, true};
+  }
   const std::string gbk = platform::utf8ToGbk(*shown);
   if (isDateFormat(code)) return {DbType::Other, gbk, number, false};
   if (platform::wholeDecimalValue(gbk)) return {DbType::Decimal, gbk, number, true};
   return {DbType::Text, gbk, number, true};
 }
+
+DbValue sheetTruthValue(bool value) {
+  return {DbType::Other, value ? "TRUE" : "FALSE", value ? 1.0 : 0.0, false};
+}
+
+DbValue sheetErrorValue(std::string_view text) { return {DbType::Other, std::string(text), 0.0, false}; }
 
 DbValue formattedSheetText(std::string gbk, std::string_view code) {
   const std::optional<std::string> shown = formatCellText(platform::gbkToUtf8(gbk), code);

@@ -48,6 +48,14 @@ bool addSheet(const SheetGrid& sheet, bool headerRow, MemoryTables& tables);
 // format. `date1904`: the workbook counts its dates from 1904.
 DbValue formattedSheetNumber(double number, std::string_view code, bool date1904);
 
+// A truth value's cell as the spreadsheet shows it, whatever its format
+// and in a Chinese spreadsheet too: TRUE or FALSE.
+DbValue sheetTruthValue(bool value);
+
+// An error cell, or a formula whose stored result is an error, as the
+// spreadsheet shows it: its error text (#N/A, #DIV/0!, …, ASCII).
+DbValue sheetErrorValue(std::string_view text);
+
 // A text cell (GBK) as its format shows it: in the code's text section
 // ("编号："@ shows A01 as 编号：A01), else as it is.
 DbValue formattedSheetText(std::string gbk, std::string_view code);

@@ -187,15 +187,15 @@ bool isCellRecord(std::uint16_t type) {
 }
 bool isCellRun(std::uint16_t type) { return type == 0x00BD || type == 0x00BE; }  // MULRK, MULBLANK
 
-// One sheet's grid as FreeXL takes it: its DIMENSIONS record's, or, for a
-// sheet without one before its cells, the largest row and column its cell
+// One sheet's grid as FreeXL takes it: its DIMENSIONS record's (the last
+// of several: each one FreeXL meets sets the grid again), or, for a sheet
+// without one before its cells, the largest row and column its cell
 // records name.
 class SheetGridClaim {
  public:
   // A grid of no columns still costs a step per row: FreeXL walks every
   // claimed row to set its cells up and again to free them.
   void dimensions(std::uint64_t rows, std::uint64_t columns) {
-    if (dimensioned_) return;
     dimensioned_ = true;
     largest_ = std::max(largest_, rows * std::max<std::uint64_t>(columns, 1));
   }

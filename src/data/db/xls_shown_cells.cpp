@@ -1,9 +1,12 @@
 #include "data/db/xls_shown_cells.h"
 
 #include <QString>
+#include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "data/db/number_format.h"
+#include "data/db/sheet_table.h"
 #include "data/db/xls_grid_claims.h"
 #include "data/db/xls_records.h"
 #include "platform/text.h"
@@ -15,7 +18,8 @@ namespace {
 // The records read (BIFF8 numbering).
 constexpr std::uint16_t kEof = 0x000A, kDateMode = 0x0022, kBoundSheet = 0x0085, kFormat = 0x041E,
                         kXf = 0x00E0, kNumber = 0x0203, kRk = 0x027E, kMulRk = 0x00BD, kFormula = 0x0006,
-                        kLabelSst = 0x00FD, kLabel = 0x0204, kRichString = 0x00D6;
+                        kLabelSst = 0x00FD, kLabel = 0x0204, kRichString = 0x00D6, kBoolErr = 0x0205,
+                        kString = 0x0207;
 constexpr std::uint16_t kBiff8Version = 0x0600;
 constexpr std::uint8_t kWorksheetType = 0x00;
 // Flags of a BIFF8 string: 16-bit characters, rich-text runs, an extension.
@@ -23,6 +27,21 @@ constexpr std::uint8_t kHighBytes = 0x01, kExtended = 0x04, kRichText = 0x08;
 // A FORMULA result whose top two bytes are these holds no number (a text,
 // a truth value, an error or nothing).
 constexpr std::uint16_t kFormulaNotANumber = 0xFFFF;
+// What such a result holds (its first byte).
+constexpr std::uint8_t kFormulaText = 0x00, kFormulaTruth = 0x01, kFormulaError = 0x02;
+
+// The error codes of BOOLERR and FORMULA records, and the texts the
+// spreadsheet shows for them.
+constexpr std::pair<std::uint8_t, std::string_view> kErrorTexts[] = {
+    {0x00, "#NULL!"}, {0x07, "#DIV/0!"}, {0x0F, "#VALUE!"}, {0x17, "#REF!"},
+    {0x1D, "#NAME?"}, {0x24, "#NUM!"},   {0x2A, "#N/A"},    {0x2B, "#GETTING_DATA"},
+};
+
+std::optional<DbValue> errorValue(std::uint8_t code) {
+  for (const auto& [known, text] : kErrorTexts)
+    if (known == code) return sheetErrorValue(text);
+  return std::nullopt;
+}
 
 double doubleAt(std::string_view bytes, std::size_t at) {
   const std::uint64_t bits = std::uint64_t{biffU32(bytes, at)} | std::uint64_t{biffU32(bytes, at + 4)} << 32;
@@ -70,6 +89,8 @@ std::string gbkOf(const QString& text) { return platform::utf8ToGbk(text.toStdSt
 // Walks the record stream: the globals first, then each sheet's substream
 // (a BOF to its EOF, charts nested within).
 class XlsShownCellReader {
+  using Place = XlsShownCells::Place;
+
  public:
   explicit XlsShownCellReader(XlsShownCells& into) : into_(into) {}
 
@@ -97,7 +118,7 @@ class XlsShownCellReader {
     }
     const auto sheet = sheetStarts_.find(r.offset);
     if (sheet == sheetStarts_.end()) return;
-    into_.sheets_.push_back({sheet->second, {}, {}});
+    into_.sheets_.push_back({sheet->second, {}, {}, {}});
     sheet_ = &into_.sheets_.back();
   }
 
@@ -117,7 +138,17 @@ class XlsShownCellReader {
   void cellRecord(const BiffRecord& r) {
     const std::string_view d = r.data;
     const std::uint32_t row = biffU16(d, 0), column = biffU16(d, 2);
-    if (r.type == kNumber && d.size() >= 14) {
+    const std::optional<Place> textFormula = std::exchange(textFormula_, std::nullopt);
+    if (r.type == kString && textFormula && d.size() >= 3) {
+      sheet_->shownTexts[*textFormula] = DbValue::ofText(gbkOf(biffText(d, 2, biffU16(d, 0))));
+    } else if (r.type == kBoolErr && d.size() >= 8) {
+      shownText({row, column}, d[7] != 0, static_cast<std::uint8_t>(d[6]));
+    } else if (r.type == kFormula && d.size() >= 14 && biffU16(d, 12) == kFormulaNotANumber) {
+      const auto kind = static_cast<std::uint8_t>(d[6]);
+      if (kind == kFormulaText) textFormula_ = Place{row, column};
+      if (kind == kFormulaTruth || kind == kFormulaError)
+        shownText({row, column}, kind == kFormulaError, static_cast<std::uint8_t>(d[8]));
+    } else if (r.type == kNumber && d.size() >= 14) {
       put(row, column, biffU16(d, 4), doubleAt(d, 6));
     } else if (r.type == kRk && d.size() >= 10) {
       put(row, column, biffU16(d, 4), rkNumber(biffU32(d, 6)));
@@ -139,9 +170,15 @@ class XlsShownCellReader {
     sheet_->cells[{row, column}] = {value, style};
   }
 
+  void shownText(Place place, bool error, std::uint8_t value) {
+    const std::optional<DbValue> shown = error ? errorValue(value) : sheetTruthValue(value != 0);
+    if (shown) sheet_->shownTexts[place] = *shown;
+  }
+
   XlsShownCells& into_;
   std::map<std::size_t, std::string> sheetStarts_;  // BOF offset -> sheet name (GBK)
   XlsShownCells::Sheet* sheet_ = nullptr;
+  std::optional<Place> textFormula_;  // a formula whose text the next record holds
   int depth_ = 0;
   bool globalsRead_ = false;
   bool biff8_ = false;
@@ -171,6 +208,15 @@ std::optional<XlsFormattedNumber> XlsShownCells::numberAt(std::string_view sheet
   return XlsFormattedNumber{cell->second.value, codeOfStyle(cell->second.style)};
 }
 
+std::optional<DbValue> XlsShownCells::shownTextAt(std::string_view sheetGbk, std::uint32_t row,
+                                                  std::uint32_t column) const {
+  const Sheet* sheet = sheetNamed(sheetGbk);
+  if (!sheet) return std::nullopt;
+  const auto shown = sheet->shownTexts.find({row, column});
+  if (shown == sheet->shownTexts.end()) return std::nullopt;
+  return shown->second;
+}
+
 std::optional<std::string_view> XlsShownCells::textCodeAt(std::string_view sheetGbk, std::uint32_t row,
                                                           std::uint32_t column) const {
   const Sheet* sheet = sheetNamed(sheetGbk);
@@ -178,6 +224,18 @@ std::optional<std::string_view> XlsShownCells::textCodeAt(std::string_view sheet
   const auto style = sheet->textStyles.find({row, column});
   if (style == sheet->textStyles.end()) return std::nullopt;
   return codeOfStyle(style->second);
+}
+
+std::optional<std::vector<XlsShownCells::Place>> XlsShownCells::cellPlaces(std::string_view sheetGbk) const {
+  const Sheet* sheet = sheetNamed(sheetGbk);
+  if (!sheet) return std::nullopt;
+  std::vector<Place> places;
+  for (const auto& [place, cell] : sheet->cells) places.push_back(place);
+  for (const auto& [place, style] : sheet->textStyles) places.push_back(place);
+  for (const auto& [place, value] : sheet->shownTexts) places.push_back(place);
+  std::sort(places.begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  return places;
 }
 
 std::string_view XlsShownCells::codeOfStyle(std::uint16_t style) const {

@@ -8,7 +8,10 @@
 // every worksheet (found by its BOUNDSHEET entry) gives its number cells:
 // NUMBER, RK, MULRK and the number results of FORMULA records, and the
 // styles of its text cells (LABELSST, LABEL, RSTRING), whose format may
-// show them in a text section.
+// show them in a text section; and the cells FreeXL reads as numbers or as
+// nothing that show a text: truth values and errors (BOOLERR, which FreeXL
+// reads as 1 or 0), and the stored truth values, errors and texts of
+// formulas (a text in the STRING record after its FORMULA).
 
 #include <cstdint>
 #include <map>
@@ -17,6 +20,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "data/db/db_value.h"
 
 namespace qb::data::db {
 
@@ -36,11 +41,21 @@ class XlsShownCells {
   // nothing where the workbook holds no number cell.
   std::optional<XlsFormattedNumber> numberAt(std::string_view sheetGbk, std::uint32_t row,
                                              std::uint32_t column) const;
+  // The truth value, error or formula text at that place, as the
+  // spreadsheet shows it; nothing where the workbook holds none.
+  std::optional<DbValue> shownTextAt(std::string_view sheetGbk, std::uint32_t row,
+                                     std::uint32_t column) const;
   // The format code of the text cell at that place; nothing where the
   // workbook holds no text cell.
   std::optional<std::string_view> textCodeAt(std::string_view sheetGbk, std::uint32_t row,
                                              std::uint32_t column) const;
   bool date1904() const { return date1904_; }
+
+  // The places of the cells the worksheet holds (number, text, truth value,
+  // error and formula records), row by row; nothing when the workbook's
+  // records did not name that sheet.
+  std::optional<std::vector<std::pair<std::uint32_t, std::uint32_t>>> cellPlaces(
+      std::string_view sheetGbk) const;
 
  private:
   struct Cell {
@@ -52,6 +67,7 @@ class XlsShownCells {
     std::string nameGbk;
     std::map<Place, Cell> cells;
     std::map<Place, std::uint16_t> textStyles;
+    std::map<Place, DbValue> shownTexts;
   };
   const Sheet* sheetNamed(std::string_view sheetGbk) const;
   friend class XlsShownCellReader;

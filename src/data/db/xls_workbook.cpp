@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "data/db/sheet_table.h"
+#include "data/db/workbook_reasons.h"
 #include "data/db/xls_grid_claims.h"
 #include "data/db/xls_shown_cells.h"
 #include "platform/files.h"
@@ -18,8 +19,6 @@
 namespace qb::data::db {
 
 namespace {
-
-constexpr const char* kClaimsTooMuch = "a sheet of the workbook claims more cells than the file holds";
 
 struct Workbook {
   const void* handle = nullptr;
@@ -61,12 +60,14 @@ DbValue cellValue(const FreeXL_CellValue& cell) {
   }
 }
 
-// A cell as the workbook shows it (xls_shown_cells.h): a number cell, or a
+// A cell as the workbook shows it (xls_shown_cells.h): a truth value, an
+// error or a formula's stored text as its text; a number cell, or a
 // formula's stored number (FreeXL reads a formula as an empty cell), in its
 // own number format; a text in its format's text section; any other as
 // FreeXL reads it.
 DbValue shownValue(const FreeXL_CellValue& cell, const SheetGrid& sheet, unsigned int row,
                    unsigned short column, const XlsShownCells& shown) {
+  if (std::optional<DbValue> text = shown.shownTextAt(sheet.name, row, column)) return std::move(*text);
   if (cell.type == FREEXL_CELL_NULL || isNumberCell(cell))
     if (const std::optional<XlsFormattedNumber> number = shown.numberAt(sheet.name, row, column))
       return formattedSheetNumber(number->value, number->code, shown.date1904());
@@ -86,14 +87,23 @@ bool readSheet(const void* handle, unsigned short index, const XlsShownCells& sh
   unsigned int rows = 0;
   unsigned short columns = 0;
   if (freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK) return false;
-  for (unsigned int r = 0; r < rows; ++r) {
-    for (unsigned short c = 0; c < columns; ++c) {
-      FreeXL_CellValue cell;
-      if (freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK) return false;
-      if (DbValue value = shownValue(cell, sheet, r, c, shown); value.type != DbType::Null)
-        sheet.set(r, c, std::move(value));
-    }
+  const auto readCell = [&](unsigned int r, unsigned short c) {
+    FreeXL_CellValue cell;
+    if (freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK) return false;
+    if (DbValue value = shownValue(cell, sheet, r, c, shown); value.type != DbType::Null)
+      sheet.set(r, c, std::move(value));
+    return true;
+  };
+  // The cells the file's records hold, not the grid FreeXL reports: a grid
+  // of 2^32 rows costs a step per row though the file holds a few cells.
+  if (const auto places = shown.cellPlaces(sheet.name)) {
+    for (const auto& [r, c] : *places)
+      if (r < rows && c < columns && !readCell(r, static_cast<unsigned short>(c))) return false;
+    return true;
   }
+  for (unsigned int r = 0; r < rows; ++r)
+    for (unsigned short c = 0; c < columns; ++c)
+      if (!readCell(r, c)) return false;
   return true;
 }
 
@@ -193,7 +203,7 @@ std::vector<SheetGrid> readSheets(const std::filesystem::path& path, std::string
   // it takes a byte of it.
   const std::optional<std::string> file = platform::readWholeFile(path);
   if (!file) {
-    error = "the workbook does not open";
+    error = workbookReason(WorkbookReason::DoesNotOpen);
     return sheets;
   }
   // A compound file whose structure does not read is not given to FreeXL
@@ -202,27 +212,27 @@ std::vector<SheetGrid> readSheets(const std::filesystem::path& path, std::string
   // holds whatever grid the stream it finds there claims.
   const std::optional<std::uint64_t> claimed = largestClaimedGrid(*file);
   if (!claimed) {
-    error = "the workbook does not open";
+    error = workbookReason(WorkbookReason::DoesNotOpen);
     return sheets;
   }
   if (*claimed > cellsTheFileCanHold(file->size())) {
-    error = kClaimsTooMuch;
+    error = workbookReason(WorkbookReason::ClaimsTooMuch);
     return sheets;
   }
   const int opened = freexl_open(path.c_str(), &workbook.handle);
   if (opened == FREEXL_INSUFFICIENT_MEMORY) {
-    error = kClaimsTooMuch;
+    error = workbookReason(WorkbookReason::ClaimsTooMuch);
     return sheets;
   }
   if (opened != FREEXL_OK || freexl_get_info(workbook.handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) {
-    error = "the workbook does not open";
+    error = workbookReason(WorkbookReason::DoesNotOpen);
     return sheets;
   }
   const XlsShownCells shown = XlsShownCells::read(*file);
   for (unsigned int s = 0; s < count; ++s) {
     SheetGrid sheet;
     if (!readSheet(workbook.handle, static_cast<unsigned short>(s), shown, sheet)) {
-      error = "a sheet of the workbook does not read";
+      error = workbookReason(WorkbookReason::SheetDoesNotRead);
       return {};
     }
     sheets.push_back(std::move(sheet));
@@ -269,7 +279,7 @@ bool loadXlsWorkbook(const std::filesystem::path& path, bool headerRow, MemoryTa
   // FreeXL overruns its own buffers on some malformed workbooks: it reads in a
   // child process, and a workbook that takes the child down is refused.
   if (!platform::isRegularFile(path)) {
-    error = "the workbook does not open";
+    error = workbookReason(WorkbookReason::DoesNotOpen);
     return false;
   }
   const platform::IsolatedLimits limits = readerLimits(path);
@@ -281,7 +291,7 @@ bool loadXlsWorkbook(const std::filesystem::path& path, bool headerRow, MemoryTa
       },
       limits);
   if (!answer || answer->empty()) {
-    error = "the workbook does not read";
+    error = workbookReason(WorkbookReason::DoesNotRead);
     return false;
   }
   if ((*answer)[0] == kRefused) {
@@ -290,7 +300,7 @@ bool loadXlsWorkbook(const std::filesystem::path& path, bool headerRow, MemoryTa
   }
   std::optional<std::vector<SheetGrid>> sheets = decodeSheets(answer->substr(1));
   if (!sheets) {
-    error = "the workbook does not read";
+    error = workbookReason(WorkbookReason::DoesNotRead);
     return false;
   }
   for (const SheetGrid& sheet : *sheets)

@@ -14,6 +14,7 @@
 
 #include "data/db/number_format.h"
 #include "data/db/sheet_table.h"
+#include "data/db/workbook_reasons.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -198,10 +199,12 @@ DbValue cellValue(const std::string& type, const std::string& text, const std::v
     return index < strings.size() ? shownText(strings[index]) : DbValue::null();
   }
   if (type == "inlineStr" || type == "str") return shownText(platform::utf8ToGbk(text));
-  if (type == "b") return {DbType::Boolean, {}, text == "1" ? 1.0 : 0.0, false};
-  if (type == "e" || text.empty()) return DbValue::null();
+  if (type == "b") return sheetTruthValue(text == "1" || text == "true");
+  if (type == "e") return text.empty() ? DbValue::null() : sheetErrorValue(text);
+  if (text.empty()) return DbValue::null();
   const double number = platform::decimalValue(text);
-  return numberFormat ? formattedSheetNumber(number, *numberFormat, date1904) : DbValue::real(number);
+  return formattedSheetNumber(number, numberFormat ? std::string_view(*numberFormat) : builtInNumberFormat(0),
+                              date1904);
 }
 
 bool readSheet(zip_t* archive, const std::string& part, const std::vector<std::string>& strings,
@@ -294,8 +297,15 @@ bool loadXlsxWorkbook(const std::filesystem::path& path, bool header, MemoryTabl
   bool date1904 = false;
   const auto sheets = archive ? workbookSheets(archive.get(), date1904) : std::nullopt;
   const auto relations = archive ? relationTargets(archive.get()) : std::nullopt;
+  if (!archive && status != 0) {
+    zip_error_t zipError;
+    zip_error_init_with_code(&zipError, status);
+    error = workbookReason(WorkbookReason::DoesNotOpen, "libzip", zip_error_strerror(&zipError));
+    zip_error_fini(&zipError);
+    return false;
+  }
   if (!sheets || !relations) {
-    error = "the workbook does not open";
+    error = workbookReason(WorkbookReason::DoesNotOpen);
     return false;
   }
   const std::vector<std::string> strings = sharedStrings(archive.get());
@@ -306,7 +316,7 @@ bool loadXlsxWorkbook(const std::filesystem::path& path, bool header, MemoryTabl
     sheet.name = platform::utf8ToGbk(entry.name);
     const auto target = relations->find(entry.relation);
     if (target == relations->end() || !readSheet(archive.get(), target->second, strings, styles, sheet)) {
-      error = "a sheet of the workbook does not read";
+      error = workbookReason(WorkbookReason::SheetDoesNotRead);
       return false;
     }
     if (!addSheet(sheet, header, tables)) return false;

@@ -1,6 +1,7 @@
 #include "support/print_mode_program.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/ini.h"
+#include "print/run/print_mode.h"
 
 extern char** environ;
 
@@ -214,6 +216,15 @@ QStringList PrintModeProgram::pdfFolderEntries() const {
 
 QStringList PrintModeProgram::pdfFiles() const {
   return QDir(pdfFolder_.path()).entryList({"*.pdf"}, QDir::Files);
+}
+
+std::string PrintModeProgram::printedPdf(const ProgramRun& run) const {
+  const std::string said = run.standardError.toStdString();
+  const QStringList pdfs = pdfFiles();
+  EXPECT_EQ(run.exitCode, print::kPrintedExit) << said;
+  EXPECT_EQ(pdfs.size(), 1) << said;
+  if (run.exitCode != print::kPrintedExit || pdfs.size() != 1) return {};
+  return (pdfFolder() / pdfs.front().toStdString()).string();
 }
 
 }  // namespace qb::apptest

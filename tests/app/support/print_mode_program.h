@@ -86,6 +86,9 @@ class PrintModeProgram {
   // Everything in the PDF folder, hidden partial files included; the PDFs alone.
   QStringList pdfFolderEntries() const;
   QStringList pdfFiles() const;
+  // The one PDF of a run that printed (exit 0), its path; a test failure
+  // saying the run's words and "" otherwise.
+  std::string printedPdf(const ProgramRun& run) const;
   std::filesystem::path programFolder() const { return home_.path().toStdString(); }
   std::filesystem::path pdfFolder() const { return pdfFolder_.path().toStdString(); }
   // Where the runs keep their instance lock (printModeAtOnce aside).

@@ -37,6 +37,10 @@ QB_CLIENT_CALL(ClientLibrary::LibZip, zip_file_t*, zip_fopen,
 QB_CLIENT_CALL(ClientLibrary::LibZip, zip_int64_t, zip_fread,
                (zip_file_t * file, void* buffer, zip_uint64_t length), (file, buffer, length))
 QB_CLIENT_CALL(ClientLibrary::LibZip, int, zip_fclose, (zip_file_t * file), (file))
+QB_CLIENT_CALL(ClientLibrary::LibZip, void, zip_error_init_with_code, (zip_error_t * error, int code),
+               (error, code))
+QB_CLIENT_CALL(ClientLibrary::LibZip, const char*, zip_error_strerror, (zip_error_t * error), (error))
+QB_CLIENT_CALL(ClientLibrary::LibZip, void, zip_error_fini, (zip_error_t * error), (error))
 
 QB_CLIENT_CALL(ClientLibrary::XlsxWriter, lxw_workbook*, workbook_new_opt,
                (const char* filename, lxw_workbook_options* options), (filename, options))
