@@ -40,7 +40,8 @@ bool DbfBackend::load(const ConnectionAttributes& attributes, MemoryTables& tabl
     // a statement reads them. A file that does not open leaves its table
     // out; the others still serve.
     std::string skipped;
-    addDbfTable(tables.handle(), platform::fromNativePath(entry.path().filename()), entry.path(), skipped);
+    addDbfTable(tables.handle(), platform::fromNativePath(entry.path().filename()), entry.path(),
+                &readRefusal_, skipped);
   }
   return true;
 }

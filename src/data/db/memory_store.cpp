@@ -137,7 +137,12 @@ bool MemoryStoreBackend::open(const ConnectionAttributes& attributes) {
 }
 
 std::unique_ptr<DbCursor> MemoryStoreBackend::query(std::string_view statement) {
-  return tables_ ? runSqliteQuery(tables_->handle(), rewriteTopToLimit(statement), error_) : nullptr;
+  if (!tables_) return nullptr;
+  takeReadRefusal();
+  std::unique_ptr<DbCursor> rows = runSqliteQuery(tables_->handle(), rewriteTopToLimit(statement), error_);
+  if (!rows)
+    if (std::string why = takeReadRefusal(); !why.empty()) error_ = std::move(why);
+  return rows;
 }
 
 std::vector<std::string> MemoryStoreBackend::listTables(bool includeSystemTables) {
