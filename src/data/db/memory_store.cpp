@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/db/reader_reasons.h"
 #include "data/db/sqlite_query.h"
 #include "data/db/top_rewrite.h"
 #include "platform/text.h"
@@ -26,7 +27,8 @@ MemoryTables::MemoryTables() {
 }
 
 bool MemoryTables::fail() {
-  error_ = database_ ? sqlite3_errmsg(database_.get()) : "sqlite: out of memory";
+  error_ =
+      database_ ? engineWords("SQLite", sqlite3_errmsg(database_.get())) : readerReason(reason::kOutOfMemory);
   return false;
 }
 
