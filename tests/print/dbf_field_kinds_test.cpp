@@ -32,6 +32,9 @@ struct Field {
 constexpr Field kFields[] = {{"NAME", 'C', 12, 0}, {"QTY", 'N', 5, 0}, {"PRICE", 'N', 8, 2},
                              {"MADE", 'D', 8, 0},  {"OK", 'L', 1, 0},  {"NOTE", 'M', 10, 0}};
 constexpr int kFieldCount = int(std::size(kFields));
+// Visual FoxPro writes a memo's block number in four bytes.
+constexpr Field kVisualFoxProFields[] = {{"NAME", 'C', 12, 0}, {"QTY", 'N', 5, 0}, {"PRICE", 'N', 8, 2},
+                                         {"MADE", 'D', 8, 0},  {"OK", 'L', 1, 0},  {"NOTE", 'M', 4, 0}};
 
 // Little-endian and big-endian numbers of a file's bytes.
 std::string le(std::uint32_t v, int bytes) {
@@ -47,16 +50,17 @@ std::string be(std::uint32_t v, int bytes) {
 
 // A table in GBK (language driver 0x7A) whose records hold these field
 // texts (the memo field its block number), each padded to its width.
-std::string dbfFile(unsigned char version, const std::vector<std::vector<std::string>>& records) {
+std::string dbfFile(unsigned char version, const std::vector<std::vector<std::string>>& records,
+                    const Field (&fields)[kFieldCount] = kFields) {
   const int headerLength = 32 + 32 * kFieldCount + 1;
   int recordLength = 1;
-  for (const Field& f : kFields) recordLength += f.width;
+  for (const Field& f : fields) recordLength += f.width;
   std::string b;
   b += char(version);
   b += "\x7D\x03\x08";  // last changed 2025-03-08
   b += le(std::uint32_t(records.size()), 4) + le(headerLength, 2) + le(recordLength, 2);
   b += std::string(17, '\0') + '\x7A' + std::string(2, '\0');
-  for (const Field& f : kFields) {
+  for (const Field& f : fields) {
     std::string name(f.name);
     name.resize(11, '\0');
     b += name + f.type + std::string(4, '\0') + char(f.width) + char(f.decimals) + std::string(14, '\0');
@@ -67,8 +71,8 @@ std::string dbfFile(unsigned char version, const std::vector<std::vector<std::st
     for (int f = 0; f < kFieldCount; ++f) {
       std::string value = record[size_t(f)];
       // Numbers and block numbers stand at the right, texts at the left.
-      const bool right = kFields[f].type == 'N' || kFields[f].type == 'M';
-      const std::string pad(size_t(kFields[f].width) - value.size(), ' ');
+      const bool right = fields[f].type == 'N' || fields[f].type == 'M';
+      const std::string pad(size_t(fields[f].width) - value.size(), ' ');
       b += right ? pad + value : value + pad;
     }
   }
@@ -211,6 +215,9 @@ TEST(DbfFieldKinds, MemoBlocksOutsideTheMemoFileAreRefused) {
       {"FoxPro, a length past the end", 0xF5, ".fpt", shortLength, "8", outside, ""},
       {"dBASE IV, a length shorter than its head", 0x8B, ".dbt", dbaseIV, "1", outside, ""},
       {"no memo file", 0x83, nullptr, "", "1", "打不开", ""},
+      {"Visual FoxPro, four bytes", 0x30, ".fpt", fptFile({memo}), le(8, 4), "", memo},
+      {"Visual FoxPro, four bytes past the end", 0x30, ".fpt", fptFile({memo}), le(0x7FFFFFFF, 4), outside,
+       ""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -218,7 +225,8 @@ TEST(DbfFieldKinds, MemoBlocksOutsideTheMemoFileAreRefused) {
     const fs::path dbf = fs::path(dir.path().toStdString()) / "goods.dbf";
     std::vector<std::vector<std::string>> table = records(row.block);
     table.resize(1);
-    write(dbf, dbfFile(row.version, table));
+    write(dbf, row.version == 0x30 ? dbfFile(row.version, table, kVisualFoxProFields)
+                                   : dbfFile(row.version, table));
     if (row.memoExtension) write(fs::path(dbf).replace_extension(row.memoExtension), row.memoFile);
     data::db::DbfBackend backend;
     ASSERT_TRUE(backend.open(data::db::ConnectionAttributes("Data Source=" + dir.path().toStdString())));

@@ -52,18 +52,15 @@ std::optional<std::uint64_t> digitsOf(std::string_view field) {
   return block;
 }
 
-bool binaryNumber(std::string_view field) {
-  if (field.size() != kBinaryBlockWidth) return false;
-  for (char c : field)
-    if (c != ' ' && (c < '0' || c > '9')) return true;
-  return false;
-}
+// Visual FoxPro's tables (versions 30 to 32).
+bool isVisualFoxProTable(unsigned char version) { return version >= 0x30 && version <= 0x32; }
 
 }  // namespace
 
 void DbfMemoFile::open(const std::filesystem::path& table, unsigned char version) {
   foxPro_ = isFoxProTable(version);
   dbase4_ = isDbaseIVTable(version);
+  binaryNumbers_ = isVisualFoxProTable(version);
   const char* const foxProFirst[] = {".fpt", ".FPT", ".dbt", ".DBT"};
   const char* const dbaseFirst[] = {".dbt", ".DBT", ".fpt", ".FPT"};
   std::filesystem::path file = table;
@@ -114,8 +111,9 @@ std::string DbfMemoFile::outside(std::uint64_t block) const {
 }
 
 std::optional<std::string> DbfMemoFile::read(std::string_view field, std::string& refusal) {
+  const bool binary = binaryNumbers_ && field.size() == kBinaryBlockWidth;
   std::optional<std::uint64_t> block =
-      binaryNumber(field) ? std::optional<std::uint64_t>(littleEndian32(field)) : digitsOf(field);
+      binary ? std::optional<std::uint64_t>(littleEndian32(field)) : digitsOf(field);
   if (!block) {
     refusal = translated("备注字段的块号不是数字");
     return std::nullopt;

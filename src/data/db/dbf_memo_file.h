@@ -26,7 +26,8 @@ class DbfMemoFile {
   bool isOpen() const { return in_.is_open(); }
 
   // The memo of the record's field bytes `field` (a block number in ASCII
-  // digits, or four bytes little-endian in a field four bytes wide), as the
+  // digits, or in a Visual FoxPro table's field four bytes wide four bytes
+  // little-endian), as the
   // file's bytes: nothing for an empty field (no memo); `refusal` set (GBK)
   // when the number or the memo it names lies outside the file, or the file
   // is not there.
@@ -45,6 +46,7 @@ class DbfMemoFile {
   std::uint64_t blockSize_ = 0;
   bool foxPro_ = false;
   bool dbase4_ = false;
+  bool binaryNumbers_ = false;  // Visual FoxPro: four bytes in a field four wide
 };
 
 }  // namespace qb::data::db
