@@ -1,8 +1,9 @@
 // Any bytes as a text or CSV data file: the table reads it in the encoding
-// its byte-order mark names (GBK without one) and every line is cut into
-// values by each kind of separator a text source can have, as a run reads
-// the source. Nothing crashes, reaches undefined behaviour, hangs or takes
-// memory without bound, and every line counted reads.
+// its byte-order mark names (GBK without one) as whole lines and as the
+// records of each kind of separator a text source can have (quoted fields
+// and all), and every record is cut into values as a run reads the source.
+// Nothing crashes, reaches undefined behaviour, hangs or takes memory
+// without bound, and every record counted reads.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -15,7 +16,7 @@
 
 namespace {
 
-// The separator codes a text source stores: a separator text (code 0) or
+// The separator codes a text source stores: a separator text (code 3) or
 // fixed widths (code 5, the widths in the separator text).
 struct Separator {
   std::int32_t code;
@@ -23,8 +24,8 @@ struct Separator {
 };
 
 constexpr Separator kSeparators[] = {
-    {0, ","},  {0, "\t"},    {0, "\xA3\xBB"} /* a full-width GBK semicolon */,
-    {0, "||"}, {5, "3,1,4"}, {5, "\xA3\xB2, 2"} /* a full-width digit and a blank */,
+    {3, ","},  {6, "\t"},    {4, "\xA3\xBB"} /* a full-width GBK semicolon */,
+    {4, "||"}, {5, "3,1,4"}, {5, "\xA3\xB2, 2"} /* a full-width digit and a blank */,
 };
 
 }  // namespace
@@ -44,5 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   if (table.readRow(table.countRows() + 1)) __builtin_trap();
+  for (const Separator& separator : kSeparators) {
+    qb::data::db::TextFileTable records;
+    // A quoted field may join lines into a record past the line bound.
+    if (!records.open(path, {separator.code, separator.text})) continue;
+    for (std::int32_t n = 1; n <= records.countRows(); ++n)
+      if (!records.readFields(n) || !records.readRow(n)) __builtin_trap();
+    if (records.readFields(records.countRows() + 1)) __builtin_trap();
+  }
   return 0;
 }

@@ -34,6 +34,7 @@ write(text, "fixed-widths.txt", b"00123ABCD9\n00124ABCE8\r\n0012\n")
 write(text, "carriage-returns-only.txt", b"one\rtwo\r\rfour")
 write(text, "half-a-gbk-character.txt", b"ab\xb1\n\xb1")
 write(text, "empty.txt", b"")
+write(text, "quoted-fields.csv", "编号,\"北京, 朝阳\",\"他说\"\"好\"\"\"\r\n2,\"第一行\n第二行\",5\"屏\r\n3,\"never closed\n".encode())
 
 # Excel 97-2003 workbooks.
 xls = "data_xls_workbook"
@@ -115,3 +116,7 @@ records = [(False, [b"1001", "条码纸".encode("gbk"), b"    3", b"   12.75", b
 write("data_dbf_table", "goods.dbf", dbf(fields, records))
 write("data_dbf_table", "a-record-count-past-the-end.dbf", dbf(fields, records[:1], claimed=0x7FFFFFFF))
 write("data_dbf_table", "no-language-driver.dbf", dbf(fields[:2], records[:1], language_driver=0))
+# A memo field (dBase III with memo, its block numbers right-aligned).
+memo_fields = fields[:2] + [(b"NOTE", b"M", 10, 0)]
+memo_records = [(False, [b"1001", b"a", b"         1"]), (False, [b"1002", b"b", b"9999999999"])]
+write("data_dbf_table", "memo-blocks.dbf", bytes([0x83]) + dbf(memo_fields, memo_records)[1:])

@@ -9,6 +9,7 @@
 #include "document/object_names.h"
 #include "platform/text.h"
 #include "text/date_time_format.h"
+#include "text/processing_mode_captions.h"
 #include "text/translation_hook.h"
 
 namespace qb::data {
@@ -39,6 +40,16 @@ void forEachReference(const LabelDocument& doc, Visit visit) {
   }
 }
 
+// The special processing of a data-source element, as the list shows it
+// after the field: its mode's caption.
+std::string processingNote(const document::DataProcessingRule& rule) {
+  if (rule.mode <= text::kProcessNone || rule.mode > text::kProcessReplace) return {};
+  std::string caption = platform::gbk(text::kProcessingModeCaptions[rule.mode]);
+  if (caption.ends_with(':')) caption.pop_back();
+  return text::translated(platform::gbk("（特殊处理：")) + text::translated(caption) +
+         text::translated(platform::gbk("）"));
+}
+
 std::string elementValueText(const LabelDocument& doc, const CombinedElement& e, const text::Moment& now) {
   switch (static_cast<CombinedElementKind>(e.kind)) {
     case CombinedElementKind::ObjectValue:
@@ -49,7 +60,7 @@ std::string elementValueText(const LabelDocument& doc, const CombinedElement& e,
     case CombinedElementKind::SerialValue:
       return e.serial.startText;
     case CombinedElementKind::SourceField:
-      return e.source.sourceName + "," + e.source.fieldName;
+      return e.source.sourceName + "," + e.source.fieldName + processingNote(e.source.processing);
     case CombinedElementKind::DateValue:
       return text::formatDate(e.date.style, now);
     case CombinedElementKind::TimeValue:

@@ -40,7 +40,8 @@ void detachCombinedObjects(document::LabelDocument& document, const std::vector<
 void rebindCombinedReferences(document::LabelDocument& document);
 
 // The text an element is listed by (GBK): its alias or its kind's caption,
-// then its value; dates and times are shown at `now` without their offsets.
+// then its value; dates and times are shown at `now` without their offsets,
+// a data-source field with its special processing when it has one.
 std::string combinedElementDisplayText(const document::LabelDocument& document,
                                        const document::CombinedElement& element, const text::Moment& now);
 

@@ -144,10 +144,11 @@ TEST_F(AccessSourceWindowTest, AFileThatIsNoDatabaseSaysWhyAndOkStoresNothing) {
     std::string bytes;
     const char* reason;
   } cases[] = {
-      {"goods.mdb", "code,name\r\nA01,apple\r\n", "the file is no Access database (it does not begin as"},
-      {"empty.accdb", "", "the file is empty"},
-      {"short.mdb", "Standard", "the file is no Access database (too short)"},
-      {"pages.mdb", jetOnly, "the Access database's list of tables does not read"},
+      {"goods.mdb", "code,name\r\nA01,apple\r\n",
+       "文件不是 Access 数据库（开头不是 .mdb 或 .accdb 文件的开头）"},
+      {"empty.accdb", "", "文件是空的"},
+      {"short.mdb", "Standard", "文件不是 Access 数据库（太短）"},
+      {"pages.mdb", jetOnly, "读不出 Access 数据库的表清单"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);

@@ -117,6 +117,30 @@ TEST_F(TextFileSourceWindowTest, OkStoresTheChangedFileCutAndRange) {
   EXPECT_EQ(historySteps(), stepsBefore + 1);
 }
 
+// A spreadsheet's export: the preview, the count and the stored sample read
+// the records as the run does, quoted separators, quotes and line breaks
+// inside their fields.
+TEST_F(TextFileSourceWindowTest, QuotedFieldsPreviewAsTheRunReadsThem) {
+  const std::string path = writeFile(
+      "export.csv",
+      qb::apptest::utf8Bytes("A01,\"苹果, 红富士\",\"5kg \"\"精品\"\"\"\r\nA02,梨,\"2kg\n礼盒\"\r\n"));
+  useSource({});
+  app::TextFileSourceWindow window(app::labelDocument());
+  child<QLineEdit>(window, qb::app::data_source_window_text::文件名编辑框)
+      ->setText(qb::platform::toQString(path));
+  QTest::mouseClick(child<QRadioButton>(window, qb::app::data_source_window_text::逗号单选框3),
+                    Qt::LeftButton);
+  EXPECT_EQ(child<QLabel>(window, qb::app::source_window::数量标签)->text(), u("共: 2 条记录"));
+  EXPECT_EQ(gridRow(window, qb::app::data_source_window_text::超级列表框1, 0),
+            (QStringList{u("1"), u("A01"), u("苹果, 红富士"), u("5kg \"精品\"")}));
+  EXPECT_EQ(gridRow(window, qb::app::data_source_window_text::超级列表框1, 1),
+            (QStringList{u("2"), u("A02"), u("梨"), u("2kg\n礼盒")}));
+  QTest::mouseClick(child<QPushButton>(window, qb::app::source_window::确认), Qt::LeftButton);
+  const doc::DataSourceDef& def = storedDefinition();
+  EXPECT_EQ(def.recordCount, 2);
+  EXPECT_EQ(def.sampleValues, (std::vector<std::string>{"A01", gbk("苹果, 红富士"), gbk("5kg \"精品\"")}));
+}
+
 TEST_F(TextFileSourceWindowTest, OkReadsAFileTypedAfterTheLastRead) {
   const std::string first = writeFile("first.txt", qb::apptest::gbkBytes("一\r\n二\r\n三\r\n"));
   const std::string second = writeFile("second.csv", qb::apptest::gbkBytes("a,b\r\nc,d\r\n"));

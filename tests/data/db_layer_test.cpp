@@ -1,5 +1,6 @@
-// The database layer's own rules: value texts and numbers, cursor moves, and
-// a kind without a backend opening nothing.
+// The database layer's own rules: value texts and numbers, cursor moves, a
+// kind without a backend opening nothing, and the reasons it gives: the
+// program's in Chinese, the engine's own words quoted within them.
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,33 @@ TEST(DbConnection, KindsWithoutABackendOpenNothing) {
   EXPECT_TRUE(connection.close());  // never opened
   EXPECT_TRUE(connection.listTables().empty());
   EXPECT_FALSE(connection.open(9, "Database=/nonexistent/folder/x.db;"));
+}
+
+TEST(DbConnection, ReasonsAreTheProgramsWithTheEnginesWordsQuoted) {
+  testing::TempFolder folder;
+  testing::makeSqliteDatabase(folder.path() / "m.db", "create table t(n integer);");
+  DbConnection connection;
+  ASSERT_TRUE(connection.open(9, "Database=" + folder.modelPath("m.db") + ";"));
+  const struct {
+    const char* statement;
+    const char* reason;
+  } rows[] = {
+      {"select n from nope", "SQLite 报告：“no such table: nope”"},
+      {"select n from t; select n from t", "只执行一条读取数据的语句"},
+      {"delete from t", "只执行一条读取数据的语句"},
+  };
+  for (const auto& row : rows) {
+    DbRecordset recordset;
+    ASSERT_TRUE(recordset.setConnection(connection));
+    EXPECT_FALSE(recordset.open(row.statement)) << row.statement;
+    EXPECT_EQ(platform::gbkToUtf8(recordset.lastErrorText()), row.reason) << row.statement;
+  }
+  DbConnection notAFile;
+  EXPECT_FALSE(notAFile.open(9, "Database=" + folder.modelPath("") + ";"));
+  EXPECT_EQ(platform::gbkToUtf8(notAFile.lastErrorText()), "不是普通文件");
+  DbRecordset unbound;
+  EXPECT_FALSE(unbound.open("select 1"));
+  EXPECT_EQ(platform::gbkToUtf8(unbound.lastErrorText()), "没有连接数据库");
 }
 
 }  // namespace

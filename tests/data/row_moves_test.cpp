@@ -245,7 +245,7 @@ TEST(RowMoves, DbfFailuresStopWithTheirMessages) {
             (std::vector<std::string>{platform::gbk("DBF数据库打开失败！请联系我们获取技术支持！"),
                                       // the engine's reason below the kind's message
                                       platform::gbk("连接DBF数据库(*.dbf)失败！请联系我们获取技术支持！") +
-                                          "\r\nDBF folder does not open"}));
+                                          platform::gbk("\r\nDBF 文件夹打不开")}));
 
   for (DataSourceKind kind : {DataSourceKind::Dbf, DataSourceKind::SqlServer}) {
     SCOPED_TRACE("kind " + std::to_string(static_cast<int>(kind)));

@@ -5,6 +5,7 @@
 
 #include "data/db/text_encoding.h"
 #include "data/db/text_file_table.h"
+#include "data/db/text_records.h"
 #include "data/run/field_fetch.h"
 #include "data/run/field_sums.h"
 #include "data/run/record_count.h"
@@ -184,6 +185,81 @@ TEST(TextSplitting, SeparatorsAndGbkCharacters) {
   EXPECT_EQ(splitTextLine(fixed, "ABCDEFGH"), (std::vector<std::string>{"ABC", "DE", "FGH"}));
 }
 
+// Fields as spreadsheets write them: a field that begins with a quote
+// runs to its closing quote, a doubled quote is one quote, the separator
+// and line breaks inside it are its own; a field that does not begin with
+// one, and a line without quotes, read as they always did.
+TEST(TextSplitting, QuotedFieldsAsSpreadsheetsWriteThem) {
+  struct Row {
+    int line;
+    std::string record;
+    std::string separator;
+    std::vector<std::string> fields;
+  };
+  const Row rows[] = {
+      {__LINE__,
+       "\"北京, 朝阳\",\"第一行\n第二行\",\"他说\"\"好\"\"\"",
+       ",",
+       {"北京, 朝阳", "第一行\n第二行", "他说\"好\""}},
+      {__LINE__, "a,\"\",c", ",", {"a", "", "c"}},
+      {__LINE__, "a,\"\"", ",", {"a", ""}},                           // an empty quoted field is a field
+      {__LINE__, "5\"屏,ab\"c\",d", ",", {"5\"屏", "ab\"c\"", "d"}},  // not at a field's start
+      {__LINE__, " \"a,b\"", ",", {" \"a", "b\""}},                   // a blank before it: no quote
+      {__LINE__, "\"ab\"cd,e", ",", {"abcd", "e"}},                   // text after the closing quote is kept
+      {__LINE__, "\"a\tb\"\tc", "\t", {"a\tb", "c"}},
+      {__LINE__, "\"a||b\"||c||", "||", {"a||b", "c"}},
+      {__LINE__, "\"数据，条码\"，x", "，", {"数据，条码", "x"}},
+      {__LINE__, "\"open, never closed", ",", {"open, never closed"}},
+      {__LINE__, "\"a\"\r", ",", {"a"}},
+      {__LINE__, "a,b,", ",", {"a", "b"}},
+  };
+  for (const Row& row : rows) {
+    std::vector<std::string> expected;
+    for (const std::string& f : row.fields) expected.push_back(gbk(f));
+    EXPECT_EQ(db::cutTextRecord(gbk(row.record), {3, gbk(row.separator)}), expected) << "line " << row.line;
+  }
+  // Without a separator, and in fixed widths, a quote is a character like any other.
+  EXPECT_EQ(db::cutTextRecord("\"a,b\"", {0, ""}), (std::vector<std::string>{"\"a,b\""}));
+  EXPECT_EQ(db::cutTextRecord("\"abcd", {5, "2"}), (std::vector<std::string>{"\"a", "bcd"}));
+}
+
+// A file whose quoted fields hold line breaks: a record is counted, moved
+// to and read as one in every encoding, whichever way the reads go; the
+// lines without quotes read as before, and a bound's refusal names the line
+// on which the long record starts.
+TEST(TextFileTable, AQuotedLineBreakJoinsTheLinesOfOneRecord) {
+  TempFolder folder;
+  std::string text;
+  const int records = 600;  // past two checkpoints of the record index
+  for (int n = 1; n <= records; ++n)
+    text += n % 2 ? "r" + std::to_string(n) + ",\"两行\r\n之" + std::to_string(n) + "\"\r\n"
+                  : "r" + std::to_string(n) + ",普通\r\n";
+  const auto fields = [](int n) {
+    return std::vector<std::string>{gbk("r" + std::to_string(n)),
+                                    gbk(n % 2 ? "两行\r\n之" + std::to_string(n) : std::string("普通"))};
+  };
+  for (const Encoded& encoding : kEncodings) {
+    SCOPED_TRACE(encoding.name);
+    db::TextFileTable table;
+    ASSERT_TRUE(table.open(folder.write("quoted.csv", encoding.bytes(text)), {3, ","}));
+    ASSERT_EQ(table.countRows(), records);
+    for (int n : {1, 2, 3, 599, 600, 257, 256, 1, 513, 300, 299})
+      EXPECT_EQ(table.readFields(n), fields(n)) << n;
+    EXPECT_EQ(table.readRow(1), gbk("r1,\"两行\r\n之1\""));
+    EXPECT_EQ(table.readFields(records + 1), std::nullopt);
+    // Read as whole lines, the same file has a line for every line.
+    db::TextFileTable lines;
+    ASSERT_TRUE(lines.open(folder.modelPath("quoted.csv")));
+    EXPECT_EQ(lines.countRows(), records * 3 / 2);
+  }
+  ASSERT_TRUE(platform::settingsFile().writeString("Database", "TextLineLimit", "1"));
+  const std::string longRecord = "x,\"" + std::string(700, 'a') + "\n" + std::string(700, 'b') + "\"\n";
+  db::TextFileTable table;
+  EXPECT_FALSE(table.open(folder.write("long.csv", "a,\"1\n2\"\nb\n" + longRecord), {3, ","}));
+  EXPECT_EQ(table.boundRefusal(), gbk("文本文件“long.csv”第 4 行超过 1 KB"));
+  platform::settingsFile().writeString("Database", "TextLineLimit", "");
+}
+
 class TextSourceRun : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -246,6 +322,25 @@ TEST_F(TextSourceRun, CountsAndSums) {
   EXPECT_EQ(sumSourceField(testing::textSource(path, ",", 3, "4-4"), gbk("字段3"), "").total, 2);
   const SumResult unreachable = sumSourceField(testing::textSource(folder.modelPath("x"), ",", 3), "F1", "");
   EXPECT_FALSE(unreachable.reached);
+}
+
+// A spreadsheet's export: counted, read and summed record by record, the
+// quoted line break, separator and doubled quotes kept in their fields.
+TEST_F(TextSourceRun, QuotedRecordsCountReadAndSumAsOne) {
+  const std::string quoted = folder.write("export.csv",
+                                          "\"690123456789012345\",\"条码纸, 白\",\"1,5\"\r\n"
+                                          "42,\"他说\"\"好\"\"\n第二行\",2\r\n"
+                                          "7,碳带,3\r\n");
+  const auto def = testing::textSource(quoted, ",", 3);
+  EXPECT_EQ(countSourceRecords(def, ""), 3);
+  auto doc = labelWith(def);
+  EXPECT_EQ(value(doc, 2, 1), "690123456789012345");
+  EXPECT_EQ(value(doc, 3, 1), gbk("条码纸, 白"));
+  EXPECT_EQ(value(doc, 4, 1), "1,5");
+  EXPECT_EQ(value(doc, 3, 2), gbk("他说\"好\"\n第二行"));
+  EXPECT_EQ(value(doc, 2, 3), "7");
+  EXPECT_EQ(value(doc, 2, 4), "(skip)");
+  EXPECT_EQ(sumSourceField(def, gbk("字段 3"), "").total, 6);  // "1,5" reads 1
 }
 
 TEST_F(TextSourceRun, EveryEncodingReadsAndSums) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/db/text_file_table.h"
-#include "data/run/row_readers.h"
 #include "data/sources/range_rules.h"
 #include "platform/gbk_chars.h"
 #include "platform/text.h"
@@ -11,11 +10,11 @@
 namespace qb::app {
 namespace {
 
-std::vector<std::string> cutLine(const TextCut& cut, const std::string& line) {
-  document::TextFileSource source;
-  source.separatorCode = cut.code;
-  source.separator = cut.separator;
-  return data::splitTextLine(source, line);
+// Record n's fields; without a separator the whole line is the one field,
+// an empty one too.
+std::vector<std::string> fieldsOf(data::db::TextFileTable& table, const TextCut& cut, std::int32_t n) {
+  if (cut.separator.empty()) return {table.readRow(n).value_or(std::string())};
+  return table.readFields(n).value_or(std::vector<std::string>());
 }
 
 std::string fieldName(std::size_t n) { return platform::gbk("字段") + " " + std::to_string(n); }
@@ -45,7 +44,7 @@ std::string separatorOfCode(std::int32_t code, const std::string& otherSeparator
 TextFilePreview readTextFilePreview(const std::string& path, const TextCut& cut) {
   TextFilePreview preview;
   data::db::TextFileTable table;
-  preview.opened = table.open(path);
+  preview.opened = table.open(path, cut);
   if (!preview.opened) {
     preview.refusal = table.boundRefusal();
     return preview;
@@ -53,9 +52,7 @@ TextFilePreview readTextFilePreview(const std::string& path, const TextCut& cut)
   preview.recordCount = table.countRows();
   const std::int32_t shown = std::min(preview.recordCount, kPreviewRows);
   for (std::int32_t i = 1; i <= shown; ++i) {
-    const std::string line = table.readRow(i).value_or(std::string());
-    std::vector<std::string> fields =
-        cut.separator.empty() ? std::vector<std::string>{line} : cutLine(cut, line);
+    std::vector<std::string> fields = fieldsOf(table, cut, i);
     if (i == 1)
       for (std::size_t j = 1; j <= fields.size(); ++j) preview.fieldNames.push_back(fieldName(j));
     fields.resize(preview.fieldNames.size());
@@ -69,12 +66,9 @@ TextFilePreview readTextFilePreview(const std::string& path, const TextCut& cut)
 std::optional<std::vector<std::string>> textFileSampleRow(const std::string& path, const TextCut& cut,
                                                           const std::string& range) {
   data::db::TextFileTable table;
-  if (!table.open(path)) return std::nullopt;
+  if (!table.open(path, cut)) return std::nullopt;
   const std::int32_t start = range.empty() ? 1 : data::rangeBounds(range).first;
-  const std::string line = table.readRow(start).value_or(std::string());
-  table.close();
-  if (cut.separator.empty()) return std::vector<std::string>{line};
-  return cutLine(cut, line);
+  return fieldsOf(table, cut, start);
 }
 
 }  // namespace qb::app

@@ -1,25 +1,24 @@
 #pragma once
-// Reading a text file for the text-file window: its line count, the field
-// names made from its first line, its first lines cut into fields, and the
-// fields of the first line of a range (the sample a definition stores).
+// Reading a text file for the text-file window, through the reader a run
+// reads it with: its record count, the field names made from its first
+// record, its first records cut into fields, and the fields of the first
+// record of a range (the sample a definition stores).
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "data/db/text_records.h"
 #include "document/data_source_def.h"
 
 namespace qb::app {
 
 inline constexpr std::int32_t kPreviewRows = 20;
 
-// How a line is cut: the checked radio's code and the separator text
+// How a record is cut: the checked radio's code and the separator text
 // (empty for code 0; the group rule for code 5).
-struct TextCut {
-  std::int32_t code = 0;
-  std::string separator;  // GBK
-};
+using TextCut = data::db::TextCut;
 
 // The separator a code stands for: "", " ", "/", ",", the other separator
 // as typed, the group rule lower-cased and made half-width, the TAB.

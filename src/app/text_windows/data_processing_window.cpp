@@ -20,6 +20,7 @@
 #include "platform/ui/named_controls.h"
 #include "platform/ui/window_names.h"
 #include "text/date_time_format.h"
+#include "text/processing_mode_captions.h"
 
 namespace qb::app {
 
@@ -28,29 +29,13 @@ namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// The radios in mode order, with their captions.
-struct ModeRow {
-  platform::ControlName name;
-  const char* caption;
-};
-constexpr ModeRow kModes[17] = {
-    {names::单选框0_默认, "默认"},
-    {names::单选框1_小数点, "小数点保留位数:"},
-    {names::单选框2_左边, "取左边长度字符:"},
-    {names::单选框3_小大写, "字母小写到大写"},
-    {names::单选框4_大小写, "字母大写到小写"},
-    {names::单选框5_大繁体, "数值到大写繁体"},
-    {names::单选框6_小繁体, "数值到大写简体"},
-    {names::单选框7_金额繁, "数值到金额繁体"},
-    {names::单选框8_金额简, "数值到金额简体"},
-    {names::单选框9_尾部空, "删“尾部”空格"},
-    {names::单选框10_首尾空, "删“首尾”空格"},
-    {names::单选框11_全部空, "删“全部”空格"},
-    {names::单选框12_右边, "取右边长度字符:"},
-    {names::单选框13_中间, "取中间长度字符:"},
-    {names::单选框14_日期, "日期格式化为:"},
-    {names::单选框15_时间, "时间格式化为:"},
-    {names::单选框16_替换, "中间字符替换:"},
+// The radios in mode order; their captions are the modes' own.
+constexpr platform::ControlName kModes[17] = {
+    names::单选框0_默认,   names::单选框1_小数点, names::单选框2_左边,    names::单选框3_小大写,
+    names::单选框4_大小写, names::单选框5_大繁体, names::单选框6_小繁体,  names::单选框7_金额繁,
+    names::单选框8_金额简, names::单选框9_尾部空, names::单选框10_首尾空, names::单选框11_全部空,
+    names::单选框12_右边,  names::单选框13_中间,  names::单选框14_日期,   names::单选框15_时间,
+    names::单选框16_替换,
 };
 
 text::Moment now() {
@@ -103,8 +88,8 @@ void DataProcessingWindow::build() {
   const int rowHeight = 30;
   for (int mode = 0; mode < 17; ++mode) {
     const int column = mode < 9 ? 0 : 1, row = mode < 9 ? mode : mode - 9;
-    auto* radio = new QRadioButton(u(kModes[mode].caption), options);
-    platform::named(radio, kModes[mode].name);
+    auto* radio = new QRadioButton(u(text::kProcessingModeCaptions[mode]), options);
+    platform::named(radio, kModes[mode]);
     radio->setGeometry(10 + column * 270, 14 + row * rowHeight, 130, 24);
     connect(radio, &QRadioButton::clicked, this, [this, mode] { showDataProcessingOptions(mode); });
     radios_[mode] = radio;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "data/db/reader_reasons.h"
 #include "platform/c_locale_scope.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
@@ -93,14 +94,13 @@ constexpr std::size_t kSignatureOffset = 4;
 // it may be one.
 std::optional<std::string> accessFileRefusal(const std::filesystem::path& file) {
   std::error_code failed;
-  if (!std::filesystem::is_regular_file(file, failed)) return "the file is not there";
+  if (!std::filesystem::is_regular_file(file, failed)) return readerReason(reason::kNoFile);
   std::ifstream in(file, std::ios::binary);
   std::string start(kSignatureOffset + kJetSignature.size(), '\0');
   if (!in.read(start.data(), std::streamsize(start.size())))
-    return in.gcount() == 0 && in.eof() ? "the file is empty" : "the file is no Access database (too short)";
+    return readerReason(in.gcount() == 0 && in.eof() ? reason::kEmptyFile : reason::kAccessTooShort);
   const std::string_view signature = std::string_view(start).substr(kSignatureOffset);
-  if (signature != kJetSignature && signature != kAceSignature)
-    return "the file is no Access database (it does not begin as an .mdb or .accdb file)";
+  if (signature != kJetSignature && signature != kAceSignature) return readerReason(reason::kNoAccessStart);
   return std::nullopt;
 }
 
@@ -117,14 +117,14 @@ bool AccessBackend::load(const ConnectionAttributes& attributes, MemoryTables& t
   }
   std::unique_ptr<MdbHandle, MdbCloser> mdb(mdb_open(native.c_str(), MDB_NOFLAGS));
   if (!mdb || !mdb_read_catalog(mdb.get(), MDB_TABLE)) {
-    error = "the Access database's list of tables does not read";
+    error = readerReason(reason::kAccessTableList);
     return false;
   }
   for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
     auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
     if (entry->object_type != MDB_TABLE || mdb_is_system_table(entry)) continue;
     if (!copyTable(entry, tables)) {
-      if (tables.error().empty()) error = "a table of the Access database does not read";
+      if (tables.error().empty()) error = readerReason(reason::kAccessTable);
       return false;
     }
   }

@@ -4,6 +4,7 @@
 #include "data/db/client_calls/client_libraries.h"
 #include "data/db/odbc_backend.h"
 #include "data/db/odbc_texts.h"
+#include "data/db/reader_reasons.h"
 #include "document/data_source_def.h"
 
 namespace qb::data::db {
@@ -19,7 +20,7 @@ bool CustomBackend::open(const ConnectionAttributes& attributes) {
     }
     backend_ = makeBackend(*kind);
   } else if (attributes.has("Provider")) {
-    error_ = "this OLE DB provider is not available";
+    error_ = readerReason(reason::kNoOleDbProvider);
     return false;
   } else if (std::optional<std::string> missing = clientLibraryFailure(ClientLibrary::Odbc)) {
     error_ = *missing;

@@ -1,5 +1,6 @@
 #include "data/db/db_recordset.h"
 
+#include "data/db/reader_reasons.h"
 namespace qb::data::db {
 
 bool DbRecordset::setConnection(const DbConnection& connection) {
@@ -10,7 +11,7 @@ bool DbRecordset::setConnection(const DbConnection& connection) {
 bool DbRecordset::open(std::string_view statement) {
   close();
   if (!backend_ || !backend_->isOpen()) {
-    error_ = "the connection is not open";
+    error_ = readerReason(reason::kConnectionNotOpen);
     return false;
   }
   cursor_ = backend_->query(statement);

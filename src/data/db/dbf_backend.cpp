@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "data/db/dbf_table_module.h"
+#include "data/db/reader_reasons.h"
 #include "platform/gbk_chars.h"
 #include "platform/paths.h"
 
@@ -27,7 +28,7 @@ bool DbfBackend::load(const ConnectionAttributes& attributes, MemoryTables& tabl
   std::error_code failed;
   std::filesystem::directory_iterator entries(folder, failed);
   if (folder.empty() || failed) {
-    error = "DBF folder does not open";
+    error = readerReason(reason::kDbfFolder);
     return false;
   }
   // The folder comes from a label: no entry of it, however named, throws.
@@ -40,7 +41,8 @@ bool DbfBackend::load(const ConnectionAttributes& attributes, MemoryTables& tabl
     // a statement reads them. A file that does not open leaves its table
     // out; the others still serve.
     std::string skipped;
-    addDbfTable(tables.handle(), platform::fromNativePath(entry.path().filename()), entry.path(), skipped);
+    addDbfTable(tables.handle(), platform::fromNativePath(entry.path().filename()), entry.path(),
+                &readRefusal_, skipped);
   }
   return true;
 }

@@ -2,12 +2,15 @@
 
 #include <shapefil.h>
 
+#include <QDate>
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "data/db/dbf_code_pages.h"
+#include "data/db/dbf_memo_file.h"
 #include "data/db/memory_store.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -21,6 +24,18 @@ struct DbfCloser {
 };
 using DbfFile = std::unique_ptr<DBFInfo, DbfCloser>;
 
+// A date as other databases' dates print (the engine's own text,
+// 2025-03-08); digits that make no date stay as they are stored.
+DbValue dateValue(const std::string& digits) {
+  const bool eightDigits = digits.size() == 8 && digits.find_first_not_of("0123456789") == std::string::npos;
+  if (!eightDigits) return DbValue::ofText(digits);
+  const int year = std::stoi(digits.substr(0, 4)), month = std::stoi(digits.substr(4, 2)),
+            day = std::stoi(digits.substr(6, 2));
+  if (!QDate(year, month, day).isValid()) return DbValue::ofText(digits);
+  return {DbType::Other, digits.substr(0, 4) + "-" + digits.substr(4, 2) + "-" + digits.substr(6, 2), 0.0,
+          false};
+}
+
 DbValue cellValue(DBFHandle handle, int record, int field, DBFFieldType type, const std::string& charset) {
   if (DBFIsAttributeNULL(handle, record, field)) return DbValue::null(type == FTInteger || type == FTDouble);
   std::string text = DBFReadStringAttribute(handle, record, field);
@@ -32,12 +47,28 @@ DbValue cellValue(DBFHandle handle, int record, int field, DBFFieldType type, co
       // Shapelib's own reading (atof) would follow the process locale.
       return DbValue::real(platform::decimalValue(text));
     case FTLogical: {
+      // The in-memory copy keeps no column types: a logical goes there as
+      // the text a boolean field gives (真 or 假).
       const bool yes = !text.empty() && std::string_view("TtYy").find(text[0]) != std::string_view::npos;
-      return {DbType::Boolean, {}, yes ? 1.0 : 0.0, false};
+      return DbValue::ofText(fieldText({DbType::Boolean, {}, yes ? 1.0 : 0.0, false}));
     }
+    case FTDate:
+      return dateValue(text);
     default:
       return DbValue::ofText(platform::charsetToGbk(text, charset));
   }
+}
+
+// A memo field's text from the memo file; `refusal` set when its block
+// number or its memo lies outside the file.
+DbValue memoValue(DBFHandle handle, int record, int field, DbfMemoFile& memos, const std::string& charset,
+                  std::string& refusal) {
+  const char* bytes = DBFReadTuple(handle, record);
+  if (!bytes) return DbValue::null();
+  const std::string_view number(bytes + handle->panFieldOffset[field],
+                                static_cast<std::size_t>(handle->panFieldSize[field]));
+  const std::optional<std::string> memo = memos.read(number, refusal);
+  return memo ? DbValue::ofText(platform::charsetToGbk(*memo, charset)) : DbValue::null();
 }
 
 // The header's record count, bounded by the records the file's size can
@@ -68,6 +99,12 @@ bool openableTable(const std::filesystem::path& file) {
   return true;
 }
 
+unsigned char firstByteOf(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  char first = 0;
+  return in.get(first) ? static_cast<unsigned char>(first) : 0;
+}
+
 DbfFile openTable(const std::filesystem::path& file) {
   return DbfFile(openableTable(file) ? DBFOpen(file.c_str(), "rb") : nullptr);
 }
@@ -76,13 +113,19 @@ struct Table : sqlite3_vtab {
   std::filesystem::path file;
   std::string charset;
   std::vector<DBFFieldType> types;
+  std::vector<char> nativeTypes;  // 'C', 'N', 'D', 'L', 'M', ...
+  unsigned char version = 0;      // the file's first byte
   int records = 0;
+  std::string* readRefusal = nullptr;  // where a value's refusal is told (GBK)
 };
 
 struct Cursor : sqlite3_vtab_cursor {
   DbfFile handle;
+  DbfMemoFile memos;
   int record = -1;
 };
+
+constexpr char kMemoField = 'M';
 
 Table& tableOf(sqlite3_vtab_cursor* cursor) { return *static_cast<Table*>(cursor->pVtab); }
 Cursor& cursorOf(sqlite3_vtab_cursor* cursor) { return *static_cast<Cursor*>(cursor); }
@@ -109,9 +152,11 @@ std::string bytesOfHex(std::string_view argument) {
   return bytes;
 }
 
-int connect(sqlite3* database, void*, int argc, const char* const* argv, sqlite3_vtab** made, char** error) {
+int connect(sqlite3* database, void* readRefusal, int argc, const char* const* argv, sqlite3_vtab** made,
+            char** error) {
   if (argc < 4) return SQLITE_ERROR;
   auto table = std::make_unique<Table>();
+  table->readRefusal = static_cast<std::string*>(readRefusal);
   table->file = bytesOfHex(argv[3]);
   const DbfFile handle = openTable(table->file);
   if (!handle) {
@@ -123,9 +168,11 @@ int connect(sqlite3* database, void*, int argc, const char* const* argv, sqlite3
   for (int f = 0; f < DBFGetFieldCount(handle.get()); ++f) {
     char name[XBASE_FLDNAME_LEN_READ + 1] = {};
     table->types.push_back(DBFGetFieldInfo(handle.get(), f, name, nullptr, nullptr));
+    table->nativeTypes.push_back(handle->pachFieldType[f]);
     names.push_back(platform::charsetToGbk(name, table->charset));
   }
   table->records = recordsTheFileHolds(handle.get(), table->file);
+  table->version = firstByteOf(table->file);
   if (names.empty() || sqlite3_declare_vtab(database, tableDeclaration("t", names).c_str()) != SQLITE_OK) {
     *error = sqlite3_mprintf("the DBF file's fields make no table");
     return SQLITE_ERROR;
@@ -148,8 +195,11 @@ int bestIndex(sqlite3_vtab* table, sqlite3_index_info* info) {
 
 int open(sqlite3_vtab* table, sqlite3_vtab_cursor** made) {
   auto cursor = std::make_unique<Cursor>();
-  cursor->handle = openTable(static_cast<Table*>(table)->file);
+  const Table& opened = *static_cast<Table*>(table);
+  cursor->handle = openTable(opened.file);
   if (!cursor->handle) return SQLITE_CANTOPEN;
+  if (std::find(opened.nativeTypes.begin(), opened.nativeTypes.end(), kMemoField) != opened.nativeTypes.end())
+    cursor->memos.open(opened.file, opened.version);
   *made = cursor.release();
   return SQLITE_OK;
 }
@@ -185,9 +235,19 @@ int column(sqlite3_vtab_cursor* vtabCursor, sqlite3_context* context, int field)
   const Table& table = tableOf(vtabCursor);
   Cursor& cursor = cursorOf(vtabCursor);
   if (field < 0 || field >= static_cast<int>(table.types.size())) return SQLITE_ERROR;
-  const StoredValue value =
-      storedValue(cellValue(cursor.handle.get(), cursor.record, field,
-                            table.types[static_cast<std::size_t>(field)], table.charset));
+  const auto f = static_cast<std::size_t>(field);
+  std::string refusal;
+  const StoredValue value = storedValue(
+      table.nativeTypes[f] == kMemoField
+          ? memoValue(cursor.handle.get(), cursor.record, field, cursor.memos, table.charset, refusal)
+          : cellValue(cursor.handle.get(), cursor.record, field, table.types[f], table.charset));
+  if (!refusal.empty()) {
+    // The statement stops; its reason is the table's own, not SQLite's.
+    if (table.readRefusal) *table.readRefusal = refusal;
+    sqlite3_free(vtabCursor->pVtab->zErrMsg);
+    vtabCursor->pVtab->zErrMsg = sqlite3_mprintf("%s", platform::gbkToUtf8(refusal).c_str());
+    return SQLITE_ERROR;
+  }
   switch (value.form) {
     case StoredValue::Form::Null:
       sqlite3_result_null(context);
@@ -235,9 +295,9 @@ constexpr const char* kModuleName = "qb_dbf";
 }  // namespace
 
 bool addDbfTable(sqlite3* database, const std::string& gbkName, const std::filesystem::path& file,
-                 std::string& error) {
+                 std::string* readRefusal, std::string& error) {
   // Registering the module again replaces it by itself.
-  if (sqlite3_create_module(database, kModuleName, &kModule, nullptr) != SQLITE_OK) {
+  if (sqlite3_create_module(database, kModuleName, &kModule, readRefusal) != SQLITE_OK) {
     error = sqlite3_errmsg(database);
     return false;
   }

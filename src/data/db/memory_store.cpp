@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/db/reader_reasons.h"
 #include "data/db/sqlite_query.h"
 #include "data/db/top_rewrite.h"
 #include "platform/text.h"
@@ -26,7 +27,8 @@ MemoryTables::MemoryTables() {
 }
 
 bool MemoryTables::fail() {
-  error_ = database_ ? sqlite3_errmsg(database_.get()) : "sqlite: out of memory";
+  error_ =
+      database_ ? engineWords("SQLite", sqlite3_errmsg(database_.get())) : readerReason(reason::kOutOfMemory);
   return false;
 }
 
@@ -137,7 +139,12 @@ bool MemoryStoreBackend::open(const ConnectionAttributes& attributes) {
 }
 
 std::unique_ptr<DbCursor> MemoryStoreBackend::query(std::string_view statement) {
-  return tables_ ? runSqliteQuery(tables_->handle(), rewriteTopToLimit(statement), error_) : nullptr;
+  if (!tables_) return nullptr;
+  takeReadRefusal();
+  std::unique_ptr<DbCursor> rows = runSqliteQuery(tables_->handle(), rewriteTopToLimit(statement), error_);
+  if (!rows)
+    if (std::string why = takeReadRefusal(); !why.empty()) error_ = std::move(why);
+  return rows;
 }
 
 std::vector<std::string> MemoryStoreBackend::listTables(bool includeSystemTables) {

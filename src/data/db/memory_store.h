@@ -69,6 +69,9 @@ class MemoryStoreBackend : public DbBackend {
   // Reads the store the attributes name into `tables`; false, with `error`
   // set, when it cannot be read.
   virtual bool load(const ConnectionAttributes& attributes, MemoryTables& tables, std::string& error) = 0;
+  // Why the store's own tables refused a value the last statement read (a
+  // reason of the program, GBK), emptied as it is taken; "" when none did.
+  virtual std::string takeReadRefusal() { return {}; }
 
  private:
   std::unique_ptr<MemoryTables> tables_;

@@ -6,6 +6,7 @@
 
 #include "data/db/mysql_connect.h"
 #include "data/db/query_limits.h"
+#include "data/db/reader_reasons.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -84,13 +85,13 @@ Fetched fetchRows(MYSQL* connection, std::string_view statement, QueryBudget& bu
   if (mysql_real_query(connection, statement.data(), static_cast<unsigned long>(statement.size())) != 0) {
     if (mysql_errno(connection) == kServerStatementTimeout) budget.expire();
     fetched.connectionLost = budget.expired();
-    fetched.error = budget.expired() ? budget.refusal() : platform::utf8ToGbk(mysql_error(connection));
+    fetched.error = budget.expired() ? budget.refusal() : engineWords("MySQL", mysql_error(connection));
     return fetched;
   }
   std::unique_ptr<MYSQL_RES, ResultFreer> result(mysql_use_result(connection));
   if (!result) {
-    fetched.error = mysql_field_count(connection) == 0 ? "the statement gives no rows"
-                                                       : platform::utf8ToGbk(mysql_error(connection));
+    fetched.error = mysql_field_count(connection) == 0 ? readerReason(reason::kNoRows)
+                                                       : engineWords("MySQL", mysql_error(connection));
     return fetched;
   }
   const unsigned int columns = mysql_num_fields(result.get());
@@ -132,7 +133,7 @@ Fetched fetchRows(MYSQL* connection, std::string_view statement, QueryBudget& bu
     if (code == kServerStatementTimeout) budget.expire();
     if ((code == CR_NET_PACKET_TOO_LARGE || code == CR_SERVER_LOST) && !budget.expired()) budget.exhaust();
     fetched.error = budget.expired() || budget.overSize() ? budget.refusal()
-                                                          : platform::utf8ToGbk(mysql_error(connection));
+                                                          : engineWords("MySQL", mysql_error(connection));
     fetched.connectionLost = true;
     return fetched;
   }
@@ -185,7 +186,7 @@ bool MySqlBackend::open(const ConnectionAttributes& attributes) {
   }
   if (!connected || !readOnly) {
     timedOut = timedOut || std::chrono::steady_clock::now() >= deadline;
-    error_ = timedOut ? connectRefusal(limits) : platform::utf8ToGbk(mysql_error(connection_.get()));
+    error_ = timedOut ? connectRefusal(limits) : engineWords("MySQL", mysql_error(connection_.get()));
     connection_.reset();
     return false;
   }
@@ -207,7 +208,7 @@ std::unique_ptr<DbCursor> MySqlBackend::query(std::string_view statement) {
   // connection's character set.
   const std::string utf8 = platform::gbkToUtf8(statement);
   if (!isSingleSelect(utf8, dialect_)) {
-    error_ = "only one statement that reads is run";
+    error_ = readerReason(reason::kOnlyOneReadingStatement);
     return nullptr;
   }
   return run(utf8);

@@ -8,6 +8,7 @@
 #include "data/db/connect_sockets.h"
 #include "data/db/odbc_texts.h"
 #include "data/db/query_limits.h"
+#include "data/db/reader_reasons.h"
 #include "data/sources/statement_check.h"
 #include "platform/c_locale_scope.h"
 #include "platform/numbers.h"
@@ -111,10 +112,10 @@ bool OdbcBackend::fail(short handleType, void* handle) {
   SQLCHAR message[1024] = {};
   SQLINTEGER native = 0;
   SQLSMALLINT length = 0;
-  error_ = "ODBC error";
+  error_ = readerReason(reason::kOdbcFailed);
   if (handle &&
       SQL_SUCCEEDED(SQLGetDiagRec(handleType, handle, 1, state, &native, message, sizeof message, &length)))
-    error_ = platform::utf8ToGbk(reinterpret_cast<const char*>(message));
+    error_ = engineWords("ODBC", reinterpret_cast<const char*>(message));
   return false;
 }
 
@@ -123,7 +124,7 @@ bool OdbcBackend::open(const ConnectionAttributes& attributes) {
   const std::optional<std::string> text =
       odbcConnectionText(kind_, attributes.text(), installedOdbcInventory());
   if (!text) {
-    error_ = "no installed ODBC driver serves this connection";
+    error_ = readerReason(reason::kNoOdbcDriver);
     return false;
   }
   environment_ = makeOdbcEnvironment();
@@ -178,7 +179,7 @@ std::unique_ptr<DbCursor> OdbcBackend::query(std::string_view statement) {
   // driver does not), so only one statement that reads is sent at all.
   std::string text = narrow(statement);
   if (!isSingleSelect(text, {SqlDialect::Odbc})) {
-    error_ = "only one statement that reads is run";
+    error_ = readerReason(reason::kOnlyOneReadingStatement);
     return nullptr;
   }
   OdbcStatement s(connection_.get());

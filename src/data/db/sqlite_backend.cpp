@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/db/reader_reasons.h"
 #include "data/db/sqlite_query.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -14,14 +15,14 @@ bool SqliteBackend::open(const ConnectionAttributes& attributes) {
   // The library's open waits on a named pipe and reads a device: only a
   // regular file is a database (an empty name would be a new one in memory).
   if (!platform::isRegularFile(path)) {
-    error_ = "unable to open database file: not a regular file";
+    error_ = readerReason(reason::kNotAFile);
     return false;
   }
   sqlite3* handle = nullptr;
   const int status = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
   database_.reset(handle);
   if (status != SQLITE_OK) {
-    error_ = handle ? sqlite3_errmsg(handle) : "sqlite: out of memory";
+    error_ = handle ? engineWords("SQLite", sqlite3_errmsg(handle)) : readerReason(reason::kOutOfMemory);
     database_.reset();
     return false;
   }

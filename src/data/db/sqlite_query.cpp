@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "data/db/query_limits.h"
+#include "data/db/reader_reasons.h"
 #include "data/sources/statement_check.h"
 #include "platform/ascii_chars.h"
 #include "platform/text.h"
@@ -96,7 +97,7 @@ DbValue columnValue(sqlite3_stmt* statement, int column) {
 std::unique_ptr<DbCursor> runSqliteQuery(sqlite3* database, std::string_view statement, std::string& error) {
   const std::string utf8 = platform::gbkToUtf8(statement);
   if (!isSingleSelect(utf8, {SqlDialect::Sqlite})) {
-    error = "only one statement that reads is run";
+    error = readerReason(reason::kOnlyOneReadingStatement);
     return nullptr;
   }
   QueryBudget budget(queryLimits());
@@ -106,11 +107,11 @@ std::unique_ptr<DbCursor> runSqliteQuery(sqlite3* database, std::string_view sta
   const int status = sqlite3_prepare_v2(database, utf8.c_str(), static_cast<int>(utf8.size()), &raw, &tail);
   Statement prepared(raw);
   if (status != SQLITE_OK || !prepared) {
-    error = sqlite3_errmsg(database);
+    error = engineWords("SQLite", sqlite3_errmsg(database));
     return nullptr;
   }
   if (!onlyTrailingNothing(tail) || !sqlite3_stmt_readonly(prepared.get())) {
-    error = "only one statement that reads is run";
+    error = readerReason(reason::kOnlyOneReadingStatement);
     return nullptr;
   }
   const int columns = sqlite3_column_count(prepared.get());
@@ -148,7 +149,7 @@ std::unique_ptr<DbCursor> runSqliteQuery(sqlite3* database, std::string_view sta
     return nullptr;
   }
   if (step != SQLITE_DONE) {
-    error = sqlite3_errmsg(database);
+    error = engineWords("SQLite", sqlite3_errmsg(database));
     return nullptr;
   }
   rows->seek(0);

@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 
+#include "data/db/reader_reasons.h"
 #include "data/db/sqlite_query.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -38,23 +39,23 @@ bool EdbDatabase::open(std::string_view path, std::string_view password) {
   const std::string file = platform::toNativePath(path).string();
   // SQLite's open waits on a named pipe: only a regular file is opened.
   if (!platform::isRegularFile(file)) {
-    error_ = "the EDB file does not open";
+    error_ = db::readerReason(db::reason::kEdbDoesNotOpen);
     return false;
   }
   const int status = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
   std::unique_ptr<sqlite3, Closer> database(handle);
   if (status != SQLITE_OK) {
-    error_ = "the EDB file does not open";
+    error_ = db::readerReason(db::reason::kEdbDoesNotOpen);
     return false;
   }
   std::string ignored;
   if (infoValue(handle, "format", ignored) != kFormatTag ||
       infoValue(handle, "version", ignored) != kFormatVersion) {
-    error_ = "not an EDB file of this program";
+    error_ = db::readerReason(db::reason::kNotOurEdb);
     return false;
   }
   if (infoValue(handle, "password", ignored) != passwordHash(infoValue(handle, "salt", ignored), password)) {
-    error_ = "wrong EDB password";
+    error_ = db::readerReason(db::reason::kWrongEdbPassword);
     return false;
   }
   records_ = db::runSqliteQuery(handle, "select * from edb_records order by rowid", error_);

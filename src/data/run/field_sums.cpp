@@ -35,11 +35,10 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 }
 
 // The total of one column over the first `lines` lines of the file.
-double sumOfFirstLines(db::TextFileTable& table, const document::TextFileSource& source, std::int32_t column,
-                       std::int64_t lines) {
+double sumOfFirstLines(db::TextFileTable& table, std::int32_t column, std::int64_t lines) {
   double sum = 0.0;
   for (std::int32_t n = 1; n <= lines && n <= table.countRows(); ++n) {
-    const std::vector<std::string> values = splitTextLine(source, *table.readRow(n));
+    const std::vector<std::string> values = table.readFields(n).value_or(std::vector<std::string>());
     if (column <= static_cast<std::int32_t>(values.size()))
       sum += platform::leadingNumber(values[static_cast<std::size_t>(column - 1)]);
   }
@@ -48,14 +47,14 @@ double sumOfFirstLines(db::TextFileTable& table, const document::TextFileSource&
 
 SumResult sumTextFile(const DataSourceDef& def, std::string_view fieldName, std::string_view labelFilePath) {
   db::TextFileTable table;
-  if (!table.open(sourceFilePath(def, labelFilePath))) return {};
+  if (!table.open(sourceFilePath(def, labelFilePath), textCutOf(def.textFile))) return {};
   const std::int32_t column = textFieldColumn(fieldName);
   if (column < 1) return {true, 0};
   const SourceRange range = readSourceRange(def);
   if (range.form != RangeForm::Records)
-    return {true, low32(wholePart(sumOfFirstLines(table, def.textFile, column, table.countRows())))};
-  const std::int64_t upTo = wholePart(sumOfFirstLines(table, def.textFile, column, range.bounds.last));
-  const std::int64_t before = wholePart(sumOfFirstLines(table, def.textFile, column, range.bounds.first - 1));
+    return {true, low32(wholePart(sumOfFirstLines(table, column, table.countRows())))};
+  const std::int64_t upTo = wholePart(sumOfFirstLines(table, column, range.bounds.last));
+  const std::int64_t before = wholePart(sumOfFirstLines(table, column, range.bounds.first - 1));
   return {true, low32(upTo - before)};
 }
 

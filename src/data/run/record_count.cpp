@@ -6,6 +6,7 @@
 #include "data/db/query_limits.h"
 #include "data/db/text_file_table.h"
 #include "data/run/edb_source.h"
+#include "data/run/row_readers.h"
 #include "data/run/source_cache.h"
 #include "data/sources/connection_texts.h"
 #include "data/sources/source_statements.h"
@@ -50,7 +51,8 @@ std::int32_t objectBindings(const document::LabelObject& object) {
 std::optional<std::int32_t> countTextFile(const document::DataSourceDef& def, std::string_view labelFilePath,
                                           std::string& stopped) {
   db::TextFileTable table;
-  if (!table.open(sourceFilePath(def, labelFilePath))) {
+  // Counted as the run reads it: a quoted line break joins two lines.
+  if (!table.open(sourceFilePath(def, labelFilePath), textCutOf(def.textFile))) {
     stopped = table.boundRefusal();
     return std::nullopt;
   }

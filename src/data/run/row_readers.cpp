@@ -7,7 +7,6 @@
 #include "data/sources/source_statements.h"
 #include "platform/gbk_chars.h"
 #include "platform/text.h"
-#include "text/character_grouping.h"
 #include "text/translation_hook.h"
 
 namespace qb::data {
@@ -33,11 +32,12 @@ std::vector<std::string> splitAtSeparator(std::string_view text, std::string_vie
   return values;
 }
 
+db::TextCut textCutOf(const document::TextFileSource& source) {
+  return {source.separatorCode, source.separator};
+}
+
 std::vector<std::string> splitTextLine(const document::TextFileSource& source, std::string_view line) {
-  if (source.separatorCode != 5) return splitAtSeparator(line, source.separator);
-  std::string groupSeparator = "|||";
-  return splitAtSeparator(text::applyCharacterGrouping(line, source.separator, groupSeparator),
-                          groupSeparator);
+  return db::cutTextRecord(line, textCutOf(source));
 }
 
 std::string valueText(const KindTraits& traits, const db::DbRecordset& recordset, int column) {
@@ -51,14 +51,14 @@ namespace {
 RowAnswer readTextFileRow(const DataSourceDef& def, std::int32_t record, SourceCacheEntry& entry,
                           std::string_view labelFilePath) {
   if (entry.stoppedByLimits) return RowAnswer::Stop;
-  if (!entry.textTable.isConnected() && !entry.textTable.open(sourceFilePath(def, labelFilePath))) {
+  if (!entry.textTable.isConnected() &&
+      !entry.textTable.open(sourceFilePath(def, labelFilePath), textCutOf(def.textFile))) {
     // A line over the bound stops the run with its own message.
     entry.statementFailure = entry.textTable.boundRefusal();
     entry.stoppedByLimits = !entry.statementFailure.empty();
     return RowAnswer::Stop;
   }
-  const std::optional<std::string> line = entry.textTable.readRow(record);
-  entry.rowValues = line ? splitTextLine(def.textFile, *line) : std::vector<std::string>();
+  entry.rowValues = entry.textTable.readFields(record).value_or(std::vector<std::string>());
   return RowAnswer::ReadOk;
 }
 

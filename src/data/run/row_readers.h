@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/db/text_records.h"
 #include "data/run/source_cache.h"
 #include "document/data_source_def.h"
 
@@ -44,8 +45,11 @@ bool positionOnRecord(db::DbRecordset& recordset, std::int32_t record, std::int3
 // gives the whole text, an empty text no values.
 std::vector<std::string> splitAtSeparator(std::string_view text, std::string_view separator);
 
-// A line of a text source cut into its values by the source's separator
-// code (fixed widths for code 5).
+// How a text source's records are cut: its separator code and separator.
+db::TextCut textCutOf(const document::TextFileSource& source);
+
+// A record of a text source cut into its values by the source's separator
+// code (fixed widths for code 5; quoted fields as spreadsheets write them).
 std::vector<std::string> splitTextLine(const document::TextFileSource& source, std::string_view line);
 
 }  // namespace qb::data

@@ -267,6 +267,12 @@ void CombinedDataWindow::showSerial(const document::CombinedSerial& s) {
   find<QCheckBox>(names::组合_内部流水选择框)->setChecked(s.internalSerial != 0);
 }
 
+void CombinedDataWindow::clearProcessingRule() {
+  find<QCheckBox>(names::组合_数据特殊处理选择框)->setChecked(false);
+  find<QPushButton>(names::组合_数据特殊处理按钮)->setEnabled(false);
+  editedProcessingRule() = {};
+}
+
 void CombinedDataWindow::showSourceField(const document::CombinedSourceField& f) {
   auto* sources = find<QComboBox>(names::组合_数据源组合框);
   const int source = sources->findText(fromModel(f.sourceName));

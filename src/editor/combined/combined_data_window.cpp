@@ -103,6 +103,9 @@ CombinedDataWindow::CombinedDataWindow(CanvasEditor& editor, QWidget* parent)
   // screen readers, as every window is; the label's texts (object names,
   // sources, elements) filled in next stay as the label holds them.
   platform::applyWindowConvention(this);
+  // A rule chosen in an earlier window, for another element or object, is
+  // not this window's: an element gets only the rule chosen for it.
+  clearProcessingRule();
   if (document::LayerEntry* entry = currentEntry(editor_))
     if (const document::CombinedElementList* list = currentList(*entry))
       edited_ = madeCombinedElements(*list);
@@ -331,6 +334,8 @@ document::CombinedElement CombinedDataWindow::buildElement() const {
 void CombinedDataWindow::add() {
   if (!validateInput()) return;
   edited_.push_back(buildElement());
+  // The rule went with the element added; the next one starts without.
+  if (edited_.back().kind == int(Kind::SourceField)) clearProcessingRule();
   fillTree();
   selectRow(int(edited_.size()) - 1, true);
   tree_->setFocus();

@@ -52,6 +52,9 @@ class CombinedDataWindow : public QDialog {
   void showElement();
   void showSerial(const document::CombinedSerial& serial);
   void showSourceField(const document::CombinedSourceField& field);
+  // The data-source page with no special processing chosen, and none kept
+  // for the next element (combined_data_pages.cpp).
+  void clearProcessingRule();
   void kindChosen(int kind);
   int checkedKind() const;
   bool validateInput();
