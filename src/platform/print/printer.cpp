@@ -138,7 +138,9 @@ std::optional<PrinterInfo> describedPrinter(const PrinterInfo& listed, bool reac
   if (!describe(gbkToUtf8(listed.name), reach, queue, refusal, wait)) {
     // What the module says of a network printer's queue it could not have
     // made is the reason, also when the user stopped the wait for it.
-    failure = !refusal.empty() ? utf8ToGbk(refusal) : printServerFailureText(wait);
+    failure = !refusal.empty()                    ? utf8ToGbk(refusal)
+              : wait.end != CupsWaitEnd::Answered ? printServerFailureText(wait)
+                                                  : printerNotFoundText(listed.name);
     return std::nullopt;
   }
   PrinterInfo info = cupsPrinter(queue);
@@ -182,11 +184,13 @@ std::optional<PrinterInfo> listedPrinter(const std::string& gbkName) {
 // printer found only is described again once a job reaches it.
 std::optional<PrinterInfo> keptDescription(const std::string& gbkName, bool reach, CupsWait& wait,
                                            std::string& failure) {
-  const std::optional<PrinterInfo> listed = listedPrinter(gbkName);
-  if (!listed) {
-    failure = printerNotFoundText(gbkName);
-    return std::nullopt;
-  }
+  // A printer the list does not name is still looked up by its name, as
+  // lp looks up the printer it is given: libcups's listing waits a quarter
+  // of a second for the network printers DNS-SD finds, its look-up of one
+  // name up to a second.
+  PrinterInfo unlisted;
+  unlisted.name = gbkName;
+  const PrinterInfo listed = listedPrinter(gbkName).value_or(unlisted);
   KeptList& kept = keptList();
   {
     const std::lock_guard<std::mutex> lock(kept.mutex);
@@ -198,7 +202,7 @@ std::optional<PrinterInfo> keptDescription(const std::string& gbkName, bool reac
         return std::nullopt;
       }
   }
-  std::optional<PrinterInfo> info = describedPrinter(*listed, reach, wait, failure);
+  std::optional<PrinterInfo> info = describedPrinter(listed, reach, wait, failure);
   const std::lock_guard<std::mutex> lock(kept.mutex);
   if (kept.scopes == 0) return info;
   if (info) {
