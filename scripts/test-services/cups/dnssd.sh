@@ -148,7 +148,10 @@ qb_network_queues() {
 # once libcups lists each as a destination CUPS has no queue of, and the
 # queues beside them.
 qb_add_network_printer() {
-  local name i found missing list="" silent=QuilbarNetSilent
+  # Names of the run's own: every Avahi daemon on the loopback interface
+  # hears every other's, and a run beside another would print to its
+  # printers.
+  local name i found missing list="" silent=QuilbarNetSilentR$$
   if [ -z "$qb_system_bus" ] && ! qb_private_system_bus "$QB_CUPS_DIR"; then
     qb_dnssd_why="dbus-daemon not installed"
   elif qb_private_avahi "$QB_CUPS_DIR" && ! qb_network_cupsd "$1"; then
@@ -158,7 +161,7 @@ qb_add_network_printer() {
     echo "cups: no network printer (${qb_dnssd_why:-?}); its tests will skip"
     return 1
   fi
-  for name in QuilbarNet203:pwg QuilbarNetUrf203:urf; do
+  for name in QuilbarNet203R$$:pwg QuilbarNetUrf203R$$:urf; do
     qb_start_ipp_printer "${name%%:*}" "${name#*:}" /bin/cat "" advertised || return 1
     list="$list ${name%%:*}:203:$qb_printed_folder"
   done

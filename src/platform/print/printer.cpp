@@ -127,7 +127,9 @@ PrinterList listPrinters() {
 // it could not be.
 std::optional<PrinterInfo> describedPrinter(const PrinterInfo& listed, bool reach, CupsWait& wait,
                                             std::string& failure) {
-  if (listed.builtIn) return listed;
+  // A network printer the list found without a queue is known by its
+  // name alone until a job goes to it.
+  if (listed.builtIn || (listed.networkOnly && !reach)) return listed;
   if (const std::optional<std::string> unusable = moduleUnusable(wait)) {
     failure = *unusable;
     return std::nullopt;
@@ -174,8 +176,8 @@ PrinterList currentList() {
   return *kept.printers;
 }
 
-std::optional<PrinterInfo> listedPrinter(const std::string& gbkName) {
-  for (PrinterInfo& p : installedPrinters())
+std::optional<PrinterInfo> listedPrinter(const PrinterList& list, const std::string& gbkName) {
+  for (const PrinterInfo& p : list.printers)
     if (p.name == gbkName) return p;
   return std::nullopt;
 }
@@ -188,9 +190,15 @@ std::optional<PrinterInfo> keptDescription(const std::string& gbkName, bool reac
   // lp looks up the printer it is given: libcups's listing waits a quarter
   // of a second for the network printers DNS-SD finds, its look-up of one
   // name up to a second.
+  const PrinterList list = currentList();
+  const std::optional<PrinterInfo> found = listedPrinter(list, gbkName);
+  if (!found && !list.serverFailure.empty()) {
+    failure = printerNotFoundText(gbkName);
+    return std::nullopt;
+  }
   PrinterInfo unlisted;
   unlisted.name = gbkName;
-  const PrinterInfo listed = listedPrinter(gbkName).value_or(unlisted);
+  const PrinterInfo listed = found.value_or(unlisted);
   KeptList& kept = keptList();
   {
     const std::lock_guard<std::mutex> lock(kept.mutex);
