@@ -50,6 +50,8 @@ packages=(
   # CUPS only meets on the network (DNS-SD: Avahi, and nss-mdns for the
   # printer's .local host name)
   cups-ipp-utils dbus-daemon cups-ppdc avahi-daemon libnss-mdns
+  # (avahi-publish: a network printer that never answers, advertised)
+  avahi-utils
   # the installer's desktop integration and its tests
   desktop-file-utils shared-mime-info xdg-utils fontconfig
   # benchmarks only: the encoder comparison

@@ -71,6 +71,9 @@ qb_cups_write_config() {
 Listen $dir/cups.sock
 Listen 127.0.0.1:$port
 LogLevel warn
+# Every request in the access log: the tests read there what was asked of
+# the server (a queue made, a PPD fetched).
+AccessLogLevel all
 # A job whose filters fail ends; the queue goes on with the next one.
 ErrorPolicy abort-job
 Browsing No

@@ -5,8 +5,9 @@
 // everywhere`) taking PWG raster and Apple raster (URF), CUPS's DYMO driver,
 // which takes its own label sizes only, and CUPS's ZPL driver at 300 x 600
 // dpi and at 406 dpi, a class of two ZPL printers (a job goes to
-// whichever is free), and a driverless printer CUPS has only met on the
-// network (DNS-SD, no queue yet). What reaches each printer is read back dot by dot:
+// whichever is free) (a driverless printer CUPS has only met on the network
+// prints in network_printers_test.cpp). What reaches each printer is read
+// back dot by dot:
 // every symbol decodes, its narrow bars and spaces are within a dot of
 // their width (exactly their dots under the pixel driver), and the page is
 // the label's size.
@@ -181,48 +182,6 @@ TEST_F(LabelPrinterKindsTest, EverySymbolPrintsItsDotsOnEveryKindOfLabelPrinter)
   for (std::thread& printer : printers) printer.join();
   for (const std::vector<std::string>& queueFailures : failures)
     for (const std::string& failure : queueFailures) ADD_FAILURE() << failure;
-}
-
-// A network label printer CUPS has made no queue of yet, as a new user
-// meets one: CUPS lists it from its DNS-SD record alone, without a PPD. The
-// program has CUPS make its queue, and it prints as a driverless queue
-// does: every label of the table decodes with its dots (its narrow bars
-// exact under the pixel driver), in the PWG raster the printer gets.
-class NetworkLabelPrinterTest : public LabelPrinterKindsTest {
- protected:
-  void SetUp() override {
-    // Kept first: TearDown runs after a skip too, and the tests after
-    // this one print through the run's server.
-    const char* own = std::getenv("CUPS_SERVER");
-    runServer = own != nullptr ? own : "";
-    const std::vector<LabelQueue> found = qb::test::networkLabelQueues();
-    if (found.empty())
-      GTEST_SKIP()
-          << "no network label printer: scripts/test-services/cups/dnssd.sh did not make one (run the "
-             "tests through ./test.sh as root; it needs avahi-daemon, libnss-mdns and cups-ipp-utils)";
-    queue = found.front();
-    // The printer has a cupsd of its own, which the program and the test's
-    // look at the queue's jobs (lpstat) ask.
-    server = qb::test::networkCupsServer();
-    ::setenv("CUPS_SERVER", server.c_str(), 1);
-  }
-  void TearDown() override {
-    if (runServer.empty())
-      ::unsetenv("CUPS_SERVER");
-    else
-      ::setenv("CUPS_SERVER", runServer.c_str(), 1);
-  }
-  LabelQueue queue;
-  std::string runServer;
-};
-
-TEST_F(NetworkLabelPrinterTest, APrinterCupsHasNoQueueOfPrintsItsOwnDots) {
-  const auto program = printingTo(queue.name);
-  // The program's CUPS client finds the printer over the run's own DNS-SD.
-  program->setEnvironment("DBUS_SYSTEM_BUS_ADDRESS", qb::test::dnssdBus());
-  std::vector<std::string> failures;
-  printTable({queue.name.c_str(), queue.dpi, ""}, queue, *program, failures);
-  for (const std::string& failure : failures) ADD_FAILURE() << failure;
 }
 
 // A label of a paper the driverless printer lists goes out under the name

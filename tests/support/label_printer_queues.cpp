@@ -78,6 +78,12 @@ std::string dnssdBus() { return variable("QB_TEST_DNSSD_BUS"); }
 
 std::string networkCupsServer() { return variable("QB_TEST_NETWORK_CUPS_SERVER"); }
 
+std::string silentNetworkPrinter() { return variable("QB_TEST_NETWORK_SILENT_PRINTER"); }
+
+std::vector<LabelQueue> networkServerQueues() { return queuesOf("QB_TEST_NETWORK_QUEUES"); }
+
+std::string networkCupsLog() { return variable("QB_TEST_NETWORK_CUPS_LOG"); }
+
 LabelQueue labelQueue(const std::string& language, int dpi) {
   for (const LabelQueue& queue : labelQueues())
     if (queue.dpi == dpi && queue.name.rfind(language, 0) == 0) return queue;

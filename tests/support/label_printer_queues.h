@@ -33,6 +33,14 @@ LabelQueue otherLabelQueue(const std::string& name);
 std::vector<LabelQueue> networkLabelQueues();
 std::string dnssdBus();
 std::string networkCupsServer();
+// The network printer that takes connections and never answers
+// (QB_TEST_NETWORK_SILENT_PRINTER); empty when there is none.
+std::string silentNetworkPrinter();
+// The ordinary queues of that cupsd (QB_TEST_NETWORK_QUEUES): CUPS's ZPL
+// driver at 203 dpi, then one whose PPD lists ten thousand papers.
+std::vector<LabelQueue> networkServerQueues();
+// That cupsd's access log, every request one line (QB_TEST_NETWORK_CUPS_LOG).
+std::string networkCupsLog();
 // The first queue of `dpi` whose device speaks `language` ("zebra", as in
 // the queue's name: "Zpl", "Epl", "Cpcl"); empty when there is none.
 LabelQueue labelQueue(const std::string& language, int dpi);

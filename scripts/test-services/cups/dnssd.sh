@@ -1,17 +1,24 @@
-# Sourced by cups.sh: a network label printer CUPS has made no queue of, as
-# a new user meets one (a temporary destination: `lpstat -e` lists it,
-# `lpstat -v` does not). The printer (ippeveprinter, with the driverless
-# printers' attributes) registers itself over DNS-SD with an Avahi daemon
-# of the run's own, on the private system bus and on the loopback interface
-# only, so that nothing of it reaches the network. A cupsd of its own runs
-# on that bus and resolves the printer's .local host name through nss-mdns
-# (which asks the Avahi daemon), as on a desktop: Debian 12's cupsd (CUPS
-# 2.4.2) aborts ("free(): invalid pointer") when it deletes a queue it made
-# of such a printer that has printed, once the queue has stood unused for a
-# minute, which must not take the run's other queues with it. A test's program finds the printer with the bus in its
+# Sourced by cups.sh: network label printers CUPS has made no queue of, as
+# a new user meets them (temporary destinations: `lpstat -e` lists them,
+# `lpstat -v` does not), beside ordinary queues of the same print server.
+# The printers (ippeveprinter, with the driverless printers' attributes, one
+# taking PWG raster and one Apple raster, and one that takes connections and
+# never answers) register themselves over DNS-SD with an Avahi daemon of the
+# run's own, on the private system bus and on the loopback interface only,
+# so that nothing of it reaches the network. A cupsd of their own runs on
+# that bus and resolves the printers' .local host name through nss-mdns
+# (which asks the Avahi daemon), as on a desktop; it has a queue of CUPS's
+# ZPL driver to print to and, beside it, a queue whose PPD lists ten
+# thousand papers (made once a run). Debian 12's cupsd (CUPS 2.4.2) was
+# seen to abort ("free(): invalid pointer") a minute after queues were made
+# of such printers, which must not take the run's other queues with it. A
+# test's program finds the printers with the bus in its
 # DBUS_SYSTEM_BUS_ADDRESS.
-# Exported: QB_TEST_NETWORK_PRINTERS, "destination:dpi:folder",
-# QB_TEST_NETWORK_CUPS_SERVER (its cupsd) and QB_TEST_DNSSD_BUS; what
+# Exported: QB_TEST_NETWORK_PRINTERS, "destination:dpi:folder" of the
+# printers that answer, QB_TEST_NETWORK_SILENT_PRINTER (the one that does
+# not), QB_TEST_NETWORK_QUEUES ("queue:dpi:file" of the ordinary queue,
+# then the large PPD's), QB_TEST_NETWORK_CUPS_SERVER (their cupsd),
+# QB_TEST_NETWORK_CUPS_LOG (its access log) and QB_TEST_DNSSD_BUS; what
 # cannot be made is said, and its tests skip.
 
 qb_dnssd_why=""
@@ -81,10 +88,70 @@ qb_network_cupsd() {
   QB_TEST_NETWORK_CUPS_SERVER=127.0.0.1:$port
 }
 
-# Once the run's cupsd runs (daemon $1): the advertised printer, exported
-# once libcups lists it as a destination CUPS has no queue of.
+# A network printer named $1 that takes connections on its port and never
+# answers, advertised as an IPP printer over the private bus's Avahi.
+qb_silent_network_printer() {
+  local port
+  port=$(qb_cups_free_port) || return 1
+  command -v avahi-publish >/dev/null 2>&1 || return 1
+  python3 -c '
+import socket, sys
+listener = socket.socket()
+listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+listener.bind(("", int(sys.argv[1])))
+listener.listen(64)
+held = []
+while True:
+    held.append(listener.accept()[0])
+' "$port" </dev/null >/dev/null 2>&1 &
+  qb_other_printers_pids="$qb_other_printers_pids $!"
+  DBUS_SYSTEM_BUS_ADDRESS=$qb_system_bus avahi-publish -s "$1" _ipp._tcp "$port" "rp=ipp/print" \
+    "ty=Quilbar Silent Printer" "pdl=image/pwg-raster" </dev/null >/dev/null 2>&1 &
+  qb_other_printers_pids="$qb_other_printers_pids $!"
+}
+
+# A PPD $2 made of the PPD $1 with $3 papers more (each a size of its own),
+# as a printer that advertises every size it takes gets one.
+qb_many_papers_ppd() {
+  awk -v n="$3" '
+    function sizes(keyword, code,   i) {
+      for (i = 1; i <= n; i++)
+        printf "*%s QB%d/Paper %d: \"<</PageSize[%d %d]/ImagingBBox null>>setpagedevice\"\n", keyword, i, i,
+          72 + i % 200, 72 + int(i / 200)
+    }
+    { print }
+    /^\*OpenUI \*PageSize/ { sizes("PageSize") }
+    /^\*OpenUI \*PageRegion/ { sizes("PageRegion") }
+    END {
+      for (i = 1; i <= n; i++) {
+        printf "*ImageableArea QB%d/Paper %d: \"0 0 %d %d\"\n", i, i, 72 + i % 200, 72 + int(i / 200)
+        printf "*PaperDimension QB%d/Paper %d: \"%d %d\"\n", i, i, 72 + i % 200, 72 + int(i / 200)
+      }
+    }' "$1" >"$2"
+}
+
+# The network printers' cupsd's own queues: CUPS's ZPL driver at 203 dpi,
+# and one whose PPD lists ten thousand papers; "queue:dpi:file" of each in
+# qb_network_queues.
+qb_network_queues() {
+  local dir=$QB_CUPS_DIR/network server=$QB_TEST_NETWORK_CUPS_SERVER
+  mkdir -p "$dir/dots" && chmod 0777 "$dir/dots" || return 1
+  CUPS_SERVER=$server lpadmin -p NetZpl203 -E -v "file:$dir/dots/NetZpl203.dots" -m drv:///sample.drv/zebra.ppd \
+    -o Resolution=203dpi >/dev/null 2>&1 </dev/null || return 1
+  qb_many_papers_ppd "$dir/etc/ppd/NetZpl203.ppd" "$dir/many-papers.ppd" 10000 || return 1
+  CUPS_SERVER=$server lpadmin -p NetManyPapers203 -E -v "file:$dir/dots/NetManyPapers203.dots" \
+    -P "$dir/many-papers.ppd" >/dev/null 2>&1 </dev/null || return 1
+  qb_network_queues="NetZpl203:203:$dir/dots/NetZpl203.dots NetManyPapers203:203:$dir/dots/NetManyPapers203.dots"
+}
+
+# Once the run's cupsd runs (daemon $1): the advertised printers, exported
+# once libcups lists each as a destination CUPS has no queue of, and the
+# queues beside them.
 qb_add_network_printer() {
-  local name=QuilbarNet203 i
+  # Names of the run's own: every Avahi daemon on the loopback interface
+  # hears every other's, and a run beside another would print to its
+  # printers.
+  local name i found missing list="" silent=QuilbarNetSilentR$$
   if [ -z "$qb_system_bus" ] && ! qb_private_system_bus "$QB_CUPS_DIR"; then
     qb_dnssd_why="dbus-daemon not installed"
   elif qb_private_avahi "$QB_CUPS_DIR" && ! qb_network_cupsd "$1"; then
@@ -94,18 +161,31 @@ qb_add_network_printer() {
     echo "cups: no network printer (${qb_dnssd_why:-?}); its tests will skip"
     return 1
   fi
-  qb_start_ipp_printer "$name" pwg /bin/cat "" advertised || return 1
+  for name in QuilbarNet203R$$:pwg QuilbarNetUrf203R$$:urf; do
+    qb_start_ipp_printer "${name%%:*}" "${name#*:}" /bin/cat "" advertised || return 1
+    list="$list ${name%%:*}:203:$qb_printed_folder"
+  done
+  qb_silent_network_printer "$silent" || silent=""
   for i in $(seq 1 100); do
-    qb_network_lpstat -e 2>/dev/null | grep -qx "$name" && break
+    found=$(qb_network_lpstat -e 2>/dev/null)
+    missing=""
+    for name in $list $silent; do grep -qx "${name%%:*}" <<<"$found" || missing=${name%%:*}; done
+    [ -z "$missing" ] && break
     sleep 0.1
   done
-  if ! qb_network_lpstat -e | grep -qx "$name"; then
-    echo "cups: the network printer $name was not found over DNS-SD; its tests will skip"
+  if [ -n "$missing" ]; then
+    echo "cups: the network printer $missing was not found over DNS-SD; the network printers' tests will skip"
     return 1
   fi
-  export QB_TEST_NETWORK_PRINTERS="$name:203:$qb_printed_folder" QB_TEST_NETWORK_CUPS_SERVER
-  export QB_TEST_DNSSD_BUS=$qb_system_bus
-  echo "cups: network printer $QB_TEST_NETWORK_PRINTERS (DNS-SD, no queue) on $QB_TEST_NETWORK_CUPS_SERVER"
+  if ! qb_network_queues; then
+    echo "cups: the network printers' cupsd's own queues could not be added; the network printers' tests will skip"
+    return 1
+  fi
+  export QB_TEST_NETWORK_PRINTERS="${list# }" QB_TEST_NETWORK_SILENT_PRINTER=$silent
+  export QB_TEST_NETWORK_QUEUES=$qb_network_queues QB_TEST_NETWORK_CUPS_SERVER
+  export QB_TEST_NETWORK_CUPS_LOG=$QB_CUPS_DIR/network/log/access_log QB_TEST_DNSSD_BUS=$qb_system_bus
+  echo "cups: network printers $QB_TEST_NETWORK_PRINTERS and ${silent:-no} silent one (DNS-SD, no queue)" \
+    "beside $QB_TEST_NETWORK_QUEUES on $QB_TEST_NETWORK_CUPS_SERVER"
 }
 
 qb_network_lpstat() {

@@ -19,6 +19,7 @@
 #include "document/content_modes.h"
 #include "newlabel/paper_tables.h"
 #include "platform/numbers.h"
+#include "platform/print/printer.h"
 #include "platform/text.h"
 #include "platform/ui/named_controls.h"
 #include "print/layout/page_layout.h"
@@ -225,6 +226,8 @@ void PrintSettingsWindow::showMarginCaption() {
 }
 
 void PrintSettingsWindow::showPrinter() {
+  // The default printer and its resolution from one listing of CUPS.
+  const platform::gdi::PrinterListScope printers;
   const std::string printer = print::getDefaultPrinterName();
   const int dpi = print::normalizePrinterResolution(print::getPrinterPrintQuality(printer));
   QString text = translateText(u("打印机：")) + platform::toQString(printer);

@@ -29,10 +29,14 @@ struct CupsMedia {
 // that takes other pages (PDF, PostScript).
 enum class QueueRaster { None, Cups, Pwg, Apple };
 
-// A CUPS queue as the module reports it; names UTF-8.
+// A CUPS queue as the module reports it; names UTF-8. A listing names the
+// queues only; a queue described has the rest.
 struct CupsQueue {
   std::string name;
   bool isDefault = false;
+  // A printer CUPS has only met on the network (DNS-SD) and made no queue
+  // of: nothing of it is known until a job goes to it.
+  bool networkOnly = false;
   // The resolution the queue prints at with the user's options (lpoptions)
   // and the queue's own defaults; 0 when it tells none.
   int defaultDpi = 0;
@@ -131,10 +135,22 @@ struct CupsRasterFile;
 
 }  // namespace qb::platform::gdi
 
-// The queues CUPS offers, the default marked; none when it offers none or
-// the server did not answer (`wait.end` says which).
+// The queues CUPS offers, by name, the default marked: the server's list
+// as it stands, nothing of any queue read (no PPD) and nothing changed on
+// the server (a printer only met on the network stays so); none when it
+// offers none or the server did not answer (`wait.end` says which).
 extern "C" void qb_cups_queues(std::vector<qb::platform::gdi::CupsQueue>& queues,
                                qb::platform::gdi::CupsWait& wait);
+// The one queue named, described: its resolutions and papers from its PPD
+// as marked with the user's options (a class's from its printers' PPDs),
+// else from its IPP attributes. A printer CUPS has only met on the network
+// is made a queue of first when `reach` (a job goes to it: the way lp's
+// job has it made, within the wait), else left as found and reported
+// `networkOnly`. False when the server does not have it, does not answer
+// (`wait.end` says so) or could not make its queue (`refusal` says why,
+// UTF-8).
+extern "C" bool qb_cups_describe(const std::string& name, bool reach, qb::platform::gdi::CupsQueue& queue,
+                                 std::string& refusal, qb::platform::gdi::CupsWait& wait);
 // Hands the file to the queue, with the user's own options for the queue
 // (lpoptions) under the job's, and follows the job until its printer has
 // taken it; false with `error` (why, in the client's and the printer's

@@ -115,8 +115,11 @@ bool PrintJob::start() {
   // One asking of CUPS for the printer and, when it is not there, why.
   const PrinterListScope printers;
   const std::string name = options_.printerName.empty() ? defaultPrinterName() : options_.printerName;
-  auto info = findPrinter(name);
-  if (!info) return fail(printerNotFoundText(name));
+  // The job's own printer alone is read (its PPD), a network printer made
+  // a queue of only now that a job goes to it.
+  std::string failure;
+  const std::optional<PrinterInfo> info = jobPrinter(name, wait_, failure);
+  if (!info) return fail(failure);
   if (info->builtIn && options_.outputFile.empty()) return fail(said(print_text::kPdfPrinterNeedsFile));
   int32_t w = options_.paperWidthTenthMm, h = options_.paperHeightTenthMm;
   if (w <= 0 || h <= 0) {

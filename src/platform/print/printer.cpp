@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "platform/gbk_chars.h"
 #include "platform/gdi/fonts/gui_application.h"
@@ -65,6 +67,7 @@ PrinterInfo cupsPrinter(const CupsQueue& queue) {
   PrinterInfo info;
   info.name = utf8ToGbk(queue.name);
   info.isDefault = queue.isDefault;
+  info.networkOnly = queue.networkOnly;
   info.defaultDpi = queue.defaultDpi;
   info.resolutions = queue.resolutions;
   for (const CupsMedia& media : queue.media) info.papers.push_back(paperOf(media));
@@ -76,22 +79,31 @@ PrinterInfo cupsPrinter(const CupsQueue& queue) {
   return info;
 }
 
-// The CUPS queues, through the printers module; none when no scheduler can
-// answer (the module is not loaded for that), the module does not load (it
-// says why on standard error) or the server does not answer: `failure`
-// then says why (GBK), and only the built-in printer is left.
+// Why the printers module cannot be asked (GBK): no scheduler can answer
+// (the module is not loaded for that; `wait` then says so) or the module
+// does not load (it says why on standard error); nothing when it can.
+std::optional<std::string> moduleUnusable(CupsWait& wait) {
+  if (!cupsServerMayAnswer()) {
+    wait.end = CupsWaitEnd::Unreachable;
+    return printServerFailureText(wait);
+  }
+  if (const std::optional<std::string> notLoaded = programModuleFailure(ProgramModule::Printers))
+    return utf8ToGbk(*notLoaded);
+  return std::nullopt;
+}
+
+// The CUPS queues by name, through the printers module; none when it
+// cannot be asked or the server does not answer: `failure` then says why
+// (GBK), and only the built-in printer is left.
 std::vector<CupsQueue> cupsQueues(std::string& failure) {
   std::vector<CupsQueue> queues;
   CupsWait wait = printServerWait();
-  if (!cupsServerMayAnswer()) {
-    wait.end = CupsWaitEnd::Unreachable;
-  } else if (const std::optional<std::string> notLoaded = programModuleFailure(ProgramModule::Printers)) {
-    failure = utf8ToGbk(*notLoaded);
+  if (const std::optional<std::string> unusable = moduleUnusable(wait)) {
+    failure = *unusable;
     return queues;
-  } else {
-    static const auto list = QB_MODULE_FUNCTION(ProgramModule::Printers, qb_cups_queues);
-    list(queues, wait);
   }
+  static const auto list = QB_MODULE_FUNCTION(ProgramModule::Printers, qb_cups_queues);
+  list(queues, wait);
   if (wait.end != CupsWaitEnd::Answered) failure = printServerFailureText(wait);
   return queues;
 }
@@ -127,11 +139,44 @@ PrinterList listPrinters() {
   return list;
 }
 
-// The list a PrinterListScope keeps, and how many scopes live.
+// One listed printer as the printers module describes it (reaching a
+// network printer only when `reach`); nothing with `failure` (GBK) when
+// it could not be.
+std::optional<PrinterInfo> describedPrinter(const PrinterInfo& listed, bool reach, CupsWait& wait,
+                                            std::string& failure) {
+  // A network printer the list found without a queue is known by its
+  // name alone until a job goes to it.
+  if (listed.builtIn || (listed.networkOnly && !reach)) return listed;
+  if (const std::optional<std::string> unusable = moduleUnusable(wait)) {
+    failure = *unusable;
+    return std::nullopt;
+  }
+  static const auto describe = QB_MODULE_FUNCTION(ProgramModule::Printers, qb_cups_describe);
+  CupsQueue queue;
+  std::string refusal;
+  if (!describe(gbkToUtf8(listed.name), reach, queue, refusal, wait)) {
+    // What the module says of a network printer's queue it could not have
+    // made is the reason, also when the user stopped the wait for it.
+    failure = !refusal.empty()                    ? utf8ToGbk(refusal)
+              : wait.end != CupsWaitEnd::Answered ? printServerFailureText(wait)
+                                                  : printerNotFoundText(listed.name);
+    return std::nullopt;
+  }
+  PrinterInfo info = cupsPrinter(queue);
+  info.name = listed.name;
+  info.isDefault = listed.isDefault;
+  return info;
+}
+
+// The list a PrinterListScope keeps, the printers it described, and how
+// many scopes live.
 struct KeptList {
   std::mutex mutex;
   int scopes = 0;
   std::optional<PrinterList> printers;
+  std::vector<PrinterInfo> described;
+  // The printers a job could not reach, and why (GBK): a job asks once.
+  std::vector<std::pair<std::string, std::string>> unreached;
 };
 
 KeptList& keptList() {
@@ -148,6 +193,52 @@ PrinterList currentList() {
   return *kept.printers;
 }
 
+std::optional<PrinterInfo> listedPrinter(const PrinterList& list, const std::string& gbkName) {
+  for (const PrinterInfo& p : list.printers)
+    if (p.name == gbkName) return p;
+  return std::nullopt;
+}
+
+// The printer described, or as a living scope described it: a network
+// printer found only is described again once a job reaches it.
+std::optional<PrinterInfo> keptDescription(const std::string& gbkName, bool reach, CupsWait& wait,
+                                           std::string& failure) {
+  // A printer the list does not name is still looked up by its name, as
+  // lp looks up the printer it is given: libcups's listing waits a quarter
+  // of a second for the network printers DNS-SD finds, its look-up of one
+  // name up to a second.
+  const PrinterList list = currentList();
+  const std::optional<PrinterInfo> found = listedPrinter(list, gbkName);
+  if (!found && !list.serverFailure.empty()) {
+    failure = printerNotFoundText(gbkName);
+    return std::nullopt;
+  }
+  PrinterInfo unlisted;
+  unlisted.name = gbkName;
+  const PrinterInfo listed = found.value_or(unlisted);
+  KeptList& kept = keptList();
+  {
+    const std::lock_guard<std::mutex> lock(kept.mutex);
+    for (const PrinterInfo& p : kept.described)
+      if (p.name == gbkName && !(reach && p.networkOnly)) return p;
+    for (const auto& [name, why] : kept.unreached)
+      if (reach && name == gbkName) {
+        failure = why;
+        return std::nullopt;
+      }
+  }
+  std::optional<PrinterInfo> info = describedPrinter(listed, reach, wait, failure);
+  const std::lock_guard<std::mutex> lock(kept.mutex);
+  if (kept.scopes == 0) return info;
+  if (info) {
+    std::erase_if(kept.described, [&](const PrinterInfo& p) { return p.name == gbkName; });
+    kept.described.push_back(*info);
+  } else if (reach) {
+    kept.unreached.emplace_back(gbkName, failure);
+  }
+  return info;
+}
+
 }  // namespace
 
 PrinterListScope::PrinterListScope() {
@@ -159,15 +250,22 @@ PrinterListScope::PrinterListScope() {
 PrinterListScope::~PrinterListScope() {
   KeptList& kept = keptList();
   const std::lock_guard<std::mutex> lock(kept.mutex);
-  if (--kept.scopes == 0) kept.printers.reset();
+  if (--kept.scopes > 0) return;
+  kept.printers.reset();
+  kept.described.clear();
+  kept.unreached.clear();
 }
 
 std::vector<PrinterInfo> installedPrinters() { return currentList().printers; }
 
 std::optional<PrinterInfo> findPrinter(const std::string& gbkName) {
-  for (PrinterInfo& p : installedPrinters())
-    if (p.name == gbkName) return p;
-  return std::nullopt;
+  CupsWait wait = printServerWait();
+  std::string failure;
+  return keptDescription(gbkName, false, wait, failure);
+}
+
+std::optional<PrinterInfo> jobPrinter(const std::string& gbkName, CupsWait& wait, std::string& failure) {
+  return keptDescription(gbkName, true, wait, failure);
 }
 
 std::string defaultPrinterName() {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/print/cups_module.h"
+
 namespace qb::platform::gdi {
 
 // The built-in printer's name (ASCII, so the same in GBK).
@@ -46,15 +48,23 @@ struct PrinterInfo {
   // A queue that takes raster pages only (a label printer's driver, a
   // driverless printer): its pages are drawn as its own dots.
   bool rasterDriver = false;
+  // A network printer CUPS has only met over DNS-SD and made no queue of:
+  // listed, and nothing more known of it until a job goes to it.
+  bool networkOnly = false;
 };
 
+// The printers as the print server lists them, by name: a CUPS queue's
+// entry says nothing of its resolution or papers (findPrinter reads those
+// of one printer). Listing changes nothing on the server and reaches no
+// network printer.
 std::vector<PrinterInfo> installedPrinters();
 
 // While one lives, installedPrinters() answers what CUPS listed at the first
-// asking within it: a print asks for the printers several times (the
-// default printer, their count, the job's own printer), and every asking is
-// a round trip to CUPS and a run of lpoptions for each queue. Print mode
-// holds one for its run; scopes nest (the outermost keeps the list).
+// asking within it, and findPrinter() and jobPrinter() what they read of a
+// printer the first time: a print asks for the printers several times (the
+// default printer, their count, the job's own printer and its papers), and
+// every asking is a round trip to CUPS. Print mode holds one for its run;
+// scopes nest (the outermost keeps the list).
 class PrinterListScope {
  public:
   PrinterListScope();
@@ -62,7 +72,17 @@ class PrinterListScope {
   PrinterListScope(const PrinterListScope&) = delete;
   PrinterListScope& operator=(const PrinterListScope&) = delete;
 };
+// The listed printer of that name, described: a CUPS queue's resolutions
+// and papers from its own PPD (no other queue's is read). A network
+// printer CUPS has no queue of is not reached: it comes back `networkOnly`,
+// as listed. Nothing when no printer of the name is listed.
 std::optional<PrinterInfo> findPrinter(const std::string& gbkName);
+// The printer a job goes to, described as findPrinter does, a network
+// printer CUPS has no queue of made one first (as the standard client lp's
+// job has it made), within the job's wait. Nothing, with `failure` (GBK)
+// saying why, when it is not listed, the server does not answer or the
+// network printer's queue could not be made.
+std::optional<PrinterInfo> jobPrinter(const std::string& gbkName, CupsWait& wait, std::string& failure);
 // The default printer's name: the printer the user named (LPDEST, PRINTER,
 // lpoptions), also when CUPS does not have it or does not answer; else
 // CUPS's default; else the built-in printer.

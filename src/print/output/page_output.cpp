@@ -12,6 +12,7 @@
 #include "platform/partial_files.h"
 #include "platform/print/driver_rows.h"
 #include "platform/print/print_messages.h"
+#include "platform/print/print_server_wait.h"
 #include "platform/settings_table.h"
 #include "platform/text.h"
 #include "print/output/paper_refusal.h"
@@ -66,7 +67,11 @@ int32_t pageTenthMm(float length) { return static_cast<int32_t>(std::trunc(lengt
 }  // namespace
 
 std::optional<PaperRefusal> PrinterOutput::paperRefusal(const PageLayout& layout) const {
-  const std::optional<gdi::PrinterInfo> printer = gdi::findPrinter(printerName());
+  // The job goes to this printer: a network printer is reached for its
+  // papers now, within the job's wait.
+  gdi::CupsWait wait = gdi::printServerWait(options_.keepWaiting);
+  std::string failure;
+  const std::optional<gdi::PrinterInfo> printer = gdi::jobPrinter(printerName(), wait, failure);
   if (!printer) return std::nullopt;
   return paperRefusalFor(*printer, pageTenthMm(layout.pageWidth), pageTenthMm(layout.pageHeight));
 }

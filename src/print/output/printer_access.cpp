@@ -55,8 +55,11 @@ int normalizePrinterResolution(int dpi) {
 }
 
 int printerNominalDpi() {
-  if (!nominalDpi())
+  if (!nominalDpi()) {
+    // The default printer and its resolution from one listing of CUPS.
+    const platform::gdi::PrinterListScope printers;
     nominalDpi() = normalizePrinterResolution(getPrinterPrintQuality(getDefaultPrinterName()));
+  }
   return *nominalDpi();
 }
 

@@ -1,7 +1,9 @@
-// The printers module's queues: every CUPS destination libcups lists, each
-// with its resolutions and papers from its PPD as marked with the user's
-// options (a class's from its printers' PPDs), else from its IPP
-// attributes, and the default one.
+// The printers module's queues: every CUPS destination libcups lists, by
+// name, and the default one; and one queue described, with its
+// resolutions and papers from its PPD as marked with the user's options (a
+// class's from its printers' PPDs), else from its IPP attributes. Only the
+// queue asked about is read: a queue of a PPD of many megabytes beside it
+// costs its own jobs alone.
 
 #include <cups/cups.h>
 
@@ -9,6 +11,7 @@
 
 #include "platform/print/cups_module.h"
 #include "platform/print/cups_module/destination_ppds.h"
+#include "platform/print/cups_module/local_queues.h"
 #include "platform/print/cups_module/queue_ppd.h"
 #include "platform/print/cups_module/server_connection.h"
 
@@ -90,9 +93,7 @@ void describeFromIpp(CupsQueue& queue, cups_dest_t& dest, ServerConnection& serv
   cupsFreeDestInfo(info);
 }
 
-CupsQueue queueOf(cups_dest_t& dest, ServerConnection& server) {
-  CupsQueue queue;
-  queue.name = dest.name;
+void describe(CupsQueue& queue, cups_dest_t& dest, ServerConnection& server) {
   CupsOptions options;
   options.addMissingFrom(dest);
   const std::vector<PrinterPpd> ppds = qb::platform::gdi::destinationPpds(dest, options, server);
@@ -107,7 +108,6 @@ CupsQueue queueOf(cups_dest_t& dest, ServerConnection& server) {
   }
   if (queue.resolutions.empty() && queue.defaultDpi > 0) queue.resolutions = {queue.defaultDpi};
   if (queue.defaultMedia.name.empty() && !queue.media.empty()) queue.defaultMedia = queue.media.front();
-  return queue;
 }
 
 }  // namespace
@@ -120,8 +120,12 @@ extern "C" void qb_cups_queues(std::vector<CupsQueue>& queues, qb::platform::gdi
   if (count == 0) server.serverFailed();
   // An instance (queue/instance) is its queue with other options: the
   // queue stands for it.
-  for (int i = 0; i < count; ++i)
-    if (dests[i].instance == nullptr) queues.push_back(queueOf(dests[i], server));
+  for (int i = 0; i < count; ++i) {
+    if (dests[i].instance != nullptr) continue;
+    CupsQueue& queue = queues.emplace_back();
+    queue.name = dests[i].name;
+    queue.networkOnly = qb::platform::gdi::isTemporaryDestination(dests[i]);
+  }
   // The default as the standard client lp finds it: LPDEST, else PRINTER,
   // else the user's lpoptions default, else the server's. The list's own
   // mark misses LPDEST beside a user's options file.
@@ -130,4 +134,22 @@ extern "C" void qb_cups_queues(std::vector<CupsQueue>& queues, qb::platform::gdi
   if (chosen != nullptr) cupsFreeDests(1, chosen);
   // A server that stopped answering part of the way lists nothing.
   if (wait.end != qb::platform::gdi::CupsWaitEnd::Answered) queues.clear();
+}
+
+extern "C" bool qb_cups_describe(const std::string& name, bool reach, CupsQueue& queue, std::string& refusal,
+                                 qb::platform::gdi::CupsWait& wait) {
+  queue = {};
+  refusal.clear();
+  ServerConnection server(wait);
+  cups_dest_t* dest = server.destination(
+      name, reach ? ServerConnection::NetworkPrinter::MadeQueue : ServerConnection::NetworkPrinter::AsFound);
+  if (dest == nullptr) {
+    refusal = server.refusal();
+    server.serverFailed();
+    return false;
+  }
+  queue.name = dest->name;
+  queue.networkOnly = qb::platform::gdi::isTemporaryDestination(*dest);
+  if (!queue.networkOnly) describe(queue, *dest, server);
+  return !server.serverFailed();
 }

@@ -1,9 +1,12 @@
 #include "platform/print/cups_module/local_queues.h"
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <sstream>
 #include <thread>
-#include <vector>
 
 #include "platform/print/cups_module/server_connection.h"
 
@@ -12,7 +15,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How often a queue being made is asked whether it is ready.
+// How often the job's thread looks at the clock and the user's stop while
+// libcups makes the queue, and how often the maker's own reads do.
 constexpr std::chrono::milliseconds kPollSpell{250};
 
 const char* optionOf(const cups_dest_t& dest, const char* name) {
@@ -23,97 +27,52 @@ std::string printerText(const cups_dest_t& dest) {
   return std::string("the network printer \"") + dest.name + "\"";
 }
 
-// Asks CUPS to make the destination's queue; the queue's address, empty
-// when CUPS refused (its words in `why`).
-std::string requestQueue(const cups_dest_t& dest, http_t* http, std::string& why) {
-  ipp_t* request = ippNewRequest(IPP_OP_CUPS_CREATE_LOCAL_PRINTER);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, "ipp://localhost/");
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-  ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_URI, "device-uri", nullptr, optionOf(dest, "device-uri"));
-  ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-name", nullptr, dest.name);
-  if (const char* info = optionOf(dest, "printer-info"))
-    ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_TEXT, "printer-info", nullptr, info);
-  ipp_t* response = cupsDoRequest(http, request, "/");
-  ipp_attribute_t* uri = ippFindAttribute(response, "printer-uri-supported", IPP_TAG_URI);
-  std::string made;
-  if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE && uri != nullptr)
-    made = ippGetString(uri, 0, nullptr);
-  if (made.empty()) why = cupsLastErrorString();
-  ippDelete(response);
-  return made;
-}
+// One making of a queue, shared by the thread that makes it and the job's
+// thread that waits for it: whichever ends last frees it.
+struct QueueMaking {
+  cups_dest_t* dest = nullptr;  // the maker's own copy of the destination
+  std::atomic<bool> abandoned = false;
+  std::mutex mutex;
+  std::condition_variable ended;
+  bool done = false;
+  std::string uri;  // the queue's address once it is made
+  std::string why;  // libcups's words when it is not
 
-enum class QueueState { Ready, Making, Gone };
-
-// How the destination's queue stands, with what CUPS says of it and, when
-// there is one, its address.
-QueueState stateOf(const cups_dest_t& dest, http_t* http, std::string& message, std::string& address) {
-  static const char* const kAsked[] = {"printer-state", "printer-state-message", "printer-uri-supported"};
-  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-  const std::string uri = queueUri(dest.name);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", std::size(kAsked),
-                nullptr, kAsked);
-  ipp_t* response = cupsDoRequest(http, request, "/");
-  QueueState state = QueueState::Gone;
-  message = cupsLastErrorString();
-  if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE) {
-    ipp_attribute_t* stands = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM);
-    const char* said =
-        ippGetString(ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT), 0, nullptr);
-    message = said != nullptr ? said : "";
-    const char* named =
-        ippGetString(ippFindAttribute(response, "printer-uri-supported", IPP_TAG_URI), 0, nullptr);
-    if (named != nullptr) address = named;
-    // A queue being made is stopped until its PPD is there.
-    state = stands != nullptr && ippGetInteger(stands, 0) == IPP_PSTATE_STOPPED ? QueueState::Making
-                                                                                : QueueState::Ready;
+  ~QueueMaking() {
+    if (dest != nullptr) cupsFreeDests(1, dest);
   }
-  ippDelete(response);
-  return state;
-}
-
-struct QueueMade {
-  cups_dest_t* dest;
-  std::string uri;
-  std::string message;  // what CUPS last said of it
 };
 
-std::string notReadyText(const QueueMade& made, double seconds) {
-  std::ostringstream text;
-  text << "CUPS made no queue of " << printerText(*made.dest) << " within " << seconds
-       << " seconds: it could not read the printer's attributes";
-  if (!made.message.empty()) text << " (" << made.message << ")";
-  return text.str();
+// The maker's connection gives up its reads once the job no longer waits
+// for it; the wait libcups keeps over a connection of its own (until CUPS
+// has the queue's PPD) ends when CUPS ends it.
+int makerKeepsWaiting(http_t* /*http*/, void* making) {
+  return static_cast<QueueMaking*>(making)->abandoned ? 0 : 1;
 }
 
-// Asks after every queue being made until each is ready, gone or the wait
-// ends; why the last one that did not become ready did not.
-std::string awaitQueues(std::vector<QueueMade> making, ServerConnection& server) {
-  const Clock::time_point deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                        std::chrono::duration<double>(server.seconds()));
-  std::string why;
-  while (!making.empty()) {
-    for (auto made = making.begin(); made != making.end();) {
-      const QueueState state = stateOf(*made->dest, server.http(), made->message, made->uri);
-      if (state == QueueState::Making) {
-        ++made;
-        continue;
-      }
-      cups_dest_t& dest = *made->dest;
-      if (state == QueueState::Ready)
-        dest.num_options =
-            cupsAddOption("printer-uri-supported", made->uri.c_str(), dest.num_options, &dest.options);
-      else
-        why = "CUPS gave up the queue it made of " + printerText(dest) + " (" + made->message + ")";
-      made = making.erase(made);
-    }
-    if (making.empty() || server.serverFailed()) break;
-    if (Clock::now() >= deadline || !server.userWaits()) return notReadyText(making.back(), server.seconds());
-    std::this_thread::sleep_for(kPollSpell);
+// What lp's job does before it is created: the destination's information
+// from the server it was listed by (this thread's default server, as the
+// environment and client.conf name it), which makes its queue.
+void makeOnThisThread(const std::shared_ptr<QueueMaking>& making, int connectMs) {
+  http_t* http =
+      httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, connectMs, nullptr);
+  if (http != nullptr) {
+    httpSetTimeout(http, std::chrono::duration<double>(kPollSpell).count(), makerKeepsWaiting, making.get());
+    cupsFreeDestInfo(cupsCopyDestInfo(http, making->dest));
   }
-  return why;
+  const std::lock_guard<std::mutex> lock(making->mutex);
+  if (const char* uri = optionOf(*making->dest, "printer-uri-supported")) making->uri = uri;
+  if (making->uri.empty()) making->why = http != nullptr ? cupsLastErrorString() : "no connection";
+  if (http != nullptr) httpClose(http);
+  making->done = true;
+  making->ended.notify_all();
+}
+
+std::string notMadeText(const cups_dest_t& dest, double seconds) {
+  std::ostringstream text;
+  text << "CUPS made no queue of " << printerText(dest) << " within " << seconds
+       << " seconds: it could not read the printer's attributes";
+  return text.str();
 }
 
 }  // namespace
@@ -122,29 +81,33 @@ bool isTemporaryDestination(const cups_dest_t& dest) {
   return optionOf(dest, "printer-uri-supported") == nullptr && optionOf(dest, "device-uri") != nullptr;
 }
 
-std::string makeLocalQueues(std::span<cups_dest_t> dests, ServerConnection& server) {
-  // Never over libcups's default connection, whose waits have no end.
-  if (server.http() == nullptr) return {};
-  std::vector<QueueMade> making;
-  std::string why;
-  for (cups_dest_t& dest : dests) {
-    if (!isTemporaryDestination(dest)) continue;
-    // libcups lists a printer CUPS made a queue of for an earlier call as
-    // it found it on the network: that queue is waited for, not asked for
-    // again (CUPS refuses a second queue of the name).
-    QueueMade made{&dest, "", ""};
-    std::string refused;
-    if (stateOf(dest, server.http(), made.message, made.uri) == QueueState::Gone && !server.serverFailed())
-      made.uri = requestQueue(dest, server.http(), refused);
-    if (server.serverFailed()) return "the print server did not answer";
-    if (!made.uri.empty()) {
-      making.push_back(std::move(made));
-      continue;
+std::string makeLocalQueue(cups_dest_t& dest, ServerConnection& server) {
+  if (server.http() == nullptr) return "the print server did not answer";
+  auto making = std::make_shared<QueueMaking>();
+  cupsCopyDest(&dest, 0, &making->dest);
+  if (making->dest == nullptr) return "CUPS could not make a queue of " + printerText(dest);
+  const auto seconds = std::chrono::duration<double>(server.seconds());
+  std::thread(makeOnThisThread, making, static_cast<int>(seconds.count() * 1000)).detach();
+  const Clock::time_point deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(seconds);
+  std::unique_lock<std::mutex> lock(making->mutex);
+  while (!making->ended.wait_for(lock, kPollSpell, [&] { return making->done; })) {
+    lock.unlock();
+    const bool stopped = !server.userWaits();
+    const bool late = Clock::now() >= deadline;
+    lock.lock();
+    if (making->done) break;
+    if (!stopped && !late) continue;
+    making->abandoned = true;
+    if (stopped) {
+      server.stopped();
+      return "the job was stopped while CUPS made a queue of " + printerText(dest);
     }
-    why = "CUPS could not make a queue of " + printerText(dest) + ": " + refused;
+    return notMadeText(dest, server.seconds());
   }
-  if (std::string notMade = awaitQueues(std::move(making), server); !notMade.empty()) why = notMade;
-  return why;
+  if (making->uri.empty()) return "CUPS could not make a queue of " + printerText(dest) + ": " + making->why;
+  dest.num_options =
+      cupsAddOption("printer-uri-supported", making->uri.c_str(), dest.num_options, &dest.options);
+  return {};
 }
 
 }  // namespace qb::platform::gdi

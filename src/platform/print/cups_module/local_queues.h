@@ -2,16 +2,16 @@
 // A printer CUPS has only met on the network (a temporary destination: found
 // by DNS-SD, listed by libcups with its device's address and no queue's
 // address) has no PPD until CUPS makes a queue of it, and then it is a
-// driverless queue like any other. CUPS makes one on request
-// (CUPS-Create-Local-Printer, the way cupsConnectDest does), generating its
-// PPD from the printer's own IPP attributes in the background: the queue
-// stays stopped until its PPD is there. The module asks over the call's own
-// connection and waits within the call's wait, every printer of a listing
-// at once.
+// driverless queue like any other. Listing printers leaves it as it is:
+// only a job that goes to it has its queue made, the way the standard
+// client lp's job has it made, by libcups's own destination calls
+// (cupsCopyDestInfo asks CUPS for the queue and waits until its PPD is
+// there). libcups bounds that wait by nothing of the job's, so it runs on a
+// thread of its own, which the job's thread waits for within the job's
+// deadline and the user's stop.
 
 #include <cups/cups.h>
 
-#include <span>
 #include <string>
 
 namespace qb::platform::gdi {
@@ -21,11 +21,11 @@ class ServerConnection;
 // Whether CUPS has no queue of the destination yet.
 bool isTemporaryDestination(const cups_dest_t& dest);
 
-// Has CUPS make a queue of each temporary destination and waits until each
-// is ready (or the wait ends): a destination made into a queue then names
-// it (printer-uri-supported), as a queue's own does. Returns why the last
-// one that could not be made was not, in the module's words (UTF-8); empty
-// when every one was made.
-std::string makeLocalQueues(std::span<cups_dest_t> dests, ServerConnection& server);
+// Has libcups make the temporary destination's queue and waits for it
+// within the connection's wait: the destination then names the queue
+// (printer-uri-supported), as a queue's own does. Why it was not made, in
+// the module's words (UTF-8); empty when it was. A queue still being made
+// when the wait ends is left to CUPS.
+std::string makeLocalQueue(cups_dest_t& dest, ServerConnection& server);
 
 }  // namespace qb::platform::gdi

@@ -73,7 +73,6 @@ int ServerConnection::destinations(cups_dest_t** list) {
   if (count_ < 0) {
     const KeptFromDefaultServer kept;
     count_ = cupsGetDests2(http_, &dests_);
-    if (count_ > 0) makeLocalQueues({dests_, static_cast<size_t>(count_)}, *this);
   }
   *list = dests_;
   return count_;
@@ -84,11 +83,12 @@ cups_dest_t* ServerConnection::lookUp(const char* name) {
   return cupsGetNamedDest(http_, name, nullptr);
 }
 
-cups_dest_t* ServerConnection::destination(const std::string& queue) {
+cups_dest_t* ServerConnection::destination(const std::string& queue, NetworkPrinter network) {
   if (!looked_ && http_ != nullptr) {
     looked_ = true;
     named_ = lookUp(queue.c_str());
-    if (named_ != nullptr) refusal_ = makeLocalQueues({named_, 1}, *this);
+    if (named_ != nullptr && network == NetworkPrinter::MadeQueue && isTemporaryDestination(*named_))
+      refusal_ = makeLocalQueue(*named_, *this);
   }
   return refusal_.empty() ? named_ : nullptr;
 }
@@ -123,6 +123,10 @@ std::string queueUri(const char* queue) {
   httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
                    "/printers/%s", queue);
   return uri;
+}
+
+void ServerConnection::stopped() {
+  if (wait_.end == CupsWaitEnd::Answered) wait_.end = CupsWaitEnd::Stopped;
 }
 
 bool ServerConnection::serverFailed() {

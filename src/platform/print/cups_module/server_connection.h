@@ -35,14 +35,18 @@ class ServerConnection {
   bool userWaits() const { return !wait_.keepWaiting || wait_.keepWaiting(); }
   // The server's destinations with the user's own options for them
   // (lpoptions), asked once; none when it has none or does not answer. A
-  // printer CUPS has only met on the network is made a queue of first
-  // (local_queues.h); one that could not be stays as libcups found it.
+  // printer CUPS has only met on the network is listed as libcups found it:
+  // a listing makes no queue.
   int destinations(cups_dest_t** list);
+  // How a look-up treats a printer CUPS has only met on the network: as
+  // found (a window that describes the printers), or made a queue of (a
+  // job that goes to it, local_queues.h).
+  enum class NetworkPrinter { AsFound, MadeQueue };
   // The queue of that name (as CUPS compares names: case aside) with the
-  // user's own options for it, asked once, a printer CUPS has only met on
-  // the network made a queue of first; null when the server does not have
-  // it, does not answer or could not make the queue (`refusal` says why).
-  cups_dest_t* destination(const std::string& queue);
+  // user's own options for it, asked once; null when the server does not
+  // have it, does not answer or could not make the network printer's queue
+  // (`refusal` says why).
+  cups_dest_t* destination(const std::string& queue, NetworkPrinter network = NetworkPrinter::MadeQueue);
   // Why `destination` found no queue though the server answered, in the
   // module's words (UTF-8); empty when libcups's last error says it.
   const std::string& refusal() const { return refusal_; }
@@ -59,6 +63,9 @@ class ServerConnection {
   // wait given up, a connection that broke off) rather than refused it in
   // its own words; the wait says how.
   bool serverFailed();
+  // The user stopped the job while a call waited on something else than
+  // the server: the wait is given up as stopped.
+  void stopped();
 
  private:
   static int keepWaiting(http_t* http, void* connection);
