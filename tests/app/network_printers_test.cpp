@@ -187,9 +187,9 @@ TEST_F(NetworkPrintersTest, ANetworkPrinterThatNeverAnswersEndsItsJobAtTheDeadli
   const document::LabelDocument doc = ptest::symbolPairLabel({10, false, 0, 57.15f, 101.6f});
   const qb::apptest::ProgramRun run = printingOnTheNetwork(silent, 3)->printMode(saved(doc, "label.qbx"));
   EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit);
-  EXPECT_NE(run.standardError.toStdString().find("CUPS made no queue of the network printer \"" + silent +
-                                                 "\" within 3 seconds"),
-            std::string::npos)
+  EXPECT_NE(
+      run.standardError.toStdString().find("CUPS 在 3 秒内没有为网络打印机“" + silent + "”建立打印队列"),
+      std::string::npos)
       << run.standardError.toStdString();
 }
 

@@ -68,6 +68,16 @@ inline constexpr char kNoPaperOfPage[] =
     "打印机“%1”的驱动没有与打印页面（%2）相同的纸张，页面会打印在驱动的默认纸张（%3）上";
 inline constexpr char kNoPaperQuestion[] = "。请问是否继续打印？";
 
+// A network printer CUPS lists without a queue, made a queue of when a
+// job goes to it: the printer's name, then how long was waited or libcups's
+// own words.
+inline constexpr char kNetworkPrinter[] = "网络打印机“%1”";
+inline constexpr char kQueueNotMadeInTime[] = "CUPS 在 %2 秒内没有为%1建立打印队列：读不到打印机的属性";
+inline constexpr char kQueueNotMade[] = "CUPS 无法为%1建立打印队列";
+inline constexpr char kQueueNotMadeBecause[] = "CUPS 无法为%1建立打印队列：%2";
+inline constexpr char kStoppedWhileQueueMade[] = "CUPS 为%1建立打印队列时打印已被终止";
+inline constexpr char kNoConnection[] = "没有连接";
+
 // What became of a job CUPS took: the printer, then why it did not print
 // it; a why with CUPS's reasons and the printer's message after it.
 inline constexpr char kJobNotPrinted[] = "打印机“%1”没有打印作业：%2";

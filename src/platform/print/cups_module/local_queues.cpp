@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/print/cups_module/server_connection.h"
+#include "platform/print/print_messages.h"
 
 namespace qb::platform::gdi {
 namespace {
@@ -24,7 +25,7 @@ const char* optionOf(const cups_dest_t& dest, const char* name) {
 }
 
 std::string printerText(const cups_dest_t& dest) {
-  return std::string("the network printer \"") + dest.name + "\"";
+  return print_text::fillIn(print_text::kNetworkPrinter, {dest.name});
 }
 
 // One making of a queue, shared by the thread that makes it and the job's
@@ -62,17 +63,16 @@ void makeOnThisThread(const std::shared_ptr<QueueMaking>& making, int connectMs)
   }
   const std::lock_guard<std::mutex> lock(making->mutex);
   if (const char* uri = optionOf(*making->dest, "printer-uri-supported")) making->uri = uri;
-  if (making->uri.empty()) making->why = http != nullptr ? cupsLastErrorString() : "no connection";
+  if (making->uri.empty()) making->why = http != nullptr ? cupsLastErrorString() : print_text::kNoConnection;
   if (http != nullptr) httpClose(http);
   making->done = true;
   making->ended.notify_all();
 }
 
 std::string notMadeText(const cups_dest_t& dest, double seconds) {
-  std::ostringstream text;
-  text << "CUPS made no queue of " << printerText(dest) << " within " << seconds
-       << " seconds: it could not read the printer's attributes";
-  return text.str();
+  std::ostringstream number;
+  number << seconds;
+  return print_text::fillIn(print_text::kQueueNotMadeInTime, {printerText(dest), number.str()});
 }
 
 }  // namespace
@@ -82,10 +82,10 @@ bool isTemporaryDestination(const cups_dest_t& dest) {
 }
 
 std::string makeLocalQueue(cups_dest_t& dest, ServerConnection& server) {
-  if (server.http() == nullptr) return "the print server did not answer";
+  if (server.http() == nullptr) return print_text::kServerNoAnswer;
   auto making = std::make_shared<QueueMaking>();
   cupsCopyDest(&dest, 0, &making->dest);
-  if (making->dest == nullptr) return "CUPS could not make a queue of " + printerText(dest);
+  if (making->dest == nullptr) return print_text::fillIn(print_text::kQueueNotMade, {printerText(dest)});
   const auto seconds = std::chrono::duration<double>(server.seconds());
   std::thread(makeOnThisThread, making, static_cast<int>(seconds.count() * 1000)).detach();
   const Clock::time_point deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(seconds);
@@ -100,11 +100,12 @@ std::string makeLocalQueue(cups_dest_t& dest, ServerConnection& server) {
     making->abandoned = true;
     if (stopped) {
       server.stopped();
-      return "the job was stopped while CUPS made a queue of " + printerText(dest);
+      return print_text::fillIn(print_text::kStoppedWhileQueueMade, {printerText(dest)});
     }
     return notMadeText(dest, server.seconds());
   }
-  if (making->uri.empty()) return "CUPS could not make a queue of " + printerText(dest) + ": " + making->why;
+  if (making->uri.empty())
+    return print_text::fillIn(print_text::kQueueNotMadeBecause, {printerText(dest), making->why});
   dest.num_options =
       cupsAddOption("printer-uri-supported", making->uri.c_str(), dest.num_options, &dest.options);
   return {};
