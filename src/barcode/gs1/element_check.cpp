@@ -6,6 +6,7 @@
 #include "barcode/gs1/ai_table.h"
 #include "barcode/gs1/element_strings.h"
 #include "barcode/linear/check_digits.h"
+#include "barcode/text_split.h"
 
 namespace qb::barcode {
 
@@ -132,6 +133,34 @@ Gs1Parse parseGs1ElementString(std::string_view text, std::string_view separator
   return parse;
 }
 
+Gs1Parse gs1LayoutElements(std::string_view data, std::string_view layout, std::string_view separators) {
+  if (layout.empty()) return parseGs1ElementString(data, separators);
+  Gs1Parse parse;
+  std::string_view rest = data;
+  auto take = [&rest](size_t count) {
+    const std::string_view front = rest.substr(0, std::min(count, rest.size()));
+    rest.remove_prefix(front.size());
+    return front;
+  };
+  const std::vector<std::string_view> elements = splitText(layout, ',');
+  for (size_t e = 0; e < elements.size(); ++e) {
+    const std::vector<std::string_view> numbers = splitText(elements[e], '-');
+    const std::string_view head = take(gs1LayoutNumber(numbers[0]));
+    if (numbers.size() == 1) {
+      Gs1Parse plain = parseGs1ElementString(head, separators);
+      parse.elements.insert(parse.elements.end(), plain.elements.begin(), plain.elements.end());
+      parse.fault = plain.fault;
+    } else {
+      const bool isLast = e + 1 == elements.size();
+      const std::string_view field = take(isLast ? rest.size() : gs1LayoutNumber(numbers[1]));
+      parse.elements.push_back({std::string(head), std::string(field)});
+      parse.fault = checkGs1Field(head, field);
+    }
+    if (parse.fault) return parse;
+  }
+  return parse;
+}
+
 std::string joinGs1Elements(const std::vector<Gs1Element>& elements, char separator) {
   std::string text;
   for (size_t i = 0; i < elements.size(); ++i) {
@@ -144,9 +173,9 @@ std::string joinGs1Elements(const std::vector<Gs1Element>& elements, char separa
 
 Gs1EncoderText gs1EncoderText(std::string_view data, std::string_view layout) {
   Gs1EncoderText result;
-  result.text = formatGs1ElementString(data, layout, true);
-  const Gs1Parse parse = parseGs1ElementString(result.text, kGs1EncoderSeparators);
+  const Gs1Parse parse = gs1LayoutElements(data, layout, kGs1EncoderSeparators);
   if (parse.fault) {
+    result.text = formatGs1ElementString(data, layout, true);
     result.fault = parse.fault;
     return result;
   }

@@ -43,6 +43,12 @@ struct Gs1Parse {
 // means nothing). Empty text has no elements and no fault.
 Gs1Parse parseGs1ElementString(std::string_view text, std::string_view separators);
 
+// The elements a `Gs1SegmentLayout` lays out in `data`: each "a-b" element
+// one AI and its field exactly where the layout puts them (the last taking
+// the rest), each checked; a plain run ("a") read as a reader reads it.
+// Without a layout the data is read as parseGs1ElementString reads it.
+Gs1Parse gs1LayoutElements(std::string_view data, std::string_view layout, std::string_view separators);
+
 // The field's fault as GS1 sees it, for an AI of the table.
 std::optional<Gs1Fault> checkGs1Field(std::string_view ai, std::string_view field);
 
@@ -62,8 +68,9 @@ struct Gs1EncoderText {
 };
 
 // The encoder form of a two-dimensional GS1 code's data (control symbols
-// already replaced) cut by its layout, or as typed without one, checked
-// element by element; with a fault the text is what the layout gave.
+// already replaced): the elements its layout lays out, or read as typed
+// without one, checked element by element; with a fault the text is what
+// the layout gave.
 Gs1EncoderText gs1EncoderText(std::string_view data, std::string_view layout);
 
 }  // namespace qb::barcode

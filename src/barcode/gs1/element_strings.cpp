@@ -11,12 +11,6 @@ namespace qb::barcode {
 
 namespace {
 
-// A layout number; anything that is not a number counts as 0.
-size_t layoutNumber(std::string_view text) {
-  double value = platform::leadingNumber(text);
-  return value > 0 ? static_cast<size_t>(platform::truncToInt(value)) : 0;
-}
-
 std::string_view takeFront(std::string_view& rest, size_t count) {
   std::string_view front = rest.substr(0, std::min(count, rest.size()));
   rest.remove_prefix(front.size());
@@ -29,6 +23,11 @@ bool inPrefixRange(std::string_view prefix, const char* low, const char* high) {
 
 }  // namespace
 
+size_t gs1LayoutNumber(std::string_view text) {
+  double value = platform::leadingNumber(text);
+  return value > 0 ? static_cast<size_t>(platform::truncToInt(value)) : 0;
+}
+
 int lookupGs1AiLength(std::string_view ai, int& variable, int& row) {
   const auto& table = gs1AiTable();
   for (size_t i = 0; i < table.size(); ++i) {
@@ -38,7 +37,7 @@ int lookupGs1AiLength(std::string_view ai, int& variable, int& row) {
     size_t dash = spec.find('-');
     if (spec.empty()) return -1;
     variable = dash == std::string::npos ? 0 : 1;
-    return static_cast<int>(layoutNumber(dash == std::string::npos ? spec : spec.substr(dash + 1)));
+    return static_cast<int>(gs1LayoutNumber(dash == std::string::npos ? spec : spec.substr(dash + 1)));
   }
   return -1;
 }
@@ -60,12 +59,12 @@ std::string cutGs1Segments(std::string& data, std::string_view layout, const Gs1
   for (size_t e = 0; e < elements.size(); ++e) {
     bool isLast = e + 1 == elements.size();
     std::vector<std::string_view> parts = splitText(elements[e], '-');
-    std::string_view head = takeFront(rest, layoutNumber(parts[0]));
+    std::string_view head = takeFront(rest, gs1LayoutNumber(parts[0]));
     if (parts.size() == 1) {
       result += head;
       continue;
     }
-    std::string_view field = takeFront(rest, isLast ? rest.size() : layoutNumber(parts[1]));
+    std::string_view field = takeFront(rest, isLast ? rest.size() : gs1LayoutNumber(parts[1]));
     if (options.forEncoder) {
       result.append(head).append(field);
       if (!isLast && gs1AiNeedsSeparator(head)) result += options.separator;
@@ -109,8 +108,8 @@ int lastSegmentHasCheckDigit(std::string_view data, std::string_view layout) {
   size_t total = 0, before = 0;
   for (std::string_view element : splitText(layout, ',')) {
     std::vector<std::string_view> parts = splitText(element, '-');
-    size_t a = layoutNumber(parts[0]);
-    size_t b = parts.size() > 1 ? layoutNumber(parts[1]) : 0;
+    size_t a = gs1LayoutNumber(parts[0]);
+    size_t b = parts.size() > 1 ? gs1LayoutNumber(parts[1]) : 0;
     total += a + b;
     if (total != data.size()) {
       before = total;

@@ -6,10 +6,14 @@
 // These routines cut such data into the form an encoder needs or into the
 // human-readable form, and look identifiers up in the AI table.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace qb::barcode {
+
+// A number of a layout element; anything that is not a number counts as 0.
+size_t gs1LayoutNumber(std::string_view text);
 
 // The data length of an AI, by exact match in the AI table. Fixed length n:
 // variable := 0, row := the 1-based row, returns n. Range "a-b": variable := 1,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "barcode/gs1/element_strings.h"
+#include "barcode/text_split.h"
 
 namespace qb::barcode {
 
@@ -49,29 +50,57 @@ size_t separatorAt(std::string_view text, size_t at) {
   return 0;
 }
 
-}  // namespace
-
-std::string formatGs1HumanReadable(std::string_view data, bool hideAiParentheses) {
-  std::string out;
-  // A separator ends the field before it: what follows starts with its AI.
-  size_t from = 0;
+// The data with every separator as the GS byte.
+std::string withGsSeparators(std::string_view data) {
+  std::string text;
   for (size_t i = 0; i < data.size(); ++i) {
     const size_t separator = separatorAt(data, i);
-    if (separator == 0) continue;
-    appendGs1Elements(data.substr(from, i - from), out);
+    if (separator == 0) {
+      text += data[i];
+      continue;
+    }
+    text += '\x1d';
     i += separator - 1;
-    from = i + 1;
   }
-  appendGs1Elements(data.substr(from), out);
+  return text;
+}
+
+// Data a reader rejects (the data check refuses it): every AI the table
+// knows at the front of a field, up to its longest data.
+std::string showRejectedData(std::string_view data) {
+  std::string out;
+  for (std::string_view field : splitText(data, '\x1d')) appendGs1Elements(field, out);
   if (!out.empty() && out.back() == ')') {
     out.pop_back();
     const size_t open = out.rfind('(');
     if (open != std::string::npos) out.erase(open, 1);
   }
+  return out;
+}
+
+}  // namespace
+
+std::string formatGs1HumanReadable(std::string_view data, bool hideAiParentheses) {
+  // The text shows what a reader gets from the bars: the elements of the
+  // data as a reader takes it apart.
+  const std::string text = withGsSeparators(data);
+  const Gs1Parse parse = parseGs1ElementString(text, kGs1LinearSeparators);
+  std::string out = parse.fault ? showRejectedData(text) : showGs1Elements(parse.elements, true);
   if (hideAiParentheses) {
     out.erase(std::remove_if(out.begin(), out.end(), [](char c) { return c == '(' || c == ')'; }), out.end());
   }
   return out;
+}
+
+std::string showGs1Elements(const std::vector<Gs1Element>& elements, bool parentheses) {
+  std::string text;
+  for (const Gs1Element& element : elements) {
+    if (parentheses) text += '(';
+    text += element.ai;
+    if (parentheses) text += ')';
+    text += element.field;
+  }
+  return text;
 }
 
 }  // namespace qb::barcode
