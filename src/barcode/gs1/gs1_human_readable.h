@@ -1,6 +1,7 @@
 #pragma once
 // GS1 data under the bars of the GS1-128 family: every AI found at the front
-// of the data, by the AI table, is put in parentheses before its data.
+// of the data, by GS1's AI prefixes and dictionary, is put in parentheses
+// before its data.
 
 #include <string>
 #include <string_view>
