@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "barcode/gs1/ai_table.h"
+#include "barcode/gs1/gs1_dictionary.h"
 #include "barcode/text_split.h"
 #include "platform/numbers.h"
 
@@ -15,10 +16,6 @@ std::string_view takeFront(std::string_view& rest, size_t count) {
   std::string_view front = rest.substr(0, std::min(count, rest.size()));
   rest.remove_prefix(front.size());
   return front;
-}
-
-bool inPrefixRange(std::string_view prefix, const char* low, const char* high) {
-  return prefix >= low && prefix <= high;
 }
 
 }  // namespace
@@ -43,13 +40,8 @@ int lookupGs1AiLength(std::string_view ai, int& variable, int& row) {
 }
 
 bool gs1AiNeedsSeparator(std::string_view ai) {
-  int variable = 0, row = 0;
-  if (lookupGs1AiLength(ai, variable, row) < 0) return true;
-  if (ai.size() < 2) return true;
-  std::string_view prefix = ai.substr(0, 2);
-  bool predefined = inPrefixRange(prefix, "00", "04") || inPrefixRange(prefix, "11", "20") ||
-                    inPrefixRange(prefix, "31", "36") || prefix == "41";
-  return !predefined;
+  const Gs1AiEntry* entry = findGs1Ai(ai);
+  return !entry || !entry->predefined;
 }
 
 std::string cutGs1Segments(std::string& data, std::string_view layout, const Gs1CutOptions& options) {
@@ -96,12 +88,8 @@ std::string breakBeforeGs1Ai(std::string_view text) {
 }
 
 int aiHasCheckDigit(std::string_view ai) {
-  static const char* const kWithCheckDigit[] = {"00",  "01",  "02",  "402", "410",
-                                                "411", "412", "413", "414", "8018"};
-  return std::any_of(std::begin(kWithCheckDigit), std::end(kWithCheckDigit),
-                     [ai](const char* code) { return ai == code; })
-             ? 1
-             : 0;
+  const Gs1AiEntry* entry = findGs1Ai(ai);
+  return entry && gs1EntryEndsWithCheckDigit(*entry) ? 1 : 0;
 }
 
 int lastSegmentHasCheckDigit(std::string_view data, std::string_view layout) {

@@ -2,42 +2,37 @@
 
 #include <algorithm>
 
-#include "barcode/gs1/element_strings.h"
+#include "barcode/gs1/gs1_dictionary.h"
 #include "barcode/text_split.h"
 
 namespace qb::barcode {
 
 namespace {
 
-// Appends the elements found at the front of the text, one after another.
+// Appends the elements found at the front of the text, one after another:
+// a field of fixed length ends after its length, one of variable length
+// runs to the end of the text (the next separator).
 void appendGs1Elements(std::string_view text, std::string& out) {
   while (true) {
-    size_t aiLength = 0;
-    int dataLength = -1;
-    for (size_t candidate = 2; candidate <= 4 && candidate <= text.size(); ++candidate) {
-      int variable = 0, row = 0;
-      const int n = lookupGs1AiLength(text.substr(0, candidate), variable, row);
-      if (n >= 0) {
-        aiLength = candidate;
-        dataLength = n;
-        break;
-      }
-    }
-    if (aiLength == 0) {
+    const size_t digits = gs1AiDigitsOfPrefix(text);
+    const Gs1AiEntry* entry =
+        digits > 0 && text.size() >= digits ? findGs1Ai(text.substr(0, digits)) : nullptr;
+    if (!entry) {
       out.append(text);
       return;
     }
-    const std::string_view ai = text.substr(0, aiLength);
-    const std::string_view rest = text.substr(aiLength);
+    const std::string_view rest = text.substr(digits);
     out += "(";
-    out.append(ai);
+    out.append(text.substr(0, digits));
     out += ")";
-    if (rest.size() <= static_cast<size_t>(dataLength)) {
+    const Gs1LengthRange range = gs1FieldLength(*entry);
+    const size_t length = range.high;
+    if (range.low != range.high || rest.size() <= length) {
       out.append(rest);
       return;
     }
-    out.append(rest.substr(0, static_cast<size_t>(dataLength)));
-    text = rest.substr(static_cast<size_t>(dataLength));
+    out.append(rest.substr(0, length));
+    text = rest.substr(length);
   }
 }
 

@@ -128,12 +128,6 @@ bool gs1KeyWellFormed(Symbology code, std::string_view data) {
          data.substr(0, key.ai.size()) == key.ai;
 }
 
-std::string gs1LengthText(const std::string& spec) {
-  const size_t dash = spec.find('-');
-  if (dash == std::string::npos) return spec;
-  return spec.substr(0, dash) + piece(" 到 ") + spec.substr(dash + 1);
-}
-
 BarcodeCheckResult refused(int kind, std::string question, std::string correctedData = {}) {
   return {.accepted = false,
           .question = std::move(question),
@@ -198,25 +192,6 @@ std::optional<Gs1Fault> linearGs1Fault(Symbology code, std::string_view data, st
   const SymbologyInfo* info = findSymbology(code);
   if (!info || !isGs1ElementSymbol(code)) return std::nullopt;
   return carriedGs1Text(*info, data, gs1Layout).parse.fault;
-}
-
-std::string gs1FaultReason(const Gs1Fault& fault) {
-  const std::string ai = piece("应用标识符 (") + fault.ai + piece(") ");
-  const std::string field = piece("“") + shownBarcodeData(fault.field) + piece("”");
-  switch (fault.kind) {
-    case Gs1FaultKind::UnknownAi:
-      return ai + piece("不是 GS1 定义的应用标识符");
-    case Gs1FaultKind::Length:
-      return ai + piece("的数据") + field + piece("长度不正确，应为 ") + gs1LengthText(fault.expected) +
-             piece(" 位");
-    case Gs1FaultKind::Characters:
-      return ai + piece("的数据") + field + piece("含有 GS1 不允许的字符");
-    case Gs1FaultKind::Date:
-      return ai + piece("的日期") + field + piece("不正确");
-    case Gs1FaultKind::CheckDigit:
-      return ai + piece("校验码不正确，应该等于") + fault.expected;
-  }
-  return ai;
 }
 
 BarcodeCheckResult barcodeDataCheck(Symbology code, std::string_view data, std::string_view gs1Layout) {
