@@ -362,6 +362,9 @@ void addGs1Cases(std::vector<Case>& cases) {
                                  "]d2")});
   cases.push_back({"Aztec Code with its GS1 flag, lot then date", gs1Aztec("10ABC<FNC1>17261231"),
                    printsExactly("Aztec", lot, "]z1")});
+  // An AI added to GS1's dictionary of late (7006, first freeze date), by its layout.
+  cases.push_back({"GS1 Data Matrix of AI 7006 by its layout", gs1Code(S::Gs1DataMatrix, "7006200101", "4-6"),
+                   printsExactly("DataMatrix", "7006200101", "]d2")});
   cases.push_back({"SSCC-18 of 17 digits", gs1Linear(S::Sscc18, "00950110153000001"),
                    printsExactly("Code128", "00009501101530000014", "]C1")});
   cases.push_back({"EAN-14 of 13 digits", gs1Linear(S::Ean14, "0950110153000"),
@@ -389,6 +392,12 @@ void addGs1Cases(std::vector<Case>& cases) {
        "应用标识符 (01) 校验码不正确，应该等于3"},
       {"Aztec Code with its GS1 flag, unknown AI", gs1Aztec("05123"),
        "应用标识符 (05) 不是 GS1 定义的应用标识符"},
+      {"GS1 Data Matrix of AI 7006 by its layout, day 32", gs1Code(S::Gs1DataMatrix, "7006200132", "4-6"),
+       "应用标识符 (7006) 的日期“200132”不正确"},
+      {"GS1-128 by a layout naming an AI GS1 does not define", gs1Linear(S::Gs1128Multi, "99991234", "4-4"),
+       "应用标识符 (9999) 不是 GS1 定义的应用标识符"},
+      {"GS1-128 of 74 data characters", gs1Linear(S::Gs1128Multi, "8200" + std::string(70, 'q'), "4-70"),
+       "有 74 个数据字符（含分隔符），GS1 规定一个 GS1-128 最多 48 个"},
       {"SSCC-18, wrong check digit", gs1Linear(S::Sscc18, "009501101530000017"), "校验码不正确，应该等于4"},
       {"EAN-14, wrong check digit", gs1Linear(S::Ean14, "09501101530008"), "校验码不正确，应该等于3"},
       {"SCC-14 on GS1-128, a letter in the key", gs1Linear(S::Scc14Gs1128, "0195011015300A"),
