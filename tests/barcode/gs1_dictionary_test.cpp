@@ -12,18 +12,62 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
 
 #include "barcode/gs1/element_check.h"
 #include "barcode/gs1/element_strings.h"
 #include "barcode/gs1/gs1_code_lists.h"
 #include "support/gs1_samples.h"
+#include "support/source_tree.h"
 
 namespace qb::barcode {
 namespace {
 
 using test::brokenGs1Samples;
 using test::validGs1Samples;
+
+// The generated table read against the dictionary's own lines, read here
+// by a reader of its own: every entry, its predefined-length flag, its
+// components' count and lengths.
+TEST(Gs1Dictionary, TheTableIsTheDictionarys) {
+  std::ifstream file(std::string(QB_SOURCE_DIR) + "/src/barcode/gs1/data/gs1-syntax-dictionary.txt");
+  ASSERT_TRUE(file.is_open());
+  const std::regex component(R"(^\[?[NXYZ](\d+|\.\.(\d+))\]?(,\w+)*$)");
+  size_t entries = 0;
+  std::string line;
+  while (std::getline(file, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line.substr(0, line.find('#')));
+    std::string ais, word;
+    words >> ais;
+    SCOPED_TRACE(line);
+    const std::string first = ais.substr(0, ais.find('-'));
+    const Gs1AiEntry* entry = findGs1Ai(first);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(std::string(entry->first) +
+                  (ais.find('-') == std::string::npos ? "" : "-" + std::string(entry->last)),
+              ais);
+    bool predefined = false;
+    size_t count = 0, high = 0;
+    while (words >> word) {
+      std::smatch m;
+      if (std::regex_match(word, m, component)) {
+        ++count;
+        high += std::stoul(m[2].matched ? m[2].str() : m[1].str());
+      } else if (count == 0 && word.find('*') != std::string::npos) {
+        predefined = true;
+      }
+    }
+    EXPECT_EQ(entry->predefined, predefined);
+    EXPECT_EQ(entry->componentCount, count);
+    EXPECT_EQ(gs1FieldLength(*entry).high, high);
+    ++entries;
+  }
+  EXPECT_EQ(entries, gs1AiEntries().size());
+}
 
 TEST(Gs1Dictionary, EveryDefinedAiTakesAValidStringAsOneElement) {
   const std::vector<test::Gs1Sample> samples = validGs1Samples();
