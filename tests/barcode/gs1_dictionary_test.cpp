@@ -223,6 +223,19 @@ TEST(Gs1Dictionary, LayoutBoundariesAreTheElements) {
        "10AB",
        "16,2-2",
        {{"01", "09501101530003"}, {"10", "AB"}}},
+      // A layout that is not the data's (a new code's "2-14", data edited
+      // since, a record of another length) leaves it read by the dictionary.
+      {__LINE__,
+       "0109501101530003"
+       "10ABC",
+       "2-14",
+       {{"01", "09501101530003"}, {"10", "ABC"}}},
+      {__LINE__,
+       "422156"
+       "0109501101530003",
+       "2-14",
+       {{"422", "156"}, {"01", "09501101530003"}}},
+      {__LINE__, "0158", "2-14", {{"01", "58"}}, "01"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE("row at line " + std::to_string(r.line));

@@ -133,7 +133,9 @@ TEST(Gs1ElementCheck, EncoderFormByLayoutOrAsTyped) {
        "0109501101530003",
        "", "10AB7Q9[0109501101530003", false},
       // A layout that cuts the data elsewhere than its AIs lie.
-      {__LINE__, "010950110153000310AB7Q9", "2-14,2-2,2-3", "", true},
+      {__LINE__, "010950110153000310AB7Q9", "2-13,2-6", "", true},
+      // A layout whose lengths are not the data's is no layout of it.
+      {__LINE__, "010950110153000310AB7Q9", "2-14", "010950110153000310AB7Q9", false},
       {__LINE__, "0109501101530003172613", "2-14,2-4", "010950110153000317261", true},
   };
   for (const auto& r : rows) {

@@ -136,8 +136,16 @@ Gs1Parse parseGs1ElementString(std::string_view text, std::string_view separator
   return parse;
 }
 
+bool gs1LayoutDescribes(std::string_view data, std::string_view layout) {
+  if (layout.empty()) return false;
+  size_t total = 0;
+  for (std::string_view element : splitText(layout, ','))
+    for (std::string_view number : splitText(element, '-')) total += gs1LayoutNumber(number);
+  return total == data.size();
+}
+
 Gs1Parse gs1LayoutElements(std::string_view data, std::string_view layout, std::string_view separators) {
-  if (layout.empty()) return parseGs1ElementString(data, separators);
+  if (!gs1LayoutDescribes(data, layout)) return parseGs1ElementString(data, separators);
   Gs1Parse parse;
   std::string_view rest = data;
   auto take = [&rest](size_t count) {

@@ -53,10 +53,15 @@ struct Gs1Parse {
 // Empty text has no elements and no fault.
 Gs1Parse parseGs1ElementString(std::string_view text, std::string_view separators);
 
+// Whether the layout is the data's: its lengths add up to the data's. A
+// layout left from other data (the "2-14" a new code starts with, data
+// edited since in the panel, a record of another length) is not.
+bool gs1LayoutDescribes(std::string_view data, std::string_view layout);
+
 // The elements a `Gs1SegmentLayout` lays out in `data`: each "a-b" element
-// one AI and its field exactly where the layout puts them (the last taking
-// the rest), each checked; a plain run ("a") read by GS1's AI prefixes.
-// Without a layout the data is read as parseGs1ElementString reads it.
+// one AI and its field exactly where the layout puts them, each checked; a
+// plain run ("a") read by GS1's AI prefixes. Without a layout that is the
+// data's, the data is read as parseGs1ElementString reads it.
 Gs1Parse gs1LayoutElements(std::string_view data, std::string_view layout, std::string_view separators);
 
 // The field's fault as GS1 sees it.
