@@ -194,10 +194,16 @@ TEST(Gs1Encoders, LayoutBoundariesAreWhatTheSymbolCarries) {
       {__LINE__,
        {"7240" + ids + "10LOT7", "4-20,2-4", "7240" + ids + "[10LOT7"},
        "7240" + ids + kGs + "10LOT7"},
+      // A layout left from other data (its lengths add up to 7, not 10) is
+      // not the data's: the data is read by GS1's dictionary, nothing cut off.
+      {__LINE__, {"1012ABCDEF", "2-2,3", "1012ABCDEF"}, "1012ABCDEF"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE("row at line " + std::to_string(r.line));
     expectEveryEncoderReads(r.input, r.expected);
+    // GS1-128 takes them where GS1's 48 characters allow.
+    EXPECT_EQ(barcodeDataCheck(Symbology::Gs1128Multi, r.input.data, r.input.layout).accepted,
+              r.expected.size() <= kGs1128MaxDataCharacters);
   }
 }
 
@@ -208,7 +214,7 @@ TEST(Gs1Encoders, LayoutOfAnUndefinedAiIsRefusedNamingIt) {
   buildLinearSymbolTables();
   for (const auto& [data, layout, ai] : {std::tuple{"99991234", "4-4", "9999"},
                                          {"2345", "2-2", "23"},
-                                         {"0109501101530003992", "2-14,3-1", "992"}}) {
+                                         {"01095011015300039921", "2-14,3-1", "992"}}) {
     SCOPED_TRACE(data);
     const BarcodeCheckResult check = barcodeDataCheck(Symbology::Gs1128Multi, data, layout);
     EXPECT_FALSE(check.accepted);

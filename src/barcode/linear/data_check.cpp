@@ -220,16 +220,10 @@ BarcodeCheckResult barcodeDataCheck(Symbology code, std::string_view data, std::
   return {};
 }
 
-std::string droppedLinearData(Symbology code, std::string_view data, int addOnDigits,
-                              const std::string& gs1Layout) {
-  if (isEanUpc(code)) {
-    const size_t kept = static_cast<size_t>(eanUpcLength(code) + addOnDigits);
-    return data.size() > kept ? std::string(data.substr(kept)) : std::string();
-  }
-  if (code != Symbology::Gs1128Multi || gs1Layout.empty()) return {};
-  std::string left(data);
-  splitGs1Segments(left, gs1Layout, true);
-  return left;
+std::string droppedLinearData(Symbology code, std::string_view data, int addOnDigits) {
+  if (!isEanUpc(code)) return {};
+  const size_t kept = static_cast<size_t>(eanUpcLength(code) + addOnDigits);
+  return data.size() > kept ? std::string(data.substr(kept)) : std::string();
 }
 
 std::string droppedDataMessage(std::string_view dropped) {

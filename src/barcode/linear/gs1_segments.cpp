@@ -21,7 +21,8 @@ Gs1128Text gs1128Text(std::string_view data, std::string_view layout) {
     return carried;
   }
   std::string rest(data);
-  carried.text = layout.empty() ? std::string(data) : splitGs1Segments(rest, std::string(layout), true);
+  carried.text = gs1LayoutDescribes(data, layout) ? splitGs1Segments(rest, std::string(layout), true)
+                                                  : std::string(data);
   return carried;
 }
 

@@ -23,10 +23,10 @@ struct Gs1128Text {
 };
 
 // The element string a GS1-128 symbol carries for `data` (control symbols
-// replaced): cut by `layout` (GS1-128 Multi) or, without one, taken apart
-// as a reader takes it apart, with a GS byte after each field a reader finds
-// the end of only by a separator. Data a reader rejects is carried as the
-// layout cuts it, or as typed.
+// replaced): cut by `layout` (GS1-128 Multi) where it describes the data,
+// else taken apart as a reader takes it apart, with a GS byte after each
+// field a reader finds the end of only by a separator. Data a reader rejects
+// is carried as the layout cuts it, or as typed.
 Gs1128Text gs1128Text(std::string_view data, std::string_view layout);
 
 // GS1's limit on the data characters of one GS1-128 symbol: AIs, fields and
