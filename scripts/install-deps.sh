@@ -25,6 +25,9 @@ packages=(
   # of the fonts it embeds (HarfBuzz's subsetter; FreeType reads their CIDs,
   # fontconfig finds their files)
   libdeflate-dev libharfbuzz-dev libfreetype-dev libfontconfig-dev
+  # the GS1 checks' tables, generated at build time: GS1's syntax dictionary is
+  # read by Python, country and currency codes come from iso-codes
+  python3 iso-codes
   # the login password's digest (PBKDF2)
   nettle-dev
   # jobs for CUPS queues, handed over once they were written whole

@@ -362,6 +362,9 @@ void addGs1Cases(std::vector<Case>& cases) {
                                  "]d2")});
   cases.push_back({"Aztec Code with its GS1 flag, lot then date", gs1Aztec("10ABC<FNC1>17261231"),
                    printsExactly("Aztec", lot, "]z1")});
+  cases.push_back({"GS1 Data Matrix of a first freeze date (7006) by its layout",
+                   gs1Code(S::Gs1DataMatrix, "7006200101", "4-6"),
+                   printsExactly("DataMatrix", "7006200101", "]d2")});
   cases.push_back({"SSCC-18 of 17 digits", gs1Linear(S::Sscc18, "00950110153000001"),
                    printsExactly("Code128", "00009501101530000014", "]C1")});
   cases.push_back({"EAN-14 of 13 digits", gs1Linear(S::Ean14, "0950110153000"),
@@ -381,6 +384,8 @@ void addGs1Cases(std::vector<Case>& cases) {
        "应用标识符 (17) 的日期“261331”不正确"},
       {"GS1 QR Code, unknown AI", gs1Code(S::Gs1QrCode, "05123", ""),
        "应用标识符 (05) 不是 GS1 定义的应用标识符"},
+      {"GS1 QR Code, a country ISO 3166 does not hold", gs1Code(S::Gs1QrCode, "422999", ""),
+       "应用标识符 (422) 的数据“999”不是 ISO 3166-1 的国家代码"},
       {"GS1 Data Matrix, a character outside GS1's set", gs1Code(S::Gs1DataMatrix, "10AB#", ""),
        "应用标识符 (10) 的数据“AB#”含有 GS1 不允许的字符"},
       {"GS1 Data Matrix by its layout, short GTIN", gs1Code(S::Gs1DataMatrix, "0109501101530", "2-14"),
@@ -389,6 +394,12 @@ void addGs1Cases(std::vector<Case>& cases) {
        "应用标识符 (01) 校验码不正确，应该等于3"},
       {"Aztec Code with its GS1 flag, unknown AI", gs1Aztec("05123"),
        "应用标识符 (05) 不是 GS1 定义的应用标识符"},
+      {"GS1 Data Matrix of AI 7006 by its layout, day 32", gs1Code(S::Gs1DataMatrix, "7006200132", "4-6"),
+       "应用标识符 (7006) 的日期“200132”不正确"},
+      {"GS1-128 by a layout naming an AI GS1 does not define", gs1Linear(S::Gs1128Multi, "99991234", "4-4"),
+       "应用标识符 (9999) 不是 GS1 定义的应用标识符"},
+      {"GS1-128 of 74 data characters", gs1Linear(S::Gs1128Multi, "8200" + std::string(70, 'q'), "4-70"),
+       "有 74 个数据字符（含分隔符），GS1 规定一个 GS1-128 最多 48 个"},
       {"SSCC-18, wrong check digit", gs1Linear(S::Sscc18, "009501101530000017"), "校验码不正确，应该等于4"},
       {"EAN-14, wrong check digit", gs1Linear(S::Ean14, "09501101530008"), "校验码不正确，应该等于3"},
       {"SCC-14 on GS1-128, a letter in the key", gs1Linear(S::Scc14Gs1128, "0195011015300A"),
@@ -404,12 +415,26 @@ void addGs1Cases(std::vector<Case>& cases) {
                    kLabelWidth,
                    kLabelHeight,
                    {"010950110153000310LOT1", "010950110153000310LOT2"}});
-  cases.push_back({"GS1-128 from a CSV file, the second record's check digit wrong",
-                   bound,
-                   refusedSaying("应用标识符 (01) 校验码不正确，应该等于3"),
-                   kLabelWidth,
-                   kLabelHeight,
-                   {"010950110153000310LOT1", "010950110153000810LOT2"}});
+  cases.push_back(
+      {"GS1-128 from a CSV file, the second record's check digit wrong",
+       bound,
+       refusedSaying("第 2 条记录：条码“010950110153000810LOT2”的应用标识符 (01) 校验码不正确，应该等于3"),
+       kLabelWidth,
+       kLabelHeight,
+       {"010950110153000310LOT1", "010950110153000810LOT2"}});
+  // Five records of a GS1 Data Matrix, the third of a country ISO 3166 does not hold.
+  document::LayerEntry boundMatrix = gs1Code(S::Gs1DataMatrix, "", "");
+  qb::print::test::bindToField(boundMatrix, "gs1", 1);
+  std::vector<std::string> records;
+  for (const char* country : {"156", "276", "999", "840", "392"})
+    records.push_back(std::string("422") + country +
+                      "0109501101530003"
+                      "10LOT");
+  cases.push_back(
+      {"GS1 Data Matrix from a CSV file, the third record's country unknown", boundMatrix,
+       refusedSaying("第 3 条记录：二维码“422999010950110153000310…”的应用标识符 (422) 的数据“999”"
+                     "不是 ISO 3166-1 的国家代码"),
+       kLabelWidth, kLabelHeight, records});
 }
 
 void addMaxiCodeCase(std::vector<Case>& cases) {

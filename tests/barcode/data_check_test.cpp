@@ -193,33 +193,23 @@ TEST(DataCheck, Gs1ElementStringsOfEveryGs1128Symbol) {
 }
 
 // Data a symbol's rule cuts is named: EAN/UPC digits past the main symbol
-// and its add-on, GS1-128 data past its segment layout.
+// and its add-on.
 TEST(DataCheck, DroppedDataIsNamed) {
   const struct {
     int line;
     int code;
     std::string data;
     int addOnDigits;
-    std::string layout;
     std::string dropped;
   } rows[] = {
-      {__LINE__, 24, "6901234567892", 0, "", ""},
-      {__LINE__, 24, "69012345678921", 0, "", "1"},
-      {__LINE__, 24, "69012345678921", 2, "", ""},
-      {__LINE__, 24, "6901234567892123", 2, "", "3"},
-      {__LINE__, 24, "6901234567892123", 5, "", ""},
-      {__LINE__, 23, "123456789", 0, "", "9"},
-      {__LINE__, 23, "12345670", 0, "", ""},
-      {__LINE__, 43, "1012ABCDEF", 0, "2-2,3", "DEF"},
-      {__LINE__, 43,
-       "0109501101530003"
-       "10ABC123",
-       0, "2-14,2-6", ""},
-      {__LINE__, 20, "1234567", 0, "", ""},
+      {__LINE__, 24, "6901234567892", 0, ""},    {__LINE__, 24, "69012345678921", 0, "1"},
+      {__LINE__, 24, "69012345678921", 2, ""},   {__LINE__, 24, "6901234567892123", 2, "3"},
+      {__LINE__, 24, "6901234567892123", 5, ""}, {__LINE__, 23, "123456789", 0, "9"},
+      {__LINE__, 23, "12345670", 0, ""},         {__LINE__, 20, "1234567", 0, ""},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE("row at line " + std::to_string(r.line));
-    EXPECT_EQ(droppedLinearData(symbologyOfCode(r.code), r.data, r.addOnDigits, r.layout), r.dropped);
+    EXPECT_EQ(droppedLinearData(symbologyOfCode(r.code), r.data, r.addOnDigits), r.dropped);
   }
   EXPECT_NE(droppedDataMessage("DEF").find("DEF"), std::string::npos);
 }

@@ -1,7 +1,7 @@
 // GS1 element strings as a reader takes them apart and checks them: each
 // class a GS1 reader rejects (an unknown AI, a field of the wrong length, a
-// character outside the AI's format or GS1's set, a date that is none, a
-// wrong check digit) named by its AI, valid strings cut into their fields,
+// character outside the AI's character set, a date that is none, a wrong
+// check digit, a code GS1's rules refuse) named by its AI, valid strings cut into their fields,
 // and the separators a reader needs placed where they belong.
 
 #include <gtest/gtest.h>
@@ -78,7 +78,8 @@ TEST(Gs1ElementCheck, EveryClassAReaderRejectsIsNamedByItsAi) {
       {__LINE__, "0109501101530008", K::CheckDigit, "01", "3"},
       {__LINE__, "00009501101530000017", K::CheckDigit, "00", "4"},
       {__LINE__, "0109501101530", K::Length, "01", "14"},
-      {__LINE__, "01095011015300031", K::UnknownAi, "1"},  // 14 taken, then "1" is no AI
+      // 14 taken, then "1" is too short for an AI: the field ran on.
+      {__LINE__, "01095011015300031", K::Length, "01", "14"},
       {__LINE__, "10" + std::string(21, 'A'), K::Length, "10", "1-20"},
       {__LINE__, "10", K::Length, "10", "1-20"},
       {__LINE__, "10AB#C", K::Characters, "10"},
@@ -91,7 +92,7 @@ TEST(Gs1ElementCheck, EveryClassAReaderRejectsIsNamedByItsAi) {
       {__LINE__,
        "0109501101530003"
        "99",
-       K::Length, "99", "1-30"},
+       K::Length, "99", "1-90"},
       {__LINE__,
        "0109501101530003"
        "3990123",
@@ -132,7 +133,9 @@ TEST(Gs1ElementCheck, EncoderFormByLayoutOrAsTyped) {
        "0109501101530003",
        "", "10AB7Q9[0109501101530003", false},
       // A layout that cuts the data elsewhere than its AIs lie.
-      {__LINE__, "010950110153000310AB7Q9", "2-14,2-2,2-3", "", true},
+      {__LINE__, "010950110153000310AB7Q9", "2-13,2-6", "", true},
+      // A layout whose lengths are not the data's is no layout of it.
+      {__LINE__, "010950110153000310AB7Q9", "2-14", "010950110153000310AB7Q9", false},
       {__LINE__, "0109501101530003172613", "2-14,2-4", "010950110153000317261", true},
   };
   for (const auto& r : rows) {
@@ -145,20 +148,49 @@ TEST(Gs1ElementCheck, EncoderFormByLayoutOrAsTyped) {
   }
 }
 
+// The reasons a user reads, each naming the AI as GS1 defines it.
 TEST(Gs1ElementCheck, ReasonsNameTheAi) {
   const struct {
-    Gs1Fault fault;
+    std::string text;
     const char* reason;
   } rows[] = {
-      {{K::CheckDigit, "01", "09501101530008", "3"}, "应用标识符 (01) 校验码不正确，应该等于3"},
-      {{K::Length, "10", std::string(21, 'A'), "1-20"},
+      {"0109501101530008", "应用标识符 (01) 校验码不正确，应该等于3"},
+      {"10" + std::string(21, 'A'),
        "应用标识符 (10) 的数据“AAAAAAAAAAAAAAAAAAAAA”长度不正确，应为 1 到 20 位"},
-      {{K::Length, "01", "0950", "14"}, "应用标识符 (01) 的数据“0950”长度不正确，应为 14 位"},
-      {{K::Date, "17", "261331", ""}, "应用标识符 (17) 的日期“261331”不正确"},
-      {{K::Characters, "10", "AB#", ""}, "应用标识符 (10) 的数据“AB#”含有 GS1 不允许的字符"},
-      {{K::UnknownAi, "05", "123", ""}, "应用标识符 (05) 不是 GS1 定义的应用标识符"},
+      {"010950", "应用标识符 (01) 的数据“0950”长度不正确，应为 14 位"},
+      {"11"
+       "9901023",
+       "应用标识符 (11) 的数据“9901023”长度不正确，应为 6 位"},
+      {"17261331", "应用标识符 (17) 的日期“261331”不正确"},
+      {"7007260101261331", "应用标识符 (7007) 的日期“260101261331”中的“261331”不正确"},
+      {"10AB#", "应用标识符 (10) 的数据“AB#”含有 GS1 不允许的字符"},
+      {"05123", "应用标识符 (05) 不是 GS1 定义的应用标识符"},
+      {"7012ABC", "应用标识符 (7012) 不是 GS1 定义的应用标识符"},
+      {"710" + std::string(21, 'B'),
+       "应用标识符 (710) 的数据“BBBBBBBBBBBBBBBBBBBBB”长度不正确，应为 1 到 20 位"},
+      {"4300" + std::string(36, 'C'),
+       "应用标识符 (4300) 的数据“CCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCC”长度不正确，应为 1 到 35 位"},
+      {"422999", "应用标识符 (422) 的数据“999”不是 ISO 3166-1 的国家代码"},
+      {"421999ABC", "应用标识符 (421) 的数据“999ABC”中的“999”不是 ISO 3166-1 的国家代码"},
+      {"3912000100", "应用标识符 (3912) 的数据“000100”中的“000”不是 ISO 4217 的货币代码"},
+      {"8007GB83WEST12345698765432",
+       "应用标识符 (8007) 的数据“GB83WEST12345698765432”不是有效的国际银行账号 (IBAN)"},
+      {"4301ZHANG%2SAN", "应用标识符 (4301) 的数据“ZHANG%2SAN”的百分号编码不正确（“%”后应为两位十六进制数）"},
+      {"8001"
+       "0100"
+       "00200"
+       "030"
+       "2"
+       "1",
+       "应用标识符 (8001) 的数据“01000020003021”中的“2”的卷绕方向只能是 0、1 或 9"},
+      {"43241301011260", "应用标识符 (4324) 的数据“1301011260”中的“1260”不是正确的时间"},
   };
-  for (const auto& r : rows) EXPECT_EQ(gs1FaultReason(r.fault), platform::gbk(r.reason));
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.text);
+    const Gs1Parse parse = parseGs1ElementString(r.text, kGs1LinearSeparators);
+    ASSERT_TRUE(parse.fault.has_value());
+    EXPECT_EQ(gs1FaultReason(*parse.fault), platform::gbk(r.reason));
+  }
 }
 
 }  // namespace

@@ -8,21 +8,19 @@
 namespace qb::barcode {
 namespace {
 
-TEST(Gs1AiTable, RowsInOrderWithTheirLengths) {
+// The rows are the dictionary's AIs, a run of AIs listed AI by AI.
+TEST(Gs1AiTable, RowsAreTheDictionarysAis) {
   const auto& table = gs1AiTable();
-  ASSERT_EQ(table.size(), 487u);
   EXPECT_EQ(table.front().code, "00");
-  EXPECT_EQ(table.back().code, "8200");
-  for (size_t i = 1; i < table.size(); ++i) {
-    const std::string& a = table[i - 1].code;
-    const std::string& b = table[i].code;
-    EXPECT_TRUE(a.size() < b.size() || (a.size() == b.size() && a < b)) << a << " before " << b;
-  }
-  // The measure family 3100 … 3696 lies between 426 and 3900.
-  int measures = 0;
-  for (const Gs1AiRow& row : table)
-    measures += row.code.size() == 4 && row.code < "3700" && row.code >= "3100";
-  EXPECT_EQ(measures, 53 * 7);
+  EXPECT_EQ(table.back().code, "99");
+  for (size_t i = 1; i < table.size(); ++i) EXPECT_LT(table[i - 1].code, table[i].code);
+  // AIs the old table lacked or held to other lengths, and some it had that GS1 no longer defines.
+  int variable = 0, row = 0;
+  for (const char* current : {"03", "16", "235", "253", "254", "255", "417", "710", "717", "4300", "4333",
+                              "7006", "7011", "7240", "8012", "8013", "3105", "3955"})
+    EXPECT_GE(lookupGs1AiLength(current, variable, row), 0) << current;
+  for (const char* withdrawn : {"23", "43", "3106", "3696", "8100", "8102", "999"})
+    EXPECT_EQ(lookupGs1AiLength(withdrawn, variable, row), -1) << withdrawn;
 }
 
 TEST(Gs1AiTable, ComboItemsKeepTheIdentifierFirstAndTheLengthLast) {
@@ -31,10 +29,12 @@ TEST(Gs1AiTable, ComboItemsKeepTheIdentifierFirstAndTheLengthLast) {
     std::string ai, item;
   };
   const Row rows[] = {
-      {__LINE__, "01", "01   SCC-14                            14"},
-      {__LINE__, "3103", "3103 Net Weight, Kilograms             6"},
-      {__LINE__, "8003", "8003 UPC/EAN # & Serial # of Asset     13-30"},
-      {__LINE__, "8007", "8007 International Bank Account Number (IBAN)           1-30"},
+      {__LINE__, "01", "01   GTIN                              14"},
+      {__LINE__, "3103", "3103 NET WEIGHT (kg)                   6"},
+      {__LINE__, "3143", "3143 AREA (m2)                         6"},
+      {__LINE__, "8003", "8003 GRAI                              14-30"},
+      {__LINE__, "8007", "8007 IBAN                              1-34"},
+      {__LINE__, "423", "423  COUNTRY - INITIAL PROCESS         3-15"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE("row at line " + std::to_string(r.line));
@@ -47,7 +47,6 @@ TEST(Gs1AiTable, ComboItemsKeepTheIdentifierFirstAndTheLengthLast) {
     const std::string item = gs1AiItemText(row);
     EXPECT_EQ(item.substr(0, item.find(' ')), row.code);
     EXPECT_EQ(item.substr(item.rfind(' ') + 1), row.length);
-    EXPECT_FALSE(row.description.empty()) << row.code;
   }
 }
 
@@ -59,9 +58,10 @@ TEST(Gs1AiTable, LookupGivesLengthVariabilityAndRow) {
     int variable;
   };
   const Row rows[] = {
-      {__LINE__, "421", 12, 1},  {__LINE__, "8005", 6, 0}, {__LINE__, "99", 30, 1},
-      {__LINE__, "7039", 30, 1}, {__LINE__, "43", 30, 0},  {__LINE__, "00", 18, 0},
-      {__LINE__, "3696", 6, 0},  {__LINE__, "3103", 6, 0}, {__LINE__, "8003", 30, 1},
+      {__LINE__, "421", 12, 1},  {__LINE__, "8005", 6, 0},  {__LINE__, "99", 90, 1},
+      {__LINE__, "7039", 30, 1}, {__LINE__, "4300", 35, 1}, {__LINE__, "00", 18, 0},
+      {__LINE__, "3695", 6, 0},  {__LINE__, "3103", 6, 0},  {__LINE__, "8003", 30, 1},
+      {__LINE__, "8001", 14, 0}, {__LINE__, "7007", 12, 1}, {__LINE__, "8030", 90, 1},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE("row at line " + std::to_string(r.line));
@@ -71,7 +71,7 @@ TEST(Gs1AiTable, LookupGivesLengthVariabilityAndRow) {
     ASSERT_GE(row, 1);
     EXPECT_EQ(gs1AiTable()[static_cast<size_t>(row - 1)].code, r.ai);
   }
-  for (const char* unknown : {"999", "16", "253", "4300", "1", "01 ", "3107", "3170"}) {
+  for (const char* unknown : {"999", "23", "43", "1", "01 ", "3107", "3170", "8100"}) {
     int variable = -5, row = -5;
     EXPECT_EQ(lookupGs1AiLength(unknown, variable, row), -1) << unknown;
     EXPECT_EQ(variable, -5);
@@ -102,7 +102,7 @@ TEST(Gs1ElementString, DisplayAndEncoderForms) {
       {__LINE__, "plain", "", "plain", "plain"},
       {__LINE__, "ABCDEF", "3", "ABC", "ABC"},
       {__LINE__, "XY0112345678901231", "2,2-14", "XY(01)12345678901231", "XY0112345678901231"},
-      // Separators after AIs outside the predefined-length list, and after unknown AIs.
+      // Separators after AIs not of predefined length, and after unknown AIs.
       {__LINE__,
        "8005123456"
        "10ABC",
@@ -110,7 +110,15 @@ TEST(Gs1ElementString, DisplayAndEncoderForms) {
       {__LINE__,
        "16251231"
        "10ABC",
-       "2-6,2-3", "(16)251231(10)ABC", "16251231[10ABC"},
+       "2-6,2-3", "(16)251231(10)ABC", "1625123110ABC"},
+      {__LINE__,
+       "7006251231"
+       "10ABC",
+       "4-6,2-3", "(7006)251231(10)ABC", "7006251231[10ABC"},
+      {__LINE__,
+       "23AB"
+       "10ABC",
+       "2-2,2-3", "(23)AB(10)ABC", "23AB[10ABC"},
       {__LINE__,
        "17251231"
        "10ABC",
@@ -128,10 +136,11 @@ TEST(Gs1ElementString, DisplayAndEncoderForms) {
 }
 
 TEST(Gs1ElementString, SeparatorRule) {
-  for (const char* fixed : {"00", "01", "02", "11", "13", "17", "20", "3103", "3300", "3650", "410", "414"})
+  for (const char* fixed :
+       {"00", "01", "02", "03", "11", "13", "16", "17", "20", "3103", "3300", "3650", "410", "414", "417"})
     EXPECT_FALSE(gs1AiNeedsSeparator(fixed)) << fixed;
   for (const char* variable :
-       {"10", "21", "22", "23", "230", "37", "90", "421", "7003", "8005", "8018", "16", "03", "999", ""})
+       {"10", "21", "22", "23", "235", "37", "90", "421", "7003", "8005", "8018", "4300", "7006", "999", ""})
     EXPECT_TRUE(gs1AiNeedsSeparator(variable)) << variable;
 }
 

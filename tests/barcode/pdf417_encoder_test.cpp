@@ -130,9 +130,12 @@ TEST(Pdf417Layout, SizeAndLevelChoice) {
       // correction at an automatic level.
       {__LINE__, 10, {-1, 5, 10, false}, {5, 10, 4}},
       {__LINE__, 10, {0, -1, 0, false}, {12, 1, 0}},
-      // A level asked is kept: the room left over is padding.
-      {__LINE__, 10, {2, 90, -1, false}, {90, 1, 2}},
+      // A level asked is the least the symbol gives: the room rows asked
+      // leave over raises it (never padding at the level asked).
+      {__LINE__, 10, {2, 90, -1, false}, {90, 1, 5}},
+      {__LINE__, 10, {0, 5, 10, false}, {5, 10, 4}},
       {__LINE__, 40, {2, -1, -1, false}, {16, 3, 2}},
+      {__LINE__, 40, {6, -1, -1, false}, {28, 6, 6}},
   };
   for (const Row& row : rows)
     EXPECT_EQ(choosePdf417Layout(row.dataWords, row.request), row.expected) << "line " << row.line;
@@ -290,6 +293,33 @@ TEST(Pdf417Decode, FixedColumnsKeepTheLevelAskedNearCapacity) {
       EXPECT_EQ(encodePdf417(full + "QQ", level, -1, columns, 0, kept), 0);
       EXPECT_EQ(kept, ModuleRunRows{"kept"});
     }
+}
+
+// A level asked in a symbol of more room than it needs reads back at the
+// highest level the room holds: the rows asked
+// (or the column choice) decide the size, the check words fill it.
+TEST(Pdf417Decode, AskedLevelRisesToFillTheRoom) {
+  const struct {
+    int level, rows, columns;
+    const char* data;
+    int readLevel;
+  } cases[] = {
+      {2, 90, -1, "ABCDEFG", 5},
+      {0, 30, 4, "PDF417 level zero asked", 5},
+      {3, 12, 2, "Level three", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.data);
+    ModuleRunRows rows;
+    ASSERT_EQ(encodePdf417(c.data, c.level, c.rows, c.columns, 0, rows), 1);
+    const test::Decoded decoded = test::decodeRunRows(rows, 3, {.format = "PDF417", .characterSet = ""}, 1);
+    EXPECT_EQ(decoded.text, c.data) << decoded.error;
+    EXPECT_EQ(decoded.ecLevel, std::to_string(c.readLevel));
+    EXPECT_GE(c.readLevel, c.level);
+    // The code words past the length descriptor are the check words of that level.
+    const int codewords = static_cast<int>(rows.size()) * (c.columns > 0 ? c.columns : 1);
+    EXPECT_EQ(codewords - lengthDescriptor(rows), 2 << c.readLevel);
+  }
 }
 
 TEST(Pdf417Decode, AllErrorLevels) {

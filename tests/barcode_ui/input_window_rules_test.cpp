@@ -13,6 +13,7 @@
 #include "barcode_ui/windows/control_symbol_insert.h"
 #include "barcode_ui/windows/gs1_ai_rows.h"
 #include "platform/text.h"
+#include "support/gs1_samples.h"
 
 namespace bu = qb::barcode_ui;
 namespace barcode = qb::barcode;
@@ -31,10 +32,11 @@ Lengths lengthsOf(const std::string& spec) {
   return {std::stoi(spec.substr(0, dash)), std::stoi(spec.substr(dash + 1)), false};
 }
 
-// Every identifier of the table: its longest value composes to AI, value
-// and (where it has one) the computed check digit, with a layout that parses
-// back to the same row; a value of the wrong length is refused with the
-// length it needs.
+// Every identifier of the table: a valid value of it (its components at
+// their longest, GS1's rules for them kept) composes to AI, value and (where
+// it has one) the computed check digit, with a layout that parses back to
+// the same row; a value of the wrong length is refused with the length it
+// needs.
 TEST(Gs1Rows, EveryIdentifierComposesAndParsesBack) {
   const auto& table = qb::barcode::gs1AiTable();
   for (size_t i = 0; i < table.size(); ++i) {
@@ -43,15 +45,13 @@ TEST(Gs1Rows, EveryIdentifierComposesAndParsesBack) {
     const int aiRow = int(i) + 1;
     const bool withCheck = qb::barcode::aiHasCheckDigit(ai.code) == 1;
     const Lengths n = lengthsOf(ai.length);
-    const int typed = n.high - (n.fixed && withCheck ? 1 : 0);
-    ASSERT_EQ(bu::gs1RowMaxLength(aiRow), typed);
-    // Digits fit every identifier's data, numeric or not.
-    std::string value;
-    for (int k = 0; k < typed; ++k) value += char('0' + (k * 7 + 3) % 10);
+    ASSERT_EQ(bu::gs1RowMaxLength(aiRow), n.high - (n.fixed && withCheck ? 1 : 0));
+    std::string value = qb::test::validGs1Field(ai.code);
+    if (withCheck) value.pop_back();
 
     const bu::Gs1Composition good = bu::composeGs1Rows({{aiRow, value}});
     ASSERT_TRUE(good.ok) << good.problem.message;
-    const std::string check = withCheck && n.fixed ? qb::barcode::computeMod10CheckDigit(value) : "";
+    const std::string check = withCheck ? qb::barcode::computeMod10CheckDigit(value) : "";
     EXPECT_EQ(good.data, ai.code + value + check);
     EXPECT_EQ(good.layout,
               std::to_string(ai.code.size()) + "-" + std::to_string(value.size() + check.size()));
@@ -59,23 +59,38 @@ TEST(Gs1Rows, EveryIdentifierComposesAndParsesBack) {
     EXPECT_EQ(parsed[0], (bu::Gs1Row{aiRow, value}));
     for (size_t r = 1; r < parsed.size(); ++r) EXPECT_EQ(parsed[r], bu::Gs1Row{}) << "row " << r;
 
-    // One character short (and, for a range, one too many).
-    const bu::Gs1Composition shorter = bu::composeGs1Rows({{aiRow, value.substr(1)}});
-    if (n.fixed || n.low == n.high || int(value.size()) - 1 < n.low) {
-      ASSERT_FALSE(shorter.ok);
-      const std::string expected = n.fixed ? std::to_string(typed) : ai.length + gbk(" 之间。");
-      EXPECT_EQ(shorter.problem.message, gbk("条码字符长度输入错误！应为 ") + expected);
-      EXPECT_EQ(shorter.problem.selectText, n.fixed && withCheck);
-      EXPECT_FALSE(shorter.problem.onCombo);
-    } else {
-      EXPECT_TRUE(shorter.ok);
-    }
+    // One character short of a fixed length or of a range's shortest, and
+    // one past a range's longest.
+    const size_t typedLow = size_t(n.low) - (n.fixed && withCheck ? 1 : 0);
+    const bu::Gs1Composition shorter = bu::composeGs1Rows({{aiRow, value.substr(0, typedLow - 1)}});
+    ASSERT_FALSE(shorter.ok);
+    const std::string expected =
+        n.fixed ? std::to_string(n.high - (withCheck ? 1 : 0)) : ai.length + gbk(" 之间。");
+    EXPECT_EQ(shorter.problem.message, gbk("条码字符长度输入错误！应为 ") + expected);
+    EXPECT_EQ(shorter.problem.selectText, n.fixed && withCheck);
+    EXPECT_FALSE(shorter.problem.onCombo);
     if (!n.fixed) {
-      const bu::Gs1Composition longer = bu::composeGs1Rows({{aiRow, value + "1"}});
+      const bu::Gs1Composition longer = bu::composeGs1Rows({{aiRow, std::string(size_t(n.high) + 1, '1')}});
       ASSERT_FALSE(longer.ok);
       EXPECT_EQ(longer.problem.message, gbk("条码字符长度输入错误！应为 ") + ai.length + gbk(" 之间。"));
     }
   }
+}
+
+// What GS1's rules refuse beyond the length, named by the AI, the data box's
+// text selected: a date that is none, a country code ISO 3166 does not hold.
+TEST(Gs1Rows, DataGs1RefusesIsNamed) {
+  int v = 0, r17 = 0, r422 = 0;
+  ASSERT_GE(qb::barcode::lookupGs1AiLength("17", v, r17), 0);
+  ASSERT_GE(qb::barcode::lookupGs1AiLength("422", v, r422), 0);
+  const bu::Gs1Composition date = bu::composeGs1Rows({{r17, "261331"}});
+  ASSERT_FALSE(date.ok);
+  EXPECT_EQ(date.problem.message, gbk("应用标识符 (17) 的日期“261331”不正确！"));
+  EXPECT_TRUE(date.problem.selectText);
+  const bu::Gs1Composition country = bu::composeGs1Rows({{r17, "261231"}, {r422, "999"}});
+  ASSERT_FALSE(country.ok);
+  EXPECT_EQ(country.problem.row, 1);
+  EXPECT_EQ(country.problem.message, gbk("应用标识符 (422) 的数据“999”不是 ISO 3166-1 的国家代码！"));
 }
 
 // Several rows: empty rows leave no trace, a row of data without an
@@ -155,11 +170,11 @@ TEST(Gs1Rows, StoredDataBackIntoRows) {
        "2-14,2-2",
        {{r01, "0950110153000"}, {r10, "AB"}}},
       {__LINE__,
-       "16"
+       "23"
        "XYZ"
        "10AB",
        "2-3,2-2",
-       {{0, "16XYZ"}, {r10, "AB"}}},
+       {{0, "23XYZ"}, {r10, "AB"}}},
       {__LINE__,
        "10AB"
        "TAIL",

@@ -1,9 +1,9 @@
 #pragma once
-// The GS1 application identifiers the program knows, with a description and
-// the length of their data: "n" for exactly n characters, "a-b" for a to b
-// characters. 487 rows, ordered by the number of digits of the identifier and
-// ascending within each length. The encoders look lengths up here and the
-// identifier combos of the input windows list the same rows.
+// The GS1 application identifiers as rows, one per AI GS1's Barcode Syntax
+// Dictionary defines (a run of AIs listed AI by AI), in the dictionary's
+// order, each with its title and the length of its data: "n" for exactly n
+// characters, "a-b" for a to b characters. The identifier combos of the GS1
+// input windows list these rows.
 
 #include <string>
 #include <vector>
@@ -13,7 +13,7 @@ namespace qb::barcode {
 struct Gs1AiRow {
   std::string code;         // the identifier, e.g. "01"
   std::string length;       // "14", "1-20", …
-  std::string description;  // "SCC-14", "Batch or Lot Number", … (ASCII)
+  std::string description;  // the dictionary's title: "GTIN", "BATCH/LOT", … (ASCII)
 };
 
 const std::vector<Gs1AiRow>& gs1AiTable();

@@ -1,36 +1,46 @@
 #pragma once
-// GS1 element strings as a reader takes them apart: each AI found by the AI
-// table, a field of fixed length ending after its length, one of variable
-// length at the next separator (FNC1) or the end; and each field checked as
-// a GS1 reader checks it (its length, its characters, its date, its check
-// digit). A string that fails is refused where it would be encoded, so that
-// no symbol holds data a reader rejects or reads as other data.
+// GS1 element strings as a reader takes them apart and as GS1's Barcode
+// Syntax Dictionary defines them: each AI found by GS1's AI prefixes, a
+// field of fixed length ending after its length (the encoders put FNC1
+// after it unless the length is predefined), one of variable length at the
+// next separator (FNC1) or the end; and each field checked component by
+// component (its length, its character set, its linters: check digits,
+// dates, country and currency codes …). A string that fails is refused where
+// it would be encoded, so that no symbol holds data a reader rejects or
+// reads as other data. GS1's associations between AIs (req=, ex=) are not
+// judged here: GS1 judges them over all the carriers of one item.
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "barcode/gs1/gs1_linters.h"
+
 namespace qb::barcode {
 
 enum class Gs1FaultKind {
-  UnknownAi,   // the front of the data is no AI of the table
+  UnknownAi,   // the front of the data is no AI GS1 defines
   Length,      // the field is shorter or longer than the AI allows
-  Characters,  // a character outside the AI's format or GS1's set 82
-  Date,        // no such date (or time)
-  CheckDigit,  // the field's check digit is not its mod-10 digit
+  Characters,  // a character outside the component's character set
+  Date,        // no such date
+  CheckDigit,  // the check digit (or check character pair) is not the computed one
+  Content,     // another of GS1's content rules (`linter`) fails
 };
 
 struct Gs1Fault {
   Gs1FaultKind kind = Gs1FaultKind::UnknownAi;
   std::string ai;        // the AI at fault (for UnknownAi: the characters taken as one)
   std::string field;     // its data as found
-  std::string expected;  // Length: the table's length ("14", "1-20"); CheckDigit: the digit
+  std::string expected;  // Length: the AI's length ("14", "1-20"); CheckDigit: the digit or pair
+  Gs1Linter linter = Gs1Linter::None;  // the rule that failed (Date, CheckDigit, Content)
+  std::string part;                    // the component it failed on (the field when it is one)
 };
 
 struct Gs1Element {
   std::string ai;
   std::string field;
+  bool operator==(const Gs1Element&) const = default;
 };
 
 struct Gs1Parse {
@@ -39,11 +49,22 @@ struct Gs1Parse {
 };
 
 // The elements of `text`, AIs and data run together; a byte of `separators`
-// ends a field of variable length (one at the front, doubled or at the end
-// means nothing). Empty text has no elements and no fault.
+// ends a field (one at the front, doubled or at the end means nothing).
+// Empty text has no elements and no fault.
 Gs1Parse parseGs1ElementString(std::string_view text, std::string_view separators);
 
-// The field's fault as GS1 sees it, for an AI of the table.
+// Whether the layout is the data's: its lengths add up to the data's. A
+// layout left from other data (the "2-14" a new code starts with, data
+// edited since in the panel, a record of another length) is not.
+bool gs1LayoutDescribes(std::string_view data, std::string_view layout);
+
+// The elements a `Gs1SegmentLayout` lays out in `data`: each "a-b" element
+// one AI and its field exactly where the layout puts them, each checked; a
+// plain run ("a") read by GS1's AI prefixes. Without a layout that is the
+// data's, the data is read as parseGs1ElementString reads it.
+Gs1Parse gs1LayoutElements(std::string_view data, std::string_view layout, std::string_view separators);
+
+// The field's fault as GS1 sees it.
 std::optional<Gs1Fault> checkGs1Field(std::string_view ai, std::string_view field);
 
 // The elements run together with `separator` after every field but the last
@@ -62,8 +83,9 @@ struct Gs1EncoderText {
 };
 
 // The encoder form of a two-dimensional GS1 code's data (control symbols
-// already replaced) cut by its layout, or as typed without one, checked
-// element by element; with a fault the text is what the layout gave.
+// already replaced): the elements its layout lays out, or read as typed
+// without one, checked element by element; with a fault the text is what
+// the layout gave.
 Gs1EncoderText gs1EncoderText(std::string_view data, std::string_view layout);
 
 }  // namespace qb::barcode

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "barcode/gs1/ai_table.h"
+#include "barcode/gs1/gs1_dictionary.h"
 #include "barcode/text_split.h"
 #include "platform/numbers.h"
 
@@ -11,23 +12,18 @@ namespace qb::barcode {
 
 namespace {
 
-// A layout number; anything that is not a number counts as 0.
-size_t layoutNumber(std::string_view text) {
-  double value = platform::leadingNumber(text);
-  return value > 0 ? static_cast<size_t>(platform::truncToInt(value)) : 0;
-}
-
 std::string_view takeFront(std::string_view& rest, size_t count) {
   std::string_view front = rest.substr(0, std::min(count, rest.size()));
   rest.remove_prefix(front.size());
   return front;
 }
 
-bool inPrefixRange(std::string_view prefix, const char* low, const char* high) {
-  return prefix >= low && prefix <= high;
-}
-
 }  // namespace
+
+size_t gs1LayoutNumber(std::string_view text) {
+  double value = platform::leadingNumber(text);
+  return value > 0 ? static_cast<size_t>(platform::truncToInt(value)) : 0;
+}
 
 int lookupGs1AiLength(std::string_view ai, int& variable, int& row) {
   const auto& table = gs1AiTable();
@@ -38,19 +34,14 @@ int lookupGs1AiLength(std::string_view ai, int& variable, int& row) {
     size_t dash = spec.find('-');
     if (spec.empty()) return -1;
     variable = dash == std::string::npos ? 0 : 1;
-    return static_cast<int>(layoutNumber(dash == std::string::npos ? spec : spec.substr(dash + 1)));
+    return static_cast<int>(gs1LayoutNumber(dash == std::string::npos ? spec : spec.substr(dash + 1)));
   }
   return -1;
 }
 
 bool gs1AiNeedsSeparator(std::string_view ai) {
-  int variable = 0, row = 0;
-  if (lookupGs1AiLength(ai, variable, row) < 0) return true;
-  if (ai.size() < 2) return true;
-  std::string_view prefix = ai.substr(0, 2);
-  bool predefined = inPrefixRange(prefix, "00", "04") || inPrefixRange(prefix, "11", "20") ||
-                    inPrefixRange(prefix, "31", "36") || prefix == "41";
-  return !predefined;
+  const Gs1AiEntry* entry = findGs1Ai(ai);
+  return !entry || !entry->predefined;
 }
 
 std::string cutGs1Segments(std::string& data, std::string_view layout, const Gs1CutOptions& options) {
@@ -60,12 +51,12 @@ std::string cutGs1Segments(std::string& data, std::string_view layout, const Gs1
   for (size_t e = 0; e < elements.size(); ++e) {
     bool isLast = e + 1 == elements.size();
     std::vector<std::string_view> parts = splitText(elements[e], '-');
-    std::string_view head = takeFront(rest, layoutNumber(parts[0]));
+    std::string_view head = takeFront(rest, gs1LayoutNumber(parts[0]));
     if (parts.size() == 1) {
       result += head;
       continue;
     }
-    std::string_view field = takeFront(rest, isLast ? rest.size() : layoutNumber(parts[1]));
+    std::string_view field = takeFront(rest, isLast ? rest.size() : gs1LayoutNumber(parts[1]));
     if (options.forEncoder) {
       result.append(head).append(field);
       if (!isLast && gs1AiNeedsSeparator(head)) result += options.separator;
@@ -97,20 +88,16 @@ std::string breakBeforeGs1Ai(std::string_view text) {
 }
 
 int aiHasCheckDigit(std::string_view ai) {
-  static const char* const kWithCheckDigit[] = {"00",  "01",  "02",  "402", "410",
-                                                "411", "412", "413", "414", "8018"};
-  return std::any_of(std::begin(kWithCheckDigit), std::end(kWithCheckDigit),
-                     [ai](const char* code) { return ai == code; })
-             ? 1
-             : 0;
+  const Gs1AiEntry* entry = findGs1Ai(ai);
+  return entry && gs1EntryEndsWithCheckDigit(*entry) ? 1 : 0;
 }
 
 int lastSegmentHasCheckDigit(std::string_view data, std::string_view layout) {
   size_t total = 0, before = 0;
   for (std::string_view element : splitText(layout, ',')) {
     std::vector<std::string_view> parts = splitText(element, '-');
-    size_t a = layoutNumber(parts[0]);
-    size_t b = parts.size() > 1 ? layoutNumber(parts[1]) : 0;
+    size_t a = gs1LayoutNumber(parts[0]);
+    size_t b = parts.size() > 1 ? gs1LayoutNumber(parts[1]) : 0;
     total += a + b;
     if (total != data.size()) {
       before = total;

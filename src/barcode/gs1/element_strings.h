@@ -6,10 +6,14 @@
 // These routines cut such data into the form an encoder needs or into the
 // human-readable form, and look identifiers up in the AI table.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace qb::barcode {
+
+// A number of a layout element; anything that is not a number counts as 0.
+size_t gs1LayoutNumber(std::string_view text);
 
 // The data length of an AI, by exact match in the AI table. Fixed length n:
 // variable := 0, row := the 1-based row, returns n. Range "a-b": variable := 1,
@@ -17,9 +21,9 @@ namespace qb::barcode {
 int lookupGs1AiLength(std::string_view ai, int& variable, int& row);
 
 // Whether a field separator must follow the data of this AI when more data
-// follows: every AI outside GS1's predefined-length prefixes (00–04, 11–20,
-// 31–36, 41), and every AI the table does not know, because a reader can only
-// find the end of such a field by its separator.
+// follows: every AI GS1's dictionary does not mark of predefined length, and
+// every AI it does not define, because a reader can only find the end of
+// such a field by its separator.
 bool gs1AiNeedsSeparator(std::string_view ai);
 
 struct Gs1CutOptions {
@@ -40,7 +44,8 @@ std::string formatGs1ElementString(std::string_view data, std::string_view layou
 // CR LF before every "(" except one at the very start: one element per line.
 std::string breakBeforeGs1Ai(std::string_view text);
 
-// 1 when the AI's data ends with a GS1 mod-10 check digit.
+// 1 when the AI's data is one fixed run of digits ending with a GS1 mod-10
+// check digit.
 int aiHasCheckDigit(std::string_view ai);
 // 1 when the layout element that ends exactly at the end of the data is an AI
 // whose data ends with a check digit.

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "barcode/gs1/element_check.h"
 #include "barcode/linear/code128_table.h"
 #include "barcode/linear/data_bytes.h"
 #include "barcode/linear/gs1_segments.h"
@@ -258,17 +257,15 @@ ElementString encodeCode128Auto(LinearEncoderState& state) {
 // "<GS>" where one is needed, none where it is not); data a reader rejects
 // is cut at its GS bytes as typed (the data check refuses it).
 ElementString encodeGs1128Auto(LinearEncoderState& state) {
-  const std::string_view typed = state.workingText;
-  const Gs1Parse parse = parseGs1ElementString(typed, kGs1LinearSeparators);
-  const std::string text =
-      parse.fault ? std::string(typed) : joinGs1Elements(parse.elements, kGs1GroupSeparator);
+  const std::string text = gs1128Text(state.workingText, {}).text;
   return encodeGs1Parts(state, splitText(text, kGs1GroupSeparator), Symbology::Gs1128Auto);
 }
 
+// The fields exactly as the layout gives them, an FNC1 after each that a
+// reader finds the end of only by one.
 ElementString encodeGs1128Multi(LinearEncoderState& state) {
-  std::string data = state.workingText;
-  std::string segmented = splitGs1Segments(data, state.gs1Layout, true);
-  return encodeGs1Parts(state, splitText(segmented, kGs1GroupSeparator), Symbology::Gs1128Multi);
+  const std::string text = gs1128Text(state.workingText, state.gs1Layout).text;
+  return encodeGs1Parts(state, splitText(text, kGs1GroupSeparator), Symbology::Gs1128Multi);
 }
 
 }  // namespace qb::barcode

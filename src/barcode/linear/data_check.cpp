@@ -128,17 +128,28 @@ bool gs1KeyWellFormed(Symbology code, std::string_view data) {
          data.substr(0, key.ai.size()) == key.ai;
 }
 
-std::string gs1LengthText(const std::string& spec) {
-  const size_t dash = spec.find('-');
-  if (dash == std::string::npos) return spec;
-  return spec.substr(0, dash) + piece(" 到 ") + spec.substr(dash + 1);
-}
-
 BarcodeCheckResult refused(int kind, std::string question, std::string correctedData = {}) {
   return {.accepted = false,
           .question = std::move(question),
           .kind = kind,
           .correctedData = std::move(correctedData)};
+}
+
+// The element string a GS1-128 symbol of `info` carries for the data as
+// stored: the layout is GS1-128 Multi's alone.
+Gs1128Text carriedGs1Text(const SymbologyInfo& info, std::string_view data, std::string_view gs1Layout) {
+  const std::string text = info.replacesControlSymbols ? replaceControlSymbols(data) : std::string(data);
+  return gs1128Text(text, info.code == Symbology::Gs1128Multi ? gs1Layout : std::string_view());
+}
+
+// GS1's limit on one GS1-128 symbol, separators counted: what is longer
+// belongs in two symbols (or a two-dimensional code).
+std::optional<size_t> gs1128OverLimit(Symbology code, std::string_view data, std::string_view gs1Layout) {
+  const SymbologyInfo* info = findSymbology(code);
+  if (!info || !isGs1ElementSymbol(code)) return std::nullopt;
+  const size_t length = carriedGs1Text(*info, data, gs1Layout).text.size();
+  if (length <= kGs1128MaxDataCharacters) return std::nullopt;
+  return length;
 }
 
 }  // namespace
@@ -180,31 +191,7 @@ size_t checkDigitPosition(Symbology code, size_t length) {
 std::optional<Gs1Fault> linearGs1Fault(Symbology code, std::string_view data, std::string_view gs1Layout) {
   const SymbologyInfo* info = findSymbology(code);
   if (!info || !isGs1ElementSymbol(code)) return std::nullopt;
-  std::string text = info->replacesControlSymbols ? replaceControlSymbols(data) : std::string(data);
-  if (code == Symbology::Gs1128Multi) {
-    std::string rest = text;
-    text = splitGs1Segments(rest, std::string(gs1Layout), true);
-  }
-  return parseGs1ElementString(text, kGs1LinearSeparators).fault;
-}
-
-std::string gs1FaultReason(const Gs1Fault& fault) {
-  const std::string ai = piece("应用标识符 (") + fault.ai + piece(") ");
-  const std::string field = piece("“") + shownBarcodeData(fault.field) + piece("”");
-  switch (fault.kind) {
-    case Gs1FaultKind::UnknownAi:
-      return ai + piece("不是 GS1 定义的应用标识符");
-    case Gs1FaultKind::Length:
-      return ai + piece("的数据") + field + piece("长度不正确，应为 ") + gs1LengthText(fault.expected) +
-             piece(" 位");
-    case Gs1FaultKind::Characters:
-      return ai + piece("的数据") + field + piece("含有 GS1 不允许的字符");
-    case Gs1FaultKind::Date:
-      return ai + piece("的日期") + field + piece("不正确");
-    case Gs1FaultKind::CheckDigit:
-      return ai + piece("校验码不正确，应该等于") + fault.expected;
-  }
-  return ai;
+  return carriedGs1Text(*info, data, gs1Layout).parse.fault;
 }
 
 BarcodeCheckResult barcodeDataCheck(Symbology code, std::string_view data, std::string_view gs1Layout) {
@@ -225,19 +212,18 @@ BarcodeCheckResult barcodeDataCheck(Symbology code, std::string_view data, std::
   if (const std::optional<Gs1Fault> fault = linearGs1Fault(code, data, gs1Layout))
     return refused(1, piece("条码") + piece("“") + shownBarcodeData(data) + piece("”") + piece("的") +
                           gs1FaultReason(*fault) + piece("，请问是否继续？"));
+  if (const std::optional<size_t> length = gs1128OverLimit(code, data, gs1Layout))
+    return refused(1, piece("条码") + piece("“") + shownBarcodeData(data) + piece("”") + piece("有 ") +
+                          std::to_string(*length) +
+                          piece(" 个数据字符（含分隔符），GS1 规定一个 GS1-128 最多 ") +
+                          std::to_string(kGs1128MaxDataCharacters) + piece(" 个，请问是否继续？"));
   return {};
 }
 
-std::string droppedLinearData(Symbology code, std::string_view data, int addOnDigits,
-                              const std::string& gs1Layout) {
-  if (isEanUpc(code)) {
-    const size_t kept = static_cast<size_t>(eanUpcLength(code) + addOnDigits);
-    return data.size() > kept ? std::string(data.substr(kept)) : std::string();
-  }
-  if (code != Symbology::Gs1128Multi || gs1Layout.empty()) return {};
-  std::string left(data);
-  splitGs1Segments(left, gs1Layout, true);
-  return left;
+std::string droppedLinearData(Symbology code, std::string_view data, int addOnDigits) {
+  if (!isEanUpc(code)) return {};
+  const size_t kept = static_cast<size_t>(eanUpcLength(code) + addOnDigits);
+  return data.size() > kept ? std::string(data.substr(kept)) : std::string();
 }
 
 std::string droppedDataMessage(std::string_view dropped) {

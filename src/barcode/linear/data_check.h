@@ -50,10 +50,10 @@ bool linearDataEncodable(Symbology code, std::string_view data);
 
 // What of the data (with its affixes) the symbol leaves out by its rule:
 // the digits of an EAN/UPC main symbol past its length and its add-on's
-// `addOnDigits` (0 without an add-on), the GS1-128 data its segment layout
-// does not take; empty when everything is printed.
-std::string droppedLinearData(Symbology code, std::string_view data, int addOnDigits,
-                              const std::string& gs1Layout);
+// `addOnDigits` (0 without an add-on); empty when everything is printed. A
+// GS1-128 leaves nothing out: its layout is used only where it describes
+// all of the data, and data it does not describe is read by GS1's dictionary.
+std::string droppedLinearData(Symbology code, std::string_view data, int addOnDigits);
 
 // The message (GBK, UI language) that the symbol leaves `dropped` out.
 std::string droppedDataMessage(std::string_view dropped);

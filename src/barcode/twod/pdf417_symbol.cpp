@@ -110,10 +110,11 @@ int pdf417MaxLevel(int room) {
 }
 
 std::optional<Pdf417Layout> choosePdf417Layout(int dataWords, const Pdf417Request& request) {
-  // A level, a row or a column count that was asked is kept: data that does
-  // not fit them is refused, never printed at another level or size. What
-  // is automatic the encoder chooses, and the room a size leaves over goes
-  // to error correction at an automatic level.
+  // A level, a row or a column count that was asked is kept as the least
+  // the symbol gives: data that does not fit them is refused, never printed
+  // at a lower level or another size. What is automatic the encoder chooses,
+  // and the room a size leaves over goes to error correction, raising the
+  // level (asked or automatic) as far as it fills.
   const bool levelAsked = request.errorLevel >= 0;
   const int level = levelAsked
                         ? std::min(request.errorLevel, kMaxLevel)
@@ -130,7 +131,7 @@ std::optional<Pdf417Layout> choosePdf417Layout(int dataWords, const Pdf417Reques
   const int n = layout.rows * layout.columns;
   if (layout.rows > kMaxRows || layout.columns > kMaxColumns || n > kMaxCodewords || n < total)
     return std::nullopt;
-  layout.errorLevel = levelAsked ? level : pdf417MaxLevel(n - dataWords);
+  layout.errorLevel = std::max(level, pdf417MaxLevel(n - dataWords));
   return layout;
 }
 

@@ -60,7 +60,7 @@ void sayDroppedData(const document::BarcodeSettings& b, const std::string& full)
   constexpr int kTwoDigits = 2, kFiveDigits = 5;
   const document::EanUpcOptions& e = b.options.eanUpc;
   const int addOn = e.addOnOn == 1 ? (e.addOnLength == 1 ? kFiveDigits : kTwoDigits) : 0;
-  const std::string dropped = barcode::droppedLinearData(b.symbology, full, addOn, b.gs1Layout);
+  const std::string dropped = barcode::droppedLinearData(b.symbology, full, addOn);
   if (!dropped.empty())
     editor::showComposedMessage(barcode::droppedDataMessage(dropped), MessageIcon::Information);
 }

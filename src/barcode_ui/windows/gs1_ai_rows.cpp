@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "barcode/gs1/ai_table.h"
+#include "barcode/gs1/element_check.h"
 #include "barcode/gs1/element_strings.h"
 #include "barcode/linear/check_digits.h"
+#include "barcode/linear/data_check.h"
 #include "barcode/text_split.h"
 #include "barcode_ui/linear/linear_entry_checks.h"
 #include "platform/numbers.h"
@@ -73,6 +75,10 @@ Gs1RowCheck validateGs1AiRow(const Gs1Row& row, int index) {
     const int high = number(std::string_view(spec).substr(dash + 1));
     if (length < low || length > high) return refused(index, lengthMessage(spec) + messagePiece(" 之间。"));
   }
+  // The length fits: the rest of GS1's rules for the AI's data (its
+  // character set, dates, codes, check characters).
+  if (const auto fault = barcode::checkGs1Field(ai->code, row.text + check.checkDigit))
+    return refused(index, barcode::gs1FaultReason(*fault) + messagePiece("！"), true);
   check.ai = ai->code;
   return check;
 }

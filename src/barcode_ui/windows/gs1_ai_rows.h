@@ -42,8 +42,9 @@ struct Gs1RowProblem {
   bool selectText = false;  // the data box's text selected
 };
 
-// validateGs1AiRow: the row's AI and check digit, or its problem. A row
-// without an AI passes here; composing decides what it may hold.
+// validateGs1AiRow: the row's AI and check digit, or its problem: a length
+// the AI does not take, or data GS1's rules for the AI refuse. A row without
+// an AI passes here; composing decides what it may hold.
 struct Gs1RowCheck {
   bool ok = true;
   std::string ai;

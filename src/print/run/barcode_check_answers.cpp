@@ -1,5 +1,6 @@
 #include "print/run/barcode_check_answers.h"
 
+#include "document/bound_source.h"
 #include "platform/print/print_messages.h"
 #include "platform/text.h"
 #include "text/translation_hook.h"
@@ -37,6 +38,17 @@ render::BarcodeCheck barcodeCheckThrough(BarcodeCheckAsker ask) {
   return [ask = std::move(ask)](const barcode::BarcodeCheckResult& result, int) {
     return barcodeCheckAnswers().decide(result, ask);
   };
+}
+
+barcode::BarcodeCheckResult checkOfRecord(const document::LabelDocument& document, int objectIndex,
+                                          int record, barcode::BarcodeCheckResult result) {
+  if (record < 1 || objectIndex < 1 || objectIndex > static_cast<int>(document.objectList.size()))
+    return result;
+  if (!document::takesFieldContent(document.objectList[static_cast<std::size_t>(objectIndex - 1)].object))
+    return result;
+  result.question = barcode::checkPiece("第 ") + std::to_string(record) + barcode::checkPiece(" 条记录：") +
+                    result.question;
+  return result;
 }
 
 std::string failedCheckLine(const document::LabelDocument& document, int objectIndex,

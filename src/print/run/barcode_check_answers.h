@@ -43,6 +43,12 @@ BarcodeCheckAnswers& barcodeCheckAnswers();
 // The renderer's check over the run's answers and `ask`.
 render::BarcodeCheck barcodeCheckThrough(BarcodeCheckAsker ask);
 
+// The check as the user reads it in a data-bound job: the question begins
+// with the record (1-based within the job's records) whose data failed,
+// when the object takes its content from a data source; otherwise as it is.
+barcode::BarcodeCheckResult checkOfRecord(const document::LabelDocument& document, int objectIndex,
+                                          int record, barcode::BarcodeCheckResult result);
+
 // The line (GBK) that names the label file, the barcode object and its
 // failed check.
 std::string failedCheckLine(const document::LabelDocument& document, int objectIndex,

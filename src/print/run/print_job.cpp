@@ -13,6 +13,7 @@
 #include "data/run/source_cache.h"
 #include "print/layout/label_row.h"
 #include "print/output/printer_access.h"
+#include "print/run/barcode_check_answers.h"
 #include "print/run/data_stop.h"
 #include "print/run/driver_resolution.h"
 #include "print/run/page_workers.h"
@@ -322,7 +323,8 @@ JobEnd PrintJob::runSlots(Cycle& cycle, std::vector<int>& pageList, bool filterP
   render::BarcodeCheck barcodeCheck;
   if (hooks_.barcodeCheck)
     barcodeCheck = [&](const barcode::BarcodeCheckResult& result, int objectIndex) {
-      const render::BarcodeCheckAction action = hooks_.barcodeCheck(result, objectIndex);
+      const render::BarcodeCheckAction action =
+          hooks_.barcodeCheck(checkOfRecord(document, objectIndex, run_.labelNumber(), result), objectIndex);
       endedByPrompt = action == render::BarcodeCheckAction::End;
       return action;
     };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "barcode/gs1/element_check.h"
 #include "barcode/gs1/element_strings.h"
+#include "barcode/gs1/gs1_human_readable.h"
 #include "barcode/linear/control_symbols.h"
 #include "barcode/twod/two_d_symbologies.h"
 #include "platform/numbers.h"
@@ -181,8 +183,13 @@ bool code2DHasCaption(barcode::Symbology symbology) { return symbology != barcod
 
 std::string code2DCaptionText(const document::Code2DSettings& settings, std::string_view data) {
   const barcode::Symbology code = settings.symbology;
-  if (barcode::isGs1TwoDCode(code)) return barcode::formatGs1ElementString(data, settings.gs1Layout, false);
-  return std::string(data);
+  if (!barcode::isGs1TwoDCode(code)) return std::string(data);
+  // The caption shows the elements the symbol carries; data the encoder
+  // refuses is shown as its layout cuts it.
+  const barcode::Gs1Parse carried = barcode::gs1LayoutElements(
+      barcode::replaceControlSymbols(data), settings.gs1Layout, barcode::kGs1EncoderSeparators);
+  if (!carried.fault) return barcode::showGs1Elements(carried.elements, true);
+  return barcode::formatGs1ElementString(data, settings.gs1Layout, false);
 }
 
 void drawCode2DObjectCaption(LinearTarget& target, const document::Code2DSettings& settings,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "barcode/gs1/gs1_human_readable.h"
+#include "barcode/linear/control_symbols.h"
 #include "barcode/linear/gs1_segments.h"
 #include "barcode/symbology_table.h"
 #include "text/character_grouping.h"
@@ -39,8 +40,10 @@ std::string humanReadableText(std::string text, const HumanReadableOptions& o) {
              s == Symbology::Gs1128Auto) {
     text = barcode::formatGs1HumanReadable(text, o.hideAiParentheses);
   }
+  // What a reader gets from the bars the layout made.
   if (s == Symbology::Gs1128Multi)
-    text = barcode::splitGs1Segments(text, std::string(o.gs1Layout), false, o.hideAiParentheses);
+    text = barcode::formatGs1HumanReadable(
+        barcode::gs1128Text(barcode::replaceControlSymbols(text), o.gs1Layout).text, o.hideAiParentheses);
   if (o.groupingOn != 0) {
     std::string separator = o.groupSeparator != nullptr ? *o.groupSeparator : std::string();
     text = text::applyCharacterGrouping(text, o.groupRule, separator);
