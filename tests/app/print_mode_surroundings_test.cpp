@@ -276,7 +276,7 @@ TEST_F(PrintModeSurroundings, MemoryThatRunsOutIsAFailedJob) {
       for (const QString& pdf : printedTo(run)) fs::remove(pdf.toStdString());
     } else {
       ++failed;
-      EXPECT_NE(said(run).find("ran out of memory"), std::string::npos) << said(run);
+      EXPECT_NE(said(run).find("程序的内存用完了"), std::string::npos) << said(run);
       EXPECT_TRUE(program.pdfFolderEntries().isEmpty())
           << program.pdfFolderEntries().join(", ").toStdString();
     }

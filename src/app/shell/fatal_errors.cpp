@@ -17,8 +17,9 @@
 namespace qb::app {
 
 void reportJobOutOfMemory() {
-  // Written without allocating: the memory is gone.
-  static constexpr char kLine[] = "Quilbar: nothing was printed: the program ran out of memory\n";
+  // Written without allocating: the memory is gone (so in the stored
+  // language, as no translation can run now).
+  static constexpr char kLine[] = "Quilbar: 没有打印：程序的内存用完了\n";
   [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, kLine, sizeof kLine - 1);
 }
 
