@@ -83,6 +83,13 @@ void forgetPartialFile(const std::filesystem::path& path) {
     }
 }
 
+bool isRegisteredPartialFile(const std::filesystem::path& path) {
+  const std::lock_guard lock(slotsMutex());
+  for (const Slot& slot : slots())
+    if (slot.used.load(std::memory_order_relaxed) && path.native() == slot.path) return true;
+  return false;
+}
+
 void removeRegisteredPartialFiles() { unlinkRegistered(); }
 
 void removePartialFilesOnSignals() {

@@ -14,6 +14,9 @@ namespace qb::platform {
 void registerPartialFile(const std::filesystem::path& path);
 // The partial file got its final name or was removed.
 void forgetPartialFile(const std::filesystem::path& path);
+// True while `path` is registered: it was made already, and a writer that
+// opens it again must not make it anew once the run's end has removed it.
+bool isRegisteredPartialFile(const std::filesystem::path& path);
 
 // Removes every registered partial file now: the job that writes them
 // cannot go on (the program is about to end).

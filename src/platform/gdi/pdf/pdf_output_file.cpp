@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/files.h"
+#include "platform/partial_files.h"
 #include "platform/text.h"
 
 namespace qb::platform::gdi {
@@ -25,7 +26,11 @@ PdfOutputFile::~PdfOutputFile() {
 
 bool PdfOutputFile::open(const std::filesystem::path& path) {
   path_ = path;
-  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // The job's partial or spool file was made before the job: a fault on
+  // another thread that ended the run in between has removed it, and
+  // making it again here would leave it behind when the process ends.
+  const int create = isRegisteredPartialFile(path) ? 0 : O_CREAT;
+  fd_ = ::open(path.c_str(), O_WRONLY | create | O_TRUNC | O_CLOEXEC, 0644);
   if (fd_ < 0) {
     failWith(errno, "无法创建 PDF 文件");
     return false;
