@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QTransform>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -215,6 +216,13 @@ TEST_F(TurnedCodeBoxesTest, PrintModeLaysEveryCodeWhereThePrintButtonAndTheImage
   // (0.17 mm) from where the printed page has it, whichever road opened
   // the label.
   const Page pages[] = {{"打印", button, 0}, {"打印到图片", images, 2}, {"-Print", script, 1}};
+  // Under QB_SCREENSHOTS the label file, its records and the three pages.
+  if (const char* shots = std::getenv("QB_SCREENSHOTS")) {
+    for (const char* name : {"turned codes.qbx", "records.csv"})
+      fs::copy_file(program->folder() / name, fs::path(shots) / name, fs::copy_options::overwrite_existing);
+    const char* files[] = {"turned_button.png", "turned_images.png", "turned_print_mode.png"};
+    for (size_t k = 0; k < std::size(pages); ++k) pages[k].image.save(QString("%1/%2").arg(shots, files[k]));
+  }
   for (size_t i = 0; i < placed.size(); ++i) {
     const Placed& p = placed[i];
     SCOPED_TRACE(p.what);
