@@ -23,7 +23,7 @@
 #include "platform/settings_table.h"
 #include "platform/text.h"
 #include "print/output/printer_access.h"
-#include "render/canvas/code2d_boxes.h"
+#include "render/canvas/opened_label.h"
 #include "render/picture_collection.h"
 #include "render/text_metrics.h"
 

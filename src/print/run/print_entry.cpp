@@ -10,7 +10,7 @@
 #include "print/run/driver_resolution.h"
 #include "print/run/print_mode.h"
 #include "print/run/print_run.h"
-#include "render/canvas/code2d_boxes.h"
+#include "render/canvas/opened_label.h"
 
 namespace qb::print {
 

@@ -29,7 +29,7 @@ PrintCommandResult runPrintJob(PrintRun& run, render::DesignContext& design, Pri
 // Print mode: opens the label file at `path` (GBK) into the design's
 // document with the options' header-file reading, applies its printer
 // driver to the design and settles it as the designer's 打开 does
-// (render::settleOpenedLabel), prints it unattended, and gives the exit code of print mode
+// (render/canvas/opened_label.h), prints it unattended, and gives the exit code of print mode
 // (print_mode.h). No window, no designer: the caller brings the dialogs and the
 // job's run, one of its own.
 int printLabelFile(const std::string& path, PrintRun& run, render::DesignContext& design,

@@ -1,7 +1,6 @@
 #include "render/canvas/code2d_boxes.h"
 
 #include "barcode/twod/two_d_symbologies.h"
-#include "data/run/preview_rows.h"
 
 namespace qb::render {
 
@@ -33,13 +32,6 @@ void fitCode2DBoxes(document::LabelDocument& document, const DisplayValueContext
     entry.object.runtimeFlag = symbol ? 1 : 0;
     if (symbol) fitCode2DBox(entry.object, *symbol, s.moduleSize, s.rotation);
   }
-}
-
-void settleOpenedLabel(document::LabelDocument& document, const DisplayValueContext& context) {
-  // The canvas shows each bound object with the first record it prints,
-  // from the source as it is now (its file beside the label, by its path).
-  data::refreshPreviewRows(document);
-  fitCode2DBoxes(document, context);
 }
 
 }  // namespace qb::render

@@ -25,10 +25,4 @@ bool fitCode2DBox(document::LabelObject& stored, const EncodedSymbol& symbol, fl
 // box fitted to the symbol.
 void fitCode2DBoxes(document::LabelDocument& document, const DisplayValueContext& context);
 
-// A label just read from its file, made what the designer shows: each
-// bound object's preview row read again from its source, then every code's
-// box fitted. The designer's 打开 and print mode both run it once the
-// printer driver of the label is settled.
-void settleOpenedLabel(document::LabelDocument& document, const DisplayValueContext& context);
-
 }  // namespace qb::render
