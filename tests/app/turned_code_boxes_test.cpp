@@ -82,6 +82,7 @@ const Field kFields[] = {
 // MaxiCode, 28 mm across, stands out of it at its centre).
 constexpr float kCell = 3000, kBox = 2600, kMargin = 500;
 constexpr int kAcross = 6;
+constexpr float kCellReach = 100;
 // Pixels of white round a symbol that the reader is given.
 constexpr int kReadMargin = 40;
 constexpr int kReaderSlack = 2;
@@ -131,12 +132,9 @@ document::LabelDocument turnedCodesLabel(std::vector<Placed>& placed) {
   for (const Symbol& s : kSymbols)
     for (int rotation : kRotations) {
       label.objectList.push_back(codeIn(s, s.data, placed.size(), rotation));
-      // zxing-cpp 1.4 reads none of these PDF417 turned by 180 or 270
-      // degrees, as printed or turned back upright: their ink is compared.
-      const char* format = s.symbology == Symbology::Pdf417 && rotation >= 180 ? "" : s.format;
       placed.push_back(
           {std::string(barcode::findSymbologyRow(s.symbology)->utf8Name) + " at " + std::to_string(rotation),
-           rotation, format, s.data});
+           rotation, s.format, s.data});
     }
   for (const Symbol& s : kBound)
     for (const Field& f : kFields)
@@ -165,7 +163,9 @@ document::LabelDocument turnedCodesLabel(std::vector<Placed>& placed) {
 QRect cellOnPage(const print::SlotPosition& slot, size_t i) {
   const double scale = kPrintedDpi / 2540.0;
   const QRect cell = cellOf(i);
-  const float reach = (kCell - kBox) / 2;
+  // A millimetre round the box: a MaxiCode, wider than its box, reaches
+  // two into the gap below it.
+  const float reach = kCellReach;
   return QRect(QPoint(int((slot.x + float(cell.left()) - reach) * scale),
                       int((slot.y + float(cell.top()) - reach) * scale)),
                QPoint(int((slot.x + float(cell.right()) + reach) * scale),
@@ -210,12 +210,8 @@ TEST_F(TurnedCodeBoxesTest, PrintModeLaysEveryCodeWhereThePrintButtonAndTheImage
   struct Page {
     const char* name;
     const QImage& image;
-    int slack;  // pixels its symbols' edges may lie from the print button's
   };
-  // The page images set a symbol turned by 90 degrees up to two pixels
-  // (0.17 mm) from where the printed page has it, whichever road opened
-  // the label.
-  const Page pages[] = {{"打印", button, 0}, {"打印到图片", images, 2}, {"-Print", script, 1}};
+  const Page pages[] = {{"打印", button}, {"打印到图片", images}, {"-Print", script}};
   // Under QB_SCREENSHOTS the label file, its records and the three pages.
   if (const char* shots = std::getenv("QB_SCREENSHOTS")) {
     for (const char* name : {"turned codes.qbx", "records.csv"})
@@ -235,8 +231,8 @@ TEST_F(TurnedCodeBoxesTest, PrintModeLaysEveryCodeWhereThePrintButtonAndTheImage
       ink.push_back(inkExtent(part));
       ASSERT_FALSE(ink.back().isEmpty()) << "no symbol in its cell";
       if (*p.format == '\0') continue;
-      // The reader is given the cell turned upright (it reads no PDF417
-      // upside down), the symbol in a margin of a few modules.
+      // The reader is given the cell turned upright, the symbol in a
+      // margin of a few modules.
       const QImage upright =
           p.rotation == 180 ? part.mirrored(true, true) : part.transformed(QTransform().rotate(-p.rotation));
       const QRect around = inkExtent(upright).adjusted(-kReadMargin, -kReadMargin, kReadMargin, kReadMargin);
@@ -248,10 +244,10 @@ TEST_F(TurnedCodeBoxesTest, PrintModeLaysEveryCodeWhereThePrintButtonAndTheImage
     }
     for (size_t k = 1; k < std::size(pages); ++k) {
       SCOPED_TRACE(std::string(pages[k].name) + " against " + pages[0].name);
-      EXPECT_NEAR(ink[k].left(), ink[0].left(), pages[k].slack);
-      EXPECT_NEAR(ink[k].top(), ink[0].top(), pages[k].slack);
-      EXPECT_NEAR(ink[k].right(), ink[0].right(), pages[k].slack);
-      EXPECT_NEAR(ink[k].bottom(), ink[0].bottom(), pages[k].slack);
+      EXPECT_NEAR(ink[k].left(), ink[0].left(), 1);
+      EXPECT_NEAR(ink[k].top(), ink[0].top(), 1);
+      EXPECT_NEAR(ink[k].right(), ink[0].right(), 1);
+      EXPECT_NEAR(ink[k].bottom(), ink[0].bottom(), 1);
       if (corners.size() != std::size(pages)) continue;
       // Where the reader puts a corner is its estimate (an Aztec Code's
       // from its bullseye): it moves by a pixel more with the rasteriser.
