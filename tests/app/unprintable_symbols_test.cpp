@@ -39,6 +39,7 @@
 #include "platform/ui/named_controls.h"
 #include "print/run/print_mode.h"
 #include "render/barcode/raster_surface_symbols.h"
+#include "render/canvas/code2d_boxes.h"
 #include "render/symbol_refusal.h"
 #include "support/app_fixture.h"
 #include "support/decode.h"
@@ -241,7 +242,8 @@ void addCapacityCases(std::vector<Case>& cases) {
 
 // A QR Code one module inside and one over the label's edge, at each
 // rotation on the edge its symbol is drawn from, in a box larger than the
-// symbol that reaches into the label.
+// symbol that reaches into the label: the opened label's box is the
+// symbol's from its first corner, as the designer measures it.
 void addEdgeCases(std::vector<Case>& cases) {
   const std::string data = "QB edge";
   const float side = [&] {
@@ -260,10 +262,10 @@ void addEdgeCases(std::vector<Case>& cases) {
           y1 = by;
           break;
         case 90:  // from the top-right: against the right edge
-          x1 = kLabelWidth - by - box;
+          x1 = kLabelWidth - by - side;
           break;
         case 180:  // from the bottom-right: against the bottom edge
-          y1 = kLabelHeight - by - box;
+          y1 = kLabelHeight - by - side;
           break;
         default:  // from the bottom-left: against the left edge
           x1 = by;
@@ -463,8 +465,10 @@ qb::render::LabelBox readBox(const document::LayerEntry& entry) {
     return stored;
   const auto symbol = qb::render::encodeCode2D(entry.object.code2d(), entry.object.code2d().data);
   if (!symbol) return stored;
-  return qb::render::printedSymbolBox(entry.object, *symbol, entry.object.code2d().moduleSize * 2.54f)
-      .value_or(stored);
+  // The opened label's box is its symbol's, as the designer measures it.
+  document::LabelObject opened = entry.object;
+  qb::render::fitCode2DBox(opened, *symbol, opened.code2d().moduleSize, opened.code2d().rotation);
+  return qb::render::printedSymbolBox(opened, *symbol, opened.code2d().moduleSize * 2.54f).value_or(stored);
 }
 
 class UnprintableSymbols : public ::testing::Test {

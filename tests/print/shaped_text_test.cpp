@@ -41,8 +41,7 @@ constexpr int kDpi = 300;
 struct TextRow {
   const char* name;
   const char* utf8;
-  // Colour glyphs: the vector page draws their pictures in their colours,
-  // the raster page their shapes in the text's colour; both are ink.
+  // Colour glyphs: both pages draw their pictures in their colours.
   bool colour = false;
 };
 const TextRow kTexts[] = {

@@ -26,6 +26,9 @@ Decoded decodeGrey(const std::vector<uint8_t>& pixels, int width, int height, co
   decoded.symbologyIdentifier = result.symbologyIdentifier();
   decoded.ecLevel = result.ecLevel();
   if (result.error()) decoded.error = ZXing::ToString(result.error());
+  const ZXing::Position& at = result.position();
+  for (const ZXing::PointI& p : {at.topLeft(), at.topRight(), at.bottomRight(), at.bottomLeft()})
+    decoded.corners.emplace_back(p.x, p.y);
   return decoded;
 }
 

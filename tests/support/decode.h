@@ -3,6 +3,7 @@
 // proves what the encoders and renderers produce.
 
 #include <QImage>
+#include <QPoint>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ struct Decoded {
   std::string symbologyIdentifier;  // e.g. "]C1", "]Q3", "]d2"
   std::string ecLevel;              // the error level the symbol states (PDF417: "0" to "8")
   std::string error;
+  // Where the reader found the symbol, in the image's pixels: its own
+  // top-left, top-right, bottom-right and bottom-left corners as it reads
+  // them (a turned symbol's top-left is where its first row begins).
+  std::vector<QPoint> corners;
 };
 
 struct DecodeOptions {

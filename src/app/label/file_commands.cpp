@@ -13,15 +13,17 @@
 #include "app/label/recent_files.h"
 #include "app/label/shut_down.h"
 #include "app/language/translation.h"
-#include "data/run/preview_rows.h"
 #include "data/run/print_quantity.h"
 #include "document/document_views.h"
 #include "document/label_document.h"
 #include "editor/canvas/canvas_editor.h"
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
+#include "platform/settings.h"
+#include "platform/settings_table.h"
 #include "platform/text.h"
 #include "print/output/printer_access.h"
+#include "render/canvas/opened_label.h"
 #include "render/picture_collection.h"
 #include "render/text_metrics.h"
 
@@ -121,9 +123,6 @@ void showOpenedLabel(FrameWindow& window, const std::string& path, const OpenedL
     document.selection.clear();
   }
   document.currentFilePath = path;
-  // The canvas shows each bound object with the first record it prints,
-  // from the source as it is now (its file beside the label, by its path).
-  data::refreshPreviewRows(document);
   // The gestures of the old label end with it: no guide chosen, no gesture
   // under way.
   render::EditingState& editing = designer.editor().editing();
@@ -132,6 +131,9 @@ void showOpenedLabel(FrameWindow& window, const std::string& path, const OpenedL
   if (steps.pointerTool) editing.toolMode = render::kPointerMode;
   window.widget().setUpdatesEnabled(false);
   checkDriverOfOpenedLabel(designer);
+  // What the canvas shows a bound code with is what its box is measured from.
+  render::settleOpenedLabel(
+      document, {static_cast<int>(platform::settingNumber(platform::setting::kBoundFieldDisplay)), {}});
   if (services().refreshAfterLoad) services().refreshAfterLoad();
   // The undo snapshots refer to the label's pictures by their place in the
   // picture pool.

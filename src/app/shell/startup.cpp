@@ -56,6 +56,7 @@
 #include "platform/print/printer.h"
 #include "platform/printable_text.h"
 #include "platform/process.h"
+#include "platform/settings.h"
 #include "platform/settings_table.h"
 #include "platform/text.h"
 #include "platform/ui/control_events.h"
@@ -202,8 +203,10 @@ int runPrintMode(document::LabelDocument& document, const std::string& fileArgum
   print::PrintRun run;
   installMissingPictureMessage(run);
   try {
-    code =
-        print::printLabelFile(fileArgument, run, design, {.print = framePrintOptions(messageDriverHooks())});
+    code = print::printLabelFile(fileArgument, run, design,
+                                 {.print = framePrintOptions(messageDriverHooks()),
+                                  .dataSourceDisplay = static_cast<int>(
+                                      platform::settingNumber(platform::setting::kBoundFieldDisplay))});
   } catch (const std::bad_alloc&) {
     // Memory that ran out ends the job like any failure: what it was
     // writing was removed as its output unwound, and the reason is told.

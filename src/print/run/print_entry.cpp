@@ -10,6 +10,7 @@
 #include "print/run/driver_resolution.h"
 #include "print/run/print_mode.h"
 #include "print/run/print_run.h"
+#include "render/canvas/opened_label.h"
 
 namespace qb::print {
 
@@ -43,6 +44,9 @@ int printLabelFile(const std::string& path, PrintRun& run, render::DesignContext
   DriverHooks driver = options.print.hooks.driver;
   driver.labelBeingOpened = true;
   checkPrinterDriverResolution(design, DriverCheckMode::LabelOpened, 0, driver);
+  // The boxes the designer's canvas gives the codes when it shows the label
+  // are the ones its print button prints.
+  render::settleOpenedLabel(document, {options.dataSourceDisplay, {}});
   options.unattended = true;
   return runPrintJob(run, design, std::move(options)).printed ? kPrintedExit : kNothingPrintedExit;
 }

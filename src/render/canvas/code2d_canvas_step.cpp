@@ -9,6 +9,7 @@
 #include "render/barcode/code2d_text_layout.h"
 #include "render/barcode/device_linear_target.h"
 #include "render/canvas/canvas_units.h"
+#include "render/canvas/code2d_boxes.h"
 #include "render/symbol_refusal.h"
 
 namespace qb::render {
@@ -96,13 +97,7 @@ void drawCode2DOnCanvas(const CanvasStepContext& context, int i, document::Label
     }
     if (stored.runtimeFlag != 0 && entry.symbol) {
       if (!entry.measured || entry.moduleSize != s.moduleSize) {
-        float w = 0, h = 0;
-        const float mils = s.moduleSize > 0.0f ? s.moduleSize : 10.0f;
-        if (measureSymbolExtent(*entry.symbol, mils * 2.54f, s.rotation, w, h)) {
-          stored.points[1].x = stored.points[0].x + w;
-          stored.points[1].y = stored.points[0].y + h;
-          box = context.boxOf(stored);
-        }
+        if (fitCode2DBox(stored, *entry.symbol, s.moduleSize, s.rotation)) box = context.boxOf(stored);
         entry.measured = true;
         entry.moduleSize = s.moduleSize;
       }

@@ -8,6 +8,7 @@
 
 #include "platform/gdi/fonts/average_char_width.h"
 #include "platform/gdi/fonts/font_aliases.h"
+#include "platform/gdi/fonts/font_coverage.h"
 #include "platform/gdi/fonts/font_engine.h"
 #include "platform/gdi/fonts/font_engines.h"
 #include "platform/gdi/fonts/font_fallbacks.h"
@@ -192,6 +193,11 @@ Synthesis DeviceFont::synthesisFor(const QRawFont& raw) const {
 }
 
 std::optional<GlyphFace> DeviceFont::addFaceFor(FontEngines& engines, char32_t character) const {
+  return addFurtherFace(engines, character, [](const FontFace&) { return true; });
+}
+
+std::optional<GlyphFace> DeviceFont::addFurtherFace(
+    FontEngines& engines, char32_t character, const std::function<bool(const FontFace&)>& accepts) const {
   if (faceCount_ >= kGlyphFaces || !faces_[indexOf(GlyphFace::Primary)].face) return std::nullopt;
   QStringList tried;
   for (size_t i = 0; i < faceCount_; ++i) tried.append(faces_[i].family);
@@ -207,13 +213,34 @@ std::optional<GlyphFace> DeviceFont::addFaceFor(FontEngines& engines, char32_t c
     probe.setPixelSize(pixelSize_);
     const QRawFont raw = QRawFont::fromFont(probe);
     if (!drawsFromAFont(raw) || glyphIn(raw, character) == 0) continue;
+    std::shared_ptr<const FontFace> face = engines.faceOf(raw, synthesisFor(raw));
+    if (!face || !accepts(*face)) continue;
     Face& slot = faces_[faceCount_];
     slot.family = family;
     stretchFace(slot, probe);
-    slot.face = engines.faceOf(raw, synthesisFor(raw));
+    slot.face = std::move(face);
     return static_cast<GlyphFace>(faceCount_++);
   }
   return std::nullopt;
+}
+
+std::optional<GlyphFace> DeviceFont::findWholeFace(FontEngines& engines, const QString& sequence) const {
+  const auto whole = [&](const FontFace& face) { return faceSetsWhole(face, sequence); };
+  for (size_t i = 0; i < faceCount_; ++i)
+    if (faces_[i].face && whole(*faces_[i].face)) return static_cast<GlyphFace>(i);
+  return addFurtherFace(engines, sequence.toUcs4().value(0), whole);
+}
+
+std::optional<GlyphFace> DeviceFont::wholeFaceOf(const QString& sequence) const {
+  {
+    const std::lock_guard<std::mutex> held(wholeFacesLock_);
+    if (const auto known = wholeFaces_.constFind(sequence); known != wholeFaces_.constEnd()) return *known;
+  }
+  std::optional<GlyphFace> found;
+  onFontThread([&](FontEngines& engines) { found = findWholeFace(engines, sequence); });
+  const std::lock_guard<std::mutex> held(wholeFacesLock_);
+  wholeFaces_.insert(sequence, found);
+  return found;
 }
 
 const CharacterGlyph& DeviceFont::glyphOf(char32_t character) const {

@@ -9,12 +9,15 @@
 // without font engines of its own.
 
 #include <QFont>
+#include <QHash>
 #include <QRawFont>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "platform/gdi/fonts/average_char_width.h"
@@ -80,6 +83,12 @@ class DeviceFont {
   // Finds every character of `text` not yet known, in one visit to the
   // font thread: measuring or drawing a text then finds each of them.
   void lookUp(const QString& text) const;
+  // The face that sets an emoji sequence as the one picture it holds for
+  // it (a thumbs-up with its skin tone, a family joined by ZWJ, a flag):
+  // one of the faces, else the first further installed font that has the
+  // sequence's first character and sets it whole, added to the faces;
+  // nullopt when none does. Found once per sequence.
+  std::optional<GlyphFace> wholeFaceOf(const QString& sequence) const;
   // Tells this font from every other made in the process.
   uint64_t serial() const { return serial_; }
 
@@ -99,6 +108,10 @@ class DeviceFont {
   // A further font that has the character, added to the faces; nullopt
   // when no installed font has it or the faces are all taken.
   std::optional<GlyphFace> addFaceFor(FontEngines& engines, char32_t character) const;
+  // The same with the first such font whose face `accepts`.
+  std::optional<GlyphFace> addFurtherFace(FontEngines& engines, char32_t character,
+                                          const std::function<bool(const FontFace&)>& accepts) const;
+  std::optional<GlyphFace> findWholeFace(FontEngines& engines, const QString& sequence) const;
   // What a face's file lacks of the request's style.
   Synthesis synthesisFor(const QRawFont& raw) const;
 
@@ -129,6 +142,9 @@ class DeviceFont {
   mutable size_t faceCount_ = 2;
   // Text is measured and drawn a character at a time, over and over.
   mutable GlyphTable glyphs_;
+  // The emoji sequences met, and the face that sets each whole.
+  mutable std::mutex wholeFacesLock_;
+  mutable QHash<QString, std::optional<GlyphFace>> wholeFaces_;
 };
 
 // The device font of `request` on a device with `mapping`: one for the

@@ -72,12 +72,12 @@ void drawTextLines(QPainter& painter, const DeviceFont& font, int width, const Q
 }
 
 void drawDeviceGlyphs(QPainter& painter, const std::shared_ptr<const DeviceFont>& shared, const QString& text,
-                      int ascent, int extraPerCharacter, int width) {
+                      int ascent, int extraPerCharacter, int width, QPainter* pictures) {
   const DeviceFont& font = *shared;
   if (needsShaping(text)) {
     // Shaped: the glyph runs every output draws.
     for (const TextGlyphRun& run : glyphRunsOf(shared, text, QPointF(0, 0), ascent, extraPerCharacter))
-      paintGlyphRun(painter, QPointF(0, 0), run);
+      paintGlyphRun(painter, QPointF(0, 0), run, pictures);
     drawTextLines(painter, font, width, painter.pen().color());
     return;
   }

@@ -30,9 +30,10 @@ int32_t deviceTextWidth(const DeviceFont& font, std::string_view gbk, int32_t ex
 // Draws the text cluster by cluster at the advances deviceTextWidth adds
 // up (text_shaping.h), each in the font that has it, the baseline `ascent` below the
 // painter's origin; the request's underline and strike-out `width` long,
-// in the painter's pen colour.
+// in the painter's pen colour; a colour face's pictures on `pictures` when
+// given (paintGlyphRun).
 void drawDeviceGlyphs(QPainter& painter, const std::shared_ptr<const DeviceFont>& font, const QString& text,
-                      int ascent, int extraPerCharacter, int width);
+                      int ascent, int extraPerCharacter, int width, QPainter* pictures = nullptr);
 // The underline and strike-out lines of a text `width` long that `font`
 // asks for, the cell's top at the painter's origin, in `ink`.
 void drawTextLines(QPainter& painter, const DeviceFont& font, int width, const QColor& ink);

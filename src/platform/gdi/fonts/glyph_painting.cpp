@@ -42,9 +42,9 @@ GlyphPicture glyphPictureOf(const TextGlyphRun& run, uint32_t glyph) {
   return picture;
 }
 
-void paintGlyphRun(QPainter& painter, QPointF origin, const TextGlyphRun& glyphs) {
+void paintGlyphRun(QPainter& painter, QPointF origin, const TextGlyphRun& glyphs, QPainter* pictures) {
   if (const auto& face = glyphs.fontFace(); face && face->colourPictures) {
-    paintPictures(painter, origin, glyphs);
+    paintPictures(pictures ? *pictures : painter, origin, glyphs);
     return;
   }
   const double scale = glyphs.horizontalScale();

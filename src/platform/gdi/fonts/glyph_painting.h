@@ -14,8 +14,9 @@
 namespace qb::platform::gdi {
 
 // `run`'s positions from `origin`, in the painter's pen colour (a colour
-// face's glyphs in their own colours).
-void paintGlyphRun(QPainter& painter, QPointF origin, const TextGlyphRun& run);
+// face's glyphs in their own colours, on `pictures` when given: a device
+// that sets the outlines in one ink keeps the pictures apart).
+void paintGlyphRun(QPainter& painter, QPointF origin, const TextGlyphRun& run, QPainter* pictures = nullptr);
 
 // The picture a colour face draws `glyph` with, and where it stands from
 // the glyph's origin on the baseline at the run's size (device pixels, y

@@ -151,6 +151,14 @@ std::vector<Grapheme> graphemesOf(const DeviceFont& font, const QString& text) {
       const char32_t c = codePointAt(text, k);
       if (!drawnByNoFont(c) && font.glyphOf(c).face != g.face) g.mixed = true;
     }
+    // An emoji sequence is set in the font that holds it as one picture,
+    // not a character at a time in the fonts that have its characters.
+    const QStringView units = QStringView(text).mid(g.start, g.end - g.start);
+    if (isEmojiSequence(units))
+      if (const std::optional<GlyphFace> whole = font.wholeFaceOf(units.toString())) {
+        g.face = *whole;
+        g.mixed = false;
+      }
     out.push_back(g);
   }
   // Common and inherited text takes the script of the text before it, and

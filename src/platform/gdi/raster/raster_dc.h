@@ -99,10 +99,16 @@ class RasterDc : public DeviceContext {
                      const std::vector<int32_t>& columns);
   // A text's cell `width` wide at device point `origin`, turned by the
   // font's escapement: its background when opaque, then what `paint` draws
-  // on a painter at the cell's top left, in `ink`.
+  // on its first painter at the cell's top left, in `ink`, and the colour
+  // glyphs' pictures it draws on its second, in their colours as the
+  // bitmap keeps them (the nearest entry of a 1-bit or a palette bitmap's
+  // table, a grey bitmap's grey, as pictures are set on it).
   // `reach`: how far past the cell the glyphs may draw (device pixels).
   bool drawTextCell(Point origin, int32_t width, int32_t reach, const std::optional<Rect>& clip, Rgb ink,
-                    const std::function<void(QPainter&)>& paint);
+                    const std::function<void(QPainter& ink, QPainter& pictures)>& paint);
+  // The pixels of `pictures` (the area's, premultiplied) at least half
+  // covered, each in its own colour.
+  void setPicturePixels(const Rect& area, const QImage& pictures);
   // The shaped clusters of `options`, each at its origin in its colour.
   bool shapedClustersOut(const QString& text, const TextOutOptions& options);
   // A pixel that the clip lets drawing change.
