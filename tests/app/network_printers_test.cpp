@@ -12,8 +12,12 @@
 // next would see.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPushButton>
+#include <QTimer>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,7 +25,9 @@
 #include <string>
 #include <vector>
 
+#include "app/print_windows/print_progress_window_names.h"
 #include "document/label_document.h"
+#include "platform/ui/named_controls.h"
 #include "print/run/print_mode.h"
 #include "support/label_printer_checks.h"
 #include "support/label_printer_labels.h"
@@ -29,6 +35,7 @@
 #include "support/label_printer_queues.h"
 #include "support/label_queue_program.h"
 #include "support/print_mode_program.h"
+#include "support/program_windows.h"
 #include "support/started_designer.h"
 #include "support/started_program.h"
 #include "support/user_steps.h"
@@ -191,6 +198,50 @@ TEST_F(NetworkPrintersTest, ANetworkPrinterThatNeverAnswersEndsItsJobAtTheDeadli
       run.standardError.toStdString().find("CUPS 在 3 秒内没有为网络打印机“" + silent + "”建立打印队列"),
       std::string::npos)
       << run.standardError.toStdString();
+}
+
+// The designer's job to the printer that never answers: while CUPS tries
+// to make its queue, the print window is there and its 终止打印 ends the
+// wait long before the deadline (the settings' default, 30 seconds), so
+// the window's thread never hangs on the network with nothing to press.
+TEST_F(NetworkPrintersTest, ThePrintWindowsStopEndsTheWaitForANetworkPrinter) {
+  using Clock = std::chrono::steady_clock;
+  const std::string silent = qb::test::silentNetworkPrinter();
+  // The queue CUPS half-made for the test before (it keeps it a minute,
+  // not accepting jobs) goes, so that this job waits as the first one did.
+  QProcess::execute("lpadmin", {"-x", QString::fromStdString(silent)});
+  const document::LabelDocument doc = ptest::symbolPairLabel({10, false, 0, 57.15f, 101.6f});
+  ::setenv("LPDEST", silent.c_str(), 1);
+  qb::apptest::ProgramStart start;
+  start.args = {saved(doc, "label.qbx")};
+  start.printServer = true;
+  const auto program = qb::apptest::startedProgram(start);
+  ASSERT_TRUE(program->running());
+  const Clock::time_point started = Clock::now();
+  std::optional<Clock::time_point> pressed;
+  QTimer stopper;
+  stopper.setInterval(500);
+  QObject::connect(&stopper, &QTimer::timeout, [&] {
+    if (Clock::now() - started < std::chrono::seconds(1)) return;
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* stop =
+              qb::platform::findControl<QPushButton>(*window, qb::app::print_progress_window::终止打印按钮);
+          stop && window->isVisible()) {
+        if (!pressed) pressed = Clock::now();
+        qb::apptest::clickButton(stop);
+      }
+  });
+  stopper.start();
+  EXPECT_TRUE(qb::apptest::printFromMenu(*program).empty());
+  const Clock::time_point ended = Clock::now();
+  stopper.stop();
+  ASSERT_TRUE(pressed.has_value()) << "the print window was not there to stop: "
+                                   << qb::apptest::messagesOf(program->dialogs());
+  EXPECT_LT(ended - started, std::chrono::seconds(20));
+  EXPECT_NE(qb::apptest::messagesOf(program->dialogs())
+                .find("CUPS 为网络打印机“" + silent + "”建立打印队列时打印已被终止"),
+            std::string::npos)
+      << qb::apptest::messagesOf(program->dialogs());
 }
 
 }  // namespace

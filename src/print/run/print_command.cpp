@@ -196,9 +196,15 @@ PrintCommandResult runPrintCommand(PrintRun& run, render::DesignContext& design,
   PrinterOutputOptions output;
   output.printerName = options.printerName;
   output.documentName = document.currentFilePath;
-  // The print window's stop also ends a wait for a silent print server.
+  // A wait for a silent print server, or for the queue CUPS makes of a
+  // network printer, shows the print window at once, before the document
+  // has started, and its stop ends the wait: the window never hangs on
+  // the network with nothing to press.
   if (options.hooks.stopRequested)
-    output.keepWaiting = [stop = options.hooks.stopRequested] { return !stop(); };
+    output.keepWaiting = [open = options.hooks.progressOpened, stop = options.hooks.stopRequested] {
+      if (open) open();
+      return !stop();
+    };
   const bool builtIn = usesBuiltInPrinter(options.printerName);
   const PagePrinter printPages = [&](std::vector<int> pages, bool filterPages) {
     // A preview may print more than once: each print is a file of its own.

@@ -24,7 +24,8 @@ struct PrintHooks {
   // A page starts printing (the progress window's page caption).
   std::function<void(int page)> pageStarted;
   // The progress window of a job without input at print time: opened once
-  // the document has started, closed whichever way the job ends.
+  // the document has started, or earlier while the job waits on the print
+  // server or a network printer; closed whichever way the job ends.
   std::function<void()> progressOpened;
   std::function<void()> progressClosed;
   // The input-and-print window; null prints the values the objects hold.

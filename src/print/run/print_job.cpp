@@ -250,14 +250,16 @@ JobReport PrintJob::printCycle(std::vector<int> pageList, bool filterPages) {
     row_ = col_ = 0;
     slotsUsed_ = 0;
   }
-  if (!startCycle(report)) return report;
-  report.cycles = 1;
+  // Closed however the cycle ends: a wait on the network may have opened
+  // the window before the document started.
   struct CloseProgress {
     const PrintHooks& hooks;
     ~CloseProgress() {
       if (hooks.progressClosed) hooks.progressClosed();
     }
   } closeProgress{hooks_};
+  if (!startCycle(report)) return report;
+  report.cycles = 1;
   const PageOutputKind kind = output_.kind();
   Cycle cycle{document, design_.resolution(), report, kind, slotLayoutOf(run_.layout(), kind)};
   cycle.pages = std::make_unique<PageWorkers>(output_, pageWorkers(), run_.planSources(document),

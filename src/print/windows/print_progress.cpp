@@ -3,8 +3,10 @@
 namespace qb::print {
 
 void PrintProgress::open() {
-  stopRequested_ = false;
+  // Open already (a wait on the print server or a network printer opened
+  // it before the document started): a stop pressed meanwhile still counts.
   if (open_) return;
+  stopRequested_ = false;
   open_ = true;
   host_.showCounts("1", std::to_string(copies_));
   host_.showWindow();

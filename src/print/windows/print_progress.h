@@ -24,6 +24,7 @@ class PrintProgress {
   explicit PrintProgress(PrintProgressHost& host) : host_(host) {}
 
   // Opens the window for a new job; an earlier stop request is forgotten.
+  // Opening it while it is open changes nothing.
   void open();
   void showPage(int page);
   void close();
