@@ -5,8 +5,13 @@
 // attributes do not list: CUPS cancels it with "Printer cannot print with
 // supplied options."), a queue its user stopped, and a driverless printer
 // that is gone end the job with CUPS's and the printer's reasons, exit code
-// 2, nothing printed and no job left to print later; a printer busy with
-// another job does not make the job fail, nor wait for the other job.
+// 2, nothing printed and no job left to print later; so do a printer that
+// refuses the queue's document (CUPS completes such a job with nothing
+// printed), a driverless printer CUPS made no PPD for that takes nothing
+// the program writes, and a printer that keeps saying something new and
+// prints nothing by the deadline. A queue that holds the job says so and
+// keeps it, to print once released. A printer busy with another job does
+// not make the job fail, nor wait for the other job.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -40,6 +45,8 @@ namespace {
 // The seconds the print server, and a job's printer, may take: a printer
 // that is gone is given up after them.
 constexpr int kDeadlineSeconds = 2;
+// A deadline longer than the slow filters take before their first page.
+constexpr int kSlowFilterDeadlineSeconds = 8;
 
 // The jobs a queue still holds, as `lpstat -o` lists them.
 std::string jobsOf(const std::string& queue) {
@@ -161,7 +168,7 @@ TEST_F(RefusedJobsTest, APrinterSlowBeforeItsFirstPageIsFollowedNotGivenUp) {
     SCOPED_TRACE("line " + std::to_string(row.line));
     const LabelQueue queue = qb::test::otherLabelQueue(row.queue);
     const qb::apptest::ProgramRun run =
-        printingTo(queue.name, kDeadlineSeconds)->printMode(saved(doc, "slow.qbx"));
+        printingTo(queue.name, kSlowFilterDeadlineSeconds)->printMode(saved(doc, "slow.qbx"));
     const std::string said = run.standardError.toStdString();
     if (*row.reason != '\0') {
       EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit);
@@ -176,6 +183,98 @@ TEST_F(RefusedJobsTest, APrinterSlowBeforeItsFirstPageIsFollowedNotGivenUp) {
     EXPECT_EQ(said, "");
     EXPECT_EQ(wrongLabel(qb::test::takeDeviceOutput(queue), doc, queue.dpi), "");
   }
+}
+
+// A printer that says something new for ever and never its first page is
+// given up at the deadline counted from the job's handing over: the job is
+// cancelled, and said to be.
+TEST_F(RefusedJobsTest, APrinterThatKeepsSayingSomethingNewIsGivenUpAtTheDeadline) {
+  if (skippedWithout({"ZplSlowForever203"})) return;
+  const LabelQueue queue = qb::test::otherLabelQueue("ZplSlowForever203");
+  const document::LabelDocument doc = ptest::symbolPairLabel({13, false, 0, 57.15f, 101.6f});
+  const qb::apptest::ProgramRun run =
+      printingTo(queue.name, kDeadlineSeconds)->printMode(saved(doc, "forever.qbx"));
+  const std::string said = run.standardError.toStdString();
+  EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit);
+  EXPECT_NE(said.find("the printer \"ZplSlowForever203\" did not print the job: it had not started after 2 "
+                      "seconds (job-printing): Warming up, step"),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("作业已取消，不会打印"), std::string::npos) << said;
+  EXPECT_EQ(jobsOf(queue.name), "");
+  std::error_code ec;
+  EXPECT_FALSE(fs::file_size(queue.device, ec) > 0 && !ec);
+}
+
+// Driverless printers CUPS could not describe (no PPD): one whose PWG
+// raster resolution is usable gets its own dots and prints them; one whose
+// only raster has no resolution is refused with why; one that refuses the
+// queue's document, which CUPS completes with no page taken, is not said
+// to have printed. Nothing is left on the queues.
+TEST_F(RefusedJobsTest, ADriverlessPrinterWithoutPpdGetsWhatItTakesOrTheJobEndsWithWhy) {
+  struct Row {
+    int line;
+    const char* queue;
+    const char* reason;  // empty: printed
+  };
+  const Row rows[] = {
+      {__LINE__, "IppRes0203", ""},
+      {__LINE__, "IppUrfRs0", "打印机“IppUrfRs0”接受Apple光栅，却没有给出可用的分辨率"},
+      {__LINE__, "IppChanged203",
+       "打印机“IppChanged203”没有打印这个作业：CUPS 把它标为已完成，打印机却没有收下任何一页"
+       "（processing-to-stop-point：“Unable to add document to print job.”）"},
+  };
+  if (skippedWithout({"IppRes0203", "IppUrfRs0", "IppChanged203"})) return;
+  // A label of the printers' roll (4 x 6 in), which they list by their own name.
+  const document::LabelDocument doc = ptest::symbolPairLabel({10, false, 0, 101.6f, 152.4f});
+  for (const Row& row : rows) {
+    SCOPED_TRACE("line " + std::to_string(row.line));
+    const LabelQueue queue = qb::test::otherLabelQueue(row.queue);
+    const qb::apptest::ProgramRun run =
+        printingTo(queue.name, kDeadlineSeconds)->printMode(saved(doc, "driverless.qbx"));
+    const std::string said = run.standardError.toStdString();
+    EXPECT_EQ(jobsOf(queue.name), "");
+    if (*row.reason != '\0') {
+      EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit);
+      EXPECT_NE(said.find(row.reason), std::string::npos) << said;
+      EXPECT_TRUE(qb::test::deviceUntouched(queue));
+      continue;
+    }
+    EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << said;
+    const qb::test::PrintedDots dots = qb::test::readLabelPrinterOutput(qb::test::takeDeviceOutput(queue));
+    EXPECT_EQ(dots.language, qb::test::LabelLanguage::PwgRaster);
+    EXPECT_EQ(dots.labels.size(), 1u) << dots.error;
+    EXPECT_EQ(dots.dpiX, queue.dpi);
+  }
+}
+
+// A queue that holds every job: the job is said to be held, and to print
+// once released, not to have printed nor to be nothing; it stays held, and
+// prints once released.
+TEST_F(RefusedJobsTest, AHeldJobIsSaidAsHeldAndKeptForItsRelease) {
+  if (skippedWithout({"ZplHeld203"})) return;
+  const LabelQueue queue = qb::test::otherLabelQueue("ZplHeld203");
+  const document::LabelDocument doc = ptest::symbolPairLabel({13, false, 0, 57.15f, 101.6f});
+  const qb::apptest::ProgramRun run =
+      printingTo(queue.name, kDeadlineSeconds)->printMode(saved(doc, "held.qbx"));
+  const std::string said = run.standardError.toStdString();
+  EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit);
+  EXPECT_NE(
+      said.find(
+          "被扣留在打印机“ZplHeld203”的队列中（job-hold-until-specified）：它还没有打印，放行后才会打印"),
+      std::string::npos)
+      << said;
+  EXPECT_NE(said.find("Quilbar: 还没有打印：作业仍在打印机的队列中，可能还会打印"), std::string::npos)
+      << said;
+  EXPECT_EQ(said.find("nothing was printed"), std::string::npos) << said;
+  const std::string held = jobsOf(queue.name);
+  ASSERT_NE(held, "");
+  EXPECT_TRUE(qb::test::deviceUntouched(queue));
+  // Released, it prints the label.
+  QProcess release;
+  release.start("lp", {"-i", QString::fromStdString(held.substr(0, held.find(' '))), "-H", "resume"});
+  ASSERT_TRUE(release.waitForFinished(10000));
+  EXPECT_EQ(wrongLabel(qb::test::takeDeviceOutput(queue), doc, queue.dpi), "");
 }
 
 // The designer's own 打印 of a label its printer refuses: the user is told

@@ -243,6 +243,11 @@ std::vector<std::string> printOutcomeLines(const PrintCommandResult& result) {
     return lines;
   }
   if (result.printed) return lines;
+  // Not printed yet is not nothing printed: the job is still at the queue.
+  if (result.job.mayStillPrint) {
+    lines.push_back("Quilbar: 还没有打印：作业仍在打印机的队列中，可能还会打印");
+    return lines;
+  }
   if (!result.job.declinedPaper.empty()) {
     lines.push_back("Quilbar: nothing was printed: " + platform::printableText(result.job.declinedPaper));
     return lines;

@@ -61,25 +61,34 @@ bool sendDocument(http_t* http, const char* queue, int job, const CupsSubmission
 
 }  // namespace
 
-extern "C" bool qb_cups_submit(const CupsSubmission& job, std::string& error) {
+extern "C" qb::platform::gdi::CupsJobEnd qb_cups_submit(const CupsSubmission& job, std::string& error) {
+  using qb::platform::gdi::CupsJobEnd;
   qb::platform::gdi::CupsWait ownWait;
   ServerConnection server(job.wait != nullptr ? *job.wait : ownWait);
   const cups_dest_t* dest = server.destination(job.queue);
   if (dest == nullptr) {
     error = server.refusal().empty() ? std::string(kRefused) + cupsLastErrorString() : server.refusal();
     server.serverFailed();
-    return false;
+    return CupsJobEnd::NotPrinted;
   }
   CupsOptions options;
   addJobOptions(job, dest, options);
   const int id = createJob(server.http(), dest->name, job, options);
   if (id == 0 || !sendDocument(server.http(), dest->name, id, job, options)) {
     error = std::string(kRefused) + cupsLastErrorString();
-    // A job the server made but did not get whole prints nothing.
-    if (id != 0 && !server.serverFailed()) cupsCancelJob2(server.http(), dest->name, id, 0);
-    server.serverFailed();
-    return false;
+    if (!server.serverFailed()) {
+      // A job the server made but did not get whole prints nothing.
+      if (id != 0) cupsCancelJob2(server.http(), dest->name, id, 0);
+      return CupsJobEnd::NotPrinted;
+    }
+    // A server silent over the end of the document may have the job whole:
+    // it is cancelled, or said to be one that may still print. The
+    // server's failure is the reason (the wait says it).
+    error.clear();
+    if (id == 0) return CupsJobEnd::NotPrinted;
+    return qb::platform::gdi::cancelledEnd(
+        qb::platform::gdi::cancelForCertain(dest->name, id, server.seconds()), id, error);
   }
   // Accepted is not printed: the printer may still refuse it.
-  return qb::platform::gdi::followJob(server, dest->name, id, error);
+  return qb::platform::gdi::followJob(server, dest->name, id, job.pagesCounted, error);
 }
