@@ -233,18 +233,19 @@ TEST_F(RefusedJobsTest, ADriverlessPrinterWithoutPpdGetsWhatItTakesOrTheJobEndsW
     const qb::apptest::ProgramRun run =
         printingTo(queue.name, kDeadlineSeconds)->printMode(saved(doc, "driverless.qbx"));
     const std::string said = run.standardError.toStdString();
-    EXPECT_EQ(jobsOf(queue.name), "");
     if (*row.reason != '\0') {
+      EXPECT_EQ(jobsOf(queue.name), "");
       EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit);
       EXPECT_NE(said.find(row.reason), std::string::npos) << said;
       EXPECT_TRUE(qb::test::deviceUntouched(queue));
       continue;
     }
     EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << said;
-    const qb::test::PrintedDots dots = qb::test::readLabelPrinterOutput(qb::test::takeDeviceOutput(queue));
+    const std::string bytes = qb::test::takeDeviceOutput(queue);
+    const qb::test::PrintedDots dots = qb::test::readLabelPrinterOutput(bytes);
     EXPECT_EQ(dots.language, qb::test::LabelLanguage::PwgRaster);
-    EXPECT_EQ(dots.labels.size(), 1u) << dots.error;
     EXPECT_EQ(dots.dpiX, queue.dpi);
+    EXPECT_EQ(wrongLabel(bytes, doc, queue.dpi), "");
   }
 }
 

@@ -26,15 +26,14 @@ constexpr std::array<const char*, 7> kAsked = {"document-format-supported",
 // (PWG's names round sizes to whole hundredths of an inch or millimetre).
 constexpr int kSameSize = 100;
 
-// The raster colour types the program writes, in the order chosen: 8-bit
-// grey first, as CUPS's PPDs for driverless printers choose it (PWG names;
-// urf-supported calls them W8 and SRGB24, and has no 1-bit black).
+// The raster colour types the program writes, the fewest bytes first (PWG
+// names; urf-supported calls them W8 and SRGB24, and has no 1-bit black).
 struct RasterType {
   const char* pwg;
   const char* urf;
 };
 constexpr std::array<RasterType, 3> kTypes = {
-    {{"sgray_8", "W8"}, {"black_1", nullptr}, {"srgb_8", "SRGB24"}}};
+    {{"black_1", nullptr}, {"sgray_8", "W8"}, {"srgb_8", "SRGB24"}}};
 
 std::vector<std::string> stringsOf(ipp_t* answer, const char* name) {
   std::vector<std::string> values;
@@ -149,6 +148,11 @@ DeviceInput rasterInput(const cups_dest_t& dest, QueueRaster raster, const char*
   const char* back = sheetBack.empty() ? "normal" : sheetBack.front().c_str();
   if (!cupsRasterInitPWGHeader(&input.header, paper, type, dpi, dpi, "one-sided", back))
     return nothing(printerText(dest) + "的光栅页面无法设置：“" + cupsRasterErrorString() + "”");
+  // The whole page is printed: libcups sets the integer box alone.
+  cups_page_header2_t& h = input.header;
+  h.cupsImagingBBox[0] = h.cupsImagingBBox[1] = 0;
+  h.cupsImagingBBox[2] = h.cupsPageSize[0];
+  h.cupsImagingBBox[3] = h.cupsPageSize[1];
   return input;
 }
 
