@@ -10,20 +10,28 @@
 // printed), a driverless printer CUPS made no PPD for that takes nothing
 // the program writes, and a printer that keeps saying something new and
 // prints nothing by the deadline. A queue that holds the job says so and
-// keeps it, to print once released. A printer busy with another job does
+// keeps it, to print once released. The designer's 终止打印 pressed while
+// the job is followed cancels it. A printer busy with another job does
 // not make the job fail, nor wait for the other job.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QProcess>
+#include <QPushButton>
 #include <QThread>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/print_windows/print_progress_window_names.h"
 #include "document/label_document.h"
 #include "newlabel/new_label_window_names.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "print/run/print_mode.h"
 #include "support/label_printer_checks.h"
@@ -32,6 +40,7 @@
 #include "support/label_printer_queues.h"
 #include "support/label_queue_program.h"
 #include "support/print_mode_program.h"
+#include "support/program_windows.h"
 #include "support/started_program.h"
 #include "support/user_steps.h"
 
@@ -69,6 +78,28 @@ std::vector<std::string> everyJobPrinted(const LabelQueue& queue) {
   return jobs;
 }
 
+// Whether a driver's queue had nothing written to its device: its filter
+// stopped before the driver wrote (the device may have been opened).
+bool nothingWritten(const LabelQueue& queue) {
+  std::error_code ec;
+  return !(fs::file_size(queue.device, ec) > 0 && !ec);
+}
+
+// The designer started with `queue` as its printer (LPDEST, until the
+// test's end), its new label one for a label printer, sized further by
+// `label`.
+std::unique_ptr<qb::apptest::StartedProgram> designerPrintingTo(const LabelQueue& queue,
+                                                                std::function<void(QWidget&)> label = {}) {
+  ::setenv("LPDEST", queue.name.c_str(), 1);
+  qb::apptest::ProgramStart start;
+  start.printServer = true;
+  start.newLabel = [label = std::move(label)](QWidget& newLabel) {
+    qb::apptest::clickNamed(newLabel, qb::newlabel::new_label_window::标签打印机单选框);
+    if (label) label(newLabel);
+  };
+  return qb::apptest::startedProgram(start);
+}
+
 // What is wrong with a printed job: empty when it holds one label whose
 // every symbol decodes.
 std::string wrongLabel(const std::string& bytes, const document::LabelDocument& doc, int dpi) {
@@ -86,6 +117,8 @@ class RefusedJobsTest : public qb::apptest::LabelQueueProgramTest {
   RefusedJobsTest()
       : LabelQueueProgramTest(QB_QUILBAR_PROGRAM,
                               {"IppNoSize203", "IppSlow203", "IppGone203", "ZplStopped203"}) {}
+  // The printer a test's designer printed to is no later test's.
+  void TearDown() override { ::unsetenv("LPDEST"); }
 };
 
 // A job its printer does not take ends with why, as CUPS and the printer
@@ -174,9 +207,7 @@ TEST_F(RefusedJobsTest, APrinterSlowBeforeItsFirstPageIsFollowedNotGivenUp) {
       EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit);
       EXPECT_NE(said.find(row.reason), std::string::npos) << said;
       EXPECT_EQ(jobsOf(queue.name), "");
-      // The queue's device may have been opened, but had nothing written.
-      std::error_code ec;
-      EXPECT_FALSE(fs::file_size(queue.device, ec) > 0 && !ec);
+      EXPECT_TRUE(nothingWritten(queue));
       continue;
     }
     EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << said;
@@ -202,8 +233,7 @@ TEST_F(RefusedJobsTest, APrinterThatKeepsSayingSomethingNewIsGivenUpAtTheDeadlin
       << said;
   EXPECT_NE(said.find("作业已取消，不会打印"), std::string::npos) << said;
   EXPECT_EQ(jobsOf(queue.name), "");
-  std::error_code ec;
-  EXPECT_FALSE(fs::file_size(queue.device, ec) > 0 && !ec);
+  EXPECT_TRUE(nothingWritten(queue));
 }
 
 // Driverless printers CUPS could not describe (no PPD): one whose PWG
@@ -282,18 +312,12 @@ TEST_F(RefusedJobsTest, AHeldJobIsSaidAsHeldAndKeptForItsRelease) {
 // why, as `-Print` tells it.
 TEST_F(RefusedJobsTest, TheDesignerSaysWhyThePrinterDidNotPrint) {
   const LabelQueue queue = qb::test::otherLabelQueue("IppNoSize203");
-  ::setenv("LPDEST", queue.name.c_str(), 1);
-  qb::apptest::ProgramStart start;
-  start.printServer = true;
-  start.newLabel = [](QWidget& newLabel) {
-    qb::apptest::clickNamed(newLabel, qb::newlabel::new_label_window::标签打印机单选框);
+  const auto program = designerPrintingTo(queue, [](QWidget& newLabel) {
     qb::apptest::typeKeysInto(newLabel, qb::newlabel::new_label_window::标签宽度框, QString("100"));
     qb::apptest::typeKeysInto(newLabel, qb::newlabel::new_label_window::标签高度框, QString("150"));
-  };
-  const auto program = qb::apptest::startedProgram(start);
+  });
   ASSERT_TRUE(program->running());
   qb::apptest::printFromMenu(*program);
-  ::unsetenv("LPDEST");
   EXPECT_NE(qb::apptest::messagesOf(program->dialogs())
                 .find("the printer \"IppNoSize203\" did not print the job: CUPS cancelled it "
                       "(processing-to-stop-point): Printer cannot print with supplied options."),
@@ -301,6 +325,38 @@ TEST_F(RefusedJobsTest, TheDesignerSaysWhyThePrinterDidNotPrint) {
       << qb::apptest::messagesOf(program->dialogs());
   EXPECT_EQ(jobsOf(queue.name), "");
   EXPECT_TRUE(qb::test::deviceUntouched(queue));
+}
+
+// The designer's 终止打印 pressed while the job is being followed, its
+// printer saying something new and printing nothing: the job is cancelled
+// and said not to have printed.
+TEST_F(RefusedJobsTest, TheStopButtonWhileTheJobIsFollowedCancelsIt) {
+  if (skippedWithout({"ZplSlowForever203"})) return;
+  const LabelQueue queue = qb::test::otherLabelQueue("ZplSlowForever203");
+  const auto program = designerPrintingTo(queue);
+  ASSERT_TRUE(program->running());
+  // The user presses the stop button once the print server has the job.
+  bool pressed = false;
+  QTimer stopper;
+  stopper.setInterval(300);
+  QObject::connect(&stopper, &QTimer::timeout, [&] {
+    if (pressed || jobsOf(queue.name).empty()) return;
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* stop =
+              qb::platform::findControl<QPushButton>(*window, qb::app::print_progress_window::终止打印按钮);
+          stop && window->isVisible()) {
+        pressed = true;
+        qb::apptest::clickButton(stop);
+      }
+  });
+  stopper.start();
+  qb::apptest::printFromMenu(*program);
+  stopper.stop();
+  ASSERT_TRUE(pressed) << "the print window was not there while the job was followed";
+  const std::string said = qb::apptest::messagesOf(program->dialogs());
+  EXPECT_NE(said.find("在打印机收下之前被终止打印；作业已取消，不会打印"), std::string::npos) << said;
+  EXPECT_EQ(jobsOf(queue.name), "");
+  EXPECT_TRUE(nothingWritten(queue));
 }
 
 }  // namespace

@@ -46,6 +46,9 @@ struct CupsQueue {
   // The raster its printer takes, when it takes raster pages only: its
   // pages are best drawn as its dots.
   QueueRaster raster = QueueRaster::None;
+  // Whether CUPS has a PPD of it (a class: of every printer of it); a queue
+  // without is asked at a job's start what its printer takes.
+  bool hasPpd = true;
 };
 
 // How a call of the module ended its waits on the print server.

@@ -130,8 +130,10 @@ bool PrintJob::start() {
   }
   if (w <= 0 || h <= 0 || w > 100000 || h > 100000) return fail("paper size out of range");
   // A queue that takes raster only gets its raster, or nothing; one
-  // without PPD, what its printer says it takes.
-  if (!info->builtIn) {
+  // without PPD, what its printer says it takes. Any other gets the PDF,
+  // and meets the print server only once its pages are drawn (and the
+  // print window's stop is there).
+  if (!info->builtIn && (info->rasterDriver || info->withoutPpd)) {
     bool takesPdf = false;
     if (!openDriverRaster(*info, w, h, takesPdf)) return false;
     if (!takesPdf) {

@@ -56,6 +56,7 @@ PrinterInfo cupsPrinter(const CupsQueue& queue) {
   info.customMinimum = paperOf(queue.customMinimum);
   info.customMaximum = paperOf(queue.customMaximum);
   info.rasterDriver = queue.raster != QueueRaster::None;
+  info.withoutPpd = !queue.hasPpd;
   return info;
 }
 

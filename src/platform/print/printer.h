@@ -42,6 +42,9 @@ struct PrinterInfo {
   // A queue that takes raster pages only (a label printer's driver, a
   // driverless printer): its pages are drawn as its own dots.
   bool rasterDriver = false;
+  // A queue CUPS has no PPD of: what its printer takes is asked when a job
+  // starts.
+  bool withoutPpd = false;
 };
 
 std::vector<PrinterInfo> installedPrinters();

@@ -68,7 +68,8 @@ extern "C" qb::platform::gdi::CupsJobEnd qb_cups_submit(const CupsSubmission& jo
   const cups_dest_t* dest = server.destination(job.queue);
   if (dest == nullptr) {
     error = server.refusal().empty() ? std::string(kRefused) + cupsLastErrorString() : server.refusal();
-    server.serverFailed();
+    // A server that failed refused nothing: its failure is the reason.
+    if (server.serverFailed()) error.clear();
     return CupsJobEnd::NotPrinted;
   }
   CupsOptions options;
@@ -86,8 +87,8 @@ extern "C" qb::platform::gdi::CupsJobEnd qb_cups_submit(const CupsSubmission& jo
     // server's failure is the reason (the wait says it).
     error.clear();
     if (id == 0) return CupsJobEnd::NotPrinted;
-    return qb::platform::gdi::cancelledEnd(
-        qb::platform::gdi::cancelForCertain(dest->name, id, server.seconds()), id, error);
+    return qb::platform::gdi::cancelledEnd(qb::platform::gdi::cancelForCertain(server, dest->name, id), id,
+                                           error);
   }
   // Accepted is not printed: the printer may still refuse it.
   return qb::platform::gdi::followJob(server, dest->name, id, job.pagesCounted, error);

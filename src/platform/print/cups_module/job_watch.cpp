@@ -15,6 +15,8 @@ using Clock = std::chrono::steady_clock;
 // taken or refused, then less.
 constexpr std::chrono::milliseconds kFirstAsk{50};
 constexpr std::chrono::milliseconds kLongestAsk{250};
+// How long the cancelling of a job the user stopped is tried.
+constexpr double kStoppedCancelSeconds = 2;
 
 // What an answer says of the job or of its printer: its state, why (the
 // state's reasons, none left out), what the printer says, and the pages
@@ -197,7 +199,10 @@ Clock::duration durationOf(double seconds) {
 
 }  // namespace
 
-bool cancelForCertain(const char* queue, int id, double seconds) {
+bool cancelForCertain(const ServerConnection& job, const char* queue, int id) {
+  // A user who stopped the job waits no deadline more for its cancelling.
+  const bool stopped = job.wait().end == CupsWaitEnd::Stopped || !job.userWaits();
+  const double seconds = stopped ? std::min(job.seconds(), kStoppedCancelSeconds) : job.seconds();
   const Clock::time_point deadline = Clock::now() + durationOf(seconds);
   std::chrono::milliseconds pause = kFirstAsk;
   for (;;) {
@@ -249,7 +254,7 @@ CupsJobEnd followJob(ServerConnection& server, const char* queue, int id, bool p
       server.serverFailed();
       // What a user who stopped had drawn is theirs to print: not cancelled.
       if (stoppedBefore) return cancelledEnd(false, id, error);
-      return cancelledEnd(cancelForCertain(queue, id, server.seconds()), id, error);
+      return cancelledEnd(cancelForCertain(server, queue, id), id, error);
     }
     const Verdict verdict = verdictOf(printer, job, pagesCounted);
     if (verdict == Verdict::Taken) return CupsJobEnd::Printed;
@@ -276,12 +281,12 @@ CupsJobEnd followJob(ServerConnection& server, const char* queue, int id, bool p
       // A stopped job, or one waiting on a stopped queue, would print once
       // the queue goes on.
       if (job.state == IPP_JSTATE_CANCELED || job.state == IPP_JSTATE_ABORTED) return CupsJobEnd::NotPrinted;
-      return cancelledEnd(cancelForCertain(queue, id, server.seconds()), id, error);
+      return cancelledEnd(cancelForCertain(server, queue, id), id, error);
     }
     if (!server.userWaits()) {
       if (stoppedBefore) return CupsJobEnd::Printed;
       error = "打印已终止：作业 " + jobName(queue, id) + " 在打印机收下之前被终止打印";
-      return cancelledEnd(cancelForCertain(queue, id, server.seconds()), id, error);
+      return cancelledEnd(cancelForCertain(server, queue, id), id, error);
     }
     std::this_thread::sleep_for(pause);
     pause = std::min(pause * 2, kLongestAsk);
