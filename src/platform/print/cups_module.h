@@ -139,7 +139,7 @@ struct CupsRasterFormat {
   // The paper's name the job is handed with, when it is not the job's own:
   // a queue without PPD hands it to its printer as it is, and a printer
   // knows PWG's names ("custom_57.15x101.6mm_57.15x101.6mm").
-  std::string media;
+  std::string media{};
   bool operator==(const CupsRasterFormat&) const = default;
 };
 

@@ -199,10 +199,10 @@ Clock::duration durationOf(double seconds) {
 
 }  // namespace
 
-bool cancelForCertain(const ServerConnection& job, const char* queue, int id) {
+bool cancelForCertain(const ServerConnection& followed, const char* queue, int id) {
   // A user who stopped the job waits no deadline more for its cancelling.
-  const bool stopped = job.wait().end == CupsWaitEnd::Stopped || !job.userWaits();
-  const double seconds = stopped ? std::min(job.seconds(), kStoppedCancelSeconds) : job.seconds();
+  const bool stopped = followed.wait().end == CupsWaitEnd::Stopped || !followed.userWaits();
+  const double seconds = stopped ? std::min(followed.seconds(), kStoppedCancelSeconds) : followed.seconds();
   const Clock::time_point deadline = Clock::now() + durationOf(seconds);
   std::chrono::milliseconds pause = kFirstAsk;
   for (;;) {
@@ -214,8 +214,10 @@ bool cancelForCertain(const ServerConnection& job, const char* queue, int id) {
     if (server.http() != nullptr) {
       cupsCancelJob2(server.http(), queue, id, 0);
       // Asked again whatever the cancel answered: a job that ended
-      // meanwhile cannot be cancelled, and needs not be.
-      if (ask(server, IPP_OP_GET_JOB_ATTRIBUTES, queue, id, job) && job.state >= IPP_JSTATE_CANCELED)
+      // meanwhile with nothing printed cannot be cancelled, and needs not be.
+      if (ask(server, IPP_OP_GET_JOB_ATTRIBUTES, queue, id, job) &&
+          (job.state == IPP_JSTATE_CANCELED || job.state == IPP_JSTATE_ABORTED ||
+           (job.state == IPP_JSTATE_COMPLETED && job.pages == 0)))
         return true;
     }
     if (Clock::now() + pause >= deadline) return false;

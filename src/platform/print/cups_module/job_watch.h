@@ -52,9 +52,9 @@ CupsJobEnd followJob(ServerConnection& server, const char* queue, int id, bool p
 // Cancels job `id` of `queue` and asks the server until it says the job is
 // cancelled or ended, over connections of its own (a server that failed
 // the job's wait is tried again), for at most the deadline of the job's
-// connection `job` (a few seconds once its user stopped it): whether it
-// said so.
-bool cancelForCertain(const ServerConnection& job, const char* queue, int id);
+// connection `followed` (a few seconds once its user stopped it): whether
+// it said so (a job it says ended with no page counted needs no cancel).
+bool cancelForCertain(const ServerConnection& followed, const char* queue, int id);
 
 // What a job not taken has become, said after why (UTF-8): cancelled, or
 // not surely so.
