@@ -5,20 +5,33 @@
 // attributes do not list: CUPS cancels it with "Printer cannot print with
 // supplied options."), a queue its user stopped, and a driverless printer
 // that is gone end the job with CUPS's and the printer's reasons, exit code
-// 2, nothing printed and no job left to print later; a printer busy with
-// another job does not make the job fail, nor wait for the other job.
+// 2, nothing printed and no job left to print later; so do a printer that
+// refuses the queue's document (CUPS completes such a job with nothing
+// printed), a driverless printer CUPS made no PPD for that takes nothing
+// the program writes, and a printer that keeps saying something new and
+// prints nothing by the deadline. A queue that holds the job says so and
+// keeps it, to print once released. The designer's 终止打印 pressed while
+// the job is followed cancels it. A printer busy with another job does
+// not make the job fail, nor wait for the other job.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QProcess>
+#include <QPushButton>
 #include <QThread>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/print_windows/print_progress_window_names.h"
 #include "document/label_document.h"
 #include "newlabel/new_label_window_names.h"
+#include "platform/ui/named_controls.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "print/run/print_mode.h"
 #include "support/label_printer_checks.h"
@@ -27,6 +40,7 @@
 #include "support/label_printer_queues.h"
 #include "support/label_queue_program.h"
 #include "support/print_mode_program.h"
+#include "support/program_windows.h"
 #include "support/started_program.h"
 #include "support/user_steps.h"
 
@@ -40,6 +54,8 @@ namespace {
 // The seconds the print server, and a job's printer, may take: a printer
 // that is gone is given up after them.
 constexpr int kDeadlineSeconds = 2;
+// A deadline longer than the slow filters take before their first page.
+constexpr int kSlowFilterDeadlineSeconds = 8;
 
 // The jobs a queue still holds, as `lpstat -o` lists them.
 std::string jobsOf(const std::string& queue) {
@@ -62,6 +78,28 @@ std::vector<std::string> everyJobPrinted(const LabelQueue& queue) {
   return jobs;
 }
 
+// Whether a driver's queue had nothing written to its device: its filter
+// stopped before the driver wrote (the device may have been opened).
+bool nothingWritten(const LabelQueue& queue) {
+  std::error_code ec;
+  return !(fs::file_size(queue.device, ec) > 0 && !ec);
+}
+
+// The designer started with `queue` as its printer (LPDEST, until the
+// test's end), its new label one for a label printer, sized further by
+// `label`.
+std::unique_ptr<qb::apptest::StartedProgram> designerPrintingTo(const LabelQueue& queue,
+                                                                std::function<void(QWidget&)> label = {}) {
+  ::setenv("LPDEST", queue.name.c_str(), 1);
+  qb::apptest::ProgramStart start;
+  start.printServer = true;
+  start.newLabel = [label = std::move(label)](QWidget& newLabel) {
+    qb::apptest::clickNamed(newLabel, qb::newlabel::new_label_window::标签打印机单选框);
+    if (label) label(newLabel);
+  };
+  return qb::apptest::startedProgram(start);
+}
+
 // What is wrong with a printed job: empty when it holds one label whose
 // every symbol decodes.
 std::string wrongLabel(const std::string& bytes, const document::LabelDocument& doc, int dpi) {
@@ -79,6 +117,8 @@ class RefusedJobsTest : public qb::apptest::LabelQueueProgramTest {
   RefusedJobsTest()
       : LabelQueueProgramTest(QB_QUILBAR_PROGRAM,
                               {"IppNoSize203", "IppSlow203", "IppGone203", "ZplStopped203"}) {}
+  // The printer a test's designer printed to is no later test's.
+  void TearDown() override { ::unsetenv("LPDEST"); }
 };
 
 // A job its printer does not take ends with why, as CUPS and the printer
@@ -159,15 +199,13 @@ TEST_F(RefusedJobsTest, APrinterSlowBeforeItsFirstPageIsFollowedNotGivenUp) {
     SCOPED_TRACE("line " + std::to_string(row.line));
     const LabelQueue queue = qb::test::otherLabelQueue(row.queue);
     const qb::apptest::ProgramRun run =
-        printingTo(queue.name, kDeadlineSeconds)->printMode(saved(doc, "slow.qbx"));
+        printingTo(queue.name, kSlowFilterDeadlineSeconds)->printMode(saved(doc, "slow.qbx"));
     const std::string said = run.standardError.toStdString();
     if (*row.reason != '\0') {
       EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit);
       EXPECT_NE(said.find(row.reason), std::string::npos) << said;
       EXPECT_EQ(jobsOf(queue.name), "");
-      // The queue's device may have been opened, but had nothing written.
-      std::error_code ec;
-      EXPECT_FALSE(fs::file_size(queue.device, ec) > 0 && !ec);
+      EXPECT_TRUE(nothingWritten(queue));
       continue;
     }
     EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << said;
@@ -176,22 +214,109 @@ TEST_F(RefusedJobsTest, APrinterSlowBeforeItsFirstPageIsFollowedNotGivenUp) {
   }
 }
 
+// A printer that says something new for ever and never its first page is
+// given up at the deadline counted from the job's handing over: the job is
+// cancelled, and said to be.
+TEST_F(RefusedJobsTest, APrinterThatKeepsSayingSomethingNewIsGivenUpAtTheDeadline) {
+  if (skippedWithout({"ZplSlowForever203"})) return;
+  const LabelQueue queue = qb::test::otherLabelQueue("ZplSlowForever203");
+  const document::LabelDocument doc = ptest::symbolPairLabel({13, false, 0, 57.15f, 101.6f});
+  const qb::apptest::ProgramRun run =
+      printingTo(queue.name, kDeadlineSeconds)->printMode(saved(doc, "forever.qbx"));
+  const std::string said = run.standardError.toStdString();
+  EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit);
+  EXPECT_NE(
+      said.find(
+          "打印机“ZplSlowForever203”没有打印作业：作业 2 秒后仍未开始（job-printing）：Warming up, step"),
+      std::string::npos)
+      << said;
+  EXPECT_NE(said.find("作业已取消，不会打印"), std::string::npos) << said;
+  EXPECT_EQ(jobsOf(queue.name), "");
+  EXPECT_TRUE(nothingWritten(queue));
+}
+
+// Driverless printers CUPS could not describe (no PPD): one whose PWG
+// raster resolution is usable gets its own dots and prints them; one whose
+// only raster has no resolution is refused with why; one that refuses the
+// queue's document, which CUPS completes with no page taken, is not said
+// to have printed. Nothing is left on the queues.
+TEST_F(RefusedJobsTest, ADriverlessPrinterWithoutPpdGetsWhatItTakesOrTheJobEndsWithWhy) {
+  struct Row {
+    int line;
+    const char* queue;
+    const char* reason;  // empty: printed
+  };
+  const Row rows[] = {
+      {__LINE__, "IppRes0203", ""},
+      {__LINE__, "IppUrfRs0", "打印机“IppUrfRs0”接受Apple光栅，却没有给出可用的分辨率"},
+      {__LINE__, "IppChanged203",
+       "打印机“IppChanged203”没有打印这个作业：CUPS 把它标为已完成，打印机却没有收下任何一页"
+       "（processing-to-stop-point：“Unable to add document to print job.”）"},
+  };
+  if (skippedWithout({"IppRes0203", "IppUrfRs0", "IppChanged203"})) return;
+  // A label of the printers' roll (4 x 6 in), which they list by their own name.
+  const document::LabelDocument doc = ptest::symbolPairLabel({10, false, 0, 101.6f, 152.4f});
+  for (const Row& row : rows) {
+    SCOPED_TRACE("line " + std::to_string(row.line));
+    const LabelQueue queue = qb::test::otherLabelQueue(row.queue);
+    const qb::apptest::ProgramRun run =
+        printingTo(queue.name, kDeadlineSeconds)->printMode(saved(doc, "driverless.qbx"));
+    const std::string said = run.standardError.toStdString();
+    if (*row.reason != '\0') {
+      EXPECT_EQ(jobsOf(queue.name), "");
+      EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit);
+      EXPECT_NE(said.find(row.reason), std::string::npos) << said;
+      EXPECT_TRUE(qb::test::deviceUntouched(queue));
+      continue;
+    }
+    EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << said;
+    const std::string bytes = qb::test::takeDeviceOutput(queue);
+    const qb::test::PrintedDots dots = qb::test::readLabelPrinterOutput(bytes);
+    EXPECT_EQ(dots.language, qb::test::LabelLanguage::PwgRaster);
+    EXPECT_EQ(dots.dpiX, queue.dpi);
+    EXPECT_EQ(wrongLabel(bytes, doc, queue.dpi), "");
+  }
+}
+
+// A queue that holds every job: the job is said to be held, and to print
+// once released, not to have printed nor to be nothing; it stays held, and
+// prints once released.
+TEST_F(RefusedJobsTest, AHeldJobIsSaidAsHeldAndKeptForItsRelease) {
+  if (skippedWithout({"ZplHeld203"})) return;
+  const LabelQueue queue = qb::test::otherLabelQueue("ZplHeld203");
+  const document::LabelDocument doc = ptest::symbolPairLabel({13, false, 0, 57.15f, 101.6f});
+  const qb::apptest::ProgramRun run =
+      printingTo(queue.name, kDeadlineSeconds)->printMode(saved(doc, "held.qbx"));
+  const std::string said = run.standardError.toStdString();
+  EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit);
+  EXPECT_NE(
+      said.find(
+          "被扣留在打印机“ZplHeld203”的队列中（job-hold-until-specified）：它还没有打印，放行后才会打印"),
+      std::string::npos)
+      << said;
+  EXPECT_NE(said.find("Quilbar: 还没有打印：作业仍在打印机的队列中，可能还会打印"), std::string::npos)
+      << said;
+  EXPECT_EQ(said.find("Quilbar: 没有打印"), std::string::npos) << said;
+  const std::string held = jobsOf(queue.name);
+  ASSERT_NE(held, "");
+  EXPECT_TRUE(qb::test::deviceUntouched(queue));
+  // Released, it prints the label.
+  QProcess release;
+  release.start("lp", {"-i", QString::fromStdString(held.substr(0, held.find(' '))), "-H", "resume"});
+  ASSERT_TRUE(release.waitForFinished(10000));
+  EXPECT_EQ(wrongLabel(qb::test::takeDeviceOutput(queue), doc, queue.dpi), "");
+}
+
 // The designer's own 打印 of a label its printer refuses: the user is told
 // why, as `-Print` tells it.
 TEST_F(RefusedJobsTest, TheDesignerSaysWhyThePrinterDidNotPrint) {
   const LabelQueue queue = qb::test::otherLabelQueue("IppNoSize203");
-  ::setenv("LPDEST", queue.name.c_str(), 1);
-  qb::apptest::ProgramStart start;
-  start.printServer = true;
-  start.newLabel = [](QWidget& newLabel) {
-    qb::apptest::clickNamed(newLabel, qb::newlabel::new_label_window::标签打印机单选框);
+  const auto program = designerPrintingTo(queue, [](QWidget& newLabel) {
     qb::apptest::typeKeysInto(newLabel, qb::newlabel::new_label_window::标签宽度框, QString("100"));
     qb::apptest::typeKeysInto(newLabel, qb::newlabel::new_label_window::标签高度框, QString("150"));
-  };
-  const auto program = qb::apptest::startedProgram(start);
+  });
   ASSERT_TRUE(program->running());
   qb::apptest::printFromMenu(*program);
-  ::unsetenv("LPDEST");
   EXPECT_NE(
       qb::apptest::messagesOf(program->dialogs())
           .find("打印机“IppNoSize203”没有打印作业：CUPS 取消了作业（processing-to-stop-point）：Printer "
@@ -200,6 +325,38 @@ TEST_F(RefusedJobsTest, TheDesignerSaysWhyThePrinterDidNotPrint) {
       << qb::apptest::messagesOf(program->dialogs());
   EXPECT_EQ(jobsOf(queue.name), "");
   EXPECT_TRUE(qb::test::deviceUntouched(queue));
+}
+
+// The designer's 终止打印 pressed while the job is being followed, its
+// printer saying something new and printing nothing: the job is cancelled
+// and said not to have printed.
+TEST_F(RefusedJobsTest, TheStopButtonWhileTheJobIsFollowedCancelsIt) {
+  if (skippedWithout({"ZplSlowForever203"})) return;
+  const LabelQueue queue = qb::test::otherLabelQueue("ZplSlowForever203");
+  const auto program = designerPrintingTo(queue);
+  ASSERT_TRUE(program->running());
+  // The user presses the stop button once the print server has the job.
+  bool pressed = false;
+  QTimer stopper;
+  stopper.setInterval(300);
+  QObject::connect(&stopper, &QTimer::timeout, [&] {
+    if (pressed || jobsOf(queue.name).empty()) return;
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* stop =
+              qb::platform::findControl<QPushButton>(*window, qb::app::print_progress_window::终止打印按钮);
+          stop && window->isVisible()) {
+        pressed = true;
+        qb::apptest::clickButton(stop);
+      }
+  });
+  stopper.start();
+  qb::apptest::printFromMenu(*program);
+  stopper.stop();
+  ASSERT_TRUE(pressed) << "the print window was not there while the job was followed";
+  const std::string said = qb::apptest::messagesOf(program->dialogs());
+  EXPECT_NE(said.find("在打印机收下之前被终止打印；作业已取消，不会打印"), std::string::npos) << said;
+  EXPECT_EQ(jobsOf(queue.name), "");
+  EXPECT_TRUE(nothingWritten(queue));
 }
 
 }  // namespace

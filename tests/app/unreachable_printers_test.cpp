@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -62,6 +63,14 @@ std::string spoolFilesIn(const fs::path& folder) {
     if (entry.path().filename().string().starts_with("quilbar-print-job"))
       names += entry.path().filename().string() + " ";
   return names;
+}
+
+// The jobs the print server at `address` holds, as `lpstat -o` lists them.
+std::string jobsAt(const std::string& address) {
+  QProcess lpstat;
+  lpstat.start("lpstat", {"-h", QString::fromStdString(address), "-o"});
+  lpstat.waitForFinished(10000);
+  return lpstat.readAllStandardOutput().trimmed().toStdString();
 }
 
 // A variable of this process for the length of a case.
@@ -306,6 +315,37 @@ TEST_F(UnreachablePrinters, AServerThatStopsAnsweringEndsTheJobAtTheDeadline) {
     EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << said(run);
     EXPECT_EQ(spoolFilesIn(spoolFolder()), "");
   }
+}
+
+// The server stops answering once it has the job, while the job is being
+// followed: the job is not said to have printed, nor to be nothing; its
+// cancelling cannot be confirmed, and it is said that it may still print.
+TEST_F(UnreachablePrinters, AJobTheServerFallsSilentOverMayStillPrint) {
+  const auto program = printing(Server::Private);
+  program->setEnvironment("LPDEST", PrivatePrintServer::kSheetQueue);
+  qb::apptest::StartOptions start;
+  std::atomic<bool> frozen = false;
+  start.whileRunning = [&](int) {
+    const auto until = Clock::now() + std::chrono::seconds(30);
+    while (Clock::now() < until && jobsAt(server->address()).empty())
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    server->freeze();
+    frozen = true;
+  };
+  const ProgramRun run = program->runWith({"-Print", sheetLabel(2000)}, start, std::chrono::seconds(60));
+  server->thaw();
+  ASSERT_TRUE(frozen);
+  EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit) << said(run);
+  EXPECT_NE(said(run).find("打印服务器 " + server->address() + " " + std::to_string(kDeadlineSeconds) +
+                           " 秒没有应答"),
+            std::string::npos)
+      << said(run);
+  EXPECT_NE(said(run).find("已取消：它可能仍会打印"), std::string::npos) << said(run);
+  EXPECT_NE(said(run).find("Quilbar: 还没有打印：作业仍在打印机的队列中，可能还会打印"), std::string::npos)
+      << said(run);
+  EXPECT_EQ(said(run).find("Quilbar: 没有打印"), std::string::npos) << said(run);
+  // The job the program could not cancel is the test's to end.
+  QProcess::execute("cancel", {"-h", QString::fromStdString(server->address()), "-a"});
 }
 
 // The server goes away while the job's file is written: the job says that

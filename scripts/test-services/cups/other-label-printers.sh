@@ -23,7 +23,17 @@
 #  - CUPS's ZPL driver stopped by its user ("the roll is out");
 #  - CUPS's ZPL driver behind a filter that takes seconds before the
 #    driver's first page: one that says nothing meanwhile, one that says
-#    how far it is, and one that says so and then fails.
+#    how far it is, one that says so and then fails, and one that says
+#    something new for ever;
+#  - CUPS's ZPL driver on a queue that holds every job
+#    (job-hold-until-default=indefinite);
+#  - driverless printers CUPS made no PPD for (lpadmin -m everywhere meeting
+#    an attribute it cannot use): one taking PWG raster whose
+#    printer-resolution-supported is 0 dpi, one taking Apple raster at
+#    RS0 (nothing the program can write);
+#  - a driverless printer whose queue was made for PWG raster and which
+#    now takes Apple raster only: it refuses the queue's documents, and
+#    CUPS completes each job with nothing printed.
 # Exported: QB_TEST_OTHER_LABEL_PRINTERS, "queue:dpi:device" for each
 # (dpi "300x600" across and down). What cannot be made is left out, said,
 # and its tests skip.
@@ -120,10 +130,22 @@ qb_start_ipp_printer() {
   qb_printed_folder="$dir/printed"
 }
 
+# Waits until cupsd has made queue $1's PPD (it makes it after lpadmin
+# returns) or has said it could not.
+qb_wait_for_ppd() {
+  local i
+  for i in $(seq 1 50); do
+    [ -e "$QB_CUPS_DIR/etc/ppd/$1.ppd" ] && return 0
+    grep -q "$1: PPD creation failed" "$QB_CUPS_DIR/log/error_log" 2>/dev/null && return 0
+    sleep 0.1
+  done
+}
+
 # One driverless printer (qb_start_ipp_printer's $1 to $4) added as queue $1.
 qb_add_driverless_printer() {
   qb_start_ipp_printer "$@" || return 1
-  lpadmin -p "$1" -E -v "ipp://127.0.0.1:$qb_ipp_port/ipp/print" -m everywhere >/dev/null 2>&1 </dev/null
+  lpadmin -p "$1" -E -v "ipp://127.0.0.1:$qb_ipp_port/ipp/print" -m everywhere >/dev/null 2>&1 </dev/null &&
+    qb_wait_for_ppd "$1"
 }
 
 # The driverless printers of the job-state tests, each "queue:dpi:folder"
@@ -177,6 +199,59 @@ qb_add_slow_start_printer() {
   qb_slow_entry="$name:203:$QB_CUPS_DIR/dots/$name.dots"
 }
 
+# A driverless printer (qb_start_ipp_printer's $1 and $2) whose attribute
+# lines are changed by the sed script $3 before it starts, added as queue
+# $1 (lpadmin -m everywhere), its PPD waited for until cupsd made it or gave
+# it up.
+qb_add_changed_driverless_printer() {
+  local name=$1 dir=$QB_CUPS_DIR/driverless/$1 i
+  qb_start_ipp_printer "$name" "$2" || return 1
+  kill "$qb_last_printer_pid" 2>/dev/null
+  wait "$qb_last_printer_pid" 2>/dev/null
+  sed -i "$3" "$dir/attributes.conf" || return 1
+  DBUS_SYSTEM_BUS_ADDRESS=$qb_system_bus ippeveprinter -r off -p "$qb_ipp_port" -a "$dir/attributes.conf" \
+    -d "$dir/spool" -c /bin/cat -D "file://$dir/printed" "$name" </dev/null >"$dir/ippeveprinter.log" 2>&1 &
+  qb_other_printers_pids="$qb_other_printers_pids $!"
+  qb_last_printer_pid=$!
+  for i in $(seq 1 50); do
+    (exec 3<>"/dev/tcp/127.0.0.1/$qb_ipp_port") 2>/dev/null && break
+    sleep 0.1
+  done
+  lpadmin -p "$name" -E -v "ipp://127.0.0.1:$qb_ipp_port/ipp/print" -m everywhere >/dev/null 2>&1 </dev/null &&
+    qb_wait_for_ppd "$name"
+}
+
+# The printers without PPD, each "queue:dpi:folder" in qb_no_ppd_printers;
+# and the one that no longer takes its queue's raster.
+qb_add_no_ppd_printers() {
+  qb_no_ppd_printers=""
+  # ippeveprinter reads its attributes up to the first it cannot: the odd
+  # one comes last.
+  qb_add_changed_driverless_printer IppRes0203 pwg \
+      '/^ATTR resolution printer-resolution-supported/d;$a ATTR resolution printer-resolution-supported 0dpi' &&
+    [ ! -e "$QB_CUPS_DIR/etc/ppd/IppRes0203.ppd" ] &&
+    qb_no_ppd_printers="$qb_no_ppd_printers IppRes0203:203:$qb_printed_folder"
+  qb_add_changed_driverless_printer IppUrfRs0 urf 's/^ATTR keyword urf-supported .*/ATTR keyword urf-supported V1.4,W8,RS0,DM1/' &&
+    [ ! -e "$QB_CUPS_DIR/etc/ppd/IppUrfRs0.ppd" ] &&
+    qb_no_ppd_printers="$qb_no_ppd_printers IppUrfRs0:203:$qb_printed_folder"
+  # Made for PWG raster, then started again taking Apple raster only.
+  if qb_add_driverless_printer IppChanged203 pwg; then
+    local i
+    kill "$qb_last_printer_pid" 2>/dev/null
+    wait "$qb_last_printer_pid" 2>/dev/null
+    local dir=$QB_CUPS_DIR/driverless/IppChanged203
+    qb_ipp_label_attributes urf >"$dir/attributes.conf"
+    DBUS_SYSTEM_BUS_ADDRESS=$qb_system_bus ippeveprinter -r off -p "$qb_ipp_port" -a "$dir/attributes.conf" \
+      -d "$dir/spool" -c /bin/cat -D "file://$dir/printed" IppChanged203 </dev/null >"$dir/ippeveprinter.log" 2>&1 &
+    qb_other_printers_pids="$qb_other_printers_pids $!"
+    for i in $(seq 1 50); do
+      (exec 3<>"/dev/tcp/127.0.0.1/$qb_ipp_port") 2>/dev/null && break
+      sleep 0.1
+    done
+    qb_no_ppd_printers="$qb_no_ppd_printers IppChanged203:203:$qb_printed_folder"
+  fi
+}
+
 qb_add_slow_start_printers() {
   local steps='for step in 1 2 3 4 5 6 7 8 9 10; do echo "INFO: Rendering, step $step of 10" >&2; sleep 0.5; done'
   qb_slow_start_printers=""
@@ -185,6 +260,8 @@ qb_add_slow_start_printers() {
   qb_add_slow_start_printer ZplSlowSaying203 "$steps" &&
     qb_slow_start_printers="$qb_slow_start_printers $qb_slow_entry"
   qb_add_slow_start_printer ZplSlowFailing203 "$steps; echo 'ERROR: The print head is too hot' >&2; exit 1" &&
+    qb_slow_start_printers="$qb_slow_start_printers $qb_slow_entry"
+  qb_add_slow_start_printer ZplSlowForever203 'step=0; while :; do step=$((step + 1)); echo "INFO: Warming up, step $step" >&2; sleep 0.3; done' &&
     qb_slow_start_printers="$qb_slow_start_printers $qb_slow_entry"
 }
 
@@ -201,6 +278,8 @@ qb_add_other_label_printers() {
     done
     qb_add_job_state_printers
     list="$list$qb_job_state_printers"
+    qb_add_no_ppd_printers
+    list="$list$qb_no_ppd_printers"
   else
     echo "cups: ippeveprinter (cups-ipp-utils) or dbus-daemon not installed; the driverless printers' tests will skip"
   fi
@@ -218,6 +297,11 @@ qb_add_other_label_printers() {
   fi
   qb_add_slow_start_printers
   list="$list$qb_slow_start_printers"
+  # A queue that holds every job until it is released.
+  if lpadmin -p ZplHeld203 -E -v "file:$QB_CUPS_DIR/dots/ZplHeld203.dots" -m drv:///sample.drv/zebra.ppd \
+      -o Resolution=203dpi -o job-hold-until-default=indefinite >/dev/null 2>&1 </dev/null; then
+    list="$list ZplHeld203:203:$QB_CUPS_DIR/dots/ZplHeld203.dots"
+  fi
   if lpadmin -p Dymo300 -E -v "file:$QB_CUPS_DIR/dots/Dymo300.dots" -m drv:///sample.drv/dymo.ppd \
       -o Resolution=300dpi >/dev/null 2>&1 </dev/null; then
     list="$list Dymo300:300:$QB_CUPS_DIR/dots/Dymo300.dots"

@@ -55,6 +55,9 @@ struct CupsQueue {
   // The raster its printer takes, when it takes raster pages only: its
   // pages are best drawn as its dots.
   QueueRaster raster = QueueRaster::None;
+  // Whether CUPS has a PPD of it (a class: of every printer of it); a queue
+  // without is asked at a job's start what its printer takes.
+  bool hasPpd = true;
 };
 
 // How a call of the module ended its waits on the print server.
@@ -87,6 +90,18 @@ struct CupsSubmission {
   std::string format;  // the file's MIME type; empty: CUPS finds it out
   // How its calls wait for the server; null: a wait of the module's own.
   CupsWait* wait = nullptr;
+  // Whether CUPS counts the pages the queue's printer takes: its driver's
+  // filters do, and an IPP printer's backend reports the printer's count;
+  // a queue without a driver whose device is no IPP printer counts none.
+  bool pagesCounted = true;
+};
+
+// What became of a job handed to a queue.
+enum class CupsJobEnd {
+  Printed,     // its printer took it
+  NotPrinted,  // it prints nothing: refused, or not taken and cancelled
+  Held,        // the queue holds it (a hold of the queue's or the job's): it prints once released
+  MayPrint     // not printed so far, and its cancelling could not be confirmed
 };
 
 // The MIME types of the three rasters, as a job names its file and a PPD
@@ -127,6 +142,13 @@ struct CupsRasterFormat {
   int pageWidth = 0;
   int pageHeight = 0;
   QueueRaster raster = QueueRaster::None;
+  // Whether CUPS counts the pages the queue's printer takes (its job's
+  // CupsSubmission::pagesCounted).
+  bool pagesCounted = true;
+  // The paper's name the job is handed with, when it is not the job's own:
+  // a queue without PPD hands it to its printer as it is, and a printer
+  // knows PWG's names ("custom_57.15x101.6mm_57.15x101.6mm").
+  std::string media{};
   bool operator==(const CupsRasterFormat&) const = default;
 };
 
@@ -153,18 +175,26 @@ extern "C" bool qb_cups_describe(const std::string& name, bool reach, qb::platfo
                                  std::string& refusal, qb::platform::gdi::CupsWait& wait);
 // Hands the file to the queue, with the user's own options for the queue
 // (lpoptions) under the job's, and follows the job until its printer has
-// taken it; false with `error` (why, in the client's and the printer's
-// words, UTF-8) when the queue refuses it, its printer does not take it or
-// the server does not answer (the job's wait then says how).
-extern "C" bool qb_cups_submit(const qb::platform::gdi::CupsSubmission& job, std::string& error);
+// taken it: Printed. Otherwise `error` says why (in the module's words with
+// the client's and the printer's quoted, UTF-8) and what became of the job:
+// refused, or not taken and cancelled; held by the queue; or not taken and
+// not surely cancelled, the server having stopped answering (the job's wait
+// then says how).
+extern "C" qb::platform::gdi::CupsJobEnd qb_cups_submit(const qb::platform::gdi::CupsSubmission& job,
+                                                        std::string& error);
 
 // The page header the queue's printer would get for the job (its paper and
-// the queue's options) from CUPS's own filters: its layout into `format`
-// (its `raster` says which raster, and so the job's MIME type). Null with
-// `error` when the queue takes no raster, its page cannot be had or the
-// server did not answer (the job's wait then says how); otherwise the
-// raster file `fd` is written with each page given, in the queue's own
-// raster (libcups's writer); `fd` stays the caller's.
+// the queue's options) from CUPS's own filters, or, for a queue CUPS has no
+// PPD of, the one libcups makes for the raster its printer says it takes:
+// its layout into `format` (its `raster` says which raster, and so the
+// job's MIME type). Null with `error` when the queue takes no raster, its
+// page cannot be had or the server did not answer (the job's wait then says
+// how); null with no `error` and `format.raster` None when the queue is to
+// get a PDF (a driver that takes one, a printer without PPD that takes one
+// or that is no IPP printer; `format.pagesCounted` says whether its pages
+// are counted); otherwise the raster file `fd` is written with each page
+// given, in the queue's own raster (libcups's writer); `fd` stays the
+// caller's.
 extern "C" qb::platform::gdi::CupsRasterFile* qb_cups_raster_open(
     const qb::platform::gdi::CupsSubmission& job, int fd, qb::platform::gdi::CupsRasterFormat& format,
     std::string& error);

@@ -45,13 +45,16 @@ bool CupsSpool::submit(const std::string& queue, const std::string& title, const
   }
   static const auto hand = QB_MODULE_FUNCTION(ProgramModule::Printers, qb_cups_submit);
   const CupsSubmission job{queue,          file_.string(), title, options.media,
-                           options.copies, options.format, &wait};
+                           options.copies, options.format, &wait, options.pagesCounted};
   std::string refusal;
-  const bool handed = hand(job, refusal);
+  jobEnd_ = hand(job, refusal);
   remove();
-  if (!handed) {
-    // A server that went away or did not answer refused nothing.
-    error_ = wait.end != CupsWaitEnd::Answered ? printServerFailureText(wait) : utf8ToGbk(refusal);
+  if (jobEnd_ != CupsJobEnd::Printed) {
+    // A server that went away or did not answer refused nothing: it is the
+    // reason, and what became of the job follows it.
+    error_ = utf8ToGbk(refusal);
+    if (wait.end != CupsWaitEnd::Answered)
+      error_ = printServerFailureText(wait) + (error_.empty() ? "" : gbk("；") + error_);
     return false;
   }
   return true;

@@ -17,6 +17,7 @@ struct CupsJobOptions {
   std::string media;  // the page size's key ("A4", "Custom.60x40mm")
   int copies = 1;
   std::string format = "application/pdf";  // the file's MIME type
+  bool pagesCounted = true;                // whether CUPS counts the pages its printer takes
 };
 
 class CupsSpool {
@@ -38,12 +39,15 @@ class CupsSpool {
   bool submit(const std::string& queue, const std::string& title, const CupsJobOptions& options,
               CupsWait& wait);
   const std::string& error() const { return error_; }
+  // What became of the job submitted (Printed once submit succeeded).
+  CupsJobEnd jobEnd() const { return jobEnd_; }
 
  private:
   void remove();
 
   std::filesystem::path file_;
   std::string error_;
+  CupsJobEnd jobEnd_ = CupsJobEnd::NotPrinted;
 };
 
 }  // namespace qb::platform::gdi

@@ -61,14 +61,16 @@ bool PrintJob::openSpool(const PrinterInfo& info, int32_t w, int32_t h, const ch
   queue_ = gbkToUtf8(info.name);
   // The queue's own paper of the page's size when it has one: a driver of
   // fixed sizes takes no other.
-  queueOptions_ = {gbkToUtf8(choosePaper(info, w, h).name), options_.copies < 1 ? 1 : options_.copies,
-                   format};
+  queueOptions_ = {media_.empty() ? gbkToUtf8(choosePaper(info, w, h).name) : media_,
+                   options_.copies < 1 ? 1 : options_.copies, format, pagesCounted_};
   return true;
 }
 
 // A raster queue's job: the pages in the raster the queue takes, with the
-// page header CUPS's own filters would make for the job.
-bool PrintJob::openDriverRaster(const PrinterInfo& info, int32_t w, int32_t h) {
+// page header CUPS's own filters would make for the job (or, for a queue
+// without PPD, libcups for the raster its printer takes). A queue that is
+// to get a PDF sets `takesPdf` and starts nothing.
+bool PrintJob::openDriverRaster(const PrinterInfo& info, int32_t w, int32_t h, bool& takesPdf) {
   if (!openSpool(info, w, h, kCupsRasterFormat)) return fail(spool_->error());
   driverPages_ = std::make_unique<DriverPages>();
   const CupsSubmission job{queue_,
@@ -81,9 +83,18 @@ bool PrintJob::openDriverRaster(const PrinterInfo& info, int32_t w, int32_t h) {
   if (!driverPages_->open(spool_->file(), job)) {
     // A server that did not answer is the reason, not the raster.
     if (wait_.end != CupsWaitEnd::Answered) return fail(printServerFailureText(wait_));
+    if (driverPages_->error().empty() && driverPages_->format().raster == QueueRaster::None) {
+      takesPdf = true;
+      pagesCounted_ = driverPages_->format().pagesCounted;
+      media_ = driverPages_->format().media;
+      driverPages_.reset();
+      spool_.reset();
+      return true;
+    }
     return fail(print_text::fillIn(gbk(print_text::kRasterNotSetUp), {driverPages_->error()}));
   }
   queueOptions_.format = rasterMimeType(driverPages_->format().raster);
+  if (!driverPages_->format().media.empty()) queueOptions_.media = driverPages_->format().media;
   return true;
 }
 
@@ -127,11 +138,18 @@ bool PrintJob::start() {
     h = info->defaultPaper.heightTenthMm;
   }
   if (w <= 0 || h <= 0 || w > 100000 || h > 100000) return fail(said(print_text::kPaperOutOfRange));
-  // A queue that takes raster only gets its raster, or nothing.
-  if (!info->builtIn && info->rasterDriver) {
-    if (!openDriverRaster(*info, w, h) || !startDriverRaster(w, h)) return false;
-    state_ = PrintJobState::Printing;
-    return true;
+  // A queue that takes raster only gets its raster, or nothing; one
+  // without PPD, what its printer says it takes. Any other gets the PDF,
+  // and meets the print server only once its pages are drawn (and the
+  // print window's stop is there).
+  if (!info->builtIn && (info->rasterDriver || info->withoutPpd)) {
+    bool takesPdf = false;
+    if (!openDriverRaster(*info, w, h, takesPdf)) return false;
+    if (!takesPdf) {
+      if (!startDriverRaster(w, h)) return false;
+      state_ = PrintJobState::Printing;
+      return true;
+    }
   }
   const int dpi =
       options_.dpi > 0 ? options_.dpi : (info->defaultDpi > 0 ? info->defaultDpi : kBuiltInPdfDpi);
@@ -258,8 +276,11 @@ bool PrintJob::end() {
   if (pdf_ && !pdf_->finish(!canvasPages_)) return fail(pdf_->error());
   if (driverPages_ && !driverPages_->finish()) return fail(driverPages_->error());
   // The queue gets the job only once it is whole; its spool goes either way.
-  if (spool_ && !spool_->submit(queue_, gbkToUtf8(options_.documentName), queueOptions_, wait_))
+  if (spool_ && !spool_->submit(queue_, gbkToUtf8(options_.documentName), queueOptions_, wait_)) {
+    queueJobEnd_ = spool_->jobEnd();
     return fail(spool_->error());
+  }
+  queueJobEnd_ = CupsJobEnd::Printed;
   spool_.reset();
   state_ = PrintJobState::Finished;
   return true;

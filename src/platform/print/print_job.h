@@ -102,6 +102,9 @@ class PrintJob {
   void abort();
   PrintJobState state() const { return state_; }
   const std::string& error() const { return error_; }
+  // What became of a CUPS queue's job once it was handed over: a job that
+  // failed may still be held by the queue, or not surely cancelled.
+  CupsJobEnd queueJobEnd() const { return queueJobEnd_; }
   int pagesPrinted() const { return pages_; }
   const DeviceCaps& pageCaps() const { return caps_; }
   // The printer's resolution across its paper (a raster queue's across the
@@ -111,7 +114,7 @@ class PrintJob {
  private:
   bool fail(std::string message);
   bool openSpool(const PrinterInfo& info, int32_t paperWidth, int32_t paperHeight, const char* format);
-  bool openDriverRaster(const PrinterInfo& info, int32_t paperWidth, int32_t paperHeight);
+  bool openDriverRaster(const PrinterInfo& info, int32_t paperWidth, int32_t paperHeight, bool& takesPdf);
   bool startDriverRaster(int32_t paperWidth, int32_t paperHeight);
   bool openPdf(int dpi, int32_t paperWidth, int32_t paperHeight);
   void flushPage();
@@ -137,6 +140,9 @@ class PrintJob {
   std::unique_ptr<VectorDc> vectorPage_;
   DeviceCaps caps_{};
   int pages_ = 0;
+  CupsJobEnd queueJobEnd_ = CupsJobEnd::NotPrinted;
+  bool pagesCounted_ = true;  // whether CUPS counts the pages of the queue's printer
+  std::string media_;         // the paper's name for a printer without PPD (UTF-8); empty: the queue's
   bool canvasPages_ = false;  // the pages came from canvases or other threads' pages
 };
 

@@ -95,6 +95,7 @@ inline constexpr char kPrintedTo[] = "Quilbar: 已打印到 %1";
 inline constexpr char kStoppedPrintedTo[] = "Quilbar: 打印已终止，已画好的标签打印到 %1";
 inline constexpr char kNothingPrinted[] = "Quilbar: 没有打印";
 inline constexpr char kNothingPrintedBecause[] = "Quilbar: 没有打印：%1";
+inline constexpr char kNotPrintedYet[] = "Quilbar: 还没有打印：作业仍在打印机的队列中，可能还会打印";
 inline constexpr char kDeclinedResolution[] = "标签是为 %1 dpi 的像素驱动设计的，打印机“%2”的分辨率是 %3 dpi";
 inline constexpr char kJobCancelled[] = "打印已取消";
 inline constexpr char kSourceFailed[] = "数据源出错";

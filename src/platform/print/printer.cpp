@@ -76,6 +76,7 @@ PrinterInfo cupsPrinter(const CupsQueue& queue) {
   info.customMaximum = paperOf(queue.customMaximum, Rounding::Down);
   info.mediaLimit = paperOf(queue.mediaLimit, Rounding::Down);
   info.rasterDriver = queue.raster != QueueRaster::None;
+  info.withoutPpd = !queue.hasPpd;
   return info;
 }
 

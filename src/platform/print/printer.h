@@ -51,6 +51,9 @@ struct PrinterInfo {
   // A network printer CUPS has only met over DNS-SD and made no queue of:
   // listed, and nothing more known of it until a job goes to it.
   bool networkOnly = false;
+  // A queue CUPS has no PPD of: what its printer takes is asked when a job
+  // starts.
+  bool withoutPpd = false;
 };
 
 // The printers as the print server lists them, by name: a CUPS queue's

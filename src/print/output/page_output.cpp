@@ -331,6 +331,12 @@ std::string PrinterOutput::printerName() const {
 
 std::string PrinterOutput::error() const { return error_; }
 
+bool PrinterOutput::documentMayPrint() const {
+  return job_ && job_->state() == platform::gdi::PrintJobState::Failed &&
+         (job_->queueJobEnd() == platform::gdi::CupsJobEnd::Held ||
+          job_->queueJobEnd() == platform::gdi::CupsJobEnd::MayPrint);
+}
+
 int PrinterOutput::pagesPrinted() const { return job_ ? job_->pagesPrinted() : 0; }
 
 }  // namespace qb::print

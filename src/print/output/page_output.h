@@ -70,6 +70,9 @@ class PageOutput {
   // The printer's name (GBK); empty for outputs that are no printer.
   virtual std::string printerName() const { return {}; }
   virtual std::string error() const { return {}; }
+  // Whether the document that failed to end is still at the printer's
+  // queue, held there or not surely cancelled: it may yet print.
+  virtual bool documentMayPrint() const { return false; }
   virtual PageOutputKind kind() const { return {}; }
 };
 
@@ -109,6 +112,7 @@ class PrinterOutput : public PageOutput {
   int documentDpi() const override;
   std::string printerName() const override;
   std::string error() const override;
+  bool documentMayPrint() const override;
   int pagesPrinted() const;
   // The built-in printer's files: `pdfFile` for the first document, then
   // "<name>-2.pdf", "<name>-3.pdf", ... for each further one (with

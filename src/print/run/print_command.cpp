@@ -278,6 +278,11 @@ std::vector<std::string> printOutcomeLines(const PrintCommandResult& result) {
     return lines;
   }
   if (result.printed) return lines;
+  // Not printed yet is not nothing printed: the job is still at the queue.
+  if (result.job.mayStillPrint) {
+    lines.push_back(outcomeText(said::kNotPrintedYet));
+    return lines;
+  }
   auto because = [&](const std::string& why) {
     lines.push_back(outcomeText(said::kNothingPrintedBecause, {why}));
     return lines;

@@ -71,6 +71,7 @@ JobReport PrintJob::print(std::vector<int> pageList, bool filterPages) {
     total.pagesStarted += cycle.pagesStarted;
     total.cycles += cycle.cycles;
     total.inputEnded = cycle.inputEnded;
+    total.mayStillPrint = cycle.mayStillPrint;
     if (!cycle.error.empty()) total.error = cycle.error;
     if (cycle.declinedDesignDpi > 0) {
       total.declinedDesignDpi = cycle.declinedDesignDpi;
@@ -229,6 +230,7 @@ JobEnd PrintJob::stoppedByUser(Cycle& cycle) {
   cycle.pages.reset();
   if (output_.endDocument()) return JobEnd::Stopped;
   cycle.report.error = output_.error();
+  cycle.report.mayStillPrint = output_.documentMayPrint();
   return JobEnd::Failed;
 }
 
@@ -277,6 +279,7 @@ JobReport PrintJob::printCycle(std::vector<int> pageList, bool filterPages) {
   if (cycle.report.end == JobEnd::Finished) {
     if (!output_.endDocument()) {
       cycle.report.error = output_.error();
+      cycle.report.mayStillPrint = output_.documentMayPrint();
       cycle.report.end = JobEnd::Failed;
       return cycle.report;
     }

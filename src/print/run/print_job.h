@@ -40,6 +40,9 @@ struct JobReport {
   int pagesStarted = 0;     // printer pages begun
   int cycles = 0;           // printer documents of the input-and-print loop that ran
   bool inputEnded = false;  // the input-and-print window was ended without printing
+  // A job that failed is still at the printer's queue (held, or not surely
+  // cancelled): it may yet print, and `error` says so.
+  bool mayStillPrint = false;
   // What the user must be told (GBK): why the printer failed, or the
   // messages the data sources gave during the job (also when it finished).
   std::string error;

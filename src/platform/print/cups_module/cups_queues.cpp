@@ -98,6 +98,7 @@ void describe(CupsQueue& queue, cups_dest_t& dest, ServerConnection& server) {
   options.addMissingFrom(dest);
   const std::vector<PrinterPpd> ppds = qb::platform::gdi::destinationPpds(dest, options, server);
   if (ppds.empty()) {
+    queue.hasPpd = false;
     describeFromIpp(queue, dest, server);
   } else {
     // A class as its first printer, taking raster only when every printer

@@ -22,6 +22,7 @@
 
 #include "platform/print/cups_module.h"
 #include "platform/print/cups_module/destination_ppds.h"
+#include "platform/print/cups_module/device_raster.h"
 #include "platform/print/cups_module/job_options.h"
 #include "platform/print/cups_module/queue_ppd.h"
 #include "platform/print/cups_module/server_connection.h"
@@ -84,6 +85,7 @@ using qb::platform::gdi::CupsOptions;
 using qb::platform::gdi::CupsPixels;
 using qb::platform::gdi::CupsRasterFile;
 using qb::platform::gdi::CupsRasterFormat;
+using qb::platform::gdi::DeviceInput;
 using qb::platform::gdi::PrinterPpd;
 using qb::platform::gdi::QueuePpd;
 using qb::platform::gdi::QueueRaster;
@@ -291,23 +293,39 @@ extern "C" CupsRasterFile* qb_cups_raster_open(const qb::platform::gdi::CupsSubm
   const std::vector<PrinterPpd> ppds = dest != nullptr
                                            ? qb::platform::gdi::destinationPpds(*dest, options, server)
                                            : std::vector<PrinterPpd>{};
-  const QueueRaster raster = ppds.empty() ? QueueRaster::None : ppds.front().ppd->rasterInput();
-  if (raster == QueueRaster::None) {
-    error = server.serverFailed()       ? print_text::kServerNoAnswer
-            : !server.refusal().empty() ? server.refusal()
-                                        : print_text::kQueueTakesNoRaster;
+  format = {};
+  if (dest == nullptr || server.serverFailed()) {
+    error = server.serverFailed() ? print_text::kServerNoAnswer : server.refusal();
+    if (error.empty()) error = print_text::fillIn(print_text::kJobRefused, {cupsLastErrorString()});
     return nullptr;
   }
   auto file = std::make_unique<CupsRasterFile>(fd);
-  if (!pageHeaderOf(*ppds.front().ppd, options, raster, file->header, error)) return nullptr;
-  preferOneBit(ppds, options, raster, file->header);
-  if (!pageHeaderOf(*ppds.front().ppd, options, raster, file->header, error)) return nullptr;
+  QueueRaster raster = QueueRaster::None;
+  if (ppds.empty()) {
+    // No PPD: the printer itself says what it takes.
+    DeviceInput input = deviceInput(*dest, options.get("media") ? options.get("media") : "", server.wait());
+    format.pagesCounted = input.pagesCounted;
+    format.media = input.media;
+    if (input.kind == DeviceInput::Kind::Nothing) error = input.refusal;
+    if (input.kind != DeviceInput::Kind::Raster) return nullptr;
+    raster = input.raster;
+    file->header = input.header;
+  } else {
+    raster = ppds.front().ppd->rasterInput();
+    // A driver that takes PDF or PostScript gets the PDF.
+    if (raster == QueueRaster::None) return nullptr;
+    if (!pageHeaderOf(*ppds.front().ppd, options, raster, file->header, error)) return nullptr;
+    preferOneBit(ppds, options, raster, file->header);
+    if (!pageHeaderOf(*ppds.front().ppd, options, raster, file->header, error)) return nullptr;
+  }
+  const std::string media = format.media;
   format = formatOf(file->header, raster);
+  format.media = media;
   if (const char* refusal = refusalOf(format, file->header)) {
     error = refusal;
     return nullptr;
   }
-  if (!sameDots(dest->name, ppds, options, format, error)) return nullptr;
+  if (!ppds.empty() && !sameDots(dest->name, ppds, options, format, error)) return nullptr;
   file->raster = cupsRasterOpenIO(BufferedFile::write, &file->file, writeMode(raster));
   if (file->raster == nullptr) {
     error = cupsRasterErrorString();

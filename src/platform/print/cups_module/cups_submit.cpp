@@ -65,25 +65,35 @@ bool sendDocument(http_t* http, const char* queue, int job, const CupsSubmission
 
 }  // namespace
 
-extern "C" bool qb_cups_submit(const CupsSubmission& job, std::string& error) {
+extern "C" qb::platform::gdi::CupsJobEnd qb_cups_submit(const CupsSubmission& job, std::string& error) {
+  using qb::platform::gdi::CupsJobEnd;
   qb::platform::gdi::CupsWait ownWait;
   ServerConnection server(job.wait != nullptr ? *job.wait : ownWait);
   const cups_dest_t* dest = server.destination(job.queue);
   if (dest == nullptr) {
     error = server.refusal().empty() ? refused() : server.refusal();
-    server.serverFailed();
-    return false;
+    // A server that failed refused nothing: its failure is the reason.
+    if (server.serverFailed()) error.clear();
+    return CupsJobEnd::NotPrinted;
   }
   CupsOptions options;
   addJobOptions(job, dest, options);
   const int id = createJob(server.http(), dest->name, job, options);
   if (id == 0 || !sendDocument(server.http(), dest->name, id, job, options)) {
     error = refused();
-    // A job the server made but did not get whole prints nothing.
-    if (id != 0 && !server.serverFailed()) cupsCancelJob2(server.http(), dest->name, id, 0);
-    server.serverFailed();
-    return false;
+    if (!server.serverFailed()) {
+      // A job the server made but did not get whole prints nothing.
+      if (id != 0) cupsCancelJob2(server.http(), dest->name, id, 0);
+      return CupsJobEnd::NotPrinted;
+    }
+    // A server silent over the end of the document may have the job whole:
+    // it is cancelled, or said to be one that may still print. The
+    // server's failure is the reason (the wait says it).
+    error.clear();
+    if (id == 0) return CupsJobEnd::NotPrinted;
+    return qb::platform::gdi::cancelledEnd(qb::platform::gdi::cancelForCertain(server, dest->name, id), id,
+                                           error);
   }
   // Accepted is not printed: the printer may still refuse it.
-  return qb::platform::gdi::followJob(server, dest->name, id, error);
+  return qb::platform::gdi::followJob(server, dest->name, id, job.pagesCounted, error);
 }

@@ -17,6 +17,8 @@ using Clock = std::chrono::steady_clock;
 // taken or refused, then less.
 constexpr std::chrono::milliseconds kFirstAsk{50};
 constexpr std::chrono::milliseconds kLongestAsk{250};
+// How long the cancelling of a job the user stopped is tried.
+constexpr double kStoppedCancelSeconds = 2;
 
 // What an answer says of the job or of its printer: its state, why (the
 // state's reasons, none left out), what the printer says, and the pages
@@ -74,13 +76,16 @@ bool ask(ServerConnection& server, ipp_op_t operation, const char* queue, int id
 
 // What became of the job, as far as its following goes: printing is a job
 // its printer is taking but has counted no page of yet.
-enum class Verdict { Waiting, Printing, Taken, GivenUp, QueueStopped };
+// Nothing taken is a job CUPS completed with no page counted, on a queue
+// whose pages are counted: its printer refused the document.
+enum class Verdict { Waiting, Printing, Taken, GivenUp, QueueStopped, NothingTaken, Held };
 
-Verdict verdictOf(const Said& printer, const Said& job) {
+Verdict verdictOf(const Said& printer, const Said& job, bool pagesCounted) {
   switch (job.state) {
     case IPP_JSTATE_COMPLETED:
+      return job.pages > 0 || !pagesCounted ? Verdict::Taken : Verdict::NothingTaken;
     case IPP_JSTATE_HELD:
-      return Verdict::Taken;
+      return Verdict::Held;
     case IPP_JSTATE_PROCESSING:
       if (job.pages > 0) return Verdict::Taken;
       return printer.state == IPP_PSTATE_STOPPED ? Verdict::QueueStopped : Verdict::Printing;
@@ -145,6 +150,28 @@ std::string notStartedText(double seconds, const Said& printer, const Said& job)
              job.message.empty() ? Said{0, job.reasons, printer.message, 0} : job);
 }
 
+// CUPS's and the printer's own words of a job, quoted: its reasons and
+// its printer's message; empty when it says neither.
+std::string quotedWords(const Said& said) {
+  if (said.reasons.empty() && said.message.empty()) return "";
+  std::string text = "（" + said.reasons;
+  if (!said.message.empty()) text += (said.reasons.empty() ? "“" : "：“") + said.message + "”";
+  return text + "）";
+}
+
+std::string jobName(const char* queue, int id) { return std::string(queue) + "-" + std::to_string(id); }
+
+// A job the queue holds: why, and that it prints once released.
+std::string heldText(const char* queue, int id, const Said& job) {
+  return "作业 " + jobName(queue, id) + " 被扣留在打印机“" + queue + "”的队列中" + quotedWords(job) +
+         "：它还没有打印，放行后才会打印（lp -i " + jobName(queue, id) + " -H resume，或在打印机上放行）";
+}
+
+std::string nothingTakenText(const char* queue, const Said& job) {
+  return "打印机“" + std::string(queue) + "”没有打印这个作业：CUPS 把它标为已完成，打印机却没有收下任何一页" +
+         quotedWords(job);
+}
+
 // A job given up, or not taken in time; empty while it is followed on.
 // `quiet` is how long a printing job has shown nothing new.
 std::string notTakenText(Verdict verdict, const Said& printer, const Said& job, double seconds, bool late,
@@ -161,48 +188,110 @@ std::string notTakenText(Verdict verdict, const Said& printer, const Said& job, 
       // counted no page, has not taken the job.
       return quiet && saysWhy(printer, job) ? notStartedText(seconds, printer, job) : "";
     case Verdict::Taken:
+    case Verdict::NothingTaken:
+    case Verdict::Held:
       break;
   }
   return "";
 }
 
+Clock::duration durationOf(double seconds) {
+  return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
 }  // namespace
 
-bool followJob(ServerConnection& server, const char* queue, int id, std::string& error) {
-  const auto deadline =
-      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(server.seconds()));
+bool cancelForCertain(const ServerConnection& followed, const char* queue, int id) {
+  // A user who stopped the job waits no deadline more for its cancelling.
+  const bool stopped = followed.wait().end == CupsWaitEnd::Stopped || !followed.userWaits();
+  const double seconds = stopped ? std::min(followed.seconds(), kStoppedCancelSeconds) : followed.seconds();
+  const Clock::time_point deadline = Clock::now() + durationOf(seconds);
+  std::chrono::milliseconds pause = kFirstAsk;
+  for (;;) {
+    const std::chrono::duration<double> left = deadline - Clock::now();
+    CupsWait wait;
+    wait.seconds = std::max(left.count(), kFirstAsk.count() / 1000.0);
+    ServerConnection server(wait);
+    Said job;
+    if (server.http() != nullptr) {
+      cupsCancelJob2(server.http(), queue, id, 0);
+      // Asked again whatever the cancel answered: a job that ended
+      // meanwhile with nothing printed cannot be cancelled, and needs not be.
+      if (ask(server, IPP_OP_GET_JOB_ATTRIBUTES, queue, id, job) &&
+          (job.state == IPP_JSTATE_CANCELED || job.state == IPP_JSTATE_ABORTED ||
+           (job.state == IPP_JSTATE_COMPLETED && job.pages == 0)))
+        return true;
+    }
+    if (Clock::now() + pause >= deadline) return false;
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, kLongestAsk);
+  }
+}
+
+CupsJobEnd cancelledEnd(bool confirmed, int id, std::string& error) {
+  const std::string gap = error.empty() ? "" : "；";
+  if (confirmed) {
+    error += gap + "作业已取消，不会打印";
+    return CupsJobEnd::NotPrinted;
+  }
+  error += gap + "无法确认作业（编号 " + std::to_string(id) + "）已取消：它可能仍会打印";
+  return CupsJobEnd::MayPrint;
+}
+
+CupsJobEnd followJob(ServerConnection& server, const char* queue, int id, bool pagesCounted,
+                     std::string& error) {
+  const Clock::duration deadline = durationOf(server.seconds());
   const Clock::time_point start = Clock::now();
   Clock::time_point lastNews = start;
   std::chrono::milliseconds pause = kFirstAsk;
   Said printer, job;
   Progress progress;
+  // A user who stopped before the job was handed over had what was drawn
+  // printed; one who stops while it is followed does not want it.
+  const bool stoppedBefore = !server.userWaits();
   for (;;) {
     if (!ask(server, IPP_OP_GET_PRINTER_ATTRIBUTES, queue, 0, printer) ||
         !ask(server, IPP_OP_GET_JOB_ATTRIBUTES, queue, id, job)) {
-      error = cupsLastErrorString();
+      // The server's failure is the reason (the wait says it); what became
+      // of the job follows it.
+      error.clear();
       server.serverFailed();
-      return false;
+      // What a user who stopped had drawn is theirs to print: not cancelled.
+      if (stoppedBefore) return cancelledEnd(false, id, error);
+      return cancelledEnd(cancelForCertain(server, queue, id), id, error);
     }
-    const Verdict verdict = verdictOf(printer, job);
-    if (verdict == Verdict::Taken) return true;
+    const Verdict verdict = verdictOf(printer, job, pagesCounted);
+    if (verdict == Verdict::Taken) return CupsJobEnd::Printed;
+    if (verdict == Verdict::Held) {
+      error = heldText(queue, id, job);
+      return CupsJobEnd::Held;
+    }
+    if (verdict == Verdict::NothingTaken) {
+      error = nothingTakenText(queue, job);
+      return CupsJobEnd::NotPrinted;
+    }
     const Clock::time_point now = Clock::now();
-    if (progress.news(printer, job)) lastNews = now;
+    // What a job shows once the deadline has passed since it was handed
+    // over no longer keeps it followed.
+    if (progress.news(printer, job) && now - start < deadline) lastNews = now;
     const bool quiet = now - lastNews >= deadline;
     // A job its printer is quietly at work on, with nothing new to show
     // for the deadline, is the printer's: it is left to print, not given up.
-    if (verdict == Verdict::Printing && quiet && !saysWhy(printer, job)) return true;
+    if (verdict == Verdict::Printing && quiet && !saysWhy(printer, job)) return CupsJobEnd::Printed;
     const std::string notTaken =
         notTakenText(verdict, printer, job, server.seconds(), now - start >= deadline, quiet);
     if (!notTaken.empty()) {
+      error = print_text::fillIn(print_text::kJobNotPrinted, {queue, notTaken});
       // A stopped job, or one waiting on a stopped queue, would print once
       // the queue goes on.
-      if (job.state != IPP_JSTATE_CANCELED && job.state != IPP_JSTATE_ABORTED)
-        cupsCancelJob2(server.http(), queue, id, 0);
-      error = print_text::fillIn(print_text::kJobNotPrinted, {queue, notTaken});
-      return false;
+      if (job.state == IPP_JSTATE_CANCELED || job.state == IPP_JSTATE_ABORTED) return CupsJobEnd::NotPrinted;
+      return cancelledEnd(cancelForCertain(server, queue, id), id, error);
     }
-    // The user's stop ends the following, not the job.
-    if (!server.userWaits()) return true;
+    if (!server.userWaits()) {
+      if (stoppedBefore) return CupsJobEnd::Printed;
+      error = "打印已终止：作业 " + jobName(queue, id) + " 在打印机收下之前被终止打印";
+      return cancelledEnd(cancelForCertain(server, queue, id), id, error);
+    }
     std::this_thread::sleep_for(pause);
     pause = std::min(pause * 2, kLongestAsk);
   }

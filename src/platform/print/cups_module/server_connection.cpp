@@ -31,10 +31,15 @@ struct KeptFromDefaultServer {
 
 }  // namespace
 
-ServerConnection::ServerConnection(CupsWait& wait) : wait_(wait) {
+ServerConnection::ServerConnection(CupsWait& wait)
+    : ServerConnection(wait, cupsServer(), ippPort(), cupsEncryption()) {}
+
+ServerConnection::ServerConnection(CupsWait& wait, const std::string& host, int port,
+                                   http_encryption_t encryption)
+    : wait_(wait) {
   if (wait_.end != CupsWaitEnd::Answered) return;
   const int connectMs = static_cast<int>(std::clamp(wait_.seconds, 0.1, 86400.0) * 1000);
-  http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, connectMs, nullptr);
+  http_ = httpConnect2(host.c_str(), port, nullptr, AF_UNSPEC, encryption, 1, connectMs, nullptr);
   if (http_ == nullptr) {
     wait_.end = CupsWaitEnd::Unreachable;
     return;

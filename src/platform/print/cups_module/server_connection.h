@@ -23,6 +23,9 @@ class ServerConnection {
   // Connects within the wait's deadline; no connection when the wait was
   // given up by an earlier call or the server cannot be reached.
   explicit ServerConnection(CupsWait& wait);
+  // The same to another IPP server: a queue's printer itself, at `host`
+  // and `port`, encrypted as `encryption` says.
+  ServerConnection(CupsWait& wait, const std::string& host, int port, http_encryption_t encryption);
   ~ServerConnection();
   ServerConnection(const ServerConnection&) = delete;
   ServerConnection& operator=(const ServerConnection&) = delete;
@@ -30,6 +33,7 @@ class ServerConnection {
   http_t* http() const { return http_; }
   // How long the server may be silent, in seconds.
   double seconds() const { return wait_.seconds; }
+  const CupsWait& wait() const { return wait_; }
   // Whether the user still waits for the job (the wait's keepWaiting): a
   // call that does not wait on the server asks it between its requests.
   bool userWaits() const { return !wait_.keepWaiting || wait_.keepWaiting(); }
