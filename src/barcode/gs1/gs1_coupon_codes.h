@@ -1,8 +1,8 @@
 #pragma once
 // The North American coupon codes GS1 carries in AIs (8110) and (8112):
 // digits in fields that each announce their own length (a "VLI" digit), as
-// the North American Coupon Application Guideline and GS1's AI (8112)
-// Coupon Data Specification lay them out.
+// the North American Coupon Application Guideline and GS1's guideline for
+// the paperless coupon of AI (8112) lay them out.
 
 #include <string_view>
 
