@@ -90,6 +90,30 @@ inline constexpr char kPrinterStopped[] = "打印机已停止";
 inline constexpr char kWithReasons[] = "%1（%2）";
 inline constexpr char kWithMessage[] = "%1：%2";
 
+// What became of a job CUPS holds, completed with nothing taken, or
+// cancelled: the job ("Zpl-7"), the printer, CUPS's and the printer's
+// words as quotedWords puts them.
+inline constexpr char kJobHeld[] =
+    "作业 %1 被扣留在打印机“%2”的队列中%3：它还没有打印，放行后才会打印（lp -i %1 -H "
+    "resume，或在打印机上放行）";
+inline constexpr char kNothingTaken[] =
+    "打印机“%1”没有打印这个作业：CUPS 把它标为已完成，打印机却没有收下任何一页%2";
+inline constexpr char kStoppedBeforeTaken[] = "打印已终止：作业 %1 在打印机收下之前被终止打印";
+inline constexpr char kJobCancelledForCertain[] = "作业已取消，不会打印";
+inline constexpr char kCancelNotConfirmed[] = "无法确认作业（编号 %1）已取消：它可能仍会打印";
+inline constexpr char kAlso[] = "%1；%2";
+
+// A printer without a PPD asked what it takes: the printer ("打印机“X”"),
+// its raster ("PWG", "Apple"), its address, its own words.
+inline constexpr char kRasterWithoutResolution[] = "%1接受%2光栅，却没有给出可用的分辨率";
+inline constexpr char kRasterWithoutColourType[] = "%1接受%2光栅，却没有给出程序能写出的颜色类型";
+inline constexpr char kPaperNotSayable[] = "程序无法把纸张“%2”告诉%1";
+inline constexpr char kDeviceRasterNotSetUp[] = "%1的光栅页面无法设置：“%2”";
+inline constexpr char kDeviceUnreachable[] = "无法连接%1（%2）询问它接受的格式";
+inline constexpr char kDeviceSaidNoFormats[] = "%1（%2）没有说出它接受的格式：“%3”";
+inline constexpr char kDeviceTakesNothingWritten[] =
+    "%1不接受程序能写出的页面（PDF、PWG 光栅或 Apple 光栅），它接受的格式：“%2”";
+
 // `-Print`'s last lines on standard error: what was printed, or why nothing.
 inline constexpr char kPrintedTo[] = "Quilbar: 已打印到 %1";
 inline constexpr char kStoppedPrintedTo[] = "Quilbar: 打印已终止，已画好的标签打印到 %1";

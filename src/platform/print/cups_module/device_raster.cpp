@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/print/cups_module/server_connection.h"
+#include "platform/print/print_messages.h"
 
 namespace qb::platform::gdi {
 namespace {
@@ -121,7 +122,9 @@ std::string printerMediaName(const pwg_media_t& paper, const std::vector<std::st
   return own;
 }
 
-std::string printerText(const cups_dest_t& dest) { return std::string("打印机“") + dest.name + "”"; }
+std::string printerText(const cups_dest_t& dest) {
+  return print_text::fillIn(print_text::kPrinter, {dest.name});
+}
 
 DeviceInput nothing(std::string refusal) {
   DeviceInput input;
@@ -136,18 +139,21 @@ DeviceInput nothing(std::string refusal) {
 DeviceInput rasterInput(const cups_dest_t& dest, QueueRaster raster, const char* type, int dpi,
                         const std::string& media, const std::vector<std::string>& sheetBack) {
   const char* format = raster == QueueRaster::Pwg ? "PWG" : "Apple";
-  if (dpi <= 0) return nothing(printerText(dest) + "接受" + format + "光栅，却没有给出可用的分辨率");
+  if (dpi <= 0)
+    return nothing(print_text::fillIn(print_text::kRasterWithoutResolution, {printerText(dest), format}));
   if (type == nullptr)
-    return nothing(printerText(dest) + "接受" + format + "光栅，却没有给出程序能写出的颜色类型");
+    return nothing(print_text::fillIn(print_text::kRasterWithoutColourType, {printerText(dest), format}));
   pwg_media_t* paper = mediaOf(media);
-  if (paper == nullptr) return nothing("程序无法把纸张“" + media + "”告诉" + printerText(dest));
+  if (paper == nullptr)
+    return nothing(print_text::fillIn(print_text::kPaperNotSayable, {printerText(dest), media}));
   DeviceInput input;
   input.kind = DeviceInput::Kind::Raster;
   input.raster = raster;
   input.pagesCounted = true;
   const char* back = sheetBack.empty() ? "normal" : sheetBack.front().c_str();
   if (!cupsRasterInitPWGHeader(&input.header, paper, type, dpi, dpi, "one-sided", back))
-    return nothing(printerText(dest) + "的光栅页面无法设置：“" + cupsRasterErrorString() + "”");
+    return nothing(
+        print_text::fillIn(print_text::kDeviceRasterNotSetUp, {printerText(dest), cupsRasterErrorString()}));
   // The whole page is printed: libcups sets the integer box alone.
   cups_page_header2_t& h = input.header;
   h.cupsImagingBBox[0] = h.cupsImagingBBox[1] = 0;
@@ -178,7 +184,7 @@ DeviceInput deviceInput(const cups_dest_t& dest, const std::string& media, const
       wait, host, port,
       std::string_view(scheme) == "ipps" ? HTTP_ENCRYPTION_ALWAYS : HTTP_ENCRYPTION_IF_REQUESTED);
   if (device.http() == nullptr)
-    return nothing("无法连接" + printerText(dest) + "（" + uri + "）询问它接受的格式");
+    return nothing(print_text::fillIn(print_text::kDeviceUnreachable, {printerText(dest), uri}));
   ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
@@ -187,8 +193,8 @@ DeviceInput deviceInput(const cups_dest_t& dest, const std::string& media, const
   ipp_t* answer = cupsDoRequest(device.http(), request, resource);
   if (answer == nullptr || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
     ippDelete(answer);
-    return nothing(printerText(dest) + "（" + uri + "）没有说出它接受的格式：“" + cupsLastErrorString() +
-                   "”");
+    return nothing(print_text::fillIn(print_text::kDeviceSaidNoFormats,
+                                      {printerText(dest), uri, cupsLastErrorString()}));
   }
   const std::vector<std::string> formats = stringsOf(answer, "document-format-supported");
   const std::vector<std::string> urf = stringsOf(answer, "urf-supported");
@@ -204,9 +210,8 @@ DeviceInput deviceInput(const cups_dest_t& dest, const std::string& media, const
   } else if (holds(formats, kAppleRasterFormat)) {
     input = rasterInput(dest, QueueRaster::Apple, urfType(urf), urfDpi(urf), media, sheetBack);
   } else {
-    input =
-        nothing(printerText(dest) + "不接受程序能写出的页面（PDF、PWG 光栅或 Apple 光栅），它接受的格式：“" +
-                joined(formats) + "”");
+    input = nothing(
+        print_text::fillIn(print_text::kDeviceTakesNothingWritten, {printerText(dest), joined(formats)}));
   }
   if (input.kind != DeviceInput::Kind::Nothing)
     if (const pwg_media_t* paper = mediaOf(media))

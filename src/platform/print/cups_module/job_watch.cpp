@@ -163,13 +163,11 @@ std::string jobName(const char* queue, int id) { return std::string(queue) + "-"
 
 // A job the queue holds: why, and that it prints once released.
 std::string heldText(const char* queue, int id, const Said& job) {
-  return "作业 " + jobName(queue, id) + " 被扣留在打印机“" + queue + "”的队列中" + quotedWords(job) +
-         "：它还没有打印，放行后才会打印（lp -i " + jobName(queue, id) + " -H resume，或在打印机上放行）";
+  return print_text::fillIn(print_text::kJobHeld, {jobName(queue, id), queue, quotedWords(job)});
 }
 
 std::string nothingTakenText(const char* queue, const Said& job) {
-  return "打印机“" + std::string(queue) + "”没有打印这个作业：CUPS 把它标为已完成，打印机却没有收下任何一页" +
-         quotedWords(job);
+  return print_text::fillIn(print_text::kNothingTaken, {queue, quotedWords(job)});
 }
 
 // A job given up, or not taken in time; empty while it is followed on.
@@ -229,13 +227,11 @@ bool cancelForCertain(const ServerConnection& followed, const char* queue, int i
 }
 
 CupsJobEnd cancelledEnd(bool confirmed, int id, std::string& error) {
-  const std::string gap = error.empty() ? "" : "；";
-  if (confirmed) {
-    error += gap + "作业已取消，不会打印";
-    return CupsJobEnd::NotPrinted;
-  }
-  error += gap + "无法确认作业（编号 " + std::to_string(id) + "）已取消：它可能仍会打印";
-  return CupsJobEnd::MayPrint;
+  const std::string end = confirmed
+                              ? std::string(print_text::kJobCancelledForCertain)
+                              : print_text::fillIn(print_text::kCancelNotConfirmed, {std::to_string(id)});
+  error = error.empty() ? end : print_text::fillIn(print_text::kAlso, {error, end});
+  return confirmed ? CupsJobEnd::NotPrinted : CupsJobEnd::MayPrint;
 }
 
 CupsJobEnd followJob(ServerConnection& server, const char* queue, int id, bool pagesCounted,
@@ -289,7 +285,7 @@ CupsJobEnd followJob(ServerConnection& server, const char* queue, int id, bool p
     }
     if (!server.userWaits()) {
       if (stoppedBefore) return CupsJobEnd::Printed;
-      error = "打印已终止：作业 " + jobName(queue, id) + " 在打印机收下之前被终止打印";
+      error = print_text::fillIn(print_text::kStoppedBeforeTaken, {jobName(queue, id)});
       return cancelledEnd(cancelForCertain(server, queue, id), id, error);
     }
     std::this_thread::sleep_for(pause);
