@@ -12,11 +12,8 @@
 // next would see.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QPushButton>
-#include <QTimer>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -25,9 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "app/print_windows/print_progress_window_names.h"
 #include "document/label_document.h"
-#include "platform/ui/named_controls.h"
 #include "print/run/print_mode.h"
 #include "support/label_printer_checks.h"
 #include "support/label_printer_labels.h"
@@ -38,6 +33,7 @@
 #include "support/program_windows.h"
 #include "support/started_designer.h"
 #include "support/started_program.h"
+#include "support/stop_presser.h"
 #include "support/user_steps.h"
 
 namespace document = qb::document;
@@ -218,23 +214,11 @@ TEST_F(NetworkPrintersTest, ThePrintWindowsStopEndsTheWaitForANetworkPrinter) {
   const auto program = qb::apptest::startedProgram(start);
   ASSERT_TRUE(program->running());
   const Clock::time_point started = Clock::now();
-  std::optional<Clock::time_point> pressed;
-  QTimer stopper;
-  stopper.setInterval(500);
-  QObject::connect(&stopper, &QTimer::timeout, [&] {
-    if (Clock::now() - started < std::chrono::seconds(1)) return;
-    for (QWidget* window : QApplication::topLevelWidgets())
-      if (auto* stop =
-              qb::platform::findControl<QPushButton>(*window, qb::app::print_progress_window::终止打印按钮);
-          stop && window->isVisible()) {
-        if (!pressed) pressed = Clock::now();
-        qb::apptest::clickButton(stop);
-      }
-  });
-  stopper.start();
+  qb::apptest::StopPresser stopper([&] { return Clock::now() - started >= std::chrono::seconds(1); });
   EXPECT_TRUE(qb::apptest::printFromMenu(*program).empty());
   const Clock::time_point ended = Clock::now();
   stopper.stop();
+  const auto pressed = stopper.firstPressed();
   ASSERT_TRUE(pressed.has_value()) << "the print window was not there to stop: "
                                    << qb::apptest::messagesOf(program->dialogs());
   EXPECT_LT(ended - started, std::chrono::seconds(20));

@@ -8,11 +8,8 @@
 // window's stop ends the wait at once.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QProcess>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -26,7 +23,6 @@
 #include <vector>
 
 #include "app/language/translation.h"
-#include "app/print_windows/print_progress_window_names.h"
 #include "document/label_document.h"
 #include "file/label_file_writer.h"
 #include "platform/paths.h"
@@ -39,6 +35,7 @@
 #include "support/program_windows.h"
 #include "support/sample_labels.h"
 #include "support/started_program.h"
+#include "support/stop_presser.h"
 #include "support/user_steps.h"
 
 namespace fs = std::filesystem;
@@ -419,20 +416,7 @@ TEST_F(UnreachablePrinters, ThePrintWindowsStopEndsAWaitForASilentServer) {
   });
   // The user presses the stop button once the server has been silent for
   // a second, and again while the job still runs.
-  std::optional<Clock::time_point> pressed;
-  QTimer stopper;
-  stopper.setInterval(500);
-  QObject::connect(&stopper, &QTimer::timeout, [&] {
-    if (!frozen) return;
-    for (QWidget* window : QApplication::topLevelWidgets())
-      if (auto* stop =
-              qb::platform::findControl<QPushButton>(*window, qb::app::print_progress_window::终止打印按钮);
-          stop && window->isVisible()) {
-        if (!pressed) pressed = Clock::now();
-        qb::apptest::clickButton(stop);
-      }
-  });
-  stopper.start();
+  qb::apptest::StopPresser stopper([&] { return frozen.load(); });
   const Clock::time_point started = Clock::now();
   EXPECT_TRUE(qb::apptest::printFromMenu(*program).empty());
   const Clock::time_point ended = Clock::now();
@@ -441,6 +425,7 @@ TEST_F(UnreachablePrinters, ThePrintWindowsStopEndsAWaitForASilentServer) {
   watcher.join();
   server->thaw();
   ASSERT_TRUE(frozen) << "the job wrote no spool file";
+  const auto pressed = stopper.firstPressed();
   ASSERT_TRUE(pressed.has_value()) << "the print window was not there to stop";
   // The deadline is the settings' default, 30 seconds: the stop ended it.
   EXPECT_LT(ended - started, std::chrono::seconds(25));
