@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QWidget>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -31,6 +32,7 @@
 #include "document/colours.h"
 #include "document/label_document.h"
 #include "platform/files.h"
+#include "platform/recent_documents.h"
 #include "platform/text.h"
 #include "support/widget_tests.h"
 
@@ -48,6 +50,10 @@ std::filesystem::path freshProgramFolder() {
     ::setenv("QUILBAR_HOME", scratch.c_str(), 1);
   }
   std::filesystem::path folder = platform::programFolderPath();
+  // The desktop's recent list lies below the folder (XDG_DATA_HOME) and is
+  // written by a thread of its own: a label the last designer opened may
+  // still be going into it while the folder is emptied.
+  platform::waitForDesktopRecentList(std::chrono::seconds(10));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;
