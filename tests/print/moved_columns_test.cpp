@@ -36,7 +36,7 @@ struct Case {
   // Each label's four texts (test::kShelfRows' fields by name, "" when the column is
   // not the field's), or the objects whose field is gone.
   std::vector<std::string> printedFields;  // "品名", … or a column name of `after` printed instead
-  std::vector<int> lostObjects;  // positions in the object list (the source is 1)
+  std::vector<int> lostObjects;            // positions in the object list (the source is 1)
 };
 
 std::string expected(const std::string& field, std::size_t row) {
@@ -101,8 +101,8 @@ TEST(MovedColumns, EachObjectPrintsItsFieldByNameOrTheJobSaysWhichIsGone) {
       test::writeShelfCsv(data, test::kShelfHeader);
     const std::string model = platform::fromNativePath(data);
     std::string label = platform::fromNativePath(dir.filePath("货架.qbx").toStdString());
-    document::LabelDocument saved =
-        test::shelfLabel(c.workbook ? test::shelfWorkbookSource(model) : test::shelfCsvSource(model), c.named);
+    document::LabelDocument saved = test::shelfLabel(
+        c.workbook ? test::shelfWorkbookSource(model) : test::shelfCsvSource(model), c.named);
     ASSERT_TRUE(file::saveLabelFile(label, saved));
 
     // The user changes the data after saving, then opens the label.

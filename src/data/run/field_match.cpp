@@ -95,7 +95,8 @@ std::string joinedExcelNames(const std::vector<std::string>& names) {
 // at its column (one before the first when it is gone, so that it reads no
 // other field's value) and the width of a row from the current names.
 void takeCurrentNames(DataSourceDef& def, const KindTraits& traits, const std::vector<std::string>& names) {
-  if (document::IntList* numbers = sourceFieldNumbers(def); numbers && numbers->size() == def.fieldNames.size())
+  if (document::IntList* numbers = sourceFieldNumbers(def);
+      numbers && numbers->size() == def.fieldNames.size())
     for (std::size_t j = 0; j < def.fieldNames.size(); ++j)
       (*numbers)[j] = columnOf(names, traits, def.fieldNames[j]).value_or(traits.firstFieldNumber - 1);
   switch (static_cast<DataSourceKind>(def.kind)) {
@@ -193,7 +194,8 @@ std::vector<LostField> matchBoundFields(LabelDocument& document, const FieldMatc
     }
     // Whatever column took its place is no value of it.
     *ref.fieldNumber = current.traits->firstFieldNumber - 1;
-    lost.push_back({ref.objectIndex, objectNameOf(document, ref.objectIndex), *ref.sourceName, *ref.fieldName});
+    lost.push_back(
+        {ref.objectIndex, objectNameOf(document, ref.objectIndex), *ref.sourceName, *ref.fieldName});
   }
   return lost;
 }
@@ -208,10 +210,13 @@ std::string lostFieldsText(const std::vector<LostField>& lost) {
   return text;
 }
 
-std::string lostFieldsPrintNote() { return "\r\n" + gbk("请在数据源中恢复这些字段，或重新为这些对象选择字段后再打印！"); }
+std::string lostFieldsPrintNote() {
+  return "\r\n" + gbk("请在数据源中恢复这些字段，或重新为这些对象选择字段后再打印！");
+}
 
 std::string lostFieldsQuestion() {
-  return "\r\n\r\n" + gbk("是否断开这些对象与数据源的连接？选择“否”则保留连接，数据源中有了这些字段才能打印。");
+  return "\r\n\r\n" +
+         gbk("是否断开这些对象与数据源的连接？选择“否”则保留连接，数据源中有了这些字段才能打印。");
 }
 
 void unbindLostFields(LabelDocument& document, const std::vector<LostField>& lost) {
@@ -219,7 +224,8 @@ void unbindLostFields(LabelDocument& document, const std::vector<LostField>& los
     document::LabelObject& object = document.objectList[i].object;
     const bool wasCombined = isCombinedObject(object);
     unbindObject(object, static_cast<int>(i + 1), lost);
-    if (wasCombined && combinedList(object)->empty()) detachCombinedObjects(document, {static_cast<int>(i + 1)});
+    if (wasCombined && combinedList(object)->empty())
+      detachCombinedObjects(document, {static_cast<int>(i + 1)});
   }
   document::QuantitySettings& quantity = document.labelSettings.quantity;
   if (quantity.quantityFromField == 1 && isLost(lost, 0, quantity.sourceName, quantity.fieldName))

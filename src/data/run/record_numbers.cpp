@@ -20,12 +20,14 @@ std::string contentSourceName(const document::LabelDocument& document, int objec
   return {};
 }
 
-std::int32_t sourceRecordNumber(const document::LabelDocument& document, int objectIndex, std::int32_t record) {
+std::int32_t sourceRecordNumber(const document::LabelDocument& document, int objectIndex,
+                                std::int32_t record) {
   const std::string name = contentSourceName(document, objectIndex);
   if (name.empty() || record < 1) return 0;
   const int source = findDataSourceObject(document, name);
   if (source < 1) return record;
-  const document::DataSourceDef& def = document.objectList[static_cast<std::size_t>(source - 1)].object.dataSource();
+  const document::DataSourceDef& def =
+      document.objectList[static_cast<std::size_t>(source - 1)].object.dataSource();
   const KindTraits* traits = kindTraits(def.kind);
   return traits ? record + rangeStartOffset(sourceRange(def), traits->queryForm) : record;
 }

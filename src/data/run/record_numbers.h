@@ -18,6 +18,7 @@ std::string contentSourceName(const document::LabelDocument& document, int objec
 // The source's record number of the job's record `record` (from 1) for
 // object i: the record plus the records before its source's range ("a-b"
 // starts at record a). 0 when the object reads no field.
-std::int32_t sourceRecordNumber(const document::LabelDocument& document, int objectIndex, std::int32_t record);
+std::int32_t sourceRecordNumber(const document::LabelDocument& document, int objectIndex,
+                                std::int32_t record);
 
 }  // namespace qb::data

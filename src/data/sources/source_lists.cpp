@@ -39,7 +39,8 @@ namespace {
 // nothing when the source does not choose it.
 std::optional<std::int32_t> chosenFieldNumber(const LabelDocument& document, int source,
                                               const std::string& fieldName) {
-  const auto& names = document.objectList[static_cast<std::size_t>(source - 1)].object.dataSource().fieldNames;
+  const auto& names =
+      document.objectList[static_cast<std::size_t>(source - 1)].object.dataSource().fieldNames;
   const auto field = std::find(names.begin(), names.end(), fieldName);
   if (field == names.end()) return std::nullopt;
   return sourceFieldNumber(document, source, static_cast<int>(field - names.begin()) + 1);

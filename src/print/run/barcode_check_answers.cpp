@@ -30,7 +30,7 @@ render::BarcodeCheckAction BarcodeCheckAnswers::decide(const barcode::BarcodeChe
 }
 
 std::optional<render::BarcodeCheckAction> RecordAnswers::find(int record, int objectIndex,
-                                                             const std::string& question) const {
+                                                              const std::string& question) const {
   if (record != record_) return std::nullopt;
   for (const Answer& answer : answers_)
     if (answer.objectIndex == objectIndex && answer.question == question) return answer.action;

@@ -43,7 +43,8 @@ class BarcodeCheckAnswers {
 // its further copies print the same data and get the same answer.
 class RecordAnswers {
  public:
-  std::optional<render::BarcodeCheckAction> find(int record, int objectIndex, const std::string& question) const;
+  std::optional<render::BarcodeCheckAction> find(int record, int objectIndex,
+                                                 const std::string& question) const;
   // Keeps an answer; an answer for another record forgets the record before.
   void keep(int record, int objectIndex, const std::string& question, render::BarcodeCheckAction action);
 

@@ -331,7 +331,8 @@ JobEnd PrintJob::runSlots(Cycle& cycle, std::vector<int>& pageList, bool filterP
   RecordAnswers answered;
   if (hooks_.barcodeCheck)
     barcodeCheck = [&](const barcode::BarcodeCheckResult& result, int objectIndex) {
-      const barcode::BarcodeCheckResult asked = checkOfRecord(document, objectIndex, run_.labelNumber(), result);
+      const barcode::BarcodeCheckResult asked =
+          checkOfRecord(document, objectIndex, run_.labelNumber(), result);
       if (const auto known = answered.find(run_.labelNumber(), objectIndex, asked.question)) return *known;
       const render::BarcodeCheckAction action = hooks_.barcodeCheck(asked, objectIndex);
       answered.keep(run_.labelNumber(), objectIndex, asked.question, action);

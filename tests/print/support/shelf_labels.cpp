@@ -1,8 +1,9 @@
 #include "support/shelf_labels.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
+
+#include <fstream>
 
 #include "document/content_modes.h"
 #include "platform/text.h"
@@ -56,7 +57,8 @@ void writeShelfWorkbook(const std::string& file, const ShelfColumns& columns) {
     const auto col = static_cast<lxw_col_t>(c);
     worksheet_write_string(sheet, 0, col, columns[c].c_str(), nullptr);
     for (std::size_t r = 0; r < kShelfRows.size(); ++r)
-      worksheet_write_string(sheet, static_cast<lxw_row_t>(r + 1), col, shelfCell(columns[c], r).c_str(), nullptr);
+      worksheet_write_string(sheet, static_cast<lxw_row_t>(r + 1), col, shelfCell(columns[c], r).c_str(),
+                             nullptr);
   }
   ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
 }
@@ -90,7 +92,8 @@ document::DataSourceDef shelfWorkbookSource(const std::string& path) {
 document::DataSourceDef shelfCsvSource(const std::string& path) {
   document::DataSourceDef def = csvSourceObject("", path, int(kShelfRows.size())).object.dataSource();
   def.fieldNames.clear();
-  for (std::size_t c = 0; c < kShelfHeader.size(); ++c) def.fieldNames.push_back(gbk("字段") + std::to_string(c + 1));
+  for (std::size_t c = 0; c < kShelfHeader.size(); ++c)
+    def.fieldNames.push_back(gbk("字段") + std::to_string(c + 1));
   return def;
 }
 
@@ -122,7 +125,8 @@ document::LabelDocument shelfLabel(const document::DataSourceDef& def, bool name
       if (named) text.object.text().source.fieldName = gbk(own[t].field);
     } else {
       text.object.text().contentMode = std::int32_t(document::TextContentMode::Combined);
-      text.object.text().combinedElements = {sourceElement(source, {named ? "编号" : "", 1}), fixedElement("/"),
+      text.object.text().combinedElements = {sourceElement(source, {named ? "编号" : "", 1}),
+                                             fixedElement("/"),
                                              sourceElement(source, {named ? "库位" : "", 5})};
     }
     doc.objectList.push_back(text);
