@@ -22,8 +22,9 @@ namespace {
 using document::LabelDocument;
 using platform::gbk;
 
-const char* const kMade = "create table 货品(编号 text, 品名 text, 数量 integer, 规格 text);"
-                          "insert into 货品 values('HJ0001', '十字螺丝刀', 3, 'PH2');";
+const char* const kMade =
+    "create table 货品(编号 text, 品名 text, 数量 integer, 规格 text);"
+    "insert into 货品 values('HJ0001', '十字螺丝刀', 3, 'PH2');";
 
 // Bound as the windows bind: 规格 to a text, 品名 through combined data,
 // 数量 as the copies of each label.
@@ -56,16 +57,22 @@ std::string printedValue(LabelDocument& doc, int object) {
   return testing::shown(value);
 }
 
+// The label bound to the table as first made, the table then made again
+// by `remade` (UTF-8 SQL after its drop).
+LabelDocument labelOverRemadeTable(const testing::TempFolder& folder, const std::string& remade) {
+  testing::makeSqliteDatabase(folder.path() / "货品.db", kMade);
+  LabelDocument doc = goodsLabel(folder.modelPath("货品.db"));
+  testing::makeSqliteDatabase(folder.path() / "货品.db", "drop table 货品;" + remade);
+  return doc;
+}
+
 TEST(FieldMatch, BindingsFollowTheirColumnsByName) {
   const testing::TempFolder folder;
-  const std::string database = folder.modelPath("货品.db");
-  testing::makeSqliteDatabase(folder.path() / "货品.db", kMade);
-  LabelDocument doc = goodsLabel(database);
-  // The table made again: a column before the others, the rest reordered.
-  testing::makeSqliteDatabase(folder.path() / "货品.db",
-                              "drop table 货品;"
-                              "create table 货品(备注 text, 规格 text, 数量 integer, 编号 text, 品名 text);"
-                              "insert into 货品 values('袋装', 'PH2', 3, 'HJ0001', '十字螺丝刀');");
+  // A column before the others, the rest reordered.
+  LabelDocument doc =
+      labelOverRemadeTable(folder,
+                           "create table 货品(备注 text, 规格 text, 数量 integer, 编号 text, 品名 text);"
+                           "insert into 货品 values('袋装', 'PH2', 3, 'HJ0001', '十字螺丝刀');");
   EXPECT_TRUE(matchBoundFields(doc, {}).empty());
   EXPECT_EQ(doc.objectList[1].object.text().source.fieldNumber, 1);
   EXPECT_EQ(doc.objectList[2].object.text().combinedElements[0].source.fieldNumber, 4);
@@ -76,13 +83,10 @@ TEST(FieldMatch, BindingsFollowTheirColumnsByName) {
 
 TEST(FieldMatch, LostFieldsAreReportedReadNothingAndEndWhenTheUserSaysSo) {
   const testing::TempFolder folder;
-  const std::string database = folder.modelPath("货品.db");
-  testing::makeSqliteDatabase(folder.path() / "货品.db", kMade);
-  LabelDocument doc = goodsLabel(database);
-  testing::makeSqliteDatabase(folder.path() / "货品.db",
-                              "drop table 货品;"
-                              "create table 货品(编号 text, 型号 text, 数量 integer);"
-                              "insert into 货品 values('HJ0001', 'PH2', 3);");
+  // 规格 renamed 型号, 品名 deleted.
+  LabelDocument doc = labelOverRemadeTable(folder,
+                                           "create table 货品(编号 text, 型号 text, 数量 integer);"
+                                           "insert into 货品 values('HJ0001', 'PH2', 3);");
   const std::vector<LostField> lost = matchBoundFields(doc, {});
   ASSERT_EQ(lost.size(), 2u);
   EXPECT_EQ(lost[0].objectIndex, 2);
