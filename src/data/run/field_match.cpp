@@ -24,6 +24,11 @@ using document::LabelDocument;
 
 namespace {
 
+// The number of a field the source no longer holds: before the first field
+// of every kind (and not a workbook's 0, which stops a run as a source that
+// did not open), so that it reads no other field's value.
+constexpr std::int32_t kNoField = -1;
+
 // One binding that names a field: where its three values are kept.
 struct FieldRef {
   int objectIndex = 0;  // 0: the quantity field
@@ -92,13 +97,13 @@ std::string joinedExcelNames(const std::vector<std::string>& names) {
 }
 
 // The definition's lists as the source holds them now: each chosen field
-// at its column (one before the first when it is gone, so that it reads no
-// other field's value) and the width of a row from the current names.
+// at its column (kNoField when it is gone) and the width of a row from the
+// current names.
 void takeCurrentNames(DataSourceDef& def, const KindTraits& traits, const std::vector<std::string>& names) {
   if (document::IntList* numbers = sourceFieldNumbers(def);
       numbers && numbers->size() == def.fieldNames.size())
     for (std::size_t j = 0; j < def.fieldNames.size(); ++j)
-      (*numbers)[j] = columnOf(names, traits, def.fieldNames[j]).value_or(traits.firstFieldNumber - 1);
+      (*numbers)[j] = columnOf(names, traits, def.fieldNames[j]).value_or(kNoField);
   switch (static_cast<DataSourceKind>(def.kind)) {
     case DataSourceKind::Excel:
       def.excel.allFieldNames = joinedExcelNames(names);
@@ -193,7 +198,7 @@ std::vector<LostField> matchBoundFields(LabelDocument& document, const FieldMatc
       continue;
     }
     // Whatever column took its place is no value of it.
-    *ref.fieldNumber = current.traits->firstFieldNumber - 1;
+    *ref.fieldNumber = kNoField;
     lost.push_back(
         {ref.objectIndex, objectNameOf(document, ref.objectIndex), *ref.sourceName, *ref.fieldName});
   }
