@@ -2,8 +2,10 @@
 
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "data/barcode_rules.h"
+#include "data/run/field_match.h"
 #include "data/run/record_count.h"
 #include "data/run/source_cache.h"
 #include "document/content_modes.h"
@@ -38,6 +40,10 @@ RecordCount countRecords(document::LabelDocument& document) {
     const data::CountReport counted = data::countBoundSourceRecords(document);
     if (!counted.stoppedSources.empty())
       return {0, BatchExportEnd::CountFailed, counted.stoppedSources.front()};
+    // Each binding reads its field where the source holds it now, as a print does.
+    const std::vector<data::LostField> lost =
+        data::matchBoundFields(document, {true, counted.unreachableSources});
+    if (!lost.empty()) return {0, BatchExportEnd::CountFailed, data::lostFieldsText(lost)};
     const int records = print::countPrintableRecords(document);
     if (records == -1) return {0, BatchExportEnd::NoPrintableRecords, {}};
     return {records == 0 ? 1 : records, BatchExportEnd::Finished, {}};

@@ -7,6 +7,7 @@
 
 #include "data/ui/add_source.h"
 #include "data/ui/wizard_finish.h"
+#include "document/content_modes.h"
 #include "platform/text.h"
 #include "support/label_builder.h"
 #include "support/source_fixtures.h"
@@ -75,6 +76,35 @@ TEST(BindingRepair, GoneSourcesAndFieldsFallBackToPlainContent) {
   const LabelDocument once = doc;
   repairSourceBindings(doc);
   EXPECT_EQ(doc, once);
+}
+
+// A label of an older version stored no field names: its numbers are all
+// its bindings have. Combined data's fields follow the definition as the
+// objects' bindings do.
+TEST(BindingRepair, NamelessBindingsKeepTheirNumbersCombinedFieldsFollowTheDefinition) {
+  LabelDocument doc;
+  doc.objectList = {testing::sourceObject("Q", sqliteFields({"x", "y"}, {0, 5})),
+                    testing::boundText("Old", "Q", "", 3),
+                    testing::textObject("C", int(document::TextContentMode::Combined))};
+  document::CombinedElement chosen = testing::sourceElement();
+  chosen.source.sourceName = "Q";
+  chosen.source.fieldName = "y";
+  chosen.source.fieldNumber = 1;
+  document::CombinedElement unchosen = chosen;
+  unchosen.source.fieldName = "z";
+  unchosen.source.fieldNumber = 4;
+  document::CombinedElement nameless = chosen;
+  nameless.source.fieldName = "";
+  nameless.source.fieldNumber = 2;
+  doc.objectList[2].object.text().combinedElements = {chosen, unchosen, nameless};
+  repairSourceBindings(doc);
+  EXPECT_EQ(doc.objectList[1].object.text().contentMode, 1);
+  EXPECT_EQ(doc.objectList[1].object.text().source.fieldNumber, 3);
+  const auto& elements = doc.objectList[2].object.text().combinedElements;
+  ASSERT_EQ(elements.size(), 3u);
+  EXPECT_EQ(elements[0].source.fieldNumber, 5);
+  EXPECT_EQ(elements[1].source.fieldNumber, 4);  // asked of the source itself when the label prints
+  EXPECT_EQ(elements[2].source.fieldNumber, 2);
 }
 
 TEST(SourceLists, PickersAndTree) {

@@ -10,6 +10,7 @@
 #include "app/frame/services.h"
 #include "app/label/close_label.h"
 #include "app/label/driver_hooks.h"
+#include "app/label/lost_field_question.h"
 #include "app/label/recent_files.h"
 #include "app/label/shut_down.h"
 #include "app/language/translation.h"
@@ -132,8 +133,10 @@ void showOpenedLabel(FrameWindow& window, const std::string& path, const OpenedL
   window.widget().setUpdatesEnabled(false);
   checkDriverOfOpenedLabel(designer);
   // What the canvas shows a bound code with is what its box is measured from.
-  render::settleOpenedLabel(
+  const std::vector<data::LostField> lost = render::settleOpenedLabel(
       document, {static_cast<int>(platform::settingNumber(platform::setting::kBoundFieldDisplay)), {}});
+  // Asked before the refresh: its repair and the canvas see the answer.
+  askAboutLostFields(document, lost);
   if (services().refreshAfterLoad) services().refreshAfterLoad();
   // The undo snapshots refer to the label's pictures by their place in the
   // picture pool.

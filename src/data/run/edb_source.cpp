@@ -33,6 +33,15 @@ std::optional<std::int32_t> countEdbRecords(const DataSourceDef& def, std::strin
   return withOwnOpening(def, labelFilePath, [](edb::EdbDatabase& db) { return db.recordCount(); });
 }
 
+std::optional<std::vector<std::string>> edbFieldNames(const DataSourceDef& def,
+                                                      std::string_view labelFilePath) {
+  return withOwnOpening(def, labelFilePath, [](edb::EdbDatabase& db) {
+    std::vector<std::string> names;
+    for (std::int32_t field = 1; field <= db.fieldCount(); ++field) names.push_back(db.fieldName(field));
+    return names;
+  });
+}
+
 RowAnswer readEdbRow(const DataSourceDef& def, std::int32_t record, SourceCacheEntry& entry,
                      std::string_view labelFilePath) {
   edb::EdbDatabase& file = entry.edbFile;

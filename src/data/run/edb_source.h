@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/run/field_sums.h"
 #include "data/run/row_readers.h"
@@ -17,6 +19,10 @@ namespace qb::data {
 // The file's record count; nothing when it does not open.
 std::optional<std::int32_t> countEdbRecords(const document::DataSourceDef& def,
                                             std::string_view labelFilePath);
+
+// The file's field names in field order; nothing when it does not open.
+std::optional<std::vector<std::string>> edbFieldNames(const document::DataSourceDef& def,
+                                                      std::string_view labelFilePath);
 
 RowAnswer readEdbRow(const document::DataSourceDef& def, std::int32_t record, SourceCacheEntry& entry,
                      std::string_view labelFilePath);

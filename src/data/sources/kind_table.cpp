@@ -1,5 +1,7 @@
 #include "data/sources/kind_table.h"
 
+#include <utility>
+
 #include "data/sources/kind_table_data.h"
 #include "platform/gbk_chars.h"
 #include "platform/paths.h"
@@ -79,6 +81,10 @@ const document::IntList* sourceFieldNumbers(const DataSourceDef& def) {
     default:
       return nullptr;
   }
+}
+
+document::IntList* sourceFieldNumbers(DataSourceDef& def) {
+  return const_cast<document::IntList*>(sourceFieldNumbers(std::as_const(def)));
 }
 
 namespace {

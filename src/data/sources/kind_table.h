@@ -91,6 +91,7 @@ const std::string& sourceRange(const document::DataSourceDef& def);
 // The kind's field-number list; null for kind 1 (whose fields number
 // themselves) and for kinds outside 1 to 11.
 const document::IntList* sourceFieldNumbers(const document::DataSourceDef& def);
+document::IntList* sourceFieldNumbers(document::DataSourceDef& def);
 
 // The file a file-based kind names (kinds 1, 2, 3, 6, 7, 9), resolved
 // against the folder of the label file; "" for the server kinds.

@@ -1,7 +1,9 @@
 #include "data/sources/source_lists.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "data/object_content.h"
 #include "data/sources/bound_members.h"
 #include "data/sources/kind_table.h"
 #include "document/object_names.h"
@@ -33,21 +35,46 @@ std::int32_t sourceFieldNumber(const LabelDocument& document, int sourceIndex, i
 
 namespace {
 
+// The field number of a chosen field of a source, by the field's name;
+// nothing when the source does not choose it.
+std::optional<std::int32_t> chosenFieldNumber(const LabelDocument& document, int source,
+                                              const std::string& fieldName) {
+  const auto& names =
+      document.objectList[static_cast<std::size_t>(source - 1)].object.dataSource().fieldNames;
+  const auto field = std::find(names.begin(), names.end(), fieldName);
+  if (field == names.end()) return std::nullopt;
+  return sourceFieldNumber(document, source, static_cast<int>(field - names.begin()) + 1);
+}
+
 void repairOne(LabelDocument& document, BoundMembers bound) {
   if (!bound.mode || *bound.mode != bound.sourceMode) return;
   const int source = findDataSourceObject(document, *bound.sourceName);
   if (source > 0) {
-    const auto& names =
-        document.objectList[static_cast<std::size_t>(source - 1)].object.dataSource().fieldNames;
-    const auto field = std::find(names.begin(), names.end(), *bound.fieldName);
-    if (field != names.end()) {
-      *bound.fieldNumber = sourceFieldNumber(document, source, static_cast<int>(field - names.begin()) + 1);
+    // A label of an older version stored no field name: its number is all
+    // the binding has, and it keeps it.
+    if (bound.fieldName->empty()) return;
+    if (const auto number = chosenFieldNumber(document, source, *bound.fieldName)) {
+      *bound.fieldNumber = *number;
       return;
     }
   }
   *bound.mode = bound.plainMode;
   bound.sourceName->clear();
   bound.fieldName->clear();
+}
+
+// A data-source element of combined data reads its chosen field where the
+// source's definition puts it now; an element whose field the definition
+// does not choose is left to the print, which asks the source itself.
+void repairElements(LabelDocument& document, document::LabelObject& object) {
+  if (!isCombinedObject(object)) return;
+  for (document::CombinedElement& element : *combinedList(object)) {
+    if (element.kind != static_cast<std::int32_t>(document::CombinedElementKind::SourceField)) continue;
+    const int source = findDataSourceObject(document, element.source.sourceName);
+    if (source < 1 || element.source.fieldName.empty()) continue;
+    if (const auto number = chosenFieldNumber(document, source, element.source.fieldName))
+      element.source.fieldNumber = *number;
+  }
 }
 
 bool isSource(const document::LayerEntry& entry) {
@@ -59,7 +86,10 @@ std::string tr(const char* utf8) { return text::translated(platform::gbk(utf8));
 }  // namespace
 
 void repairSourceBindings(LabelDocument& document) {
-  for (document::LayerEntry& entry : document.objectList) repairOne(document, boundMembers(entry.object));
+  for (document::LayerEntry& entry : document.objectList) {
+    repairOne(document, boundMembers(entry.object));
+    repairElements(document, entry.object);
+  }
 }
 
 std::vector<PickerItem> sourcePickerItems(const LabelDocument& document) {

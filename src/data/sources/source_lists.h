@@ -24,7 +24,9 @@ std::int32_t sourceFieldNumber(const document::LabelDocument& document, int sour
 
 // Every binding whose source or field is gone falls back to the object's
 // plain content (source and field names emptied, the number kept); every
-// other binding gets its field number from the source's current definition.
+// other binding, and every data-source element of combined data whose field
+// the definition chooses, gets its field number from the source's current
+// definition. A binding that stores no field name keeps its number.
 void repairSourceBindings(document::LabelDocument& document);
 
 struct PickerItem {

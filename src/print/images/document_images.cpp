@@ -1,5 +1,6 @@
 #include "print/images/document_images.h"
 
+#include "data/run/field_match.h"
 #include "data/run/record_count.h"
 #include "data/run/source_cache.h"
 #include "print/layout/print_count_bounds.h"
@@ -19,6 +20,10 @@ bool DocumentImages::prepareRun(PageLayout& layout, PageCount& count) {
   if (countBeyondBounds(settings, data::hasDataBoundObjects(document_) != 0)) return false;
   const data::CountReport counted = data::countBoundSourceRecords(document_);
   if (!counted.stoppedSources.empty()) return false;
+  // Each binding reads its field where the source holds it now; a field the
+  // source lost reads no other column (the designer asked about it when the
+  // label was opened).
+  data::matchBoundFields(document_, {true, counted.unreachableSources});
   PrintRun& run = run_;
   run.setPageLayout(deriveRunLayout(settings, document_.labelPage, settings.labelQuantity));
   const int pages = run.computePageCount(document_);

@@ -1,6 +1,6 @@
 #include "print/run/barcode_check_answers.h"
 
-#include "document/bound_source.h"
+#include "data/run/record_numbers.h"
 #include "platform/print/print_messages.h"
 #include "platform/text.h"
 #include "text/translation_hook.h"
@@ -29,6 +29,23 @@ render::BarcodeCheckAction BarcodeCheckAnswers::decide(const barcode::BarcodeChe
   return render::BarcodeCheckAction::End;
 }
 
+std::optional<render::BarcodeCheckAction> RecordAnswers::find(int record, int objectIndex,
+                                                              const std::string& question) const {
+  if (record != record_) return std::nullopt;
+  for (const Answer& answer : answers_)
+    if (answer.objectIndex == objectIndex && answer.question == question) return answer.action;
+  return std::nullopt;
+}
+
+void RecordAnswers::keep(int record, int objectIndex, const std::string& question,
+                         render::BarcodeCheckAction action) {
+  if (record != record_) {
+    answers_.clear();
+    record_ = record;
+  }
+  answers_.push_back({objectIndex, question, action});
+}
+
 BarcodeCheckAnswers& barcodeCheckAnswers() {
   static BarcodeCheckAnswers answers;
   return answers;
@@ -42,12 +59,12 @@ render::BarcodeCheck barcodeCheckThrough(BarcodeCheckAsker ask) {
 
 barcode::BarcodeCheckResult checkOfRecord(const document::LabelDocument& document, int objectIndex,
                                           int record, barcode::BarcodeCheckResult result) {
-  if (record < 1 || objectIndex < 1 || objectIndex > static_cast<int>(document.objectList.size()))
-    return result;
-  if (!document::takesFieldContent(document.objectList[static_cast<std::size_t>(objectIndex - 1)].object))
-    return result;
-  result.question = barcode::checkPiece("第 ") + std::to_string(record) + barcode::checkPiece(" 条记录：") +
-                    result.question;
+  // The user finds the record in the source as its window numbers it: a
+  // range from the 11th record on prints the 11th record first.
+  const std::int32_t sourceRecord = data::sourceRecordNumber(document, objectIndex, record);
+  if (sourceRecord < 1) return result;
+  result.question = barcode::checkPiece("第 ") + std::to_string(sourceRecord) +
+                    barcode::checkPiece(" 条记录：") + result.question;
   return result;
 }
 

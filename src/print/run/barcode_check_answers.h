@@ -4,7 +4,9 @@
 // the answer for the rest of the run.
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "barcode/linear/data_check.h"
 #include "document/label_document.h"
@@ -37,6 +39,25 @@ class BarcodeCheckAnswers {
   bool silent_ = false;
 };
 
+// The answers given for the record being printed, by object and question:
+// its further copies print the same data and get the same answer.
+class RecordAnswers {
+ public:
+  std::optional<render::BarcodeCheckAction> find(int record, int objectIndex,
+                                                 const std::string& question) const;
+  // Keeps an answer; an answer for another record forgets the record before.
+  void keep(int record, int objectIndex, const std::string& question, render::BarcodeCheckAction action);
+
+ private:
+  struct Answer {
+    int objectIndex;
+    std::string question;
+    render::BarcodeCheckAction action;
+  };
+  int record_ = 0;
+  std::vector<Answer> answers_;
+};
+
 // The run's answers; cleared by every run reset.
 BarcodeCheckAnswers& barcodeCheckAnswers();
 
@@ -44,8 +65,10 @@ BarcodeCheckAnswers& barcodeCheckAnswers();
 render::BarcodeCheck barcodeCheckThrough(BarcodeCheckAsker ask);
 
 // The check as the user reads it in a data-bound job: the question begins
-// with the record (1-based within the job's records) whose data failed,
-// when the object takes its content from a data source; otherwise as it is.
+// with the source's record whose data failed (`record`, the job's record
+// from 1, counted from the start of the source's range), when the object
+// takes its content from a data source, directly or through combined
+// data; otherwise as it is.
 barcode::BarcodeCheckResult checkOfRecord(const document::LabelDocument& document, int objectIndex,
                                           int record, barcode::BarcodeCheckResult result);
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "data/barcode_rules.h"
+#include "data/run/field_match.h"
 #include "data/run/record_count.h"
 #include "data/run/source_cache.h"
 #include "data/sources/source_lists.h"
@@ -180,6 +181,13 @@ PrintCommandResult runPrintCommand(PrintRun& run, render::DesignContext& design,
   // the job ends here, with the source's message.
   const data::CountReport counted = data::countBoundSourceRecords(document);
   if (!counted.stoppedSources.empty()) return refuse(counted.stoppedSources.front(), Error);
+  // Each binding reads its field where the source holds it now; a field the
+  // source no longer holds is no other column's to print.
+  if (counted.bound) {
+    const std::vector<data::LostField> lost =
+        data::matchBoundFields(document, {true, counted.unreachableSources});
+    if (!lost.empty()) return refuse(data::lostFieldsText(lost) + data::lostFieldsPrintNote(), Error);
+  }
   std::int32_t labelCount = settings.labelQuantity;
   if (data::hasDataBoundObjects(document) != 0) {
     labelCount = countPrintableRecords(document);

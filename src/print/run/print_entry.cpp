@@ -45,7 +45,8 @@ int printLabelFile(const std::string& path, PrintRun& run, render::DesignContext
   driver.labelBeingOpened = true;
   checkPrinterDriverResolution(design, DriverCheckMode::LabelOpened, 0, driver);
   // The boxes the designer's canvas gives the codes when it shows the label
-  // are the ones its print button prints.
+  // are the ones its print button prints. A field its source lost is
+  // refused by the print command, which matches the fields again.
   render::settleOpenedLabel(document, {options.dataSourceDisplay, {}});
   options.unattended = true;
   return runPrintJob(run, design, std::move(options)).printed ? kPrintedExit : kNothingPrintedExit;

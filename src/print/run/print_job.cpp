@@ -326,10 +326,16 @@ JobEnd PrintJob::runSlots(Cycle& cycle, std::vector<int>& pageList, bool filterP
   // failed data source.
   bool endedByPrompt = false;
   render::BarcodeCheck barcodeCheck;
+  // The copies of a record print the same data: a question answered for the
+  // first copy is not asked again for the others.
+  RecordAnswers answered;
   if (hooks_.barcodeCheck)
     barcodeCheck = [&](const barcode::BarcodeCheckResult& result, int objectIndex) {
-      const render::BarcodeCheckAction action =
-          hooks_.barcodeCheck(checkOfRecord(document, objectIndex, run_.labelNumber(), result), objectIndex);
+      const barcode::BarcodeCheckResult asked =
+          checkOfRecord(document, objectIndex, run_.labelNumber(), result);
+      if (const auto known = answered.find(run_.labelNumber(), objectIndex, asked.question)) return *known;
+      const render::BarcodeCheckAction action = hooks_.barcodeCheck(asked, objectIndex);
+      answered.keep(run_.labelNumber(), objectIndex, asked.question, action);
       endedByPrompt = action == render::BarcodeCheckAction::End;
       return action;
     };
