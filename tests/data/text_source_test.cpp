@@ -248,6 +248,9 @@ TEST(TextFileTable, AQuotedLineBreakJoinsTheLinesOfOneRecord) {
     ASSERT_EQ(table.countRows(), records);
     for (int n : {1, 2, 3, 599, 600, 257, 256, 1, 513, 300, 299})
       EXPECT_EQ(table.readFields(n), fields(n)) << n;
+    // The record read last, read again as its text (the loop ended on 299).
+    EXPECT_EQ(table.readRow(299), gbk("r299,\"两行\r\n之299\""));
+    EXPECT_EQ(table.readFields(299), fields(299));
     EXPECT_EQ(table.readRow(1), gbk("r1,\"两行\r\n之1\""));
     EXPECT_EQ(table.readFields(records + 1), std::nullopt);
     // Read as whole lines, the same file has a line for every line.

@@ -72,6 +72,7 @@ void TextFileTable::close() {
   std::vector<std::size_t>().swap(checkpoints_);
   count_ = 0;
   cursorRow_ = 0;
+  cursorStart_ = 0;
   cursorNext_ = 0;
   currentRow_ = 0;
 }
@@ -106,6 +107,7 @@ bool TextFileTable::indexRecords() {
 
 std::size_t TextFileTable::recordStart(std::int32_t n) {
   if (n == cursorRow_ + 1 && cursorRow_ > 0) return cursorNext_;
+  if (n == cursorRow_) return cursorStart_;  // the same record again (its text, then its fields)
   const std::int32_t checkpoint = (n - 1) / kStride;
   std::size_t start = checkpoints_[static_cast<std::size_t>(checkpoint)];
   const TextRecordScanner records = scanner();
@@ -118,6 +120,7 @@ TextRecordScanner::Record TextFileTable::scanRecord(std::int32_t n, std::size_t&
   start = recordStart(n);
   const TextRecordScanner::Record record = scanner().scan(start, fields);
   cursorRow_ = n;
+  cursorStart_ = start;
   cursorNext_ = record.next;
   return record;
 }

@@ -69,7 +69,8 @@ class TextFileTable {
   std::size_t textStart_ = 0;             // after the byte-order mark
   std::vector<std::size_t> checkpoints_;  // the start of every kStride-th record, from record 1
   std::int32_t count_ = 0;
-  std::int32_t cursorRow_ = 0;  // the record read last, whose end is cursorNext_
+  std::int32_t cursorRow_ = 0;  // the record read last, from cursorStart_ to cursorNext_
+  std::size_t cursorStart_ = 0;
   std::size_t cursorNext_ = 0;
   std::string codePage_;
   std::string fileName_;
