@@ -10,9 +10,9 @@
 namespace qb::data::db {
 
 // "65001" after EF BB BF, "1200" after FF FE, "1201" after FE FF; without a
-// mark "1200" or "1201" for UTF-16 (unmarkedUtf16), "65001" for valid UTF-8
-// holding a multi-byte sequence, "936" (GBK) for anything else, a short,
-// empty or plain ASCII file included.
+// mark "1200" or "1201" for UTF-16 (told by its NUL bytes), "65001" for
+// valid UTF-8 holding a multi-byte sequence, "936" (GBK) for anything else,
+// a short, empty or plain ASCII file included.
 std::string detectCodePage(std::string_view bytes);
 
 // Whether the bytes are text in the code page detectCodePage gave them: a
