@@ -35,6 +35,13 @@ write(text, "carriage-returns-only.txt", b"one\rtwo\r\rfour")
 write(text, "half-a-gbk-character.txt", b"ab\xb1\n\xb1")
 write(text, "empty.txt", b"")
 write(text, "quoted-fields.csv", "编号,\"北京, 朝阳\",\"他说\"\"好\"\"\"\r\n2,\"第一行\n第二行\",5\"屏\r\n3,\"never closed\n".encode())
+# A quote left open mid-file, a quoted field of thousands of line breaks,
+# UTF-16 without a mark in both orders, and NUL bytes in what is no UTF-16.
+write(text, "open-quote-mid-file.csv", "".join("R%d,x\r\n" % n if n != 5 else "R5,\"stray start,5\r\n" for n in range(1, 10)).encode())
+write(text, "quoted-breaks-then-text.csv", b'A,"' + b"\r\n" * 3000 + b'E""ND",z\r\nB,\n')
+write(text, "utf16le-unmarked.csv", "编号,名称\r\n1,\"条码, 纸\"\r\n".encode("utf-16-le"))
+write(text, "utf16be-unmarked.csv", "a,\"b\nc\"\r\n中,文".encode("utf-16-be"))
+write(text, "nul-bytes.csv", b"a,b\x00\r\nc,d\r\n")
 
 # Excel 97-2003 workbooks.
 xls = "data_xls_workbook"

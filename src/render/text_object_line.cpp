@@ -40,17 +40,51 @@ std::string displayedText(const document::TextSettings& settings, const std::str
   return settings.rightToLeft != 0 ? reverseCharactersPerLine(grouped) : grouped;
 }
 
+namespace {
+
+// Line breaks, tabs and the other control characters take no room on the
+// line: a field of a thousand line breaks before its text is a short line.
+bool takesRoom(std::string_view text, std::size_t at) { return static_cast<unsigned char>(text[at]) >= 0x20; }
+
+int charactersTakingRoom(std::string_view text) {
+  int n = 0;
+  for (std::size_t at = 0; at < text.size(); at += platform::boundedCharacterLength(text, at))
+    n += takesRoom(text, at) ? 1 : 0;
+  return n;
+}
+
+// The part of the text from its `first`-th character that takes room (from
+// 1) that holds `n` such characters, with the control characters among them.
+std::string charactersFrom(std::string_view text, int first, int n) {
+  std::size_t begin = text.size(), end = text.size();
+  int seen = 0;
+  for (std::size_t at = 0; at < text.size(); at += platform::boundedCharacterLength(text, at)) {
+    if (!takesRoom(text, at)) continue;
+    ++seen;
+    if (seen == first) begin = first == 1 ? 0 : at;
+    if (seen == first + n) {
+      end = at;
+      break;
+    }
+  }
+  return std::string(text.substr(begin, end - begin));
+}
+
+}  // namespace
+
 std::string displayedText(const document::TextSettings& settings, const std::string& text,
                           const platform::gdi::DeviceCaps& device) {
+  // Every character that takes room takes a dot at least: more of them than
+  // the device has dots across never show, and are not laid out.
   const int shown = std::max(device.horzRes, device.vertRes);
   // A device that gives no extent is not cut at one.
   if (shown <= 0 || text.size() <= static_cast<size_t>(shown)) return displayedText(settings, text);
-  const int characters = countCharacters(text);
+  const int characters = charactersTakingRoom(text);
   if (characters <= shown) return displayedText(settings, text);
   int first = 1;  // left aligned and spread: the start shows
   if (settings.printAlignment == 1) first = (characters - shown) / 2 + 1;
   if (settings.printAlignment == 2) first = characters - shown + 1;
-  return displayedText(settings, platform::midCharacters(text, first, shown));
+  return displayedText(settings, charactersFrom(text, first, shown));
 }
 
 float letterSpacingOf(const document::TextSettings& settings) {

@@ -204,3 +204,35 @@ TEST_F(PrintModeSources, ADbfSourceReadsOnlyItsTableAndItsRange) {
     clearPdfs();
   }
 }
+
+// A CSV of 2,000 rows whose row 500 opens a quote it never closes, as a
+// hand-edited export does: the whole job is refused (exit 2), naming the
+// line, and nothing is said to be printed, whether the rest of the file is
+// small or larger than the line bound.
+TEST_F(PrintModeSources, AQuoteLeftOpenInACsvPrintsNothing) {
+  for (const std::size_t tail : {std::size_t{0}, std::size_t{1200 * 1024}}) {
+    SCOPED_TRACE(tail);
+    std::string text;
+    for (int n = 1; n <= 2000; ++n)
+      text += n == 500 ? std::string("R500,\"stray start,500\r\n") : "R" + std::to_string(n) + ",x\r\n";
+    text += std::string(tail, 'y');
+    const fs::path csv = dataFile("rows.csv");
+    ASSERT_TRUE(qb::platform::writeWholeFile(csv, text));
+    const std::string label = save(labelWithSource(
+                                       DataSourceKind::TextFile,
+                                       [&](DataSourceDef& def) {
+                                         def.textFile.path = csv.string();
+                                         def.textFile.separator = ",";
+                                         def.textFile.separatorCode = 3;
+                                       },
+                                       1),
+                                   "quote.qbx");
+    const ProgramRun run = program.printMode(label, {}, std::chrono::seconds(60));
+    EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit) << said(run);
+    EXPECT_TRUE(run.standardError.contains(
+        QString::fromUtf8("文本文件“rows.csv”第 500 行的引号到文件末尾也没有结束，文件没有读入")))
+        << said(run);
+    EXPECT_TRUE(qb::apptest::printedTo(run).isEmpty()) << said(run);
+    EXPECT_TRUE(program.pdfFolderEntries().isEmpty()) << said(run);
+  }
+}

@@ -250,6 +250,50 @@ TEST_F(PrintModeTest, TheDesignersPrintIsCancelledByAStatementsLimits) {
   }
 }
 
+// A CSV whose row 500 opens a quote it never closes: the designer's print
+// and -Print alike refuse the job with one stop box naming the line, and
+// print nothing (not the 499 labels before the quote).
+TEST_F(PrintModeTest, AQuoteLeftOpenInACsvIsRefusedOnBothRoads) {
+  QTemporaryDir data;
+  const std::string csv = data.filePath("rows.csv").toStdString();
+  {
+    std::ofstream out(csv, std::ios::binary);
+    for (int n = 1; n <= 2000; ++n)
+      out << (n == 500 ? "R500,\"stray start,500" : "R" + std::to_string(n) + ",x") << "\r\n";
+  }
+  document::LabelDocument doc = ptest::labelWithSource(
+      document::DataSourceKind::TextFile,
+      [&](document::DataSourceDef& def) {
+        def.textFile.path = csv;
+        def.textFile.separator = ",";
+        def.textFile.separatorCode = 3;
+      },
+      1);
+  const QString why = u("文本文件“rows.csv”第 500 行的引号到文件末尾也没有结束，文件没有读入");
+  const auto toldOnce = [&](std::size_t from) {
+    int told = 0;
+    for (std::size_t i = from; i < dialogs.messages().size(); ++i)
+      if (const auto& m = dialogs.messages()[i]; m.text.contains(why)) {
+        ++told;
+        EXPECT_EQ(m.icon, MessageIcon::Stop);
+      }
+    return told;
+  };
+  EXPECT_EQ(printMode(saved(doc, "quote.qbx")), qb::print::kNothingPrintedExit);
+  EXPECT_EQ(toldOnce(0), 1) << allShown().toStdString();
+  EXPECT_TRUE(pdfs().empty());
+
+  restart();
+  const std::size_t before = dialogs.messages().size();
+  app::MainWindow window;
+  ASSERT_FALSE(app::mainWindowCreated(window, {saved(doc, "quote.qbx")}).has_value());
+  app::commands().run(app::Command::runPrintButton);
+  EXPECT_EQ(toldOnce(before), 1) << allShown().toStdString();
+  EXPECT_TRUE(pdfs().empty());
+  window.hide();
+  app::setMainWindow(nullptr);
+}
+
 TEST_F(PrintModeTest, MissingPictureIsToldOnceAndTheLabelsPrint) {
   document::LabelDocument doc = ptest::sampleSheetLabel(3);
   document::LayerEntry picture;

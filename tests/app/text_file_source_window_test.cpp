@@ -52,6 +52,13 @@ class TextFileSourceWindowTest : public qb::apptest::SourceWindowTest {
     SourceWindowTest::SetUp();
     app::workingSourceDefinition() = {};
   }
+  // The user types the file's path and checks 以逗号分割, which reads it.
+  void readWithCommas(app::TextFileSourceWindow& window, const std::string& path) {
+    child<QLineEdit>(window, qb::app::data_source_window_text::文件名编辑框)
+        ->setText(qb::platform::toQString(path));
+    QTest::mouseClick(child<QRadioButton>(window, qb::app::data_source_window_text::逗号单选框3),
+                      Qt::LeftButton);
+  }
 };
 
 TEST_F(TextFileSourceWindowTest, EveryEncodingRestoresAndListsTheChineseRows) {
@@ -126,10 +133,7 @@ TEST_F(TextFileSourceWindowTest, QuotedFieldsPreviewAsTheRunReadsThem) {
       qb::apptest::utf8Bytes("A01,\"苹果, 红富士\",\"5kg \"\"精品\"\"\"\r\nA02,梨,\"2kg\n礼盒\"\r\n"));
   useSource({});
   app::TextFileSourceWindow window(app::labelDocument());
-  child<QLineEdit>(window, qb::app::data_source_window_text::文件名编辑框)
-      ->setText(qb::platform::toQString(path));
-  QTest::mouseClick(child<QRadioButton>(window, qb::app::data_source_window_text::逗号单选框3),
-                    Qt::LeftButton);
+  readWithCommas(window, path);
   EXPECT_EQ(child<QLabel>(window, qb::app::source_window::数量标签)->text(), u("共: 2 条记录"));
   EXPECT_EQ(gridRow(window, qb::app::data_source_window_text::超级列表框1, 0),
             (QStringList{u("1"), u("A01"), u("苹果, 红富士"), u("5kg \"精品\"")}));
@@ -264,6 +268,24 @@ TEST_F(TextFileSourceWindowTest, AFileWithALineOverTheBoundIsReported) {
   EXPECT_EQ(dialogs_.messages()[0].text, u("文本文件“wide.txt”第 2 行超过 1 KB"));
   EXPECT_EQ(child<QTableWidget>(window, qb::app::data_source_window_text::超级列表框1)->rowCount(), 0);
   qb::platform::settingsFile().writeString("Database", "TextLineLimit", "");
+}
+
+// A quote left open in a small file is no record swallowing the rest: the
+// read says on which line the quote opened, lists nothing and counts no
+// record; read one record a line, the quote is a character.
+TEST_F(TextFileSourceWindowTest, AQuoteLeftOpenIsReportedNamingItsLine) {
+  const std::string path = writeFile("open.csv", qb::apptest::gbkBytes("A01,苹果\r\nA02,\"梨\r\nA03,桃\r\n"));
+  useSource({});
+  app::TextFileSourceWindow window(app::labelDocument());
+  readWithCommas(window, path);
+  ASSERT_EQ(dialogs_.messages().size(), 1u);
+  EXPECT_EQ(dialogs_.messages()[0].text,
+            u("文本文件“open.csv”第 2 行的引号到文件末尾也没有结束，文件没有读入"));
+  EXPECT_EQ(child<QLabel>(window, qb::app::source_window::数量标签)->text(), u("共: 0 条记录"));
+  EXPECT_EQ(child<QTableWidget>(window, qb::app::data_source_window_text::超级列表框1)->rowCount(), 0);
+  QTest::mouseClick(child<QRadioButton>(window, qb::app::data_source_window_text::行单选框0), Qt::LeftButton);
+  EXPECT_EQ(dialogs_.messages().size(), 1u);
+  EXPECT_EQ(child<QLabel>(window, qb::app::source_window::数量标签)->text(), u("共: 3 条记录"));
 }
 
 TEST_F(TextFileSourceWindowTest, ADottedNameLeavesEverythingAsItWas) {

@@ -191,10 +191,82 @@ TEST(DataBatchFiles, TheTextReaderFindsTheEncodingByTheByteOrderMark) {
 TEST(DataBatchFiles, SplittingNeverCutsADoubleByteCharacter) {
   // The second byte of 乙 (D2 D2) and 丁 (B6 A1) hold no separator; "A1" as
   // a separator byte must not match inside 丁.
-  EXPECT_EQ(splitBatchLine(gbk("甲乙丁"), "\xA1"), (Texts{gbk("甲乙丁")}));
-  EXPECT_EQ(splitBatchLine(gbk("甲；乙；"), gbk("；")), (Texts{gbk("甲"), gbk("乙")}));
-  EXPECT_EQ(splitBatchLine("a::b", "::"), (Texts{"a", "b"}));
-  EXPECT_EQ(splitBatchLine("a,,b,", ","), (Texts{"a", "", "b"}));
+  struct Case {
+    std::string line;
+    std::string separator;
+    Texts fields;
+  };
+  const Case cases[] = {
+      {gbk("甲乙丁"), "\xA1", {gbk("甲乙丁")}},
+      {gbk("甲；乙；"), gbk("；"), {gbk("甲"), gbk("乙")}},
+      {"a::b", "::", {"a", "b"}},
+      {"a,,b,", ",", {"a", "", "b"}},
+  };
+  testing::TempFolder folder;
+  for (const Case& c : cases) {
+    BatchGrid grid;
+    ASSERT_EQ(importBatchText(folder.write("line.txt", c.line + "\r\n"), c.separator, kWords, grid).result,
+              BatchImportResult::Read);
+    Texts expected{"1", "1"};
+    expected.insert(expected.end(), c.fields.begin(), c.fields.end());
+    EXPECT_EQ(rowTexts(grid, 1), expected) << c.line;
+  }
+}
+
+// The import reads records as a text data source with the same separator
+// does: quoted fields hold the separator, doubled quotes and line breaks,
+// in every encoding the source reads, UTF-16 without a mark among them.
+TEST(DataBatchFiles, TextImportReadsQuotedRecordsAsTheTextSourceDoes) {
+  const std::string csv =
+      "编号,名称,备注\r\n"
+      "QB-01,\"北京, 朝阳\",\"第一行\r\n第二行\"\r\n"
+      "QB-02,\"他说\"\"好\"\"\",5\"屏\r\n";
+  const auto utf16 = [](const std::string& utf8, bool bigEndian) {
+    std::string bytes;
+    for (char16_t unit : QString::fromStdString(utf8).toStdU16String()) {
+      const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+      bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+  };
+  const std::pair<const char*, std::string> files[] = {
+      {"gbk", gbk(csv)},
+      {"utf-8", csv},
+      {"utf-8 marked", "\xEF\xBB\xBF" + csv},
+      {"utf-16le marked", "\xFF\xFE" + utf16(csv, false)},
+      {"utf-16le", utf16(csv, false)},
+      {"utf-16be", utf16(csv, true)},
+  };
+  testing::TempFolder folder;
+  for (const auto& [name, bytes] : files) {
+    SCOPED_TRACE(name);
+    BatchGrid grid;
+    ASSERT_EQ(importBatchText(folder.write("export.csv", bytes), ",", kWords, grid).result,
+              BatchImportResult::Read);
+    ASSERT_EQ(grid.rowCount(), 4);
+    EXPECT_EQ(rowTexts(grid, 1), (Texts{"1", "1", gbk("编号"), gbk("名称"), gbk("备注")}));
+    EXPECT_EQ(rowTexts(grid, 2), (Texts{"1", "1", "QB-01", gbk("北京, 朝阳"), gbk("第一行\r\n第二行")}));
+    EXPECT_EQ(rowTexts(grid, 3), (Texts{"1", "1", "QB-02", gbk("他说\"好\""), gbk("5\"屏")}));
+  }
+}
+
+// A quote left open refuses the file as the text source refuses it, naming
+// its line; the grid keeps what it held.
+TEST(DataBatchFiles, TextImportRefusesAQuoteLeftOpen) {
+  testing::TempFolder folder;
+  std::string text;
+  for (int n = 1; n <= 2000; ++n)
+    text += n == 500 ? std::string("R500,\"stray start,500\r\n") : "R" + std::to_string(n) + ",x\r\n";
+  BatchGrid grid = gridOf({{true, "1", {"kept"}}}, 1);
+  const BatchTextImport outcome = importBatchText(folder.write("rows.csv", text), ",", kWords, grid);
+  EXPECT_EQ(outcome.result, BatchImportResult::NotRead);
+  EXPECT_EQ(outcome.refusal, gbk("文本文件“rows.csv”第 500 行的引号到文件末尾也没有结束，文件没有读入"));
+  EXPECT_EQ(grid.text(1, 2), "kept");
+  // One record a line takes the quote as a character.
+  ASSERT_EQ(importBatchText(folder.modelPath("rows.csv"), "\r\n", kWords, grid).result,
+            BatchImportResult::Read);
+  EXPECT_EQ(grid.rowCount(), 2001);
+  EXPECT_EQ(grid.text(500, 2), "R500,\"stray start,500");
 }
 
 TEST(DataBatchFiles, TheWorkbookExportReadsBackThroughTheWorkbookReader) {

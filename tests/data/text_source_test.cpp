@@ -86,6 +86,9 @@ const Encoded kEncodings[] = {
     {"gbk", [](const std::string& t) { return gbk(t); }},
     {"utf-16le", [](const std::string& t) { return utf16(t, false); }},
     {"utf-16be", [](const std::string& t) { return utf16(t, true); }},
+    // Written without a mark, as some spreadsheets and Windows tools do.
+    {"utf-16le unmarked", [](const std::string& t) { return utf16(t, false).substr(2); }},
+    {"utf-16be unmarked", [](const std::string& t) { return utf16(t, true).substr(2); }},
 };
 
 // Many lines, read in order, backwards and by jumps far apart: each read
@@ -245,6 +248,9 @@ TEST(TextFileTable, AQuotedLineBreakJoinsTheLinesOfOneRecord) {
     ASSERT_EQ(table.countRows(), records);
     for (int n : {1, 2, 3, 599, 600, 257, 256, 1, 513, 300, 299})
       EXPECT_EQ(table.readFields(n), fields(n)) << n;
+    // The record read last, read again as its text (the loop ended on 299).
+    EXPECT_EQ(table.readRow(299), gbk("r299,\"两行\r\n之299\""));
+    EXPECT_EQ(table.readFields(299), fields(299));
     EXPECT_EQ(table.readRow(1), gbk("r1,\"两行\r\n之1\""));
     EXPECT_EQ(table.readFields(records + 1), std::nullopt);
     // Read as whole lines, the same file has a line for every line.
@@ -258,6 +264,170 @@ TEST(TextFileTable, AQuotedLineBreakJoinsTheLinesOfOneRecord) {
   EXPECT_FALSE(table.open(folder.write("long.csv", "a,\"1\n2\"\nb\n" + longRecord), {3, ","}));
   EXPECT_EQ(table.boundRefusal(), gbk("文本文件“long.csv”第 4 行超过 1 KB"));
   platform::settingsFile().writeString("Database", "TextLineLimit", "");
+}
+
+// A quote that opens a field and never closes would take every later
+// record into that field: the file is refused, in every encoding and
+// whatever follows the quote, naming the line the quote opened on (also
+// when an earlier field of the record ran over lines). A stray quote inside
+// a field, and every quote of a whole-line or fixed-width cut, is a
+// character like any other.
+TEST(TextFileTable, AQuoteLeftOpenRefusesTheFileNamingItsLine) {
+  TempFolder folder;
+  const auto rows = [](int count, int strayAt, const std::string& stray) {
+    std::string text;
+    for (int n = 1; n <= count; ++n)
+      text += n == strayAt ? stray + "\r\n" : "R" + std::to_string(n) + ",名称" + std::to_string(n) + "\r\n";
+    return text;
+  };
+  struct Case {
+    const char* name;
+    std::string text;
+    int line;  // the line the refusal names
+  };
+  const std::string megabyte(1100 * 1024, 'x');
+  const Case cases[] = {
+      {"row 500 of 2000", rows(2000, 500, "R500,\"stray start,500"), 500},
+      {"the first row", rows(20, 1, "\"R1,x"), 1},
+      {"the last row", rows(20, 20, "R20,\"x"), 20},
+      {"a quote as the file's last character", rows(3, 0, "") + "R4,\"", 4},
+      {"a small file", "a,\"b\r\n", 1},
+      {"after a quoted field of two lines", "a,b\r\nc,\"1\r\n2\",\"open\r\nd,e\r\n", 3},
+      {"more than the line bound after it", "a,b\r\nc,\"" + megabyte + "\r\nd\r\n", 2},
+  };
+  for (const Encoded& encoding : kEncodings) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(encoding.name) + ", " + c.name);
+      db::TextFileTable table;
+      EXPECT_FALSE(table.open(folder.write("货品.csv", encoding.bytes(c.text)), {3, ","}));
+      EXPECT_FALSE(table.isConnected());
+      EXPECT_EQ(table.countRows(), 0);
+      EXPECT_EQ(table.boundRefusal(), gbk("文本文件“货品.csv”第 " + std::to_string(c.line) +
+                                          " 行的引号到文件末尾也没有结束，文件没有读入"));
+    }
+  }
+  // The same stray quote, where no field begins with it, or cut otherwise.
+  const std::string stray = rows(2000, 500, "R500,stray \"start,500");
+  db::TextFileTable table;
+  ASSERT_TRUE(table.open(folder.write("inside.csv", stray), {3, ","}));
+  EXPECT_EQ(table.countRows(), 2000);
+  EXPECT_EQ(table.readFields(500), (std::vector<std::string>{"R500", "stray \"start", "500"}));
+  const std::string open = rows(30, 10, "\"R10,x");
+  for (const db::TextCut& cut : {db::TextCut{0, ""}, db::TextCut{5, "2,3"}}) {
+    ASSERT_TRUE(table.open(folder.write("lines.csv", open), cut)) << cut.code;
+    EXPECT_EQ(table.countRows(), 30) << cut.code;
+    EXPECT_EQ(table.readRow(10), "\"R10,x") << cut.code;
+  }
+}
+
+// In a run the refusal is the count's: the job does not start, with the
+// source's message; the run's reader stops with the same message.
+TEST(TextFileTable, AQuoteLeftOpenStopsTheCountAndTheRun) {
+  TempFolder folder;
+  std::string text;
+  for (int n = 1; n <= 2000; ++n)
+    text += n == 500 ? std::string("R500,\"stray start,500\r\n") : "R" + std::to_string(n) + ",x\r\n";
+  const std::string path = folder.write("rows.csv", text);
+  const std::string why = gbk("文本文件“rows.csv”第 500 行的引号到文件末尾也没有结束，文件没有读入");
+  std::string stopped;
+  EXPECT_EQ(countSourceRecords(testing::textSource(path, ",", 3), "", &stopped), std::nullopt);
+  EXPECT_EQ(stopped, why);
+  document::LabelDocument doc;
+  doc.objectList = {testing::sourceObject("Goods", testing::textSource(path, ",", 3)),
+                    testing::boundText("A", "Goods", "", 1)};
+  const CountReport report = countBoundSourceRecords(doc);
+  ASSERT_EQ(report.stoppedSources.size(), 1u);
+  EXPECT_EQ(report.stoppedSources[0], gbk("数据源查询失败：Goods\r\n") + why);
+  SourceCache cache;
+  std::vector<std::string> messages;
+  cache.setMessageSink([&](const std::string& message) { messages.push_back(message); });
+  openSourcesForRun(doc, cache, testing::testRules());
+  EXPECT_EQ(testing::shown(fetchFieldValue(doc, cache, 2, 1, {})), "(stop)");
+  EXPECT_EQ(messages, (std::vector<std::string>{gbk("数据源查询失败：Goods\r\n") + why}));
+}
+
+// A quoted field of many line breaks (LF, CR LF, a lone CR kept as
+// written), doubled quotes among them, reads whole in every encoding, and
+// the records after it read as theirs; only past the line bound is the
+// file refused, never read with the field cut.
+TEST(TextFileTable, ALongQuotedFieldReadsWhole) {
+  TempFolder folder;
+  struct Break {
+    const char* name;
+    std::string text;
+  };
+  const Break breaks[] = {{"lf", "\n"}, {"cr lf", "\r\n"}, {"cr", "\r"}};
+  for (const Encoded& encoding : kEncodings) {
+    for (const Break& b : breaks) {
+      for (int count : {2340, 2360, 2380, 20000}) {
+        SCOPED_TRACE(std::string(encoding.name) + ", " + b.name + " " + std::to_string(count));
+        std::string field;
+        for (int i = 0; i < count; ++i) field += (i == 7 ? "\"\"" : "") + b.text;
+        field += "END";
+        const std::string text = "A,\"" + field + "\",z\r\nB,\"中\"\"文\"\r\n";
+        db::TextFileTable table;
+        ASSERT_TRUE(table.open(folder.write("long.csv", encoding.bytes(text)), {3, ","}));
+        ASSERT_EQ(table.countRows(), 2);
+        std::string expected = field;
+        expected.replace(expected.find("\"\""), 2, "\"");
+        EXPECT_EQ(table.readFields(1), (std::vector<std::string>{"A", expected, "z"}));
+        EXPECT_EQ(table.readFields(2), (std::vector<std::string>{"B", gbk("中\"文")}));
+      }
+    }
+  }
+  ASSERT_TRUE(platform::settingsFile().writeString("Database", "TextLineLimit", "16"));
+  db::TextFileTable table;
+  EXPECT_FALSE(
+      table.open(folder.write("over.csv", "A,1\r\nB,\"" + std::string(20000, '\n') + "END\"\r\n"), {3, ","}));
+  EXPECT_EQ(table.boundRefusal(), gbk("文本文件“over.csv”第 2 行超过 16 KB"));
+  platform::settingsFile().writeString("Database", "TextLineLimit", "");
+}
+
+// UTF-16 without a mark is told by where its NUL bytes stand, and read as
+// the marked file is; NUL bytes in what is no UTF-16 refuse the file
+// rather than read it as GBK garbage.
+TEST(TextFileTable, UnmarkedUtf16IsRecognisedOrTheFileRefused) {
+  struct Row {
+    const char* name;
+    std::string bytes;
+    const char* codePage;
+    bool text;
+  };
+  const std::string lines = "编号,名称\r\n6901234567890123,条码纸\r\n";
+  const std::string latin = "code,name\r\n42,x\r\n";
+  const Row rows[] = {
+      {"utf-16le", utf16(lines, false).substr(2), "1200", true},
+      {"utf-16be", utf16(lines, true).substr(2), "1201", true},
+      {"utf-16le ascii", utf16(latin, false).substr(2), "1200", true},
+      {"utf-16be ascii", utf16(latin, true).substr(2), "1201", true},
+      // 一 (U+4E00) holds its NUL in the other byte: the majority decides.
+      {"utf-16le with 一", utf16("一,一\r\n", false).substr(2), "1200", true},
+      {"utf-16be with 一", utf16("一,一\r\n", true).substr(2), "1201", true},
+      {"utf-16le, one line of Latin", utf16("a,b", false).substr(2), "1200", true},
+      {"utf-16le with an emoji", utf16("a,😀\r\n", false).substr(2), "1200", true},
+      {"gbk", gbk(lines), "936", true},
+      {"utf-8", lines, "65001", true},
+      {"gbk with a NUL byte", gbk("编号,名称") + std::string(1, '\0') + "\r\n", "936", false},
+      {"utf-16le cut in a unit", utf16(latin, false).substr(2, 9), "936", false},
+      {"utf-32le", std::string("a\0\0\0,\0\0\0b\0\0\0", 12), "936", false},
+      {"a lone surrogate", std::string("a\0\x00\xD8,\0", 6), "936", false},
+  };
+  TempFolder folder;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(db::detectCodePage(row.bytes), row.codePage);
+    db::TextFileTable table;
+    EXPECT_EQ(table.open(folder.write("unmarked.csv", row.bytes), {3, ","}), row.text);
+    if (!row.text) {
+      EXPECT_EQ(table.boundRefusal(),
+                gbk("文本文件“unmarked.csv”含有空字节，又不是 UTF-16 文本，文件没有读入"));
+      continue;
+    }
+    if (row.bytes.size() == utf16(lines, false).size() - 2 || row.bytes == gbk(lines) || row.bytes == lines) {
+      EXPECT_EQ(table.readFields(1), (std::vector<std::string>{gbk("编号"), gbk("名称")}));
+      EXPECT_EQ(table.readFields(2), (std::vector<std::string>{"6901234567890123", gbk("条码纸")}));
+    }
+  }
 }
 
 class TextSourceRun : public ::testing::Test {

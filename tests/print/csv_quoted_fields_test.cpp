@@ -99,5 +99,37 @@ TEST(CsvQuotedFields, EveryRecordPrintsOneLabelWithItsFieldsAsWritten) {
   }
 }
 
+// A quoted field of thousands of line breaks before its text (a one-line
+// text object draws the breaks as nothing) prints its text whole, however
+// many breaks; the record after it prints its own.
+TEST(CsvQuotedFields, AFieldOfManyLineBreaksPrintsWhole) {
+  QTemporaryDir dir;
+  const test::LabelCell cell = fieldCell(0);
+  for (const char* breakText : {"\r\n", "\n"}) {
+    for (int breaks : {2340, 2360, 2380, 5000, 40000}) {
+      SCOPED_TRACE(std::to_string(breaks) + (breakText[0] == '\r' ? " CR LF" : " LF"));
+      std::string field;
+      for (int i = 0; i < breaks; ++i) field += breakText;
+      const std::string csv = dir.filePath("breaks.csv").toStdString();
+      std::ofstream(csv, std::ios::binary) << "\"" + field + "END\"\r\nNEXT\r\n";
+      document::LabelDocument doc = test::sampleSheetLabel(1);
+      doc.labelSettings.printPageNumbers = 0;
+      doc.objectList.clear();
+      const std::string source = platform::gbk("数据源1");
+      doc.objectList.push_back(test::csvSourceObject(source, csv, 1));
+      document::LayerEntry text = test::textObject("", cell.x1, cell.y1, cell.x2, cell.y2);
+      test::bindToField(text, source, 1);
+      doc.objectList.push_back(text);
+      PrintRun run;
+      const test::PrintedPdf printed = test::printLabelToPdf(run, doc, dir, "breaks.pdf");
+      ASSERT_TRUE(printed.result.printed) << printed.result.refusal;
+      EXPECT_EQ(printed.result.job.labelsDrawn, 2);
+      if (!printed.info.ran) GTEST_SKIP() << "poppler's tools are not installed";
+      EXPECT_EQ(test::cellText(printed.pdf, slotPosition(run.layout(), 0, 0), cell), "END");
+      EXPECT_EQ(test::cellText(printed.pdf, slotPosition(run.layout(), 0, 1), cell), "NEXT");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qb::print

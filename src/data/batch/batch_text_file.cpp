@@ -2,27 +2,29 @@
 
 #include "data/batch/batch_records.h"
 #include "data/db/text_file_table.h"
-#include "data/run/row_readers.h"
 
 namespace qb::data {
 
 namespace {
 
-void fillRecord(BatchGrid& grid, int row, std::string_view line, std::string_view separator,
+// The records are cut as a text data source with the same separator cuts
+// them: a quoted field holds the separator, doubled quotes and line breaks.
+db::TextCut importCut(const std::string& separator) {
+  return {separator.empty() ? db::kWholeLineCutCode : db::kSeparatorTextCutCode, separator};
+}
+
+void fillRecord(BatchGrid& grid, int row, std::vector<std::string> fields, bool cut,
                 const BatchHeaderWords& words) {
   grid.setEnabled(row, true);
   grid.setText(row, kBatchCopiesColumn, kBatchOneCopy);
-  if (separator.empty()) {
-    grid.setText(row, kBatchFirstDataColumn, std::string(line));
-    return;
-  }
-  std::vector<std::string> parts = splitBatchLine(line, separator);
-  if (row == 1) {
-    grid.setColumnCount(static_cast<int>(parts.size()) + kBatchFirstDataColumn);
+  if (cut && row == 1) {
+    grid.setColumnCount(static_cast<int>(fields.size()) + kBatchFirstDataColumn);
     grid.writeHeader(words);
   }
-  for (std::size_t j = 0; j < parts.size(); ++j)
-    grid.setText(row, static_cast<int>(j) + kBatchFirstDataColumn, std::move(parts[j]));
+  // Without a separator the whole record is the one field (none for an
+  // empty line); fields past the first record's columns are not kept.
+  for (std::size_t j = 0; j < fields.size(); ++j)
+    grid.setText(row, static_cast<int>(j) + kBatchFirstDataColumn, std::move(fields[j]));
 }
 
 }  // namespace
@@ -31,32 +33,27 @@ std::string batchFieldSeparator(std::string_view chosen) {
   return chosen == "\r\n" ? std::string() : std::string(chosen);
 }
 
-std::vector<std::string> splitBatchLine(std::string_view line, std::string_view separator) {
-  // A line with no separator is one field, even when it is empty.
-  if (separator.empty()) return {std::string(line)};
-  return splitAtSeparator(line, separator);
-}
-
 BatchTextImport importBatchText(std::string_view path, std::string_view chosenSeparator,
                                 const BatchHeaderWords& words, BatchGrid& grid,
                                 const BatchProgress& progress) {
   BatchTextImport outcome;
+  const std::string separator = batchFieldSeparator(chosenSeparator);
   db::TextFileTable table;
-  if (!table.open(path)) {
+  if (!table.open(path, importCut(separator))) {
     outcome.refusal = table.boundRefusal();
     return outcome;
   }
-  const std::string separator = batchFieldSeparator(chosenSeparator);
-  const std::int32_t lines = table.countRows();
+  const std::int32_t records = table.countRows();
   BatchGrid read(words);
-  read.setRowCount(lines + 1);
-  BatchProgressStep step(progress, lines);
-  for (std::int32_t row = 1; row <= lines; ++row) {
+  read.setRowCount(records + 1);
+  BatchProgressStep step(progress, records);
+  for (std::int32_t row = 1; row <= records; ++row) {
     if (!step.step(row)) {
       outcome.result = BatchImportResult::Cancelled;
       return outcome;
     }
-    fillRecord(read, row, table.readRow(row).value_or(std::string()), separator, words);
+    fillRecord(read, row, table.readFields(row).value_or(std::vector<std::string>()), !separator.empty(),
+               words);
   }
   grid = std::move(read);
   outcome.result = BatchImportResult::Read;

@@ -16,11 +16,6 @@ namespace qb::data {
 // The separator cutting does with: empty for one record per line.
 std::string batchFieldSeparator(std::string_view chosen);
 
-// The line cut at every separator, character by character, so that a
-// double-byte character is never cut; a separator at the end of the line
-// gives no last part.
-std::vector<std::string> splitBatchLine(std::string_view line, std::string_view separator);
-
 enum class BatchImportResult { Read, NotRead, Cancelled };
 
 struct BatchTextImport {
@@ -29,9 +24,12 @@ struct BatchTextImport {
   std::string refusal;
 };
 
-// Every line of a text or CSV file (a model path) as one enabled record
-// with the copy count "1"; the first line's parts decide the columns.
-// `grid` is replaced only when the file was read whole.
+// Every record of a text or CSV file (a model path), read as a text data
+// source with that separator reads it (quoted fields, the encoding told by
+// the mark or the content), as one enabled record with the copy count "1";
+// the first record's fields decide the columns. `grid` is replaced only
+// when the file was read whole; a file the reader refuses (a quote left
+// open, a record past the bound) is told in `refusal`.
 BatchTextImport importBatchText(std::string_view path, std::string_view chosenSeparator,
                                 const BatchHeaderWords& words, BatchGrid& grid,
                                 const BatchProgress& progress = {});

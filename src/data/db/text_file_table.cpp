@@ -17,6 +17,20 @@ namespace {
 constexpr std::int32_t kStride = 256;
 constexpr std::size_t kDefaultLineLimitKb = 1024;
 
+// Why a file is not read as records (UTF-8 pieces, each translated; the
+// file's name and the numbers between them).
+constexpr const char* kFileWord = "文本文件“";
+constexpr const char* kLineWord = "”第 ";
+constexpr const char* kLongRecord = " 行超过 ";
+constexpr const char* kOpenQuote = " 行的引号到文件末尾也没有结束，文件没有读入";
+constexpr const char* kNotText = "”含有空字节，又不是 UTF-16 文本，文件没有读入";
+
+std::string piece(const char* utf8) { return text::translated(platform::gbk(utf8)); }
+
+std::string lineRefusal(const std::string& fileName, std::int64_t line, const std::string& what) {
+  return piece(kFileWord) + fileName + piece(kLineWord) + std::to_string(line) + what;
+}
+
 }  // namespace
 
 std::size_t textLineLimit() {
@@ -27,6 +41,7 @@ std::size_t textLineLimit() {
 
 bool TextFileTable::open(std::string_view path, const TextCut& cut) {
   close();
+  boundRefusal_.clear();
   cut_ = cut;
   fileName_ = fileNameOfPath(path);
   folder_ = std::string(path.substr(0, path.size() - fileName_.size()));
@@ -38,6 +53,11 @@ bool TextFileTable::open(std::string_view path, const TextCut& cut) {
   bytes_ = std::move(*bytes);
   codePage_ = detectCodePage(bytes_);
   textStart_ = byteOrderMarkLength(bytes_, codePage_);
+  if (!readsAsText(bytes_, codePage_)) {
+    boundRefusal_ = piece(kFileWord) + fileName_ + piece(kNotText);
+    close();
+    return false;
+  }
   if (!indexRecords()) {
     close();
     return false;
@@ -52,12 +72,12 @@ void TextFileTable::close() {
   std::vector<std::size_t>().swap(checkpoints_);
   count_ = 0;
   cursorRow_ = 0;
+  cursorStart_ = 0;
   cursorNext_ = 0;
   currentRow_ = 0;
 }
 
 bool TextFileTable::indexRecords() {
-  boundRefusal_.clear();
   const std::size_t limit = textLineLimit();
   const TextRecordScanner records = scanner();
   std::size_t start = textStart_;
@@ -67,10 +87,14 @@ bool TextFileTable::indexRecords() {
     const TextRecordScanner::Record record = records.scan(start);
     if (count % kStride == 0) checkpoints_.push_back(start);
     ++count;
+    // A quote left open is told as such whatever follows it: the records
+    // after it are not the file's.
+    if (record.openQuote) {
+      boundRefusal_ = lineRefusal(fileName_, line + record.openQuoteBreaks, piece(kOpenQuote));
+      return false;
+    }
     if (record.end - start > limit) {
-      boundRefusal_ = text::translated(platform::gbk("文本文件“")) + fileName_ +
-                      text::translated(platform::gbk("”第 ")) + std::to_string(line) +
-                      text::translated(platform::gbk(" 行超过 ")) + std::to_string(limit / 1024) + " KB";
+      boundRefusal_ = lineRefusal(fileName_, line, piece(kLongRecord) + std::to_string(limit / 1024) + " KB");
       return false;
     }
     if (count > INT32_MAX) break;  // a record number is 32 bits
@@ -83,6 +107,7 @@ bool TextFileTable::indexRecords() {
 
 std::size_t TextFileTable::recordStart(std::int32_t n) {
   if (n == cursorRow_ + 1 && cursorRow_ > 0) return cursorNext_;
+  if (n == cursorRow_) return cursorStart_;  // the same record again (its text, then its fields)
   const std::int32_t checkpoint = (n - 1) / kStride;
   std::size_t start = checkpoints_[static_cast<std::size_t>(checkpoint)];
   const TextRecordScanner records = scanner();
@@ -95,6 +120,7 @@ TextRecordScanner::Record TextFileTable::scanRecord(std::int32_t n, std::size_t&
   start = recordStart(n);
   const TextRecordScanner::Record record = scanner().scan(start, fields);
   cursorRow_ = n;
+  cursorStart_ = start;
   cursorNext_ = record.next;
   return record;
 }

@@ -4,11 +4,13 @@
 // separator a record is one line as well unless a quoted field holds a line
 // break (text_records.h), and the table cuts it into fields by the source's
 // cut. The file is read once when the table opens, in the encoding its
-// byte-order mark names; each record is converted to GBK when it is read,
-// so that the table holds the file's bytes once and a sparse index of its
-// records, whatever its size. A record longer than the line bound refuses
-// the whole file, with a message that says on which line it starts.
-// Nothing is written beside the file.
+// byte-order mark names (or its content tells, text_encoding.h); each
+// record is converted to GBK when it is read, so that the table holds the
+// file's bytes once and a sparse index of its records, whatever its size.
+// A record longer than the line bound, a quote that never closes and NUL
+// bytes outside UTF-16 refuse the whole file, with a message that says on
+// which line the record or the quote starts. Nothing is written beside the
+// file.
 
 #include <cstdint>
 #include <optional>
@@ -28,9 +30,8 @@ std::size_t textLineLimit();
 class TextFileTable {
  public:
   // Reads the file (a model path, already resolved) as records of `cut`
-  // (whole lines when left out); false when it cannot be read or a record
-  // passes the line bound (boundRefusal says which). An open table is
-  // closed first.
+  // (whole lines when left out); false when it cannot be read, or is
+  // refused (boundRefusal says why). An open table is closed first.
   bool open(std::string_view path, const TextCut& cut = {});
   void close();
   bool isConnected() const { return open_; }
@@ -48,8 +49,9 @@ class TextFileTable {
   const std::string& codePage() const { return codePage_; }
   const std::string& fileName() const { return fileName_; }
   const std::string& folder() const { return folder_; }
-  // Why the last open refused a file it could read (GBK, in the UI
-  // language); "" when it did not.
+  // Why the last open refused a file it could read: a record past the line
+  // bound, a quote left open (naming the line it opened on), NUL bytes
+  // (GBK, in the UI language); "" when it did not.
   const std::string& boundRefusal() const { return boundRefusal_; }
 
  private:
@@ -67,7 +69,8 @@ class TextFileTable {
   std::size_t textStart_ = 0;             // after the byte-order mark
   std::vector<std::size_t> checkpoints_;  // the start of every kStride-th record, from record 1
   std::int32_t count_ = 0;
-  std::int32_t cursorRow_ = 0;  // the record read last, whose end is cursorNext_
+  std::int32_t cursorRow_ = 0;  // the record read last, from cursorStart_ to cursorNext_
+  std::size_t cursorStart_ = 0;
   std::size_t cursorNext_ = 0;
   std::string codePage_;
   std::string fileName_;

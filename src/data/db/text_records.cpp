@@ -86,12 +86,13 @@ std::string TextRecordScanner::decoded(std::size_t start, std::size_t end) const
   return decodeUnmarkedToGbk(text_.substr(start, end - start), codePage_);
 }
 
-std::size_t TextRecordScanner::quotedField(std::size_t at, std::string* raw, std::int64_t& breaks) const {
+std::size_t TextRecordScanner::quotedField(std::size_t at, std::string* raw, Record& record) const {
+  const std::int64_t breaksBefore = record.breaks;
   std::size_t run = at + unit_;  // the unread text after the opening quote
   std::size_t i = run;
   while (i + unit_ <= text_.size()) {
     const char32_t unit = unitAt(i);
-    if (unit == kLineFeed) ++breaks;
+    if (unit == kLineFeed) ++record.breaks;
     if (unit != kQuote) {
       i += unit_;
       continue;
@@ -103,7 +104,10 @@ std::size_t TextRecordScanner::quotedField(std::size_t at, std::string* raw, std
     run = i + unit_;
     i += 2 * unit_;
   }
-  // A quote that never closes takes the rest of the file, as spreadsheets read it.
+  // A quote that never closes would take the rest of the file into one
+  // field: the file is not read as records at all.
+  record.openQuote = true;
+  record.openQuoteBreaks = breaksBefore;
   if (raw) raw->append(text_.substr(run));
   return text_.size();
 }
@@ -138,7 +142,7 @@ TextRecordScanner::Record TextRecordScanner::scan(std::size_t start, std::vector
     std::string raw;
     std::string* kept = fields ? &raw : nullptr;
     const bool quoted = quotes_ && at + unit_ <= text_.size() && unitAt(at) == kQuote;
-    if (quoted) at = quotedField(at, kept, record.breaks);
+    if (quoted) at = quotedField(at, kept, record);
     // What follows, up to the next separator or the line's end, is the
     // field's as written (all of an unquoted field).
     std::size_t tail = at;

@@ -23,7 +23,10 @@ struct TextCut {
   std::string separator;
 };
 
-// Code 5 cuts a record into groups of fixed widths.
+// Code 0 takes the whole line, code 4 cuts at a separator text of the
+// user's, code 5 cuts a record into groups of fixed widths.
+inline constexpr std::int32_t kWholeLineCutCode = 0;
+inline constexpr std::int32_t kSeparatorTextCutCode = 4;
 inline constexpr std::int32_t kFixedWidthCutCode = 5;
 
 // Whether the cut reads quoted fields: every cut at a separator does; a
@@ -41,6 +44,11 @@ class TextRecordScanner {
     std::size_t end = 0;      // where its content ends, before its line break
     std::size_t next = 0;     // where the following record starts
     std::int64_t breaks = 0;  // line breaks inside its quoted fields
+    // A quote opened and the text ended before it closed: the record is no
+    // record (it swallowed the rest of the file). `openQuoteBreaks` is the
+    // number of line breaks between the record's start and that quote.
+    bool openQuote = false;
+    std::int64_t openQuoteBreaks = 0;
   };
   // The record that starts at `start`; its fields (GBK) into `fields` when
   // asked for. Without quotes a record is one line; an empty line has no
@@ -62,8 +70,9 @@ class TextRecordScanner {
   std::size_t withoutCarriageReturn(std::size_t start, std::size_t end) const;
   // A quoted field from its opening quote at `at`: its text after the
   // doubled quotes are made one (in the file's encoding, into `raw` when
-  // given) and where it closes.
-  std::size_t quotedField(std::size_t at, std::string* raw, std::int64_t& breaks) const;
+  // given) and where it closes (the end of the text, with the record's
+  // `openQuote` set, when it never does).
+  std::size_t quotedField(std::size_t at, std::string* raw, Record& record) const;
   Record scanLine(std::size_t start, std::vector<std::string>* fields) const;
 
   std::string_view text_;
