@@ -49,6 +49,7 @@ PreviewHooks previewHooks(render::DesignContext& design, print::PrintRun& run,
   document::LabelDocument& document = design.document();
   PreviewHooks hooks;
   hooks.printerName = framePrinter().empty() ? platform::gdi::defaultPrinterName() : framePrinter();
+  if (framePrinter().empty()) setShownPrinter(hooks.printerName);
   hooks.prepareRun = [&design, &run] { preparePreviewRun(design, run); };
   hooks.resetRun = [&design, &run] { run.resetPrintRun(design); };
   hooks.openSettings = [&design, &run, frame](QWidget* owner) {
@@ -143,6 +144,11 @@ std::string& chosenPrinter() {
   return name;
 }
 
+std::string& shownPrinter() {
+  static std::string name;
+  return name;
+}
+
 bool printRefused(Designer& designer) {
   FrameWindow* w = designer.frameWindow();
   return (w && w->inPlaceEditorVisible()) || designer.document().documentOpen == 0 || !services().print;
@@ -159,12 +165,14 @@ print::PrintCommandOptions framePrintOptions(print::DriverHooks driver) {
     showMessage(platform::gbkToUtf8(gbk), platform::MessageIcon::Stop);
   };
   options.printerName = framePrinter();
+  options.shownPrinter = shownPrinter();
   options.headerFile = frameOpenOptions();
   options.hooks.driver = std::move(driver);
   return options;
 }
 
 void setFramePrinter(const std::string& gbkName) { chosenPrinter() = gbkName; }
+void setShownPrinter(const std::string& gbkName) { shownPrinter() = gbkName; }
 const std::string& framePrinter() { return chosenPrinter(); }
 
 void printCommand(Designer& designer, bool askPageRange) {
@@ -195,6 +203,8 @@ void installPrintService(Designer& designer, PrintService* service) {
 void installPrinting(Designer& designer, const FrameWindowSource& frame) {
   static std::optional<EnginePrintService> service;
   service.emplace(designer.printRun(), frame);
+  // A designer shows its printer once its window is up.
+  setShownPrinter({});
   installPrintService(designer, &*service);
   installMissingPictureMessage(designer.printRun());
 }
