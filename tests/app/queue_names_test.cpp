@@ -27,7 +27,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/print_windows/print_settings_window_names.h"
+#include "app/frame/main_window_names.h"
 #include "document/label_document.h"
 #include "file/label_file_writer.h"
 #include "newlabel/new_label_window_names.h"
@@ -289,6 +289,8 @@ TEST_F(GonePrinterTest, APrinterDeletedOrRenamedAfterTheDesignerShowedItPrintsNo
   EXPECT_EQ(messagesSince(program->dialogs(), 0), goneText("仓库标签机"));
   // 打印设置 shows the printer the labels now go to, and 打印 prints there.
   EXPECT_EQ(printSettingsPrinter(*program), QString::fromUtf8("打印机：Quilbar PDF（300 DPI）"));
+  EXPECT_EQ(qb::platform::findControl<QLabel>(program->window(), qb::app::main_window::状打印机框)->text(),
+            QString("Quilbar PDF"));
   EXPECT_EQ(qb::apptest::printFromMenu(*program).size(), 1u) << qb::apptest::messagesOf(program->dialogs());
   // Renamed: the queue made again as another, the new one the default.
   ASSERT_TRUE(madeDefault("仓库标签机一"));

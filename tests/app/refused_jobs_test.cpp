@@ -310,7 +310,9 @@ TEST_F(RefusedJobsTest, ADriverlessPrinterWithoutPpdGetsWhatItTakesOrTheJobEndsW
     EXPECT_EQ(dots.dpiX, queue.dpi);
     EXPECT_EQ(wrongLabel(bytes, doc, queue.dpi), "");
     // A printer that lists no paper refuses a job naming one: it printed.
-    if (*row.paper != '\0') EXPECT_EQ(lastJobMedia(queue.name, labels.path().toStdString()), row.paper);
+    if (*row.paper != '\0') {
+      EXPECT_EQ(lastJobMedia(queue.name, labels.path().toStdString()), row.paper);
+    }
   }
 }
 

@@ -1,10 +1,12 @@
 #include "app/print_windows/print_service.h"
 
+#include <QLabel>
 #include <optional>
 
 #include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
+#include "app/frame/main_window_names.h"
 #include "app/frame/room_commands.h"
 #include "app/frame/services.h"
 #include "app/label/driver_hooks.h"
@@ -173,6 +175,12 @@ print::PrintCommandOptions framePrintOptions(print::DriverHooks driver) {
 
 void setFramePrinter(const std::string& gbkName) { chosenPrinter() = gbkName; }
 void setShownPrinter(const std::string& gbkName) { shownPrinter() = gbkName; }
+
+void showShownPrinterInStatusBar(FrameWindow* frame) {
+  if (frame == nullptr || shownPrinter().empty()) return;
+  if (auto* cell = qobject_cast<QLabel*>(frame->control(main_window::状打印机框)))
+    cell->setText(platform::toQString(shownPrinter()));
+}
 const std::string& framePrinter() { return chosenPrinter(); }
 
 void printCommand(Designer& designer, bool askPageRange) {

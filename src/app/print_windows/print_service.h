@@ -26,6 +26,8 @@ const std::string& framePrinter();
 // the preview show it. A print finding it gone is refused naming it
 // (print::PrintCommandOptions::shownPrinter).
 void setShownPrinter(const std::string& gbkName);
+// The frame's status bar names the printer the designer shows.
+void showShownPrinterInStatusBar(FrameWindow* frame);
 
 // Installs the print engine as the frame's print service. Called once the
 // frame's commands exist.
