@@ -18,8 +18,10 @@
 #include <QApplication>
 #include <QProcess>
 #include <QPushButton>
+#include <QStringList>
 #include <QThread>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -63,6 +65,32 @@ std::string jobsOf(const std::string& queue) {
   lpstat.start("lpstat", {"-o", QString::fromStdString(queue)});
   lpstat.waitForFinished(10000);
   return lpstat.readAllStandardOutput().trimmed().toStdString();
+}
+
+// The paper the queue's last finished job named, as the print server keeps
+// it with the job (ipptool's Get-Job-Attributes); empty when it cannot say.
+std::string lastJobMedia(const std::string& queue, const fs::path& folder) {
+  QProcess lpstat;
+  lpstat.start("lpstat", {"-W", "completed", "-o", QString::fromStdString(queue)});
+  lpstat.waitForFinished(10000);
+  const QStringList jobs = QString::fromUtf8(lpstat.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  if (jobs.isEmpty()) return {};
+  const QString id = jobs.last().section(' ', 0, 0).section('-', -1);
+  const fs::path test = folder / "job-media.test";
+  std::ofstream(test)
+      << "{\nOPERATION Get-Job-Attributes\nGROUP operation-attributes-tag\n"
+         "ATTR charset attributes-charset utf-8\n"
+         "ATTR naturalLanguage attributes-natural-language en\nATTR uri printer-uri $uri\n"
+         "ATTR integer job-id $job\nATTR keyword requested-attributes media\nDISPLAY media\n}\n";
+  QProcess ipptool;
+  ipptool.start("ipptool", {"-d", "job=" + id,
+                            QString::fromStdString("ipp://" + std::string(std::getenv("CUPS_SERVER")) +
+                                                   "/printers/" + queue),
+                            QString::fromStdString(test.string())});
+  ipptool.waitForFinished(10000);
+  const QStringList lines =
+      QString::fromUtf8(ipptool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  return lines.size() == 3 ? lines.last().trimmed().toStdString() : std::string();
 }
 
 // Every file a driverless printer's folder holds, one a job, read once the
@@ -236,24 +264,30 @@ TEST_F(RefusedJobsTest, APrinterThatKeepsSayingSomethingNewIsGivenUpAtTheDeadlin
 }
 
 // Driverless printers CUPS could not describe (no PPD): one whose PWG
-// raster resolution is usable gets its own dots and prints them; one whose
-// only raster has no resolution is refused with why; one that refuses the
-// queue's document, which CUPS completes with no page taken, is not said
-// to have printed. Nothing is left on the queues.
+// raster resolution is usable gets its own dots and prints them, on its
+// own paper of the label's size; one that lists no paper at all (which
+// refuses every job naming one, as `lp` with a media option is refused)
+// prints the label, the job naming none; one whose only raster has no
+// resolution is refused with why; one that refuses the queue's document,
+// which CUPS completes with no page taken, is not said to have printed.
+// Nothing is left on the queues.
 TEST_F(RefusedJobsTest, ADriverlessPrinterWithoutPpdGetsWhatItTakesOrTheJobEndsWithWhy) {
   struct Row {
     int line;
     const char* queue;
     const char* reason;  // empty: printed
+    const char* paper;   // the paper the job named (the printer's own), for a printed row
   };
   const Row rows[] = {
-      {__LINE__, "IppRes0203", ""},
-      {__LINE__, "IppUrfRs0", "打印机“IppUrfRs0”接受Apple光栅，却没有给出可用的分辨率"},
+      {__LINE__, "IppRes0203", "", "oe_4x6-label_4x6in"},
+      {__LINE__, "IppNoMedia203", "", ""},
+      {__LINE__, "IppUrfRs0", "打印机“IppUrfRs0”接受Apple光栅，却没有给出可用的分辨率", ""},
       {__LINE__, "IppChanged203",
        "打印机“IppChanged203”没有打印这个作业：CUPS 把它标为已完成，打印机却没有收下任何一页"
-       "（processing-to-stop-point：“Unable to add document to print job.”）"},
+       "（processing-to-stop-point：“Unable to add document to print job.”）",
+       ""},
   };
-  if (skippedWithout({"IppRes0203", "IppUrfRs0", "IppChanged203"})) return;
+  if (skippedWithout({"IppRes0203", "IppNoMedia203", "IppUrfRs0", "IppChanged203"})) return;
   // A label of the printers' roll (4 x 6 in), which they list by their own name.
   const document::LabelDocument doc = ptest::symbolPairLabel({10, false, 0, 101.6f, 152.4f});
   for (const Row& row : rows) {
@@ -275,6 +309,10 @@ TEST_F(RefusedJobsTest, ADriverlessPrinterWithoutPpdGetsWhatItTakesOrTheJobEndsW
     EXPECT_EQ(dots.language, qb::test::LabelLanguage::PwgRaster);
     EXPECT_EQ(dots.dpiX, queue.dpi);
     EXPECT_EQ(wrongLabel(bytes, doc, queue.dpi), "");
+    // A printer that lists no paper refuses a job naming one: it printed.
+    if (*row.paper != '\0') {
+      EXPECT_EQ(lastJobMedia(queue.name, labels.path().toStdString()), row.paper);
+    }
   }
 }
 

@@ -34,6 +34,7 @@
 #include "support/private_print_server.h"
 #include "support/program_windows.h"
 #include "support/sample_labels.h"
+#include "support/scoped_variable.h"
 #include "support/started_program.h"
 #include "support/stop_presser.h"
 #include "support/user_steps.h"
@@ -41,6 +42,7 @@
 namespace fs = std::filesystem;
 using qb::apptest::PrivatePrintServer;
 using qb::apptest::ProgramRun;
+using qb::apptest::ScopedVariable;
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -69,27 +71,6 @@ std::string jobsAt(const std::string& address) {
   lpstat.waitForFinished(10000);
   return lpstat.readAllStandardOutput().trimmed().toStdString();
 }
-
-// A variable of this process for the length of a case.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::string& value) : name_(name) {
-    if (const char* before = std::getenv(name)) before_ = before;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~ScopedVariable() {
-    if (before_)
-      ::setenv(name_, before_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> before_;
-};
 
 // Where a case's server is.
 enum class Server { Private, NoScheduler, RefusingPort };

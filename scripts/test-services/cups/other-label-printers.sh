@@ -33,7 +33,11 @@
 #    RS0 (nothing the program can write);
 #  - a driverless printer whose queue was made for PWG raster and which
 #    now takes Apple raster only: it refuses the queue's documents, and
-#    CUPS completes each job with nothing printed.
+#    CUPS completes each job with nothing printed;
+#  - a driverless printer that lists no paper at all (no media attribute:
+#    CUPS makes no PPD for it), which refuses every job that names one;
+#  - a driverless printer of its own for the test of queue names, which
+#    adds queues of every kind of name CUPS takes to it.
 # Exported: QB_TEST_OTHER_LABEL_PRINTERS, "queue:dpi:device" for each
 # (dpi "300x600" across and down). What cannot be made is left out, said,
 # and its tests skip.
@@ -280,6 +284,9 @@ qb_add_other_label_printers() {
     list="$list$qb_job_state_printers"
     qb_add_no_ppd_printers
     list="$list$qb_no_ppd_printers"
+    qb_add_driverless_printer IppNoMedia203 pwg /bin/cat media &&
+      list="$list IppNoMedia203:203:$qb_printed_folder"
+    qb_add_driverless_printer IppNames203 pwg && list="$list IppNames203:203:$qb_printed_folder"
   else
     echo "cups: ippeveprinter (cups-ipp-utils) or dbus-daemon not installed; the driverless printers' tests will skip"
   fi

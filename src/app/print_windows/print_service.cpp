@@ -1,10 +1,12 @@
 #include "app/print_windows/print_service.h"
 
+#include <QLabel>
 #include <optional>
 
 #include "app/frame/designer.h"
 #include "app/frame/frame.h"
 #include "app/frame/frame_window.h"
+#include "app/frame/main_window_names.h"
 #include "app/frame/room_commands.h"
 #include "app/frame/services.h"
 #include "app/label/driver_hooks.h"
@@ -49,6 +51,7 @@ PreviewHooks previewHooks(render::DesignContext& design, print::PrintRun& run,
   document::LabelDocument& document = design.document();
   PreviewHooks hooks;
   hooks.printerName = framePrinter().empty() ? platform::gdi::defaultPrinterName() : framePrinter();
+  if (framePrinter().empty()) setShownPrinter(hooks.printerName);
   hooks.prepareRun = [&design, &run] { preparePreviewRun(design, run); };
   hooks.resetRun = [&design, &run] { run.resetPrintRun(design); };
   hooks.openSettings = [&design, &run, frame](QWidget* owner) {
@@ -143,6 +146,11 @@ std::string& chosenPrinter() {
   return name;
 }
 
+std::string& shownPrinter() {
+  static std::string name;
+  return name;
+}
+
 bool printRefused(Designer& designer) {
   FrameWindow* w = designer.frameWindow();
   return (w && w->inPlaceEditorVisible()) || designer.document().documentOpen == 0 || !services().print;
@@ -159,12 +167,20 @@ print::PrintCommandOptions framePrintOptions(print::DriverHooks driver) {
     showMessage(platform::gbkToUtf8(gbk), platform::MessageIcon::Stop);
   };
   options.printerName = framePrinter();
+  options.shownPrinter = shownPrinter();
   options.headerFile = frameOpenOptions();
   options.hooks.driver = std::move(driver);
   return options;
 }
 
 void setFramePrinter(const std::string& gbkName) { chosenPrinter() = gbkName; }
+void setShownPrinter(const std::string& gbkName) { shownPrinter() = gbkName; }
+
+void showShownPrinterInStatusBar(FrameWindow* frame) {
+  if (frame == nullptr || shownPrinter().empty()) return;
+  if (auto* cell = qobject_cast<QLabel*>(frame->control(main_window::状打印机框)))
+    cell->setText(platform::toQString(shownPrinter()));
+}
 const std::string& framePrinter() { return chosenPrinter(); }
 
 void printCommand(Designer& designer, bool askPageRange) {
@@ -195,6 +211,8 @@ void installPrintService(Designer& designer, PrintService* service) {
 void installPrinting(Designer& designer, const FrameWindowSource& frame) {
   static std::optional<EnginePrintService> service;
   service.emplace(designer.printRun(), frame);
+  // A designer shows its printer once its window is up.
+  setShownPrinter({});
   installPrintService(designer, &*service);
   installMissingPictureMessage(designer.printRun());
 }

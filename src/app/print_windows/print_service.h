@@ -21,6 +21,14 @@ class Designer;
 void setFramePrinter(const std::string& gbkName);
 const std::string& framePrinter();
 
+// The printer the designer shows as the one its labels go to (GBK): the
+// default printer as the status bar shows it at start-up and as 打印设置 and
+// the preview show it. A print finding it gone is refused naming it
+// (print::PrintCommandOptions::shownPrinter).
+void setShownPrinter(const std::string& gbkName);
+// The frame's status bar names the printer the designer shows.
+void showShownPrinterInStatusBar(FrameWindow* frame);
+
 // Installs the print engine as the frame's print service. Called once the
 // frame's commands exist.
 void installPrinting(Designer& designer, const FrameWindowSource& frame);

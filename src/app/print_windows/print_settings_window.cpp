@@ -11,6 +11,7 @@
 #include "app/common/colour_picker.h"
 #include "app/frame/frame.h"
 #include "app/language/translation.h"
+#include "app/print_windows/print_service.h"
 #include "app/print_windows/print_settings_window_names.h"
 #include "data/field_choice.h"
 #include "data/run/print_quantity.h"
@@ -229,6 +230,8 @@ void PrintSettingsWindow::showPrinter() {
   // The default printer and its resolution from one listing of CUPS.
   const platform::gdi::PrinterListScope printers;
   const std::string printer = print::getDefaultPrinterName();
+  // The printer shown here is the one the labels go to from now on.
+  setShownPrinter(printer);
   const int dpi = print::normalizePrinterResolution(print::getPrinterPrintQuality(printer));
   QString text = translateText(u("打印机：")) + platform::toQString(printer);
   if (dpi > 0) text += QString::fromUtf8("（%1 DPI）").arg(dpi);

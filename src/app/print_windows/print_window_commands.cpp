@@ -24,6 +24,7 @@
 #include "app/print_windows/images_window.h"
 #include "app/print_windows/imposition_window.h"
 #include "app/print_windows/page_number_window.h"
+#include "app/print_windows/print_service.h"
 #include "app/print_windows/print_settings_window.h"
 #include "app/print_windows/printer_entries.h"
 #include "app/print_windows/window_placement.h"
@@ -205,6 +206,8 @@ void openPrintSettingsWindow(render::DesignContext& design, print::PrintRun& run
   if (window.filled()) {
     translateNewWindow(&window);
     window.exec();
+    // The printer the window showed is the one the labels go to now.
+    showShownPrinterInStatusBar(frame());
   }
   switch (window.outcome()) {
     case PrintSettingsWindow::Outcome::Cancelled:

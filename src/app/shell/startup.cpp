@@ -180,7 +180,9 @@ void loadViewSettings(MainWindow& window) {
   if (services().setHistoryCapacity) services().setHistoryCapacity(file::configuredHistoryCapacity());
   // The printer labels go to: the desktop's default, else the built-in PDF
   // printer that is always there.
-  window.updatePrinterStatus(platform::toQString(platform::gdi::defaultPrinterName()));
+  const std::string printer = platform::gdi::defaultPrinterName();
+  window.updatePrinterStatus(platform::toQString(printer));
+  setShownPrinter(printer);
   prepareStartPanel(window);
 }
 

@@ -149,6 +149,9 @@ struct CupsRasterFormat {
   // a queue without PPD hands it to its printer as it is, and a printer
   // knows PWG's names ("custom_57.15x101.6mm_57.15x101.6mm").
   std::string media{};
+  // Whether the job names a paper: not to a printer without PPD that lists
+  // no paper, which refuses any job that names one.
+  bool namesPaper = true;
   bool operator==(const CupsRasterFormat&) const = default;
 };
 

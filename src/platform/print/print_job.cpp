@@ -61,8 +61,10 @@ bool PrintJob::openSpool(const PrinterInfo& info, int32_t w, int32_t h, const ch
   queue_ = gbkToUtf8(info.name);
   // The queue's own paper of the page's size when it has one: a driver of
   // fixed sizes takes no other.
-  queueOptions_ = {media_.empty() ? gbkToUtf8(choosePaper(info, w, h).name) : media_,
-                   options_.copies < 1 ? 1 : options_.copies, format, pagesCounted_};
+  const std::string paper = !namesPaper_     ? std::string()
+                            : media_.empty() ? gbkToUtf8(choosePaper(info, w, h).name)
+                                             : media_;
+  queueOptions_ = {paper, options_.copies < 1 ? 1 : options_.copies, format, pagesCounted_};
   return true;
 }
 
@@ -87,6 +89,7 @@ bool PrintJob::openDriverRaster(const PrinterInfo& info, int32_t w, int32_t h, b
       takesPdf = true;
       pagesCounted_ = driverPages_->format().pagesCounted;
       media_ = driverPages_->format().media;
+      namesPaper_ = driverPages_->format().namesPaper;
       driverPages_.reset();
       spool_.reset();
       return true;
@@ -95,6 +98,7 @@ bool PrintJob::openDriverRaster(const PrinterInfo& info, int32_t w, int32_t h, b
   }
   queueOptions_.format = rasterMimeType(driverPages_->format().raster);
   if (!driverPages_->format().media.empty()) queueOptions_.media = driverPages_->format().media;
+  if (!driverPages_->format().namesPaper) queueOptions_.media.clear();
   return true;
 }
 

@@ -143,6 +143,7 @@ class PrintJob {
   CupsJobEnd queueJobEnd_ = CupsJobEnd::NotPrinted;
   bool pagesCounted_ = true;  // whether CUPS counts the pages of the queue's printer
   std::string media_;         // the paper's name for a printer without PPD (UTF-8); empty: the queue's
+  bool namesPaper_ = true;    // false: a printer without PPD that lists no paper, told none
   bool canvasPages_ = false;  // the pages came from canvases or other threads' pages
 };
 

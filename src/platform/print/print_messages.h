@@ -114,6 +114,12 @@ inline constexpr char kDeviceSaidNoFormats[] = "%1（%2）没有说出它接受�
 inline constexpr char kDeviceTakesNothingWritten[] =
     "%1不接受程序能写出的页面（PDF、PWG 光栅或 Apple 光栅），它接受的格式：“%2”";
 
+// The printer the designer showed as the one its labels go to, gone from
+// the print server since: why it cannot be used (kPrinterMissing,
+// kPrinterUnreachable), then what became of the labels.
+inline constexpr char kShownPrinterGone[] =
+    "%1：标签没有打印，也没有改打印到别的打印机。请在“打印设置”中查看现在的打印机后再打印";
+
 // `-Print`'s last lines on standard error: what was printed, or why nothing.
 inline constexpr char kPrintedTo[] = "Quilbar: 已打印到 %1";
 inline constexpr char kStoppedPrintedTo[] = "Quilbar: 打印已终止，已画好的标签打印到 %1";

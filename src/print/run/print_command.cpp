@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "data/barcode_rules.h"
 #include "data/run/field_match.h"
@@ -55,6 +57,20 @@ std::filesystem::path newPdfFile(const document::LabelDocument& document) {
 bool usesBuiltInPrinter(const std::string& name) {
   const std::string printer = name.empty() ? platform::gdi::defaultPrinterName() : name;
   return printer == platform::gdi::kBuiltInPdfPrinter;
+}
+
+// Why the printer the designer showed is gone, when it is (GBK): it is not
+// the default printer now, and the print server does not list it.
+std::optional<std::string> shownPrinterGone(const PrintCommandOptions& options) {
+  const std::string& shown = options.shownPrinter;
+  if (!options.printerName.empty() || shown.empty() || shown == platform::gdi::defaultPrinterName())
+    return std::nullopt;
+  const std::vector<platform::gdi::PrinterInfo> printers = platform::gdi::installedPrinters();
+  if (std::any_of(printers.begin(), printers.end(),
+                  [&](const platform::gdi::PrinterInfo& p) { return p.name == shown; }))
+    return std::nullopt;
+  return platform::gdi::print_text::fillIn(platform::gbk(platform::gdi::print_text::kShownPrinterGone),
+                                           {platform::gdi::printerNotFoundText(shown)});
 }
 
 enum class MessageSeverity { Warning, Error };
@@ -215,6 +231,12 @@ PrintCommandResult runPrintCommand(PrintRun& run, render::DesignContext& design,
     };
   const bool builtIn = usesBuiltInPrinter(options.printerName);
   const PagePrinter printPages = [&](std::vector<int> pages, bool filterPages) {
+    // Asked at each print: a preview prints after the printer may have gone.
+    if (const std::optional<std::string> gone = shownPrinterGone(options)) {
+      result.refusal = *gone;
+      show(options, *gone, Error);
+      return;
+    }
     // A preview may print more than once: each print is a file of its own.
     if (builtIn && !choosePdfFile(document, options, output)) return;
     PrinterOutput printer(output);

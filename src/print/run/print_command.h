@@ -21,6 +21,13 @@ using PagePrinter = std::function<void(std::vector<int> pages, bool filterPages)
 
 struct PrintCommandOptions {
   std::string printerName;  // GBK; empty: the default printer
+  // The printer the designer last showed as the one its labels go to
+  // (GBK; empty: none shown). While the default printer is another and the
+  // print server no longer lists it (deleted, or renamed), nothing is
+  // printed, and the refusal names it: the labels go to no other printer
+  // in its place, least of all to the built-in PDF printer, the default
+  // once CUPS has none.
+  std::string shownPrinter;
   // The built-in PDF printer's file; empty: a new file in pdfFolder().
   std::filesystem::path pdfFile;
   PrintHooks hooks;

@@ -109,12 +109,16 @@ PrivatePrintServer::~PrivatePrintServer() {
 }
 
 bool PrivatePrintServer::addQueue(const char* name, const std::string& device, const char* driver) {
+  return admin(
+      {"-p", name, "-E", "-v", QString::fromStdString(device), "-m", QString("drv:///sample.drv/") + driver});
+}
+
+bool PrivatePrintServer::admin(const QStringList& arguments) const {
   QProcess admin;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("CUPS_SERVER", QString::fromStdString(address()));
   admin.setProcessEnvironment(environment);
-  admin.start(kAdmin, {"-p", name, "-E", "-v", QString::fromStdString(device), "-m",
-                       QString("drv:///sample.drv/") + driver});
+  admin.start(kAdmin, arguments);
   return admin.waitForFinished(30000) && admin.exitStatus() == QProcess::NormalExit && admin.exitCode() == 0;
 }
 

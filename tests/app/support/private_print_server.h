@@ -7,6 +7,7 @@
 // stopped, and its folders go, with the object.
 
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <atomic>
 #include <string>
@@ -30,6 +31,10 @@ class PrivatePrintServer {
   const std::string& refusal() const { return refusal_; }
   // Where CUPS clients reach it (CUPS_SERVER).
   std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
+
+  // lpadmin with `arguments` on it, as its administrator changes its
+  // queues (deletes one, makes another the default); whether it did.
+  bool admin(const QStringList& arguments) const;
 
   // The scheduler stops answering: its socket still takes connections, as
   // a frozen or overloaded server's does, and nothing comes back.

@@ -306,6 +306,7 @@ extern "C" CupsRasterFile* qb_cups_raster_open(const qb::platform::gdi::CupsSubm
     DeviceInput input = deviceInput(*dest, options.get("media") ? options.get("media") : "", server.wait());
     format.pagesCounted = input.pagesCounted;
     format.media = input.media;
+    format.namesPaper = input.namesPaper;
     if (input.kind == DeviceInput::Kind::Nothing) error = input.refusal;
     if (input.kind != DeviceInput::Kind::Raster) return nullptr;
     raster = input.raster;
@@ -319,8 +320,10 @@ extern "C" CupsRasterFile* qb_cups_raster_open(const qb::platform::gdi::CupsSubm
     if (!pageHeaderOf(*ppds.front().ppd, options, raster, file->header, error)) return nullptr;
   }
   const std::string media = format.media;
+  const bool namesPaper = format.namesPaper;
   format = formatOf(file->header, raster);
   format.media = media;
+  format.namesPaper = namesPaper;
   if (const char* refusal = refusalOf(format, file->header)) {
     error = refusal;
     return nullptr;

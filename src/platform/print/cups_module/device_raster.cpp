@@ -213,9 +213,10 @@ DeviceInput deviceInput(const cups_dest_t& dest, const std::string& media, const
     input = nothing(
         print_text::fillIn(print_text::kDeviceTakesNothingWritten, {printerText(dest), joined(formats)}));
   }
-  if (input.kind != DeviceInput::Kind::Nothing)
-    if (const pwg_media_t* paper = mediaOf(media))
-      input.media = printerMediaName(*paper, stringsOf(answer, "media-supported"));
+  const std::vector<std::string> papers = stringsOf(answer, "media-supported");
+  input.namesPaper = !papers.empty();
+  if (input.kind != DeviceInput::Kind::Nothing && input.namesPaper)
+    if (const pwg_media_t* paper = mediaOf(media)) input.media = printerMediaName(*paper, papers);
   ippDelete(answer);
   return input;
 }

@@ -32,6 +32,10 @@ struct DeviceInput {
   // The job's paper by PWG's name, for an IPP printer (its backend hands
   // the job's options on as they are); empty: the job's own.
   std::string media;
+  // Whether the job names a paper at all: a printer that lists none
+  // refuses every job that names one, and prints one that names none on
+  // what it holds.
+  bool namesPaper = true;
   std::string refusal;  // why it takes nothing the program writes (UTF-8), for Nothing
 };
 

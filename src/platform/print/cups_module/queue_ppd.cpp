@@ -82,19 +82,15 @@ std::unique_ptr<QueuePpd> QueuePpd::open(const std::string& queue, const CupsOpt
   if (http == nullptr) return nullptr;
   // Fetched over the job's own connection: cupsGetPPD3 opens a second one
   // of its own to the host the queue's address names, whose reads wait
-  // without end on a server that stopped answering.
-  char uri[HTTP_MAX_URI] = "";
-  char scheme[32] = "", user[256] = "", host[256] = "", resource[HTTP_MAX_URI] = "";
-  int port = 0;
-  if (httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
-                       "/printers/%s.ppd", queue.c_str()) < HTTP_URI_STATUS_OK ||
-      httpSeparateURI(HTTP_URI_CODING_NONE, uri, scheme, sizeof scheme, user, sizeof user, host, sizeof host,
-                      &port, resource, sizeof resource) < HTTP_URI_STATUS_OK)
-    return nullptr;
+  // without end on a server that stopped answering. The resource is the
+  // queue's name as it is: libcups percent-encodes what it sends (a name
+  // of Chinese characters, or one that holds a "%"), and the server
+  // decodes it once.
+  const std::string resource = "/printers/" + queue + ".ppd";
   char file[1024] = "";
   const int fd = cupsTempFd(file, sizeof file);
   if (fd < 0) return nullptr;
-  const bool fetched = cupsGetFd(http, resource, fd) == HTTP_STATUS_OK;
+  const bool fetched = cupsGetFd(http, resource.c_str(), fd) == HTTP_STATUS_OK;
   ::close(fd);
   ppd_file_t* ppd = fetched ? ppdOpenFile(file) : nullptr;
   ::unlink(file);
