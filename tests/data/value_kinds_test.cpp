@@ -92,6 +92,7 @@ TEST(ValueKinds, SqliteRealsPrintAsTheSqliteShellShowsThem) {
 TEST(ValueKinds, WorkbookNumbersAndFormulaResultsPrintAsTheSpreadsheetShowsThem) {
   testing::TempFolder folder;
   expectPrintedAsShown(folder.modelPath("results.qbx"), testing::xlsxValueStore(folder));
+  expectPrintedAsShown(folder.modelPath("results.qbx"), testing::xlsValueStore());
 }
 
 TEST(ValueKinds, MySqlValuesPrintAsTheServersToolsShowThem) {

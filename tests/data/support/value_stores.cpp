@@ -8,6 +8,8 @@
 #include <fstream>
 
 #include "platform/c_locale_scope.h"
+#include "platform/paths.h"
+#include "support/source_tree.h"
 
 namespace qb::data::testing {
 
@@ -146,30 +148,15 @@ ValueStore sqliteValueStore(const TempFolder& folder) {
   return store;
 }
 
-ValueStore xlsxValueStore(const TempFolder& folder) {
+namespace {
+
+// The columns of the workbooks of kSheetNumbers, their definition for the
+// workbook at `path` and what the spreadsheet shows for them.
+ValueStore workbookValueStore(const std::string& path) {
   ValueStore store;
   store.columns = {"plain", "formula", "fixed"};
-  {
-    const platform::CLocaleScope cNumbers;
-    const fs::path file = folder.path() / "results.xlsx";
-    lxw_workbook* book = workbook_new(file.c_str());
-    EXPECT_NE(book, nullptr);
-    lxw_worksheet* sheet = workbook_add_worksheet(book, "Sheet1");
-    lxw_format* twoPlaces = workbook_add_format(book);
-    format_set_num_format(twoPlaces, "0.00");
-    for (lxw_col_t c = 0; c < store.columns.size(); ++c)
-      worksheet_write_string(sheet, 0, c, store.columns[c].c_str(), nullptr);
-    lxw_row_t r = 1;
-    for (const SheetNumber& number : kSheetNumbers) {
-      worksheet_write_number(sheet, r, 0, number.result, nullptr);
-      worksheet_write_formula_num(sheet, r, 1, number.formula, nullptr, number.result);
-      worksheet_write_formula_num(sheet, r, 2, number.formula, twoPlaces, number.result);
-      ++r;
-    }
-    EXPECT_EQ(workbook_close(book), LXW_NO_ERROR);
-  }
   store.def.kind = static_cast<std::int32_t>(DataSourceKind::Excel);
-  store.def.excel.path = folder.modelPath("results.xlsx");
+  store.def.excel.path = path;
   store.def.excel.sheetNumber = "1";
   store.def.excel.sheet = "Sheet1$";
   store.def.excel.allFieldNames = "plainquilbar2008formulaquilbar2008fixed";
@@ -181,6 +168,7 @@ ValueStore xlsxValueStore(const TempFolder& folder) {
       {"formula", 1, "0.666666666666667", "LibreOffice"},
       {"fixed", 1, "0.67", "LibreOffice"},
       {"formula", 2, "33.3333333333333", "LibreOffice"},
+      {"fixed", 2, "33.33", "LibreOffice"},
       {"formula", 3, "3.33333333333333E-08", "LibreOffice"},
       {"formula", 4, "3.14159265358979", "LibreOffice"},
       {"plain", 5, "1234567.89123457", "LibreOffice"},
@@ -188,8 +176,38 @@ ValueStore xlsxValueStore(const TempFolder& folder) {
       {"formula", 6, "-0.666666666666667", "LibreOffice"},
       {"fixed", 6, "-0.67", "LibreOffice"},
       {"formula", 7, "0.3", "LibreOffice"},
+      {"fixed", 7, "0.30", "LibreOffice"},
   };
   return store;
+}
+
+}  // namespace
+
+ValueStore xlsxValueStore(const TempFolder& folder) {
+  ValueStore store = workbookValueStore(folder.modelPath("results.xlsx"));
+  const platform::CLocaleScope cNumbers;
+  const fs::path file = folder.path() / "results.xlsx";
+  lxw_workbook* book = workbook_new(file.c_str());
+  EXPECT_NE(book, nullptr);
+  lxw_worksheet* sheet = workbook_add_worksheet(book, "Sheet1");
+  lxw_format* twoPlaces = workbook_add_format(book);
+  format_set_num_format(twoPlaces, "0.00");
+  for (lxw_col_t c = 0; c < store.columns.size(); ++c)
+    worksheet_write_string(sheet, 0, c, store.columns[c].c_str(), nullptr);
+  lxw_row_t r = 1;
+  for (const SheetNumber& number : kSheetNumbers) {
+    worksheet_write_number(sheet, r, 0, number.result, nullptr);
+    worksheet_write_formula_num(sheet, r, 1, number.formula, nullptr, number.result);
+    worksheet_write_formula_num(sheet, r, 2, number.formula, twoPlaces, number.result);
+    ++r;
+  }
+  EXPECT_EQ(workbook_close(book), LXW_NO_ERROR);
+  return store;
+}
+
+ValueStore xlsValueStore() {
+  return workbookValueStore(
+      platform::fromNativePath(fs::path(QB_TEST_DATA) / "kinds" / "general-results-lo.xls"));
 }
 
 ValueStore mySqlValueStore(const MySqlServer& server, const std::string& database) {

@@ -8,8 +8,9 @@
 //    decimal numbers do, where Calc rounds it to 15 (690123456789012000).
 //  - SQLite REAL, small and large: the sqlite3 shell 3.40.
 //  - Workbook numbers and formula results in General and in 0.00 (an .xlsx
-//    of libxlsxwriter with the results stored): LibreOffice's 15
-//    significant digits, with Excel's exponent (kinds/cell-kinds.tsv).
+//    of libxlsxwriter with the results stored, and the .xls LibreOffice
+//    saves of it): LibreOffice's 15 significant digits, with Excel's
+//    exponent (kinds/cell-kinds.tsv).
 //  - MySQL BIT(1), TINYINT(1), DECIMAL, DOUBLE and FLOAT: the mariadb client
 //    10.11; BIT as the number its bits make (b+0), as MySQL Workbench shows
 //    it (the client writes the raw byte, U+0001 for b'1').
@@ -49,6 +50,10 @@ ValueStore sqliteValueStore(const TempFolder& folder);
 // results.xlsx in the folder: Sheet1 of the columns plain (numbers in
 // General), formula (formulas in General) and fixed (the same in 0.00), 7 records.
 ValueStore xlsxValueStore(const TempFolder& folder);
+// The same sheet as LibreOffice saves it in an Excel 97-2003 workbook, with
+// its FORMULA records' stored results: kinds/general-results-lo.xls
+// (kinds/make_number_formats.py).
+ValueStore xlsValueStore();
 // The table v of BIT(1), BIT(8), TINYINT(1), DECIMAL(8,2), DECIMAL(20,4),
 // DOUBLE and FLOAT columns in a new database `database` of the server, 3 records.
 ValueStore mySqlValueStore(const MySqlServer& server, const std::string& database);
