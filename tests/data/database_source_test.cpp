@@ -112,7 +112,8 @@ TEST_P(DatabaseSource, ReadsChineseTextsAndEveryDigit) {
   EXPECT_EQ(value(doc, 0, 1), "690123456789012345");
   EXPECT_EQ(value(doc, 1, 1), gbk("条码纸"));
   EXPECT_EQ(value(doc, 3, 1), "12.75");
-  EXPECT_EQ(value(doc, 4, 1), "12345678901234");
+  // A REAL as sqlite3 shows it, a DOUBLE as the mysql client does.
+  EXPECT_EQ(value(doc, 4, 1), mysql() ? "12345678901234" : "12345678901234.0");
   EXPECT_EQ(value(doc, 0, 2), "12345678901234");
   EXPECT_EQ(value(doc, 1, 2), gbk("碳带"));
   EXPECT_EQ(value(doc, 3, 2), mysql() ? "0.10" : "0.1");

@@ -210,7 +210,8 @@ TEST_P(EveryKind, MovesToARecordAndReadsNullAsEmpty) {
   ASSERT_EQ(readSourceRow(source, 2, entry, ""), RowAnswer::ReadOk);
   EXPECT_EQ(entry.rowValues[0], "1234567890123");
   EXPECT_EQ(entry.rowValues[1], gbk("碳带"));
-  EXPECT_EQ(entry.rowValues[3], "0.1");
+  // The DBF's price is an N(12,2): its two decimals, as dBASE shows them.
+  EXPECT_EQ(entry.rowValues[3], store().kind == DataSourceKind::Dbf ? "0.10" : "0.1");
 }
 
 // Two data-source objects of one label may name the same file: each reads
@@ -266,7 +267,8 @@ TEST_P(EverySqlKind, AnswersTheWindowsOperations) {
   EXPECT_TRUE(preview.more);
   EXPECT_EQ(preview.rows[3][2], "");
   EXPECT_EQ(loadSampleRow(connection, "3-5", table()),
-            (std::vector<std::string>{"42", gbk("标签"), "3", "1.5"}));
+            (std::vector<std::string>{"42", gbk("标签"), "3",
+                                      store().kind == DataSourceKind::Dbf ? "1.50" : "1.5"}));
   EXPECT_EQ(loadSampleRow(connection, "", table())[0], "690123456789");
   EXPECT_EQ(loadSampleRow(connection, "sql|select qty from " + table() + " where qty > 24", table()),
             std::vector<std::string>{"25"});

@@ -51,10 +51,12 @@ std::string fieldText(const DbValue& value) {
     case DbType::Other:
       return value.text;
     case DbType::Single: {
+      if (!value.text.empty()) return value.text;
       const float single = static_cast<float>(value.number);
       return printsAsDigits(single) ? wholeDigits(single) : platform::formatG(single, 6);
     }
     case DbType::Double:
+      if (!value.text.empty()) return value.text;
       return printsAsDigits(value.number) ? wholeDigits(value.number) : platform::formatG(value.number, 13);
     case DbType::Boolean:
       return platform::gbk(value.number != 0.0 ? "真" : "假");

@@ -4,20 +4,37 @@
 
 #include <QDate>
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "data/db/dbf_code_pages.h"
 #include "data/db/dbf_memo_file.h"
 #include "data/db/memory_store.h"
+#include "data/db/sqlite_query.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
 namespace qb::data::db {
 
 namespace {
+
+// A field's type as shapelib reads it, with its declared size.
+struct FieldKind {
+  DBFFieldType type = FTInvalid;
+  int width = 0;
+  int decimals = 0;
+};
+
+// The declared type of a field's column: a number field with decimals, or
+// one too wide for a whole number, shows its values with its decimals.
+std::string columnType(const FieldKind& kind) {
+  return kind.type == FTDouble ? storeDecimalsType(kind.width, kind.decimals) : std::string();
+}
 
 struct DbfCloser {
   void operator()(DBFInfo* handle) const { DBFClose(handle); }
@@ -36,6 +53,34 @@ DbValue dateValue(const std::string& digits) {
           false};
 }
 
+// The significant digits a number text writes (0.125 three, 690123456789012345 eighteen).
+int significantDigits(std::string_view number) {
+  number = number.substr(0, number.find_first_of("eE"));
+  int digits = 0;
+  for (const char c : number)
+    if (c >= '1' && c <= '9')
+      ++digits;
+    else if (c == '0' && digits > 0)
+      ++digits;
+  return digits;
+}
+
+// A number field's value (N or F): a number to a statement, which its
+// column shows with the field's decimals as dBASE does (12.5 in an N(8,2)
+// is 12.50, storeDecimalsType). What is no number, or writes more digits
+// than a double keeps (dBASE's numbers are decimal: an 18-digit code keeps
+// every digit), stays the text the file holds.
+DbValue decimalsValue(std::string text) {
+  text.erase(0, text.find_first_not_of(' '));
+  // Shapelib's own reading (atof) would follow the process locale.
+  const std::optional<double> number = platform::wholeDecimalValue(text);
+  const bool decimal = text.find_first_not_of("0123456789+-.eE") == std::string::npos;
+  if (!number || !decimal || !std::isfinite(*number) ||
+      significantDigits(text) > std::numeric_limits<double>::digits10)
+    return DbValue::ofText(std::move(text));
+  return DbValue::real(*number == 0 ? 0.0 : *number);  // -0.00 shows as 0.00
+}
+
 DbValue cellValue(DBFHandle handle, int record, int field, DBFFieldType type, const std::string& charset) {
   if (DBFIsAttributeNULL(handle, record, field)) return DbValue::null(type == FTInteger || type == FTDouble);
   std::string text = DBFReadStringAttribute(handle, record, field);
@@ -44,8 +89,7 @@ DbValue cellValue(DBFHandle handle, int record, int field, DBFFieldType type, co
     case FTInteger:
       return text.size() <= 18 ? DbValue::integer(text) : DbValue::decimal(text);
     case FTDouble:
-      // Shapelib's own reading (atof) would follow the process locale.
-      return DbValue::real(platform::decimalValue(text));
+      return decimalsValue(std::move(text));
     case FTLogical: {
       // The in-memory copy keeps no column types: a logical goes there as
       // the text a boolean field gives (真 or 假).
@@ -112,7 +156,7 @@ DbfFile openTable(const std::filesystem::path& file) {
 struct Table : sqlite3_vtab {
   std::filesystem::path file;
   std::string charset;
-  std::vector<DBFFieldType> types;
+  std::vector<FieldKind> types;
   std::vector<char> nativeTypes;  // 'C', 'N', 'D', 'L', 'M', ...
   unsigned char version = 0;      // the file's first byte
   int records = 0;
@@ -164,16 +208,20 @@ int connect(sqlite3* database, void* readRefusal, int argc, const char* const* a
     return SQLITE_ERROR;
   }
   table->charset = dbfCharset(DBFGetCodePage(handle.get()) ? DBFGetCodePage(handle.get()) : "");
-  std::vector<std::string> names;
+  std::vector<std::string> names, declaredTypes;
   for (int f = 0; f < DBFGetFieldCount(handle.get()); ++f) {
     char name[XBASE_FLDNAME_LEN_READ + 1] = {};
-    table->types.push_back(DBFGetFieldInfo(handle.get(), f, name, nullptr, nullptr));
+    FieldKind kind;
+    kind.type = DBFGetFieldInfo(handle.get(), f, name, &kind.width, &kind.decimals);
+    table->types.push_back(kind);
+    declaredTypes.push_back(columnType(kind));
     table->nativeTypes.push_back(handle->pachFieldType[f]);
     names.push_back(platform::charsetToGbk(name, table->charset));
   }
   table->records = recordsTheFileHolds(handle.get(), table->file);
   table->version = firstByteOf(table->file);
-  if (names.empty() || sqlite3_declare_vtab(database, tableDeclaration("t", names).c_str()) != SQLITE_OK) {
+  if (names.empty() ||
+      sqlite3_declare_vtab(database, tableDeclaration("t", names, declaredTypes).c_str()) != SQLITE_OK) {
     *error = sqlite3_mprintf("the DBF file's fields make no table");
     return SQLITE_ERROR;
   }
@@ -240,7 +288,7 @@ int column(sqlite3_vtab_cursor* vtabCursor, sqlite3_context* context, int field)
   const StoredValue value = storedValue(
       table.nativeTypes[f] == kMemoField
           ? memoValue(cursor.handle.get(), cursor.record, field, cursor.memos, table.charset, refusal)
-          : cellValue(cursor.handle.get(), cursor.record, field, table.types[f], table.charset));
+          : cellValue(cursor.handle.get(), cursor.record, field, table.types[f].type, table.charset));
   if (!refusal.empty()) {
     // The statement stops; its reason is the table's own, not SQLite's.
     if (table.readRefusal) *table.readRefusal = refusal;

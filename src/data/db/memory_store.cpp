@@ -32,10 +32,14 @@ bool MemoryTables::fail() {
   return false;
 }
 
-std::string tableDeclaration(const std::string& name, const std::vector<std::string>& columns) {
+std::string tableDeclaration(const std::string& name, const std::vector<std::string>& columns,
+                             const std::vector<std::string>& types) {
   // Columns without a declared type keep each value as the store typed it.
   std::string create = "create table " + quotedName(name) + "(";
-  for (std::size_t c = 0; c < columns.size(); ++c) create += (c ? "," : "") + quotedName(columns[c]);
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    create += (c ? "," : "") + quotedName(columns[c]);
+    if (c < types.size() && !types[c].empty()) create += " " + types[c];
+  }
   return create + ")";
 }
 
@@ -141,7 +145,8 @@ bool MemoryStoreBackend::open(const ConnectionAttributes& attributes) {
 std::unique_ptr<DbCursor> MemoryStoreBackend::query(std::string_view statement) {
   if (!tables_) return nullptr;
   takeReadRefusal();
-  std::unique_ptr<DbCursor> rows = runSqliteQuery(tables_->handle(), rewriteTopToLimit(statement), error_);
+  std::unique_ptr<DbCursor> rows =
+      runSqliteQuery(tables_->handle(), rewriteTopToLimit(statement), error_, RealTexts::Store);
   if (!rows)
     if (std::string why = takeReadRefusal(); !why.empty()) error_ = std::move(why);
   return rows;

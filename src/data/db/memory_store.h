@@ -28,8 +28,10 @@ StoredValue storedValue(const DbValue& value);
 
 // A GBK name as an SQLite identifier, in double quotes.
 std::string quotedName(const std::string& gbkName);
-// "create table NAME(COLUMNS)" of columns without a declared type.
-std::string tableDeclaration(const std::string& name, const std::vector<std::string>& columns);
+// "create table NAME(COLUMNS)": a column without a declared type unless
+// `types` gives it one (an empty type is none).
+std::string tableDeclaration(const std::string& name, const std::vector<std::string>& columns,
+                             const std::vector<std::string>& types = {});
 
 // The in-memory copy a loader fills.
 class MemoryTables {

@@ -3,6 +3,7 @@
 #include <errmsg.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "data/db/mysql_connect.h"
 #include "data/db/query_limits.h"
@@ -43,20 +44,37 @@ bool isNumericType(enum_field_types type) {
          type == MYSQL_TYPE_FLOAT || type == MYSQL_TYPE_DOUBLE;
 }
 
+// A BIT(n) value as the number its bits make, most significant byte
+// first, as the server reads it in a number's place (b+0) and the MySQL
+// Workbench shows it: b'1' is 1, b'0' 0. The protocol sends its bytes, not
+// a text.
+DbValue bitsValue(const char* data, unsigned long length) {
+  std::uint64_t number = 0;
+  for (unsigned long i = 0; i < length; ++i) number = number << 8 | static_cast<unsigned char>(data[i]);
+  return DbValue::integer(std::to_string(number));
+}
+
 // The text protocol sends every value as text (UTF-8, the connection's
-// character set); numbers keep every digit the server wrote.
+// character set); numbers keep every digit the server wrote, and a
+// floating value is the server's text for it, as the mysql client shows
+// it (1e-7, 0.6666666666666666).
 DbValue fieldValue(const MYSQL_FIELD& field, const char* data, unsigned long length) {
   if (!data) return DbValue::null(isNumericType(field.type));
+  if (field.type == MYSQL_TYPE_BIT) return bitsValue(data, length);
   std::string text = platform::utf8ToGbk(std::string_view(data, length));
   if (isIntegerType(field.type)) return DbValue::integer(std::move(text));
   switch (field.type) {
     case MYSQL_TYPE_DECIMAL:
     case MYSQL_TYPE_NEWDECIMAL:
       return DbValue::decimal(std::move(text));
-    case MYSQL_TYPE_FLOAT:
-      return DbValue::real(platform::decimalValue(text), DbType::Single);
-    case MYSQL_TYPE_DOUBLE:
-      return DbValue::real(platform::decimalValue(text));
+    case MYSQL_TYPE_FLOAT: {
+      const double number = platform::decimalValue(text);
+      return DbValue::engineReal(number, std::move(text), DbType::Single);
+    }
+    case MYSQL_TYPE_DOUBLE: {
+      const double number = platform::decimalValue(text);
+      return DbValue::engineReal(number, std::move(text));
+    }
     case MYSQL_TYPE_STRING:
     case MYSQL_TYPE_VAR_STRING:
     case MYSQL_TYPE_VARCHAR:

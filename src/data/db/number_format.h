@@ -28,9 +28,8 @@ std::string_view workbookNumberFormat(int id, const std::map<int, std::string>& 
 bool isDateFormat(std::string_view code);
 
 // `value` as the General format shows it: whole numbers below 10^15 with
-// every digit, other numbers with the digits a field of a database shows
-// (13 significant, 15 for whole numbers), in scientific form as the
-// spreadsheet writes it (1E+20, 1E-10).
+// every digit, other numbers with the spreadsheet's 15 significant digits,
+// in scientific form as it writes it (1E+20, 1E-10).
 std::string generalCellText(double value);
 
 // `value` as `code` shows it (UTF-8); nothing where the value keeps its own

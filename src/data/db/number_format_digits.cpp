@@ -273,16 +273,16 @@ Significant15 significant15(double magnitude) {
 
 std::string generalCellText(double value) {
   constexpr double kWholeDigitsShown = 1e15;  // whole numbers below it show every digit
-  constexpr int kFractionPrecision = 13;      // as a field of any database writes a double
   const double magnitude = std::fabs(value);
-  if (!std::isfinite(value)) return platform::formatG(value, kFractionPrecision);
+  if (!std::isfinite(value)) return platform::formatG(value, kSignificantDigits);
   const bool whole = std::floor(magnitude) == magnitude;
   if (whole && magnitude < kWholeDigitsShown) return platform::formatFixed(value, 0);
-  // Beyond, in scientific form as the spreadsheet writes it: 1E+20, 1E-10,
+  // The spreadsheet's 15 significant digits (2/3 is 0.666666666666667),
+  // beyond them in scientific form as it writes it: 1E+20, 1E-10,
   // 1.10101199003071E+17.
   char buffer[40];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
-                                     whole ? kSignificantDigits : kFractionPrecision);
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, kSignificantDigits);
   std::string text(buffer, written.ptr);
   if (const std::size_t e = text.find('e'); e != kNone) text[e] = 'E';
   return text;

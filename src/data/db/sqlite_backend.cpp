@@ -34,7 +34,7 @@ bool SqliteBackend::open(const ConnectionAttributes& attributes) {
 void SqliteBackend::close() { database_.reset(); }
 
 std::unique_ptr<DbCursor> SqliteBackend::query(std::string_view statement) {
-  return database_ ? runSqliteQuery(database_.get(), statement, error_) : nullptr;
+  return database_ ? runSqliteQuery(database_.get(), statement, error_, RealTexts::Engine) : nullptr;
 }
 
 std::vector<std::string> SqliteBackend::listTables(bool includeSystemTables) {

@@ -1,12 +1,15 @@
 #include "data/db/sqlite_query.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
+#include <optional>
 
 #include "data/db/query_limits.h"
 #include "data/db/reader_reasons.h"
 #include "data/sources/statement_check.h"
 #include "platform/ascii_chars.h"
+#include "platform/numbers.h"
 #include "platform/text.h"
 
 namespace qb::data::db {
@@ -71,14 +74,40 @@ bool valuesFit(sqlite3_stmt* statement, int columns, QueryBudget& budget) {
   return true;
 }
 
-DbValue columnValue(sqlite3_stmt* statement, int column) {
+constexpr std::string_view kDecimalsType = "DECIMAL(";
+
+// The decimals a copied store's column declares (storeDecimalsType); none
+// for any other column, or a result column that is no column's.
+std::optional<int> declaredDecimals(sqlite3_stmt* statement, int column) {
+  const char* declared = sqlite3_column_decltype(statement, column);
+  if (!declared || !std::string_view(declared).starts_with(kDecimalsType)) return std::nullopt;
+  const std::string_view rest = std::string_view(declared).substr(kDecimalsType.size());
+  const std::size_t comma = rest.find(',');
+  if (comma == std::string_view::npos || !rest.ends_with(')')) return std::nullopt;
+  const std::string_view digits = rest.substr(comma + 1, rest.size() - comma - 2);
+  int decimals = 0;
+  const auto [end, failed] = std::from_chars(digits.data(), digits.data() + digits.size(), decimals);
+  if (failed != std::errc() || end != digits.data() + digits.size() || decimals < 0) return std::nullopt;
+  return decimals;
+}
+
+DbValue realValue(sqlite3_stmt* statement, int column, RealTexts realTexts, std::optional<int> decimals) {
+  const double number = sqlite3_column_double(statement, column);
+  if (realTexts == RealTexts::Store)
+    return decimals ? DbValue::decimal(platform::formatFixed(number, *decimals)) : DbValue::real(number);
+  // The engine writes the value (ASCII) only when it is asked for its text.
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return DbValue::engineReal(number, text ? text : "");
+}
+
+DbValue columnValue(sqlite3_stmt* statement, int column, RealTexts realTexts, std::optional<int> decimals) {
   switch (sqlite3_column_type(statement, column)) {
     case SQLITE_NULL:
       return DbValue::null();
     case SQLITE_INTEGER:
       return DbValue::integer(std::to_string(sqlite3_column_int64(statement, column)));
     case SQLITE_FLOAT:
-      return DbValue::real(sqlite3_column_double(statement, column));
+      return realValue(statement, column, realTexts, decimals);
     case SQLITE_TEXT: {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
       return DbValue::ofText(
@@ -94,7 +123,8 @@ DbValue columnValue(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
-std::unique_ptr<DbCursor> runSqliteQuery(sqlite3* database, std::string_view statement, std::string& error) {
+std::unique_ptr<DbCursor> runSqliteQuery(sqlite3* database, std::string_view statement, std::string& error,
+                                         RealTexts realTexts) {
   const std::string utf8 = platform::gbkToUtf8(statement);
   if (!isSingleSelect(utf8, {SqlDialect::Sqlite})) {
     error = readerReason(reason::kOnlyOneReadingStatement);
@@ -116,9 +146,11 @@ std::unique_ptr<DbCursor> runSqliteQuery(sqlite3* database, std::string_view sta
   }
   const int columns = sqlite3_column_count(prepared.get());
   std::vector<std::string> names;
+  std::vector<std::optional<int>> decimals;
   for (int c = 0; c < columns; ++c) {
     const char* name = sqlite3_column_name(prepared.get(), c);
     names.push_back(platform::utf8ToGbk(name ? name : ""));
+    decimals.push_back(declaredDecimals(prepared.get(), c));
   }
   auto rows = std::make_unique<ResultRows>(std::move(names));
   int step;
@@ -136,7 +168,8 @@ std::unique_ptr<DbCursor> runSqliteQuery(sqlite3* database, std::string_view sta
     }
     std::vector<DbValue> row;
     row.reserve(static_cast<std::size_t>(columns));
-    for (int c = 0; c < columns; ++c) row.push_back(columnValue(prepared.get(), c));
+    for (int c = 0; c < columns; ++c)
+      row.push_back(columnValue(prepared.get(), c, realTexts, decimals[static_cast<std::size_t>(c)]));
     if (!heldValuesFit(row, budget) || !budget.take(heldBytes(row))) {
       error = budget.refusal();
       return nullptr;
@@ -163,10 +196,14 @@ std::vector<std::string> sqliteTableNames(sqlite3* database, bool includeSystemT
       includeSystemTables
           ? "select name from sqlite_master where type='table'"
           : "select name from sqlite_master where type='table' and name not like 'sqlite\\_%' escape '\\'",
-      error);
+      error, RealTexts::Store);
   if (!result) return names;
   for (std::int64_t r = 0; result->seek(r); ++r) names.push_back(fieldText(result->value(0)));
   return names;
+}
+
+std::string storeDecimalsType(int width, int decimals) {
+  return std::string(kDecimalsType) + std::to_string(width) + "," + std::to_string(decimals) + ")";
 }
 
 }  // namespace qb::data::db

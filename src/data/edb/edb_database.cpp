@@ -20,7 +20,8 @@ struct Closer {
 // The info table's value of a tag; "" when absent.
 std::string infoValue(sqlite3* database, const char* tag, std::string& error) {
   const auto result =
-      db::runSqliteQuery(database, std::string("select value from edb_info where tag='") + tag + "'", error);
+      db::runSqliteQuery(database, std::string("select value from edb_info where tag='") + tag + "'", error,
+                         db::RealTexts::Store);
   return result && result->rowCount() > 0 ? db::fieldText(result->value(0)) : std::string();
 }
 
@@ -58,7 +59,8 @@ bool EdbDatabase::open(std::string_view path, std::string_view password) {
     error_ = db::readerReason(db::reason::kWrongEdbPassword);
     return false;
   }
-  records_ = db::runSqliteQuery(handle, "select * from edb_records order by rowid", error_);
+  records_ =
+      db::runSqliteQuery(handle, "select * from edb_records order by rowid", error_, db::RealTexts::Store);
   if (!records_) return false;
   current_ = recordCount() > 0 ? 1 : 0;
   records_->seek(current_ - 1);

@@ -9,7 +9,10 @@
 #
 # cell-kinds.tsv is written the same way into cell-kinds.xls and .xlsx
 # (python3-xlsxwriter) and cell-kinds-1904.xls and .xlsx; formula-results-lo.xls
-# holds formulas and the results LibreOffice stored for them (FORMULA_RESULTS).
+# holds formulas and the results LibreOffice stored for them (FORMULA_RESULTS),
+# general-results-lo.xls numbers and formulas in General and in 0.00 as
+# LibreOffice saved them (GENERAL_RESULTS; the .xlsx of the same numbers is
+# made by tests/data/support/value_stores.cpp).
 #
 # number-formats.xls is written by python3-xlwt (Debian package python3-xlwt),
 # which stores every code as it is given, as a Chinese spreadsheet program
@@ -190,24 +193,55 @@ FORMULA_RESULTS = [("=NA()", "#N/A"), ("=1/0", "#DIV/0!"), ('="a"+1', "#VALUE!")
                    ("=1=1", True), ("=1=2", False), ("=2+3", 5)]
 
 
-def write_formula_results(path):
+def saved_by_libreoffice(fill, path):
+    """The .xls LibreOffice saves of the .xlsx that fill(book) writes, with
+    the formulas' stored results (which LibreOffice keeps), as `path`."""
     import xlsxwriter
 
     with tempfile.TemporaryDirectory() as folder:
-        book_path = os.path.join(folder, "formula-results-lo.xlsx")
+        stem = os.path.splitext(os.path.basename(path))[0]
+        book_path = os.path.join(folder, stem + ".xlsx")
         book = xlsxwriter.Workbook(book_path)
-        sheet = book.add_worksheet("Sheet1")
-        two_places = book.add_format({"num_format": "0.00"})
-        # The results stored with the formulas, which LibreOffice keeps.
-        for column, (formula, result) in enumerate(FORMULA_RESULTS):
-            sheet.write_string(0, column, "f%d" % (column + 1))
-            sheet.write_formula(1, column, formula, two_places if formula == "=2+3" else None, result)
+        fill(book)
         book.close()
         env = dict(os.environ, LANG="zh_CN.UTF-8", LC_ALL="zh_CN.UTF-8")
         subprocess.run(["soffice", "--headless", "-env:UserInstallation=file://" + folder + "/profile",
                         "--convert-to", "xls", "--outdir", folder, book_path],
                        check=True, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.replace(os.path.join(folder, "formula-results-lo.xls"), path)
+        os.replace(os.path.join(folder, stem + ".xls"), path)
+
+
+def write_formula_results(path):
+    def fill(book):
+        sheet = book.add_worksheet("Sheet1")
+        two_places = book.add_format({"num_format": "0.00"})
+        for column, (formula, result) in enumerate(FORMULA_RESULTS):
+            sheet.write_string(0, column, "f%d" % (column + 1))
+            sheet.write_formula(1, column, formula, two_places if formula == "=2+3" else None, result)
+
+    saved_by_libreoffice(fill, path)
+
+
+# Numbers and formulas whose General shows the spreadsheet's 15 significant
+# digits, with the results a spreadsheet stores: sheet "Sheet1" of the
+# columns plain (the number), formula (the formula in General) and fixed
+# (the formula in 0.00).
+GENERAL_RESULTS = [("=2/3", 2 / 3), ("=100/3", 100 / 3), ("=1E-7/3", 1e-7 / 3), ("=PI()", 3.141592653589793),
+                   ("=1234567.891234567*1", 1234567.891234567), ("=-2/3", -2 / 3), ("=0.1+0.2", 0.1 + 0.2)]
+
+
+def write_general_results(path):
+    def fill(book):
+        sheet = book.add_worksheet("Sheet1")
+        two_places = book.add_format({"num_format": "0.00"})
+        for column, name in enumerate(("plain", "formula", "fixed")):
+            sheet.write_string(0, column, name)
+        for row, (formula, result) in enumerate(GENERAL_RESULTS, start=1):
+            sheet.write_number(row, 0, result)
+            sheet.write_formula(row, 1, formula, None, result)
+            sheet.write_formula(row, 2, formula, two_places, result)
+
+    saved_by_libreoffice(fill, path)
 
 
 def cell_tables():
@@ -225,6 +259,7 @@ if __name__ == "__main__":
         sys.exit(0 if failures == 0 else 1)
     write_xls(table, os.path.join(HERE, "number-formats.xls"))
     write_formula_results(os.path.join(HERE, "formula-results-lo.xls"))
+    write_general_results(os.path.join(HERE, "general-results-lo.xls"))
     for rows, name, system1904 in cell_tables():
         write_xls(rows, os.path.join(HERE, name + ".xls"), system1904=system1904)
         write_xlsx(rows, os.path.join(HERE, name + ".xlsx"), system1904=system1904)
