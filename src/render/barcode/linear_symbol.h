@@ -9,9 +9,11 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "barcode/linear/element_string.h"
+#include "barcode/linear/gs1_segments.h"
 #include "barcode/symbology_table.h"
 #include "document/barcode_settings.h"
 #include "document/font_records.h"
@@ -169,7 +171,10 @@ class LinearSymbolRenderer {
   LinearTarget* target_ = nullptr;
   LinearStyle style_;
   ElementWidths widths_{};
-  ElementString elements_;   // what the last measurement encoded
+  ElementString elements_;  // what the last measurement encoded
+  // The element string a GS1-128 of the last measurement carries, taken
+  // apart once for its bars and its text.
+  std::optional<barcode::Gs1128Text> gs1_;
   document::FontSpec font_;  // the font as last set on the target
   std::string addOnSource_;  // the text whose last digits make the add-on
   barcode::Symbology symbology_{};
