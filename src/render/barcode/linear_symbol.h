@@ -45,6 +45,10 @@ struct LinearOutputRules {
   // EAN/UPC main and add-on digits taken from the prepared text rather than
   // the data as given.
   bool eanFromPrepared = false;
+  // The drawing is stretched along the symbol by this once drawn (a
+  // bitmap's scratch placed in its box): the elements are laid out as wide
+  // as they end up, so that text written unstretched lies under them.
+  double stretchAlong = 1.0;
 };
 
 // The appearance of one barcode, in output units (what `setup` loads).
