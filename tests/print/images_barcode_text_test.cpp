@@ -2,9 +2,11 @@
 // label file holding Code 39, Code 93, Codabar and EAN-13 barcodes with
 // their text shown, at the font sizes labels use, printed to the built-in
 // PDF printer (its vector pages and its raster pages) and written as page
-// images at 300 dpi, with and without the pixel driver. The text under each
-// symbol spans the same pixels on all three, within one: the image sets
-// it with the font the printed page sets it with.
+// images at 300 dpi, with and without the pixel driver; and a barcode
+// turned to 90 and 270 degrees. The text under each symbol spans the same
+// pixels on both, within one: the image sets it with the font the printed
+// page sets it with, and where it stretches the bars into their box, it
+// does not stretch the text with them.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include <QRect>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <vector>
 
 #include "barcode/symbology_table.h"
 #include "print/run/print_run.h"
@@ -81,6 +84,33 @@ QRect textBounds(const QImage& page, const SlotPosition& p, size_t i) {
   return test::darkBoundsIn(page, band.adjusted(0, band.height() - band.height() / 3 - 1, 0, 0));
 }
 
+// The text beside the bars of a turned barcode, alone on its page: the ink
+// beside the columns the bars fill.
+QRect textBesideBars(const QImage& page) {
+  const QRect all = test::darkBoundsIn(page, page.rect());
+  if (all.isEmpty()) return all;
+  std::vector<int> dark(static_cast<size_t>(all.width()), 0);
+  for (int y = all.top(); y <= all.bottom(); ++y) {
+    const uchar* line = page.constScanLine(y);
+    for (int x = all.left(); x <= all.right(); ++x)
+      dark[static_cast<size_t>(x - all.left())] += line[x] < 128;
+  }
+  // Bars fill most of a column; letters a little of it.
+  const int most = *std::max_element(dark.begin(), dark.end());
+  int barsLeft = all.right(), barsRight = all.left();
+  for (int x = all.left(); x <= all.right(); ++x)
+    if (dark[static_cast<size_t>(x - all.left())] * 10 > most * 6) {
+      barsLeft = std::min(barsLeft, x);
+      barsRight = std::max(barsRight, x);
+    }
+  constexpr int kGap = 3;
+  const QRect before =
+      test::darkBoundsIn(page, QRect(QPoint(all.left(), all.top()), QPoint(barsLeft - kGap, all.bottom())));
+  const QRect after =
+      test::darkBoundsIn(page, QRect(QPoint(barsRight + kGap, all.top()), QPoint(all.right(), all.bottom())));
+  return before.isEmpty() ? after : before;
+}
+
 struct Page {
   const char* what;
   QImage image;
@@ -122,6 +152,37 @@ TEST(ImagesBarcodeText, TheTextUnderTheBarsSpansWhatThePrintedPageHasItSpan) {
         }
       }
     }
+}
+
+TEST(ImagesBarcodeText, TheTextBesideTurnedBarsSpansWhatThePrintedPageHasItSpan) {
+  QImageReader::setAllocationLimit(0);
+  for (bool pixelDriver : {false, true})
+    for (int rotation : {90, 270})
+      for (const Code& code : {kCodes[0]}) {
+        SCOPED_TRACE(std::string(barcode::findSymbologyRow(code.symbology)->utf8Name) + ", " +
+                     std::to_string(rotation) + (pixelDriver ? " degrees, pixel driver" : " degrees"));
+        QTemporaryDir dir;
+        document::LabelDocument made = test::bareSheetLabel(190, 130, pixelDriver, kDpi);
+        made.objectList.push_back(barcodeIn(code, 0, 9));
+        made.objectList[0].object.barcode().rotation = rotation;
+        render::barcodePainter().encodeObject(made, 1);
+        document::LabelDocument doc = test::reopenedLabelFile(dir, made, "turned.qbx");
+        PrintRun vector;
+        const test::PrintedPdf pdf = test::printLabelToPdf(vector, doc, dir);
+        ASSERT_TRUE(pdf.result.printed) << pdf.result.refusal;
+        if (!pdf.info.ran) GTEST_SKIP() << "the PDF could not be read back (pdftoppm)";
+        PrintRun imaged;
+        ASSERT_EQ(test::writeLabelImages(imaged, doc, dir, 8, kDpi).end, ImageJobEnd::Finished);
+        const QRect inImage =
+            textBesideBars(QImage(dir.filePath("page1.bmp")).convertToFormat(QImage::Format_Grayscale8));
+        const QRect onPaper = textBesideBars(test::rasterPage(pdf.pdf, 1, kDpi));
+        ASSERT_FALSE(inImage.isEmpty());
+        ASSERT_FALSE(onPaper.isEmpty());
+        EXPECT_NEAR(inImage.top(), onPaper.top(), 1) << "top";
+        EXPECT_NEAR(inImage.bottom(), onPaper.bottom(), 1) << "bottom";
+        EXPECT_NEAR(inImage.left(), onPaper.left(), 1) << "left";
+        EXPECT_NEAR(inImage.right(), onPaper.right(), 1) << "right";
+      }
 }
 
 }  // namespace
