@@ -286,16 +286,17 @@ TEST(Gs1Encoders, RepeatedAisAndBase64PaddingAreJudgedAsGs1JudgesThem) {
     const Gs1Input input = inputOf(r.elements);
     const BarcodeCheckResult byLayout = barcodeDataCheck(Symbology::Gs1128Multi, input.data, input.layout);
     const BarcodeCheckResult typed = barcodeDataCheck(Symbology::Gs1128Auto, withFnc1Names(input.typed));
+    const BarcodeCheckResult inSetB = barcodeDataCheck(Symbology::Gs1128B, withFnc1Names(input.typed));
     if (!r.read.empty()) {
       expectEveryEncoderReads(input, r.read);
-      EXPECT_TRUE(byLayout.accepted) << platform::gbkToUtf8(byLayout.question);
-      EXPECT_TRUE(typed.accepted) << platform::gbkToUtf8(typed.question);
+      for (const BarcodeCheckResult& check : {byLayout, typed, inSetB})
+        EXPECT_TRUE(check.accepted) << platform::gbkToUtf8(check.question);
       continue;
     }
     EXPECT_FALSE(decodeQr(input.data, input.layout).ok);
     EXPECT_FALSE(decodeDataMatrix(input.data, input.layout).ok);
     EXPECT_FALSE(decodeAztec(input.typed).ok);
-    for (const BarcodeCheckResult& check : {byLayout, typed}) {
+    for (const BarcodeCheckResult& check : {byLayout, typed, inSetB}) {
       EXPECT_FALSE(check.accepted);
       EXPECT_NE(check.question.find(platform::gbk(r.reason)), std::string::npos)
           << platform::gbkToUtf8(check.question);
