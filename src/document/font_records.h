@@ -2,6 +2,7 @@
 // The font of every text-bearing record, and the face details a text object
 // takes from the installed font it is measured with.
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,13 @@ inline constexpr std::int32_t kDefaultFontSize = 9;
 inline constexpr std::int32_t kLargestFontSize = 1638;
 constexpr std::int32_t drawableFontSize(std::int32_t size) {
   return size > kLargestFontSize ? kLargestFontSize : size < -kLargestFontSize ? -kLargestFontSize : size;
+}
+
+// The em of a font of `points` on an output of `unitsPerPoint` units to the
+// point (printer dots, pixels, 0.01 mm): the drawable size scaled once and
+// rounded, halves away from zero, so that every output asks for the same em.
+inline std::int32_t fontEmUnits(std::int32_t points, double unitsPerPoint) {
+  return static_cast<std::int32_t>(std::lround(drawableFontSize(points) * unitsPerPoint));
 }
 
 struct FontSpec {

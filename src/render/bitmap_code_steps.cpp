@@ -57,6 +57,13 @@ PixelBox symbolArea(const PixelBox& box, int width, int height, int rotation) {
           std::max(box.y2, symbol.y2)};
 }
 
+// How much the placement stretches the scratch along a symbol of `rotation`.
+double stretchAlong(const ScratchPlacement& p, int rotation) {
+  const bool horizontal = rotation == 0 || rotation == 180;
+  const int natural = horizontal ? p.naturalWidth : p.naturalHeight;
+  return natural > 0 ? double(horizontal ? p.width : p.height) / natural : 1.0;
+}
+
 }  // namespace
 
 void drawBarcodeBitmap(RasterSurface& page, const document::LabelObject& object, const PixelBox& box,
@@ -76,12 +83,22 @@ void drawBarcodeBitmap(RasterSurface& page, const document::LabelObject& object,
   int width = 0, height = 0;
   barcode.measureLinearBarcode(symbol, options, width, height);
   const PixelBox locked{symbol.x1, symbol.y1, symbol.x2, symbol.y2};
-  drawThroughScratch(page, placementOf(locked, width, height), [&](RasterSurface& scratch) {
+  const ScratchPlacement placement = placementOf(locked, width, height);
+  // The bars are stretched from their whole-pixel modules into the box; the
+  // text under them is written on the page at its own size where the
+  // stretched bars put it: stretched with them, it came out narrower or
+  // wider than the printed page's.
+  const bool drawn = drawThroughScratch(page, placement, [&](RasterSurface& scratch) {
     applyBarStyle(scratch);
-    RasterSurfaceBarcode drawn(scratch);
-    drawn.setBarcodeParameters(settings, text);
-    drawn.drawLinearBarcode({0, 0, static_cast<float>(width), static_cast<float>(height)}, options);
+    RasterSurfaceBarcode bars(scratch, {.ink = LinearInk::Bars});
+    bars.setBarcodeParameters(settings, text);
+    bars.drawLinearBarcode({0, 0, static_cast<float>(width), static_cast<float>(height)}, options);
   });
+  if (!drawn || settings.showText != 1) return;
+  RasterSurfaceBarcode written(
+      page, {.ink = LinearInk::Text, .stretchAlong = stretchAlong(placement, settings.rotation)});
+  written.setBarcodeParameters(settings, text);
+  written.drawLinearBarcode(symbol, options);
 }
 
 bool drawCode2DBitmap(RasterSurface& page, const document::LabelObject& object, PixelBox& box,

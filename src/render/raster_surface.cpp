@@ -76,18 +76,31 @@ float RasterSurface::elementStringWidth(std::string_view elements) const {
 
 void RasterSurface::setTextFont(const TextFontChange& change) {
   FontSpec spec = currentFont();
-  if (change.size)
+  constexpr double kPointsPerInch = 72.0;
+  const double pixelsPerPoint = outputResolution().dpi / kPointsPerInch;
+  if (change.size) {
+    // The surface's own size (points of its 96-dpi context), and the em the
+    // printed page asks for at the output resolution: rounded once from the
+    // label's points, not again from that size, which set the text up to a
+    // pixel an em smaller than on the page.
     spec.size = truncToInt(platform::roundHalfAway(*change.size / 96.0 * outputResolution().dpi, 0));
+    textEm_ = document::fontEmUnits(*change.size, pixelsPerPoint);
+  }
   if (change.face) spec.face = *change.face;
   if (change.escapement) spec.escapement = *change.escapement;
   if (change.bold) spec.bold = *change.bold;
   if (change.italic) spec.italic = *change.italic;
   if (change.underline) spec.underline = *change.underline;
   if (change.strikeOut) spec.strikeOut = *change.strikeOut;
-  font(&spec);
+  if (textEm_ > 0 && unitMode() == 0) {
+    fontAtEm(spec, textEm_);
+  } else {
+    font(&spec);
+  }
 }
 
 void RasterSurface::applyDrawStyle(const DrawStyle& style) {
+  textEm_ = 0;
   penStyle(style.penStyle.value_or(1));
   drawMode(style.drawMode.value_or(12));
   penWidth(style.penWidthMm ? toOutputPixels(outputResolution(), *style.penWidthMm * 100) : 0);

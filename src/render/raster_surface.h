@@ -27,7 +27,7 @@ struct BarcodeTextParameters {
 
 // The font attributes that setTextFont replaces; the others stay.
 struct TextFontChange {
-  std::optional<int32_t> size;  // points at 96 dpi
+  std::optional<int32_t> size;  // points of the label
   std::optional<std::string> face;
   std::optional<int32_t> escapement;
   std::optional<int32_t> bold;
@@ -77,6 +77,8 @@ class RasterSurface : public RasterSurfaceBase {
 
  private:
   BarcodeTextParameters barcodeText_;
+  // The em of the text setTextFont set last, in pixels (0: by the size).
+  int32_t textEm_ = 0;
 };
 
 }  // namespace qb::render

@@ -115,6 +115,9 @@ class RasterSurfaceBase {
   // With a spec, makes the font from it; a face that is not installed is
   // drawn with the standard interface font while the stored face is kept.
   FontSpec font(const FontSpec* spec = nullptr);
+  // The font of `spec` with an em of `em` units, whatever its size says
+  // (the size is kept as the surface's font).
+  FontSpec fontAtEm(const FontSpec& spec, int32_t em);
   bool selectFont(const FontSpec& spec, int32_t width, int32_t height, const FontFaceDetails& face);
   Rgb textColor(std::optional<Rgb> color = std::nullopt);
   Rgb textBackColor(std::optional<Rgb> color = std::nullopt);

@@ -20,21 +20,27 @@ constexpr int32_t kUnitsPerInch[] = {254, 2540, 100, 1000, 1440};
 FontSpec RasterSurfaceBase::font(const FontSpec* spec) {
   RasterDc* context = dc();
   if (!spec || !context) return fontSpec_;
+  const int32_t k = unitMode_ == 0 ? context->caps().logPixelsY : kUnitsPerInch[unitMode_ - 1];
+  return fontAtEm(*spec, mulDiv(document::drawableFontSize(spec->size), k, 72));
+}
+
+FontSpec RasterSurfaceBase::fontAtEm(const FontSpec& spec, int32_t em) {
+  RasterDc* context = dc();
+  if (!context) return fontSpec_;
   // The described family when the face is installed; otherwise the
   // standard interface font draws it and the stored face stays as designed.
-  const std::optional<LogFontRecord> family = findInstalledFont(spec->face);
+  const std::optional<LogFontRecord> family = findInstalledFont(spec.face);
   const LogFontRecord start = family.value_or(iconTitleFont());
-  const int32_t k = unitMode_ == 0 ? context->caps().logPixelsY : kUnitsPerInch[unitMode_ - 1];
   LogFontRecord request = start;
-  request.height = -mulDiv(document::drawableFontSize(spec->size), k, 72);
+  request.height = -em;
   request.width = 0;
-  applyFontStyle(*spec, request);
+  applyFontStyle(spec, request);
   request.charSet = 1;
   request.outPrecision = 3;
   context->selectFont(request);
   const int32_t extra = unitMode_ == 0 ? (start.pitchAndFamily & 0x0F) : 0;
   lineHeight_ = context->textMetrics().height + extra;
-  fontSpec_ = *spec;
+  fontSpec_ = spec;
   return fontSpec_;
 }
 

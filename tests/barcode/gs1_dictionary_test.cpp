@@ -79,13 +79,16 @@ TEST(Gs1Dictionary, EveryDefinedAiTakesAValidStringAsOneElement) {
     const Gs1Parse alone = parseGs1ElementString(s.ai + s.field, kGs1LinearSeparators);
     ASSERT_EQ(alone.fault, std::nullopt);
     EXPECT_EQ(alone.elements, (std::vector<Gs1Element>{{s.ai, s.field}}));
-    const std::vector<Gs1Element> two = {{s.ai, s.field}, {"10", "ABC"}};
+    // The follower's AI is another: one AI twice with other data is refused.
+    const Gs1Element follower = s.ai == "10" ? Gs1Element{"21", "ABC"} : Gs1Element{"10", "ABC"};
+    const std::vector<Gs1Element> two = {{s.ai, s.field}, follower};
     const Gs1Parse followed = parseGs1ElementString(joinGs1Elements(two, '\x1d'), kGs1LinearSeparators);
     ASSERT_EQ(followed.fault, std::nullopt);
     EXPECT_EQ(followed.elements, two);
     // The same by a layout of its own lengths.
     const std::string layout = std::to_string(s.ai.size()) + "-" + std::to_string(s.field.size()) + ",2-3";
-    const Gs1Parse laidOut = gs1LayoutElements(s.ai + s.field + "10ABC", layout, kGs1EncoderSeparators);
+    const Gs1Parse laidOut =
+        gs1LayoutElements(s.ai + s.field + follower.ai + follower.field, layout, kGs1EncoderSeparators);
     ASSERT_EQ(laidOut.fault, std::nullopt);
     EXPECT_EQ(laidOut.elements, two);
   }

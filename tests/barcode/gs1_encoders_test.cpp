@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "barcode/aztec/aztec_code.h"
@@ -139,9 +140,12 @@ TEST(Gs1Encoders, EveryAiReadsBackFromEveryEncoder) {
     const Gs1AiEntry* entry = findGs1Ai(sample.ai);
     ASSERT_NE(entry, nullptr);
     const std::string element = sample.ai + sample.field;
-    const Gs1Input input{element + "21X1", layoutWithSerial(sample.ai, sample.field.size()),
-                         element + "[21X1"};
-    const std::string carried = element + (entry->predefined ? "" : std::string(1, kGs)) + "21X1";
+    // A serial number of AI 21, a batch after AI 21 itself: one AI twice
+    // with other data is refused.
+    const std::string after = sample.ai == "21" ? "10X1" : "21X1";
+    const Gs1Input input{element + after, layoutWithSerial(sample.ai, sample.field.size()),
+                         element + "[" + after};
+    const std::string carried = element + (entry->predefined ? "" : std::string(1, kGs)) + after;
     expectEveryEncoderReads(input, carried);
     const bool fits = carried.size() <= kGs1128MaxDataCharacters;
     EXPECT_EQ(barcodeDataCheck(Symbology::Gs1128Multi, input.data, input.layout).accepted, fits);
@@ -224,6 +228,79 @@ TEST(Gs1Encoders, LayoutOfAnUndefinedAiIsRefusedNamingIt) {
         << platform::gbkToUtf8(check.question);
     EXPECT_FALSE(decodeQr(data, layout).ok);
     EXPECT_FALSE(decodeDataMatrix(data, layout).ok);
+  }
+}
+
+// The elements run together with their layout, and typed with "[" between.
+Gs1Input inputOf(const std::vector<std::pair<std::string, std::string>>& elements) {
+  Gs1Input input;
+  for (const auto& [ai, field] : elements) {
+    if (!input.data.empty()) {
+      input.layout += ",";
+      input.typed += "[";
+    }
+    input.data += ai + field;
+    input.layout += std::to_string(ai.size()) + "-" + std::to_string(field.size());
+    input.typed += ai + field;
+  }
+  return input;
+}
+
+// Two rules of GS1's syntax tests that judge more than one character: an
+// AI twice in one symbol only with the same data, and base64url's "="
+// only where it makes the data whole. What breaks one is refused naming
+// the AI on every GS1 encoder; what keeps it prints and reads back.
+TEST(Gs1Encoders, RepeatedAisAndBase64PaddingAreJudgedAsGs1JudgesThem) {
+  buildLinearSymbolTables();
+  const std::string gtin = "09501101530003";
+  const struct {
+    int line;
+    std::vector<std::pair<std::string, std::string>> elements;
+    std::string read;    // what a reader gets; empty: refused
+    std::string reason;  // the refusal's words (UTF-8)
+  } rows[] = {
+      {__LINE__, {{"400", "ABC"}, {"400", "AB"}}, "", "应用标识符 (400) 出现了两次，数据“ABC”和“AB”不同"},
+      {__LINE__, {{"400", "ABC"}, {"400", "ABC"}}, "400ABC" + std::string(1, kGs) + "400ABC", ""},
+      {__LINE__, {{"01", gtin}, {"10", "L1"}, {"01", gtin}}, "01" + gtin + "10L1" + kGs + "01" + gtin, ""},
+      {__LINE__,
+       {{"01", gtin}, {"10", "L1"}, {"01", "09501101530010"}},
+       "",
+       "应用标识符 (01) 出现了两次，数据“" + gtin + "”和“09501101530010”不同"},
+      {__LINE__, {{"8030", "123="}}, "", "应用标识符 (8030) 的数据“123=”末尾的填充字符“=”个数不正确"},
+      {__LINE__, {{"8030", "12=="}}, "", "应用标识符 (8030) 的数据“12==”末尾的填充字符“=”个数不正确"},
+      {__LINE__, {{"8030", "1234="}}, "", "应用标识符 (8030) 的数据“1234=”末尾的填充字符“=”个数不正确"},
+      {__LINE__,
+       {{"8030", "QUJDREVGR0g=="}},
+       "",
+       "应用标识符 (8030) 的数据“QUJDREVGR0g==”末尾的填充字符“=”个数不正确"},
+      {__LINE__, {{"8030", "12="}}, "803012=", ""},
+      {__LINE__, {{"8030", "1=="}}, "80301==", ""},
+      {__LINE__, {{"8030", "123"}}, "8030123", ""},
+      {__LINE__,
+       {{"8030", "QUJDREVGR0g"}, {"21", "X1"}},
+       "8030QUJDREVGR0g" + std::string(1, kGs) + "21X1",
+       ""},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE("row at line " + std::to_string(r.line));
+    const Gs1Input input = inputOf(r.elements);
+    const BarcodeCheckResult byLayout = barcodeDataCheck(Symbology::Gs1128Multi, input.data, input.layout);
+    const BarcodeCheckResult typed = barcodeDataCheck(Symbology::Gs1128Auto, withFnc1Names(input.typed));
+    const BarcodeCheckResult inSetB = barcodeDataCheck(Symbology::Gs1128B, withFnc1Names(input.typed));
+    if (!r.read.empty()) {
+      expectEveryEncoderReads(input, r.read);
+      for (const BarcodeCheckResult& check : {byLayout, typed, inSetB})
+        EXPECT_TRUE(check.accepted) << platform::gbkToUtf8(check.question);
+      continue;
+    }
+    EXPECT_FALSE(decodeQr(input.data, input.layout).ok);
+    EXPECT_FALSE(decodeDataMatrix(input.data, input.layout).ok);
+    EXPECT_FALSE(decodeAztec(input.typed).ok);
+    for (const BarcodeCheckResult& check : {byLayout, typed, inSetB}) {
+      EXPECT_FALSE(check.accepted);
+      EXPECT_NE(check.question.find(platform::gbk(r.reason)), std::string::npos)
+          << platform::gbkToUtf8(check.question);
+    }
   }
 }
 

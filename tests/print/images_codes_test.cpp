@@ -15,11 +15,9 @@
 #include <algorithm>
 
 #include "barcode/symbology_table.h"
-#include "file/label_file_reader.h"
-#include "file/label_file_writer.h"
-#include "platform/paths.h"
 #include "print/run/print_run.h"
 #include "support/decode.h"
+#include "support/label_files.h"
 #include "support/label_images.h"
 #include "support/pdf_pages.h"
 #include "support/print_to_pdf.h"
@@ -72,38 +70,17 @@ document::LayerEntry codeIn(const Symbol& s, size_t i, int rotation) {
 // The label file of every code at `rotation`, written and opened again as
 // the designer opens it.
 document::LabelDocument labelFile(const QTemporaryDir& dir, int rotation, bool pixelDriver) {
-  document::LabelDocument made = test::sampleSheetLabel(1);
-  made.labelPage.width = 190;
-  made.labelPage.height = 130;
-  made.labelSettings.printPageNumbers = 0;
-  made.labelSettings.cutLineStyle = 0;
-  made.labelSettings.pixelDriver = pixelDriver ? 1 : 0;
-  made.labelSettings.designDpi = pixelDriver ? kDpi : 0;
-  made.objectList.clear();
+  document::LabelDocument made = test::bareSheetLabel(190, 130, pixelDriver, kDpi);
   for (size_t i = 0; i < std::size(kSymbols); ++i)
     made.objectList.push_back(codeIn(kSymbols[i], i, rotation));
-  const std::string path = platform::fromNativePath(dir.filePath("codes.qbx").toStdString());
-  EXPECT_TRUE(file::saveLabelFile(path, made));
-  document::LabelDocument opened;
-  std::string name = path;
-  EXPECT_TRUE(file::openLabelFile(name, opened, {}).opened);
-  opened.documentOpen = 1;
-  return opened;
+  return test::reopenedLabelFile(dir, made, "codes.qbx");
 }
 
 // The dark pixels' bounds in the code's cell of the label at `p`.
 QRect inkBounds(const QImage& page, const SlotPosition& p, size_t i) {
-  const double scale = kDpi / 2540.0;
   const QRect cell = cellOf(i);
-  const int x0 = int((p.x + cell.left() - 200) * scale), y0 = int((p.y + cell.top() - 200) * scale);
-  const int x1 = int((p.x + cell.right() + 200) * scale), y1 = int((p.y + cell.bottom() + 200) * scale);
-  QRect bounds;
-  for (int y = std::max(y0, 0); y < y1 && y < page.height(); ++y) {
-    const uchar* line = page.constScanLine(y);
-    for (int x = std::max(x0, 0); x < x1 && x < page.width(); ++x)
-      if (line[x] < 128) bounds |= QRect(x, y, 1, 1);
-  }
-  return bounds;
+  return test::darkBounds(page, p.x + cell.left() - 200, p.y + cell.top() - 200, p.x + cell.right() + 200,
+                          p.y + cell.bottom() + 200, kDpi);
 }
 
 struct Pages {

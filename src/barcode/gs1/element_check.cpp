@@ -56,8 +56,15 @@ Gs1FaultKind kindOf(Gs1Linter linter) {
 
 std::optional<Gs1Fault> lintParts(std::string_view ai, std::string_view field,
                                   const std::vector<Part>& parts) {
-  for (const Part& part : parts)
+  for (const Part& part : parts) {
+    // GS1 judges base64url's padding before its characters.
+    if (part.component->charset == Gs1Charset::Cset64 && !gs1Cset64PaddingFits(part.text)) {
+      Gs1Fault found = fault(Gs1FaultKind::Padding, ai, field);
+      found.part = std::string(part.text);
+      return found;
+    }
     if (!inGs1Charset(part.component->charset, part.text)) return fault(Gs1FaultKind::Characters, ai, field);
+  }
   for (const Part& part : parts)
     for (Gs1Linter linter : part.component->linters) {
       if (linter == Gs1Linter::None) break;
@@ -85,6 +92,23 @@ bool isOverrun(std::string_view rest) {
   return rest.size() < std::max(digits, kShortestAi);
 }
 
+// The first element whose AI came before with other data.
+std::optional<Gs1Fault> repeatedAiFault(const std::vector<Gs1Element>& elements) {
+  for (size_t i = 1; i < elements.size(); ++i)
+    for (size_t j = 0; j < i; ++j)
+      if (elements[j].ai == elements[i].ai && elements[j].field != elements[i].field)
+        return fault(Gs1FaultKind::RepeatedAi, elements[i].ai, elements[i].field, elements[j].field);
+  return std::nullopt;
+}
+
+// The elements as a reader takes them apart, each field checked alone.
+Gs1Parse parseElements(std::string_view text, std::string_view separators);
+
+// A parse without a fault of its elements gets the fault of the whole.
+void judgeWhole(Gs1Parse& parse) {
+  if (!parse.fault) parse.fault = repeatedAiFault(parse.elements);
+}
+
 }  // namespace
 
 std::optional<Gs1Fault> checkGs1Field(std::string_view ai, std::string_view field) {
@@ -97,6 +121,14 @@ std::optional<Gs1Fault> checkGs1Field(std::string_view ai, std::string_view fiel
 }
 
 Gs1Parse parseGs1ElementString(std::string_view text, std::string_view separators) {
+  Gs1Parse parse = parseElements(text, separators);
+  judgeWhole(parse);
+  return parse;
+}
+
+namespace {
+
+Gs1Parse parseElements(std::string_view text, std::string_view separators) {
   Gs1Parse parse;
   size_t i = 0;
   bool runsOn = false;  // the last field ended by its fixed length, not by a separator
@@ -136,6 +168,8 @@ Gs1Parse parseGs1ElementString(std::string_view text, std::string_view separator
   return parse;
 }
 
+}  // namespace
+
 bool gs1LayoutDescribes(std::string_view data, std::string_view layout) {
   if (layout.empty()) return false;
   size_t total = 0;
@@ -158,7 +192,7 @@ Gs1Parse gs1LayoutElements(std::string_view data, std::string_view layout, std::
     const std::vector<std::string_view> numbers = splitText(elements[e], '-');
     const std::string_view head = take(gs1LayoutNumber(numbers[0]));
     if (numbers.size() == 1) {
-      Gs1Parse plain = parseGs1ElementString(head, separators);
+      Gs1Parse plain = parseElements(head, separators);
       parse.elements.insert(parse.elements.end(), plain.elements.begin(), plain.elements.end());
       parse.fault = plain.fault;
     } else {
@@ -169,6 +203,7 @@ Gs1Parse gs1LayoutElements(std::string_view data, std::string_view layout, std::
     }
     if (parse.fault) return parse;
   }
+  judgeWhole(parse);
   return parse;
 }
 

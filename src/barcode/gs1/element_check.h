@@ -7,8 +7,10 @@
 // component (its length, its character set, its linters: check digits,
 // dates, country and currency codes …). A string that fails is refused where
 // it would be encoded, so that no symbol holds data a reader rejects or
-// reads as other data. GS1's associations between AIs (req=, ex=) are not
-// judged here: GS1 judges them over all the carriers of one item.
+// reads as other data. One AI may stand twice in a symbol only with the
+// same data: a reader cannot tell which of two values is the item's.
+// GS1's associations between AIs (req=, ex=) are not judged here: GS1
+// judges them over all the carriers of one item.
 
 #include <optional>
 #include <string>
@@ -26,13 +28,17 @@ enum class Gs1FaultKind {
   Date,        // no such date
   CheckDigit,  // the check digit (or check character pair) is not the computed one
   Content,     // another of GS1's content rules (`linter`) fails
+  Padding,     // base64url data whose "=" padding does not make it whole
+  RepeatedAi,  // an AI a second time with other data (`expected`: its first)
 };
 
 struct Gs1Fault {
   Gs1FaultKind kind = Gs1FaultKind::UnknownAi;
-  std::string ai;        // the AI at fault (for UnknownAi: the characters taken as one)
-  std::string field;     // its data as found
-  std::string expected;  // Length: the AI's length ("14", "1-20"); CheckDigit: the digit or pair
+  std::string ai;     // the AI at fault (for UnknownAi: the characters taken as one)
+  std::string field;  // its data as found
+  // Length: the AI's length ("14", "1-20"); CheckDigit: the digit or pair;
+  // RepeatedAi: the data the AI had first.
+  std::string expected;
   Gs1Linter linter = Gs1Linter::None;  // the rule that failed (Date, CheckDigit, Content)
   std::string part;                    // the component it failed on (the field when it is one)
 };
@@ -50,7 +56,8 @@ struct Gs1Parse {
 
 // The elements of `text`, AIs and data run together; a byte of `separators`
 // ends a field (one at the front, doubled or at the end means nothing).
-// Empty text has no elements and no fault.
+// Empty text has no elements and no fault; an AI repeated with other data
+// is the fault of its second element.
 Gs1Parse parseGs1ElementString(std::string_view text, std::string_view separators);
 
 // Whether the layout is the data's: its lengths add up to the data's. A

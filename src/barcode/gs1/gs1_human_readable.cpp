@@ -1,7 +1,5 @@
 #include "barcode/gs1/gs1_human_readable.h"
 
-#include <algorithm>
-
 #include "barcode/gs1/gs1_dictionary.h"
 #include "barcode/text_split.h"
 
@@ -9,29 +7,33 @@ namespace qb::barcode {
 
 namespace {
 
-// Appends the elements found at the front of the text, one after another:
-// a field of fixed length ends after its length, one of variable length
-// runs to the end of the text (the next separator).
-void appendGs1Elements(std::string_view text, std::string& out) {
+// A piece of rejected data as shown: an AI the table knows with the data
+// after it, or a run the table knows no AI at the front of.
+struct ShownPiece {
+  std::string_view ai;  // empty for a plain run
+  std::string_view data;
+};
+
+// Appends the pieces found at the front of the text, one after another: a
+// field of fixed length ends after its length, one of variable length runs
+// to the end of the text (the next separator).
+void appendGs1Pieces(std::string_view text, std::vector<ShownPiece>& pieces) {
   while (true) {
     const size_t digits = gs1AiDigitsOfPrefix(text);
     const Gs1AiEntry* entry =
         digits > 0 && text.size() >= digits ? findGs1Ai(text.substr(0, digits)) : nullptr;
     if (!entry) {
-      out.append(text);
+      if (!text.empty()) pieces.push_back({{}, text});
       return;
     }
     const std::string_view rest = text.substr(digits);
-    out += "(";
-    out.append(text.substr(0, digits));
-    out += ")";
     const Gs1LengthRange range = gs1FieldLength(*entry);
     const size_t length = range.high;
     if (range.low != range.high || rest.size() <= length) {
-      out.append(rest);
+      pieces.push_back({text.substr(0, digits), rest});
       return;
     }
-    out.append(rest.substr(0, length));
+    pieces.push_back({text.substr(0, digits), rest.substr(0, length)});
     text = rest.substr(length);
   }
 }
@@ -61,30 +63,35 @@ std::string withGsSeparators(std::string_view data) {
 }
 
 // Data a reader rejects (the data check refuses it): every AI the table
-// knows at the front of a field, up to its longest data.
-std::string showRejectedData(std::string_view data) {
+// knows at the front of a field, up to its longest data; an AI that ends
+// the data without data of its own is no element and shows as data.
+std::string showRejectedData(std::string_view carried, bool aiParentheses) {
+  std::vector<ShownPiece> pieces;
+  for (std::string_view field : splitText(carried, '\x1d')) appendGs1Pieces(field, pieces);
   std::string out;
-  for (std::string_view field : splitText(data, '\x1d')) appendGs1Elements(field, out);
-  if (!out.empty() && out.back() == ')') {
-    out.pop_back();
-    const size_t open = out.rfind('(');
-    if (open != std::string::npos) out.erase(open, 1);
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const ShownPiece& piece = pieces[i];
+    const bool bare = piece.ai.empty() || (i + 1 == pieces.size() && piece.data.empty());
+    if (aiParentheses && !bare) out += '(';
+    out.append(piece.ai);
+    if (aiParentheses && !bare) out += ')';
+    out.append(piece.data);
   }
   return out;
 }
 
 }  // namespace
 
+std::string gs1HumanReadable(const Gs1Parse& parse, std::string_view carried, bool aiParentheses) {
+  return parse.fault ? showRejectedData(carried, aiParentheses)
+                     : showGs1Elements(parse.elements, aiParentheses);
+}
+
 std::string formatGs1HumanReadable(std::string_view data, bool hideAiParentheses) {
   // The text shows what a reader gets from the bars: the elements of the
   // data as a reader takes it apart.
   const std::string text = withGsSeparators(data);
-  const Gs1Parse parse = parseGs1ElementString(text, kGs1LinearSeparators);
-  std::string out = parse.fault ? showRejectedData(text) : showGs1Elements(parse.elements, true);
-  if (hideAiParentheses) {
-    out.erase(std::remove_if(out.begin(), out.end(), [](char c) { return c == '(' || c == ')'; }), out.end());
-  }
-  return out;
+  return gs1HumanReadable(parseGs1ElementString(text, kGs1LinearSeparators), text, !hideAiParentheses);
 }
 
 std::string showGs1Elements(const std::vector<Gs1Element>& elements, bool parentheses) {

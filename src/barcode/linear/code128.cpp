@@ -257,15 +257,13 @@ ElementString encodeCode128Auto(LinearEncoderState& state) {
 // "<GS>" where one is needed, none where it is not); data a reader rejects
 // is cut at its GS bytes as typed (the data check refuses it).
 ElementString encodeGs1128Auto(LinearEncoderState& state) {
-  const std::string text = gs1128Text(state.workingText, {}).text;
-  return encodeGs1Parts(state, splitText(text, kGs1GroupSeparator), Symbology::Gs1128Auto);
+  return encodeGs1Parts(state, splitText(state.gs1->text, kGs1GroupSeparator), Symbology::Gs1128Auto);
 }
 
 // The fields exactly as the layout gives them, an FNC1 after each that a
 // reader finds the end of only by one.
 ElementString encodeGs1128Multi(LinearEncoderState& state) {
-  const std::string text = gs1128Text(state.workingText, state.gs1Layout).text;
-  return encodeGs1Parts(state, splitText(text, kGs1GroupSeparator), Symbology::Gs1128Multi);
+  return encodeGs1Parts(state, splitText(state.gs1->text, kGs1GroupSeparator), Symbology::Gs1128Multi);
 }
 
 }  // namespace qb::barcode

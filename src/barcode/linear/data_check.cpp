@@ -135,21 +135,19 @@ BarcodeCheckResult refused(int kind, std::string question, std::string corrected
           .correctedData = std::move(correctedData)};
 }
 
-// The element string a GS1-128 symbol of `info` carries for the data as
-// stored: the layout is GS1-128 Multi's alone.
-Gs1128Text carriedGs1Text(const SymbologyInfo& info, std::string_view data, std::string_view gs1Layout) {
-  const std::string text = info.replacesControlSymbols ? replaceControlSymbols(data) : std::string(data);
-  return gs1128Text(text, info.code == Symbology::Gs1128Multi ? gs1Layout : std::string_view());
-}
-
-// GS1's limit on one GS1-128 symbol, separators counted: what is longer
-// belongs in two symbols (or a two-dimensional code).
-std::optional<size_t> gs1128OverLimit(Symbology code, std::string_view data, std::string_view gs1Layout) {
-  const SymbologyInfo* info = findSymbology(code);
-  if (!info || !isGs1ElementSymbol(code)) return std::nullopt;
-  const size_t length = carriedGs1Text(*info, data, gs1Layout).text.size();
+// The question for GS1-128 data a reader rejects, or that passes GS1's
+// limit on one GS1-128 symbol, separators counted: what is longer belongs
+// in two symbols (or a two-dimensional code).
+std::optional<BarcodeCheckResult> gs1128Refusal(std::string_view data, const Gs1128Text& carried) {
+  if (carried.parse.fault)
+    return refused(1, piece("条码") + piece("“") + shownBarcodeData(data) + piece("”") + piece("的") +
+                          gs1FaultReason(*carried.parse.fault) + piece("，请问是否继续？"));
+  const size_t length = carried.text.size();
   if (length <= kGs1128MaxDataCharacters) return std::nullopt;
-  return length;
+  return refused(1, piece("条码") + piece("“") + shownBarcodeData(data) + piece("”") + piece("有 ") +
+                        std::to_string(length) +
+                        piece(" 个数据字符（含分隔符），GS1 规定一个 GS1-128 最多 ") +
+                        std::to_string(kGs1128MaxDataCharacters) + piece(" 个，请问是否继续？"));
 }
 
 }  // namespace
@@ -189,9 +187,8 @@ size_t checkDigitPosition(Symbology code, size_t length) {
 }
 
 std::optional<Gs1Fault> linearGs1Fault(Symbology code, std::string_view data, std::string_view gs1Layout) {
-  const SymbologyInfo* info = findSymbology(code);
-  if (!info || !isGs1ElementSymbol(code)) return std::nullopt;
-  return carriedGs1Text(*info, data, gs1Layout).parse.fault;
+  if (!isGs1ElementSymbol(code)) return std::nullopt;
+  return carriedGs1128Text(code, data, gs1Layout).parse.fault;
 }
 
 BarcodeCheckResult barcodeDataCheck(Symbology code, std::string_view data, std::string_view gs1Layout) {
@@ -209,15 +206,9 @@ BarcodeCheckResult barcodeDataCheck(Symbology code, std::string_view data, std::
     if (!digit.empty() && digit != data.substr(position - 1, 1))
       return refused(0, checkDigitQuestion(data, digit), std::string(data).replace(position - 1, 1, digit));
   }
-  if (const std::optional<Gs1Fault> fault = linearGs1Fault(code, data, gs1Layout))
-    return refused(1, piece("条码") + piece("“") + shownBarcodeData(data) + piece("”") + piece("的") +
-                          gs1FaultReason(*fault) + piece("，请问是否继续？"));
-  if (const std::optional<size_t> length = gs1128OverLimit(code, data, gs1Layout))
-    return refused(1, piece("条码") + piece("“") + shownBarcodeData(data) + piece("”") + piece("有 ") +
-                          std::to_string(*length) +
-                          piece(" 个数据字符（含分隔符），GS1 规定一个 GS1-128 最多 ") +
-                          std::to_string(kGs1128MaxDataCharacters) + piece(" 个，请问是否继续？"));
-  return {};
+  if (!isGs1ElementSymbol(code)) return {};
+  // The element string taken apart once for what a reader rejects and for its length.
+  return gs1128Refusal(data, carriedGs1128Text(code, data, gs1Layout)).value_or(BarcodeCheckResult{});
 }
 
 std::string droppedLinearData(Symbology code, std::string_view data, int addOnDigits) {

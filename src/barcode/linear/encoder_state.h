@@ -12,13 +12,18 @@
 
 namespace qb::barcode {
 
+struct Gs1128Text;
+
 // `BarcodeOptions` [7]: the item of the combo "自动", "Auto A", "Auto B".
 enum class Code128SetMode { Automatic = 0, AutoA = 1, AutoB = 2 };
 
 struct LinearEncoderState {
   std::string gs1Layout;    // `Gs1SegmentLayout` of the object being encoded
   std::string workingText;  // the data during an encode, empty in a returned record
-  Symbology symbology{};    // effective code; the Code 128 encoders keep the set in use here
+  // GS1-128: the element string the working text carries, taken apart
+  // once (null in a returned record).
+  const Gs1128Text* gs1 = nullptr;
+  Symbology symbology{};  // effective code; the Code 128 encoders keep the set in use here
   Code128SetMode code128Mode = Code128SetMode::Automatic;
   std::string pattern;            // the pattern being built
   std::vector<int> symbolValues;  // Code 128 symbol values, start character first

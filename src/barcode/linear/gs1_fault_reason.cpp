@@ -80,7 +80,8 @@ std::string_view contentRule(Gs1Linter linter) {
 
 std::string gs1FaultReason(const Gs1Fault& fault) {
   const std::string ai = piece("应用标识符 (") + fault.ai + piece(") ");
-  const std::string field = piece("“") + shownBarcodeData(fault.field) + piece("”");
+  const auto quoted = [](std::string_view data) { return piece("“") + shownBarcodeData(data) + piece("”"); };
+  const std::string field = quoted(fault.field);
   // A rule of one component of several names the component too.
   const std::string part = fault.part.empty() || fault.part == fault.field
                                ? std::string()
@@ -99,6 +100,10 @@ std::string gs1FaultReason(const Gs1Fault& fault) {
       return ai + piece("校验码不正确，应该等于") + fault.expected;
     case Gs1FaultKind::Content:
       return ai + piece("的数据") + field + part + piece(contentRule(fault.linter));
+    case Gs1FaultKind::Padding:
+      return ai + piece("的数据") + field + part + piece("末尾的填充字符“=”个数不正确");
+    case Gs1FaultKind::RepeatedAi:
+      return ai + piece("出现了两次，数据") + quoted(fault.expected) + piece("和") + field + piece("不同");
   }
   return ai;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "barcode/gs1/element_check.h"
+#include "barcode/symbology.h"
 
 namespace qb::barcode {
 
@@ -28,6 +29,16 @@ struct Gs1128Text {
 // field a reader finds the end of only by a separator. Data a reader rejects
 // is carried as the layout cuts it, or as typed.
 Gs1128Text gs1128Text(std::string_view data, std::string_view layout);
+
+// Whether the symbol of `code` carries its data as GS1 element strings a
+// reader takes apart: the GS1-128 codes and the GS1 keys drawn as GS1-128.
+bool carriesGs1Elements(Symbology code);
+
+// The element string the symbol of `code` (carriesGs1Elements) carries for
+// its data as stored, taken apart once: control symbols replaced where the
+// code replaces them, the layout read by GS1-128 Multi alone. The data
+// check, the bars and the text under them all read this one parse.
+Gs1128Text carriedGs1128Text(Symbology code, std::string_view data, std::string_view layout);
 
 // GS1's limit on the data characters of one GS1-128 symbol: AIs, fields and
 // the FNC1 characters that separate them.

@@ -1,5 +1,7 @@
 #include "barcode/linear/pipeline.h"
 
+#include <optional>
+
 #include "barcode/gs1/ai_table.h"
 #include "barcode/linear/check_digits.h"
 #include "barcode/linear/codabar.h"
@@ -9,6 +11,7 @@
 #include "barcode/linear/code93.h"
 #include "barcode/linear/control_symbols.h"
 #include "barcode/linear/ean_upc.h"
+#include "barcode/linear/gs1_segments.h"
 #include "barcode/linear/msi_postnet.h"
 #include "barcode/linear/telepen.h"
 #include "barcode/linear/telepen_table.h"
@@ -167,8 +170,12 @@ LinearEncodeResult encodeLinearResult(std::string_view data, Symbology code,
   state.code128Mode = options.code128Mode;
   state.gs1Layout = options.gs1Layout;
   state.rawCheckCharacter = code == Symbology::Code39Extended && options.addCheck && options.checkMethod == 0;
+  std::optional<Gs1128Text> carried;
+  if (carriesGs1Elements(code) && !options.gs1) carried = carriedGs1128Text(code, data, options.gs1Layout);
+  state.gs1 = carried ? &*carried : options.gs1;
   result.elements = runEncoder(*info, state);
   state.workingText.clear();
+  state.gs1 = nullptr;
   state.rawCheckCharacter = false;
   return result;
 }

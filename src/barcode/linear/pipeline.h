@@ -22,6 +22,11 @@ struct LinearEncodeOptions {
   // parenthesis flag is no encoder option: only the text under the bars
   // reads it (HumanReadableOptions).
   std::string gs1Layout{};
+  // The element string of the data (carriedGs1128Text of the same data,
+  // code and layout) when the caller took it apart already, so that a
+  // drawing parses it once for its bars and its text; taken apart here
+  // when null.
+  const Gs1128Text* gs1 = nullptr;
 };
 
 // The data completed for encoding; data of an unexpected length comes back

@@ -76,7 +76,7 @@ void DeviceLinearTarget::setTextBackground(WinColor color) {
 void DeviceLinearTarget::setFont(const document::FontSpec& font) {
   gdi::FontRequest request;
   // The em of the font, as the run time's font size asks for it.
-  request.height = -static_cast<int32_t>(std::lround(document::drawableFontSize(font.size) * unitsPerPoint_));
+  request.height = -document::fontEmUnits(font.size, unitsPerPoint_);
   request.escapement = font.escapement;
   request.orientation = font.escapement;
   request.weight = font.bold ? 700 : 400;

@@ -1,10 +1,9 @@
 #include "render/barcode/human_readable.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "barcode/gs1/gs1_human_readable.h"
-#include "barcode/linear/control_symbols.h"
-#include "barcode/linear/gs1_segments.h"
 #include "barcode/symbology_table.h"
 #include "text/character_grouping.h"
 
@@ -22,6 +21,16 @@ bool pairsWithLeadingZero(barcode::Symbology symbology, const std::string& text)
   return info && info->encodeAs == barcode::Symbology::Code128C && text.size() % 2 == 1 &&
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
+
+// What a reader gets from the bars of a GS1-128: the elements of the
+// element string they carry, the AIs in parentheses unless the object
+// hides them, the data as it is.
+std::string gs1ElementsShown(const std::string& text, const HumanReadableOptions& o) {
+  std::optional<barcode::Gs1128Text> own;
+  const barcode::Gs1128Text& carried =
+      o.gs1 ? *o.gs1 : own.emplace(barcode::carriedGs1128Text(o.symbology, text, o.gs1Layout));
+  return barcode::gs1HumanReadable(carried.parse, carried.text, !o.hideAiParentheses);
+}
 }  // namespace
 
 std::string humanReadableText(std::string text, const HumanReadableOptions& o) {
@@ -36,14 +45,9 @@ std::string humanReadableText(std::string text, const HumanReadableOptions& o) {
   const bool container = s == Symbology::Sscc18 || s == Symbology::Ean14 || s == Symbology::Scc14Gs1128;
   if (container && o.showStartStop != 0) {
     text = dropFirst(text, 2);
-  } else if (container || s == Symbology::Gs1128A || s == Symbology::Gs1128B || s == Symbology::Gs1128C ||
-             s == Symbology::Gs1128Auto) {
-    text = barcode::formatGs1HumanReadable(text, o.hideAiParentheses);
+  } else if (barcode::carriesGs1Elements(s)) {
+    text = gs1ElementsShown(text, o);
   }
-  // What a reader gets from the bars the layout made.
-  if (s == Symbology::Gs1128Multi)
-    text = barcode::formatGs1HumanReadable(
-        barcode::gs1128Text(barcode::replaceControlSymbols(text), o.gs1Layout).text, o.hideAiParentheses);
   if (o.groupingOn != 0) {
     std::string separator = o.groupSeparator != nullptr ? *o.groupSeparator : std::string();
     text = text::applyCharacterGrouping(text, o.groupRule, separator);

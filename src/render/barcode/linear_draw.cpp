@@ -51,6 +51,9 @@ LinearSymbolRenderer::Prepared LinearSymbolRenderer::prepare(SymbolBox& box, con
   encode.checkMethod = o.checkMethod;
   encode.code128Mode = static_cast<barcode::Code128SetMode>(o.code128Mode);
   encode.gs1Layout = o.gs1Layout;
+  gs1_.reset();
+  if (barcode::carriesGs1Elements(symbology_))
+    encode.gs1 = &gs1_.emplace(barcode::carriedGs1128Text(symbology_, p.text, o.gs1Layout));
   // A refused text draws no bars: the string starts empty, so nothing of an
   // earlier symbol can show.
   if (!barcode::encodeLinearSymbol(p.text, symbology_, encode, p.elements)) p.elements.clear();

@@ -9,9 +9,11 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "barcode/linear/element_string.h"
+#include "barcode/linear/gs1_segments.h"
 #include "barcode/symbology_table.h"
 #include "document/barcode_settings.h"
 #include "document/font_records.h"
@@ -43,6 +45,10 @@ struct LinearOutputRules {
   // EAN/UPC main and add-on digits taken from the prepared text rather than
   // the data as given.
   bool eanFromPrepared = false;
+  // The drawing is stretched along the symbol by this once drawn (a
+  // bitmap's scratch placed in its box): the elements are laid out as wide
+  // as they end up, so that text written unstretched lies under them.
+  double stretchAlong = 1.0;
 };
 
 // The appearance of one barcode, in output units (what `setup` loads).
@@ -169,7 +175,10 @@ class LinearSymbolRenderer {
   LinearTarget* target_ = nullptr;
   LinearStyle style_;
   ElementWidths widths_{};
-  ElementString elements_;   // what the last measurement encoded
+  ElementString elements_;  // what the last measurement encoded
+  // The element string a GS1-128 of the last measurement carries, taken
+  // apart once for its bars and its text.
+  std::optional<barcode::Gs1128Text> gs1_;
   document::FontSpec font_;  // the font as last set on the target
   std::string addOnSource_;  // the text whose last digits make the add-on
   barcode::Symbology symbology_{};

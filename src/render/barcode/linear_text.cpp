@@ -26,6 +26,8 @@ void LinearSymbolRenderer::drawBarsAndText(SymbolBox box, const ElementString& e
   shown.showStartStop = options.showStartStop;
   shown.gs1Layout = options.gs1Layout;
   shown.hideAiParentheses = options.hideAiParentheses != 0;
+  // The element string the bars were encoded from, not another reading.
+  if (gs1_ && barcode::carriesGs1Elements(symbology_)) shown.gs1 = &*gs1_;
   shown.groupingOn = style_.groupingOn;
   shown.groupRule = style_.groupRule;
   shown.groupSeparator = &style_.groupSeparator;

@@ -63,6 +63,7 @@ LinearSymbolRenderer::LinearSymbolRenderer(LinearOutputRules rules) : rules_(std
 
 void LinearSymbolRenderer::setElementWidths(barcode::Symbology symbology, float ratio, float module) {
   widths_ = elementWidthsFor(symbology, ratio, module, rules_.roundElements);
+  for (float& width : widths_) width = static_cast<float>(width * rules_.stretchAlong);
 }
 
 void LinearSymbolRenderer::loadRecords(barcode::Symbology symbology,

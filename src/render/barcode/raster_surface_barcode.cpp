@@ -7,7 +7,20 @@
 
 namespace qb::render {
 
+namespace {
+
+// The raster rules at the surface's resolution as it is now, laid out for
+// the stretch the drawing gets.
+LinearOutputRules stretchedRules(const OutputResolution& r, double stretchAlong) {
+  LinearOutputRules rules = rasterRules(r);
+  rules.stretchAlong = stretchAlong;
+  return rules;
+}
+
+}  // namespace
+
 void RasterSurfaceLinearTarget::fillRect(int x1, int y1, int x2, int y2) {
+  if (ink_ == LinearInk::Text) return;
   surface_.fillRect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
 }
 
@@ -25,20 +38,24 @@ void RasterSurfaceLinearTarget::setFont(const document::FontSpec& font) {
 
 void RasterSurfaceLinearTarget::writeClusters(std::string_view gbk,
                                               const platform::gdi::TextOutOptions& placed) {
+  if (ink_ == LinearInk::Bars) return;
   surface_.textOutClusters(gbk, placed);
   // The surface keeps the colour of the last cluster, as the context does.
   if (!placed.clusterColours.empty()) surface_.textColor(placed.clusterColours.back());
 }
 
-RasterSurfaceBarcode::RasterSurfaceBarcode(RasterSurface& surface)
-    : surface_(surface), target_(surface), renderer_(rasterRules(surface.outputResolution())) {
+RasterSurfaceBarcode::RasterSurfaceBarcode(RasterSurface& surface, RasterBarcodeDrawing drawing)
+    : surface_(surface),
+      target_(surface, drawing.ink),
+      stretchAlong_(drawing.stretchAlong),
+      renderer_(stretchedRules(surface.outputResolution(), drawing.stretchAlong)) {
   renderer_.setTarget(&target_);
 }
 
 void RasterSurfaceBarcode::setBarcodeParameters(const document::BarcodeSettings& settings,
                                                 std::string dataText) {
   const OutputResolution& r = surface_.outputResolution();
-  renderer_.setRules(rasterRules(r));  // the resolution of the surface as it is now
+  renderer_.setRules(stretchedRules(r, stretchAlong_));
   renderer_.setStyle(outputStyle(settings, std::move(dataText), OutputKind::Raster, r));
 }
 

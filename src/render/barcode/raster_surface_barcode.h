@@ -10,10 +10,16 @@
 
 namespace qb::render {
 
+// What of a linear barcode a drawing puts on the surface: all of it, or
+// the bars (with the background) and the text in two drawings.
+enum class LinearInk { BarsAndText, Bars, Text };
+
 // The raster surface as a linear-barcode target; font sizes are points.
+// Text is measured whatever `ink` draws.
 class RasterSurfaceLinearTarget : public LinearTarget {
  public:
-  explicit RasterSurfaceLinearTarget(RasterSurface& surface) : surface_(surface) {}
+  explicit RasterSurfaceLinearTarget(RasterSurface& surface, LinearInk ink = LinearInk::BarsAndText)
+      : surface_(surface), ink_(ink) {}
   void setFillColor(WinColor color) override { surface_.fillColor(color); }
   void fillRect(int x1, int y1, int x2, int y2) override;
   void setTextColor(WinColor color) override { surface_.textColor(color); }
@@ -21,7 +27,9 @@ class RasterSurfaceLinearTarget : public LinearTarget {
   void setFont(const document::FontSpec& font) override;
   int textWidth(std::string_view gbk) override { return surface_.textWidth(gbk); }
   int textHeight(std::string_view gbk) override { return surface_.textHeight(gbk); }
-  void writeText(int x, int y, std::string_view gbk) override { surface_.textOut(x, y, gbk); }
+  void writeText(int x, int y, std::string_view gbk) override {
+    if (ink_ != LinearInk::Bars) surface_.textOut(x, y, gbk);
+  }
   std::vector<platform::gdi::TextCluster> textClusters(std::string_view gbk) override {
     return surface_.textClusters(gbk);
   }
@@ -29,11 +37,18 @@ class RasterSurfaceLinearTarget : public LinearTarget {
 
  private:
   RasterSurface& surface_;
+  LinearInk ink_;
+};
+
+// How one drawing of a barcode reaches the surface.
+struct RasterBarcodeDrawing {
+  LinearInk ink = LinearInk::BarsAndText;
+  double stretchAlong = 1.0;  // LinearOutputRules::stretchAlong
 };
 
 class RasterSurfaceBarcode {
  public:
-  explicit RasterSurfaceBarcode(RasterSurface& surface);
+  explicit RasterSurfaceBarcode(RasterSurface& surface, RasterBarcodeDrawing drawing = {});
 
   // The appearance of the object, with `dataText` the data of this label.
   void setBarcodeParameters(const document::BarcodeSettings& settings, std::string dataText);
@@ -48,6 +63,7 @@ class RasterSurfaceBarcode {
  private:
   RasterSurface& surface_;
   RasterSurfaceLinearTarget target_;
+  double stretchAlong_;
   LinearSymbolRenderer renderer_;
 };
 

@@ -73,6 +73,21 @@ double darkShare(const QImage& image, double x1, double y1, double x2, double y2
   return double(dark) / (double(r.width()) * r.height());
 }
 
+QRect darkBoundsIn(const QImage& image, const QRect& pixels) {
+  const QRect r = pixels.intersected(image.rect());
+  QRect bounds;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    const uchar* line = image.constScanLine(y);
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (line[x] < 128) bounds |= QRect(x, y, 1, 1);
+  }
+  return bounds;
+}
+
+QRect darkBounds(const QImage& image, double x1, double y1, double x2, double y2, int dpi) {
+  return darkBoundsIn(image, pixelRect(image, x1, y1, x2, y2, dpi));
+}
+
 QImage cropMm100(const QImage& image, double x1, double y1, double x2, double y2, int dpi) {
   return image.copy(pixelRect(image, x1, y1, x2, y2, dpi));
 }

@@ -35,6 +35,11 @@ std::string pageText(const std::string& path, int page, TextOrder order = TextOr
 // in 0.01 mm at `dpi`.
 double darkShare(const QImage& image, double x1, double y1, double x2, double y2, int dpi = 300);
 
+// The bounds of the dark pixels (below 128) in a rectangle of the image,
+// given in pixels or in 0.01 mm at `dpi`; empty when it has none.
+QRect darkBoundsIn(const QImage& image, const QRect& pixels);
+QRect darkBounds(const QImage& image, double x1, double y1, double x2, double y2, int dpi = 300);
+
 // The part of the image inside a rectangle given in 0.01 mm.
 QImage cropMm100(const QImage& image, double x1, double y1, double x2, double y2, int dpi = 300);
 
