@@ -6,12 +6,15 @@
 // (GS1应用标识符设置 and 条码字符辅助输入) shows every stored character, says
 // what is wrong naming the AI, refuses 完成 while the row is as stored, and
 // 保存 then writes the data and its layout byte for byte as the file had
-// them; the user's change of the row is what 完成 stores.
+// them; the user's change of the row is what 完成 stores. The linear page's
+// data box, filled after a code whose page allowed 13 characters, shows
+// the data whole as well, and Enter in it keeps the data.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -85,11 +88,20 @@ std::vector<Stored> storedRows() {
        {"第 1 行：应用标识符 (17) 的数据“2612”长度不正确，应为 6 位",
         "第 2 行：应用标识符 (10) 的数据“批号7”含有 GS1 不允许的字符"},
        true},
-      {__LINE__, "3106123456", "4-6", {{"", "3106123456"}},
-       {"第 1 行：应用标识符 (3106) 不是 GS1 定义的应用标识符，请选择其他应用标识符"}, true},
+      {__LINE__,
+       "3106123456",
+       "4-6",
+       {{"", "3106123456"}},
+       {"第 1 行：应用标识符 (3106) 不是 GS1 定义的应用标识符，请选择其他应用标识符"},
+       true},
       // Told, and 完成 would put the digit right: the label is still saved as it was.
-      {__LINE__, "0109501101530009", "2-14", {{"01", "0950110153000"}},
-       {"第 1 行：应用标识符 (01) 校验码不正确，应该等于3"}, false, true},
+      {__LINE__,
+       "0109501101530009",
+       "2-14",
+       {{"01", "0950110153000"}},
+       {"第 1 行：应用标识符 (01) 校验码不正确，应该等于3"},
+       false,
+       true},
       {__LINE__,
        "0109501101530003"
        "10AB",
@@ -105,8 +117,8 @@ class StoredGs1RowsTest : public BarcodeWindowProgramTest {
   // A label holding both codes with the rows as stored, written and
   // opened from a file.
   void openStored(const Stored& s, const std::string& fileName) {
-    document::LayerEntry code = print::test::codeObject(Symbology::Gs1DataMatrix, s.data, kCodeX1, kCodeY1,
-                                                        kCodeX2, kCodeY2, 15);
+    document::LayerEntry code =
+        print::test::codeObject(Symbology::Gs1DataMatrix, s.data, kCodeX1, kCodeY1, kCodeX2, kCodeY2, 15);
     code.object.code2d().gs1Layout = s.layout;
     document::LayerEntry bars = print::test::eanSerialObject("", kBarsX1, kBarsY1, kBarsX2, kBarsY2);
     bars.object.barcode() = test::sampleBarcode(barcode::storedCode(Symbology::Gs1128Multi), s.data);
@@ -140,22 +152,32 @@ class StoredGs1RowsTest : public BarcodeWindowProgramTest {
   std::vector<QString> tryWindow(const Stored& s, int index) {
     clickToSelect(index);
     const bool code = index == kCode;
+    // The page's own data box shows the data whole too, whatever the code
+    // shown before it allowed.
+    if (!code) {
+      QLineEdit* box = control<QLineEdit>(editor::panel::条码数字编辑框);
+      EXPECT_EQ(platform::gbk(box->text().toStdString()), s.data);
+      // Enter in it without a change changes nothing.
+      box->setFocus();
+      QTest::keyClick(box, Qt::Key_Return);
+      EXPECT_EQ(object(kBars).barcode().data, s.data);
+    }
     const size_t before = dialogs().messages().size();
     bool refused = false;
-    EXPECT_TRUE(answerButton(
-        code ? editor::panel::二维码辅助输入按钮 : editor::panel::辅助输入按钮,
-        code ? "GS1应用标识符设置" : "条码字符辅助输入", [&](QDialog& w) {
-          QApplication::processEvents();
-          EXPECT_EQ(shownRows(w, code ? 8 : 6), s.shown);
-          shoot(w, code ? "stored_gs1_code2d" : "stored_gs1_rows");
-          const platform::ControlName ok =
-              code ? barcode_ui::gs1_code_2d_window::确认 : barcode_ui::barcode_input_window::确认;
-          const platform::ControlName cancel =
-              code ? barcode_ui::gs1_code_2d_window::取消 : barcode_ui::barcode_input_window::取消;
-          clickIn(w, s.changes ? cancel : ok);
-          refused = w.isVisible();
-          if (refused) clickIn(w, cancel);
-        }));
+    EXPECT_TRUE(answerButton(code ? editor::panel::二维码辅助输入按钮 : editor::panel::辅助输入按钮,
+                             code ? "GS1应用标识符设置" : "条码字符辅助输入", [&](QDialog& w) {
+                               QApplication::processEvents();
+                               EXPECT_EQ(shownRows(w, code ? 8 : 6), s.shown);
+                               shoot(w, code ? "stored_gs1_code2d" : "stored_gs1_rows");
+                               const platform::ControlName ok = code ? barcode_ui::gs1_code_2d_window::确认
+                                                                     : barcode_ui::barcode_input_window::确认;
+                               const platform::ControlName cancel =
+                                   code ? barcode_ui::gs1_code_2d_window::取消
+                                        : barcode_ui::barcode_input_window::取消;
+                               clickIn(w, s.changes ? cancel : ok);
+                               refused = w.isVisible();
+                               if (refused) clickIn(w, cancel);
+                             }));
     EXPECT_EQ(refused, s.refused) << "完成 on the rows as stored";
     const std::vector<platform::MessageRequest>& all = dialogs().messages();
     std::vector<QString> said;

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,12 +125,21 @@ void Gs1RowControls::showStoredRows(const Gs1StoredRows& stored) {
   showRows(stored.rows);
 }
 
-void Gs1RowControls::sayStoredFaults(QWidget* window) const {
-  const std::string said = storedGs1Faults(stored_);
-  if (said.empty()) return;
+void Gs1RowControls::sayStoredFaults(QWidget* window) {
+  said_ = storedGs1Faults(stored_);
+  if (!said_.empty()) window->installEventFilter(this);
+}
+
+bool Gs1RowControls::eventFilter(QObject* watched, QEvent* event) {
   // Once the window shows, so that the message stands over the rows it names.
-  QTimer::singleShot(0, window,
-                     [said] { editor::showComposedMessage(said, platform::MessageIcon::Exclamation); });
+  if (event->type() == QEvent::Show && !said_.empty()) {
+    watched->removeEventFilter(this);
+    QTimer::singleShot(0, this, [this] {
+      editor::showComposedMessage(said_, platform::MessageIcon::Exclamation);
+      said_.clear();
+    });
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 Gs1Composition Gs1RowControls::compose() const { return composeGs1Rows(rows(), stored_); }

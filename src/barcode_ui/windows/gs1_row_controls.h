@@ -48,8 +48,8 @@ class Gs1RowControls : public QObject {
   // A label's stored rows: shown as above, each faulty one with its fault
   // as the box's tooltip while it is as stored.
   void showStoredRows(const Gs1StoredRows& stored);
-  // The window, shown, says what is wrong with the stored rows.
-  void sayStoredFaults(QWidget* window) const;
+  // The window, once shown, says what is wrong with the stored rows.
+  void sayStoredFaults(QWidget* window);
   // composeGs1Rows over the rows, the stored ones' faults kept.
   Gs1Composition compose() const;
   void chooseAi(int row);
@@ -64,6 +64,9 @@ class Gs1RowControls : public QObject {
   std::vector<QLineEdit*> boxes_;
   std::vector<QLabel*> checkDigits_;
   Gs1StoredRows stored_;
+  std::string said_;  // what the window says when it shows
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   Gs1Row row(int index) const;
   void fillBox(int row, const std::string& text);
