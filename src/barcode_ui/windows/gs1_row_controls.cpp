@@ -131,8 +131,9 @@ void Gs1RowControls::sayStoredFaults(QWidget* window) {
 }
 
 bool Gs1RowControls::eventFilter(QObject* watched, QEvent* event) {
-  // Once the window shows, so that the message stands over the rows it names.
-  if (event->type() == QEvent::Show && !said_.empty()) {
+  // Once the window is shown and active, so that the message stands over
+  // the rows it names (and the window is its owner).
+  if (event->type() == QEvent::WindowActivate && !said_.empty()) {
     watched->removeEventFilter(this);
     QTimer::singleShot(0, this, [this] {
       editor::showComposedMessage(said_, platform::MessageIcon::Exclamation);

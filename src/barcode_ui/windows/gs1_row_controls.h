@@ -48,7 +48,7 @@ class Gs1RowControls : public QObject {
   // A label's stored rows: shown as above, each faulty one with its fault
   // as the box's tooltip while it is as stored.
   void showStoredRows(const Gs1StoredRows& stored);
-  // The window, once shown, says what is wrong with the stored rows.
+  // The window, once shown and active, says what is wrong with the stored rows.
   void sayStoredFaults(QWidget* window);
   // composeGs1Rows over the rows, the stored ones' faults kept.
   Gs1Composition compose() const;
