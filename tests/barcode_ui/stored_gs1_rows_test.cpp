@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,57 +59,69 @@ struct ShownRow {
 };
 void PrintTo(const ShownRow& row, std::ostream* out) { *out << "(" << row.ai << ") \"" << row.text << "\""; }
 
-struct Stored {
-  int line;
-  std::string data, layout;  // as the file holds them (GBK)
+// What one window makes of the stored rows.
+struct Seen {
   std::vector<ShownRow> shown;
   std::vector<std::string> said;  // UTF-8: what the window says of each faulty row, in row order
-  bool refused;                   // 完成 refuses the rows as stored
+  bool refused = false;           // 完成 refuses the rows as stored
   bool changes = false;           // else: 完成 would store other data (the window leaves by 取消)
+};
+
+struct Stored {
+  int line;
+  std::string data, layout;     // as the file holds them (GBK)
+  Seen seen;                    // in both windows
+  std::optional<Seen> inSix{};  // in the six rows of 条码字符辅助输入, where it differs
 };
 
 std::vector<Stored> storedRows() {
   const std::string gbkLot = platform::gbk("批号");
+  std::vector<ShownRow> seven;
+  for (char c = 'A'; c <= 'G'; ++c) seven.push_back({"10", std::string(1, c)});
+  std::vector<ShownRow> six(seven.begin(), seven.begin() + 6);
+  six.back().text = "F10G";
   return {
       {__LINE__,
        "0109501101530003"
        "22ABCDEFGHIJKLMNOPQRSTUVWXY"
        "8100123456",
        "2-14,2-25,4-6",
-       {{"01", "0950110153000"}, {"22", "ABCDEFGHIJKLMNOPQRSTUVWXY"}, {"", "8100123456"}},
-       {"第 2 行：应用标识符 (22) 的数据“ABCDEFGHIJKLMNOPQRSTUVWXY”长度不正确，应为 1 到 20 位",
-        "第 3 行：应用标识符 (8100) 已被 GS1 撤销，请选择其他应用标识符"},
-       true},
+       {{{"01", "0950110153000"}, {"22", "ABCDEFGHIJKLMNOPQRSTUVWXY"}, {"", "8100123456"}},
+        {"第 2 行：应用标识符 (22) 的数据“ABCDEFGHIJKLMNOPQRSTUVWXY”长度不正确，应为 1 到 20 位",
+         "第 3 行：应用标识符 (8100) 已被 GS1 撤销，请选择其他应用标识符"},
+        true,
+        false}},
       {__LINE__,
        "172612"
        "10" +
            gbkLot + "7",
        "2-4,2-5",
-       {{"17", "2612"}, {"10", gbkLot + "7"}},
-       {"第 1 行：应用标识符 (17) 的数据“2612”长度不正确，应为 6 位",
-        "第 2 行：应用标识符 (10) 的数据“批号7”含有 GS1 不允许的字符"},
-       true},
+       {{{"17", "2612"}, {"10", gbkLot + "7"}},
+        {"第 1 行：应用标识符 (17) 的数据“2612”长度不正确，应为 6 位",
+         "第 2 行：应用标识符 (10) 的数据“批号7”含有 GS1 不允许的字符"},
+        true}},
       {__LINE__,
        "3106123456",
        "4-6",
-       {{"", "3106123456"}},
-       {"第 1 行：应用标识符 (3106) 不是 GS1 定义的应用标识符，请选择其他应用标识符"},
-       true},
+       {{{"", "3106123456"}},
+        {"第 1 行：应用标识符 (3106) 不是 GS1 定义的应用标识符，请选择其他应用标识符"},
+        true}},
       // Told, and 完成 would put the digit right: the label is still saved as it was.
       {__LINE__,
        "0109501101530009",
        "2-14",
-       {{"01", "0950110153000"}},
-       {"第 1 行：应用标识符 (01) 校验码不正确，应该等于3"},
-       false,
-       true},
+       {{{"01", "0950110153000"}}, {"第 1 行：应用标识符 (01) 校验码不正确，应该等于3"}, false, true}},
       {__LINE__,
        "0109501101530003"
        "10AB",
        "2-14,2-2",
-       {{"01", "0950110153000"}, {"10", "AB"}},
-       {},
-       false},
+       {{{"01", "0950110153000"}, {"10", "AB"}}, {}, false, false}},
+      // Seven elements: eight rows hold them, six show the seventh after the sixth.
+      {__LINE__,
+       "10A10B10C10D10E10F10G",
+       "2-1,2-1,2-1,2-1,2-1,2-1,2-1",
+       {seven, {}, false, false},
+       Seen{six, {"第 6 行：存储的数据多于 6 行，其余的“10G”已放在本行末尾"}, true, false}},
   };
 }
 
@@ -149,7 +162,7 @@ class StoredGs1RowsTest : public BarcodeWindowProgramTest {
   // says, presses 完成 on the rows as stored (取消 where 完成 would change
   // them) and leaves with 取消 where 完成 was refused; the messages the
   // window gave, from its opening on.
-  std::vector<QString> tryWindow(const Stored& s, int index) {
+  std::vector<QString> tryWindow(const Stored& s, const Seen& seen, int index) {
     clickToSelect(index);
     const bool code = index == kCode;
     // The page's own data box shows the data whole too, whatever the code
@@ -166,19 +179,23 @@ class StoredGs1RowsTest : public BarcodeWindowProgramTest {
     bool refused = false;
     EXPECT_TRUE(answerButton(code ? editor::panel::二维码辅助输入按钮 : editor::panel::辅助输入按钮,
                              code ? "GS1应用标识符设置" : "条码字符辅助输入", [&](QDialog& w) {
-                               QApplication::processEvents();
-                               EXPECT_EQ(shownRows(w, code ? 8 : 6), s.shown);
+                               // The opening message, once the window is active.
+                               const bool told =
+                                   QTest::qWaitFor([&] { return dialogs().messages().size() > before; },
+                                                   seen.said.empty() ? 200 : 10000);
+                               EXPECT_EQ(told, !seen.said.empty());
+                               EXPECT_EQ(shownRows(w, code ? 8 : 6), seen.shown);
                                shoot(w, code ? "stored_gs1_code2d" : "stored_gs1_rows");
                                const platform::ControlName ok = code ? barcode_ui::gs1_code_2d_window::确认
                                                                      : barcode_ui::barcode_input_window::确认;
                                const platform::ControlName cancel =
                                    code ? barcode_ui::gs1_code_2d_window::取消
                                         : barcode_ui::barcode_input_window::取消;
-                               clickIn(w, s.changes ? cancel : ok);
+                               clickIn(w, seen.changes ? cancel : ok);
                                refused = w.isVisible();
                                if (refused) clickIn(w, cancel);
                              }));
-    EXPECT_EQ(refused, s.refused) << "完成 on the rows as stored";
+    EXPECT_EQ(refused, seen.refused) << "完成 on the rows as stored";
     const std::vector<platform::MessageRequest>& all = dialogs().messages();
     std::vector<QString> said;
     for (size_t i = before; i < all.size(); ++i) said.push_back(all[i].text);
@@ -198,21 +215,23 @@ TEST_F(StoredGs1RowsTest, EachWindowShowsTheStoredRowsWholeAndSaveKeepsThem) {
     const std::string name = "stored-" + std::to_string(++opened) + ".qbx";
     openStored(s, name);
     if (HasFatalFailure()) return;
-    QString expected;
-    if (!s.said.empty()) {
-      expected = u("标签中存储的 GS1 数据有误，请修改后再按“完成”：");
-      for (const std::string& line : s.said) expected += u("\n") + u(line);
-    }
     for (int index : {kCode, kBars}) {
       SCOPED_TRACE(index == kCode ? "GS1应用标识符设置" : "条码字符辅助输入");
-      const std::vector<QString> said = tryWindow(s, index);
+      const Seen& seen = index == kBars && s.inSix ? *s.inSix : s.seen;
+      QString expected;
+      if (!seen.said.empty()) {
+        expected = u("标签中存储的 GS1 数据有误，请修改后再按“完成”：");
+        for (const std::string& line : seen.said) expected += u("\n") + u(line);
+      }
+      const std::vector<QString> said = tryWindow(s, seen, index);
       ASSERT_EQ(said.empty(), expected.isEmpty()) << (said.empty() ? QString() : said[0]).toStdString();
       if (said.empty()) continue;
       EXPECT_EQ(said[0], expected) << "on opening";
-      if (s.refused) {
+      if (seen.refused) {
         // 完成: the first faulty row's fault again.
         ASSERT_EQ(said.size(), 2u);
-        EXPECT_EQ(said[1], u(s.said[0].substr(s.said[0].find("：") + std::string("：").size()) + "！"));
+        const std::string& first = seen.said[0];
+        EXPECT_EQ(said[1], u(first.substr(first.find("：") + std::string("：").size()) + "！"));
       }
     }
     app::commands().run(app::Command::saveLabelCommand);
@@ -237,8 +256,9 @@ TEST_F(StoredGs1RowsTest, TheUsersChangeIsWhatIsStored) {
   openStored(s, "edited.qbx");
   if (HasFatalFailure()) return;
   clickToSelect(kCode);
+  const size_t before = dialogs().messages().size();
   EXPECT_TRUE(answerButton(editor::panel::二维码辅助输入按钮, "GS1应用标识符设置", [&](QDialog& w) {
-    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs().messages().size() > before; }, 10000));
     QLineEdit* box = in<QLineEdit>(w, barcode_ui::gs1DataBoxName(2));
     retype(box, u("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
     EXPECT_EQ(box->text(), u("ABCDEFGHIJKLMNOPQRST")) << "typed: no more than the AI takes";
