@@ -154,7 +154,8 @@ TEST(Gs1Rows, RowsTogetherAndTheirFaults) {
 
 // Stored data parsed back into rows: an identifier the table does not know
 // keeps its characters in the row's box, text beyond the layout goes into
-// the next row, rows beyond the window's six are not made.
+// the next row, elements beyond the window's six show at the end of the
+// last row (nothing the file stored is left out).
 TEST(Gs1Rows, StoredDataBackIntoRows) {
   int v = 0, r01 = 0, r10 = 0;
   ASSERT_GE(qb::barcode::lookupGs1AiLength("01", v, r01), 0);
@@ -184,7 +185,7 @@ TEST(Gs1Rows, StoredDataBackIntoRows) {
       {__LINE__,
        "10A10B10C10D10E10F10G",
        "2-1,2-1,2-1,2-1,2-1,2-1,2-1",
-       {{r10, "A"}, {r10, "B"}, {r10, "C"}, {r10, "D"}, {r10, "E"}, {r10, "F"}}},
+       {{r10, "A"}, {r10, "B"}, {r10, "C"}, {r10, "D"}, {r10, "E"}, {r10, "F10G"}}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "row at line " << r.line);
@@ -193,6 +194,126 @@ TEST(Gs1Rows, StoredDataBackIntoRows) {
     for (size_t i = 0; i < parsed.size(); ++i)
       EXPECT_EQ(parsed[i], i < r.rows.size() ? r.rows[i] : bu::Gs1Row{}) << "row " << i;
   }
+}
+
+// Rows as a label file stored them, longer, shorter or of other characters
+// than GS1's dictionary lets their AI take, of an AI GS1 withdrew or never
+// defined, beyond the window's rows: each shows every stored character, its
+// fault names the AI, and composing refuses it with that fault while it is
+// as stored; the user's change composes as any row does. A wrong check digit
+// the window computes is said, and composing puts the right one.
+TEST(Gs1Rows, StoredRowsShowWholeAndNameWhatGs1Refuses) {
+  auto aiRow = [](const char* ai) {
+    int v = 0, row = 0;
+    EXPECT_GE(qb::barcode::lookupGs1AiLength(ai, v, row), 0) << ai;
+    return row;
+  };
+  struct Row {
+    int line;
+    std::string data, layout;
+    bu::Gs1Row shown;     // the first row
+    const char* fault;    // what its fault says (UTF-8); null: none
+    bool keeps, onCombo;  // 完成 refuses it while as stored; on its combo
+    bu::Gs1Row edited;    // the user's change, which composes
+  } rows[] = {
+      {__LINE__,
+       "22ABCDEFGHIJKLMNOPQRSTUVWXY",
+       "2-25",
+       {aiRow("22"), "ABCDEFGHIJKLMNOPQRSTUVWXY"},
+       "应用标识符 (22) 的数据“ABCDEFGHIJKLMNOPQRSTUVWXY”长度不正确，应为 1 到 20 位",
+       true,
+       false,
+       {aiRow("22"), "ABCDEFGHIJKLMNOPQRST"}},
+      {__LINE__,
+       "172612",
+       "2-4",
+       {aiRow("17"), "2612"},
+       "应用标识符 (17) 的数据“2612”长度不正确，应为 6 位",
+       true,
+       false,
+       {aiRow("17"), "261231"}},
+      {__LINE__,
+       "10" + gbk("批号") + "7",
+       "2-5",
+       {aiRow("10"), gbk("批号") + "7"},
+       "应用标识符 (10) 的数据“批号7”含有 GS1 不允许的字符",
+       true,
+       false,
+       {aiRow("10"), "PH7"}},
+      {__LINE__,
+       "10AB CD",
+       "2-5",
+       {aiRow("10"), "AB CD"},
+       "应用标识符 (10) 的数据“AB CD”含有 GS1 不允许的字符",
+       true,
+       false,
+       {aiRow("10"), "ABCD"}},
+      {__LINE__,
+       "8100123456",
+       "4-6",
+       {0, "8100123456"},
+       "应用标识符 (8100) 已被 GS1 撤销，请选择其他应用标识符",
+       true,
+       true,
+       {aiRow("8110"), ""}},
+      {__LINE__,
+       "3106123456",
+       "4-6",
+       {0, "3106123456"},
+       "应用标识符 (3106) 不是 GS1 定义的应用标识符，请选择其他应用标识符",
+       true,
+       true,
+       {aiRow("3105"), "123456"}},
+      {__LINE__,
+       "0109501101530009",
+       "2-14",
+       {aiRow("01"), "0950110153000"},
+       "应用标识符 (01) 校验码不正确，应该等于3",
+       false,
+       false,
+       {aiRow("01"), "0950110153000"}},
+      {__LINE__, "0109501101530003", "2-14", {aiRow("01"), "0950110153000"}, nullptr, false, false, {}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "row at line " << r.line);
+    const bu::Gs1StoredRows stored = bu::readStoredGs1Rows(r.data, r.layout, 8);
+    ASSERT_EQ(stored.rows.size(), 8u);
+    ASSERT_EQ(stored.faults.size(), 8u);
+    EXPECT_EQ(stored.rows[0], r.shown);
+    for (size_t i = 1; i < 8; ++i) EXPECT_EQ(stored.rows[i], bu::Gs1Row{}) << "row " << i;
+    const bu::Gs1Composition asStored = bu::composeGs1Rows(stored.rows, stored);
+    if (!r.fault) {
+      EXPECT_EQ(stored.faults[0].message, "");
+      EXPECT_EQ(bu::storedGs1Faults(stored), "");
+      ASSERT_TRUE(asStored.ok) << asStored.problem.message;
+      EXPECT_EQ(asStored.data + "|" + asStored.layout, r.data + "|" + r.layout);
+      continue;
+    }
+    EXPECT_EQ(stored.faults[0].message, gbk(r.fault));
+    EXPECT_EQ(stored.faults[0].onCombo, r.onCombo);
+    EXPECT_EQ(bu::storedGs1Faults(stored), gbk("标签中存储的 GS1 数据有误，请修改后再按“完成”：") + "\n" +
+                                               gbk("第 1 行：") + gbk(r.fault));
+    if (r.keeps) {
+      ASSERT_FALSE(asStored.ok);
+      EXPECT_EQ(asStored.problem.row, 0);
+      EXPECT_EQ(asStored.problem.message, gbk(r.fault) + gbk("！"));
+      EXPECT_EQ(asStored.problem.onCombo, r.onCombo);
+    } else {
+      ASSERT_TRUE(asStored.ok) << asStored.problem.message;
+      EXPECT_EQ(asStored.data, "0109501101530003");
+    }
+    if (r.edited.aiRow == aiRow("8110")) continue;  // a new AI: its own value to type
+    const bu::Gs1Composition edited = bu::composeGs1Rows({r.edited}, stored);
+    EXPECT_TRUE(edited.ok) << edited.problem.message;
+  }
+  // More elements than rows: the last row shows the rest after its own field.
+  const bu::Gs1StoredRows nine =
+      bu::readStoredGs1Rows("10A10B10C10D10E10F10G10H10I", "2-1,2-1,2-1,2-1,2-1,2-1,2-1,2-1,2-1", 8);
+  EXPECT_EQ(nine.rows[7], (bu::Gs1Row{aiRow("10"), "H10I"}));
+  EXPECT_EQ(nine.faults[7].message, gbk("存储的数据多于 8 行，其余的“10I”已放在本行末尾"));
+  const bu::Gs1Composition overflow = bu::composeGs1Rows(nine.rows, nine);
+  ASSERT_FALSE(overflow.ok);
+  EXPECT_EQ(overflow.problem.row, 7);
 }
 
 // The token of a row goes in front of the caret (a selection's start);

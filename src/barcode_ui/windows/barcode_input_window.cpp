@@ -154,7 +154,8 @@ void BarcodeInputWindow::load() {
       own_.setEditRules(kAddOnBox, {3, 0, 0});
     }
   } else if (charInputType_ == barcode::Symbology::Gs1128Multi) {
-    gs1Rows_->showRows(rebuildGs1AiRows(data, b.gs1Layout, kGs1RowCount));
+    gs1Rows_->showStoredRows(readStoredGs1Rows(data, b.gs1Layout, kGs1RowCount));
+    gs1Rows_->sayStoredFaults(this);
   } else {
     dataText(data);
   }
@@ -241,7 +242,7 @@ void BarcodeInputWindow::selfCheckClicked() {
 }
 
 bool BarcodeInputWindow::commitGs1Rows(document::LayerEntry* entry) {
-  const Gs1Composition composed = composeGs1Rows(gs1Rows_->rows());
+  const Gs1Composition composed = gs1Rows_->compose();
   if (!composed.ok) {
     editor::showComposedMessage(composed.problem.message, MessageIcon::Stop);
     gs1Rows_->showProblem(composed.problem);

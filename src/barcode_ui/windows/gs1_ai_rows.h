@@ -60,14 +60,38 @@ struct Gs1Composition {
   Gs1RowProblem problem;
 };
 
+// What GS1 finds wrong with a row as a label file stored it, naming the AI:
+// a field longer, shorter or of other characters than the AI takes, an AI
+// GS1 withdrew or never defined, data beyond the window's last row.
+struct Gs1StoredFault {
+  std::string message;  // GBK, in the UI language; empty: GS1 takes the row
+  // 完成 refuses the row while it is still as stored. A check digit the
+  // window computes is put right by 完成 instead.
+  bool keepsRow = false;
+  bool onCombo = false;  // the AI is what must change
+};
+
+// The rows stored data and layout rebuild, and each one's fault.
+struct Gs1StoredRows {
+  std::vector<Gs1Row> rows;
+  std::vector<Gs1StoredFault> faults;
+};
+
 // The rows in order. Every row that holds data needs an AI (data without one
 // would run into the element before it), and the first row needs one in any
-// case; empty rows leave no trace.
-Gs1Composition composeGs1Rows(const std::vector<Gs1Row>& rows);
+// case; empty rows leave no trace. A row still as `stored` holds it and
+// faulty is refused with its stored fault.
+Gs1Composition composeGs1Rows(const std::vector<Gs1Row>& rows, const Gs1StoredRows& stored = {});
 
-// rebuildGs1AiRows: `rowCount` rows from stored data and layout. An AI the
-// table does not know leaves its row's combo empty with the data still shown;
-// text after the last element goes into the next row when there is one.
+// rebuildGs1AiRows: `rowCount` rows from stored data and layout, every
+// character of the data shown. An AI the table does not know leaves its
+// row's combo empty with the data still shown; text after the last element
+// goes into the next row when there is one, else at the end of the last row.
+Gs1StoredRows readStoredGs1Rows(std::string_view data, std::string_view layout, int rowCount);
 std::vector<Gs1Row> rebuildGs1AiRows(std::string_view data, std::string_view layout, int rowCount);
+
+// What the window says when it opens on faulty stored rows, row by row;
+// empty when every row is as GS1 takes it.
+std::string storedGs1Faults(const Gs1StoredRows& stored);
 
 }  // namespace qb::barcode_ui

@@ -25,9 +25,10 @@ Gs1Code2DWindow::Gs1Code2DWindow(editor::CanvasEditor& editor, QWidget* parent)
   rows_->fillAiLists();
   if (const document::LabelObject* code = currentCode(editor_)) {
     const document::Code2DSettings& c = code->code2d();
-    rows_->showRows(rebuildGs1AiRows(c.data, c.gs1Layout, kGs1Code2DRows));
+    rows_->showStoredRows(readStoredGs1Rows(c.data, c.gs1Layout, kGs1Code2DRows));
   }
   rows_->list(0)->setFocus();
+  rows_->sayStoredFaults(this);
 }
 
 void Gs1Code2DWindow::build() {
@@ -47,7 +48,7 @@ void Gs1Code2DWindow::build() {
 void Gs1Code2DWindow::confirm() {
   const document::LabelObject* code = currentCode(editor_);
   if (!code) return reject();
-  const Gs1Composition composed = composeGs1Rows(rows_->rows());
+  const Gs1Composition composed = rows_->compose();
   if (!composed.ok) {
     editor::showComposedMessage(composed.problem.message, platform::MessageIcon::Stop);
     rows_->showProblem(composed.problem);

@@ -2,15 +2,18 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QTimer>
 #include <algorithm>
 
 #include "barcode_ui/windows/dialog_parts.h"
 #include "barcode_ui/windows/gs1_row_names.h"
+#include "editor/dialogs/editor_messages.h"
 #include "editor/panel/panel_text.h"
 
 namespace qb::barcode_ui {
@@ -22,6 +25,8 @@ platform::ControlName gs1CheckDigitName(int row) { return gs1_rows::kCheckDigits
 namespace {
 
 constexpr int kCheckDigitWidth = 22;
+// QLineEdit's own "no limit".
+constexpr int kNoLimit = 32767;
 
 QRect textRoom(const QComboBox& list) {
   QStyleOptionComboBox option;
@@ -84,7 +89,7 @@ Gs1RowControls::Gs1RowControls(QWidget* frame, int count, QRect firstList, QRect
     checkDigits_.push_back(digit);
     connect(list, &QComboBox::activated, this, [this, i] { chooseAi(i); });
     connect(list, &QComboBox::currentIndexChanged, this, [list] { list->setToolTip(list->currentText()); });
-    connect(box, &QLineEdit::textChanged, this, [this, i] { showCheckDigit(i); });
+    connect(box, &QLineEdit::textChanged, this, [this, i] { textChanged(i); });
   }
 }
 
@@ -97,10 +102,13 @@ void Gs1RowControls::fillAiLists() {
   }
 }
 
+Gs1Row Gs1RowControls::row(int index) const {
+  return {std::max(lists_[size_t(index)]->currentIndex(), 0), editor::toGbk(boxes_[size_t(index)]->text())};
+}
+
 std::vector<Gs1Row> Gs1RowControls::rows() const {
   std::vector<Gs1Row> rows;
-  for (size_t i = 0; i < lists_.size(); ++i)
-    rows.push_back({std::max(lists_[i]->currentIndex(), 0), editor::toGbk(boxes_[i]->text())});
+  for (size_t i = 0; i < lists_.size(); ++i) rows.push_back(row(int(i)));
   return rows;
 }
 
@@ -108,22 +116,63 @@ void Gs1RowControls::showRows(const std::vector<Gs1Row>& rows) {
   for (size_t i = 0; i < rows.size() && i < lists_.size(); ++i) {
     lists_[i]->setCurrentIndex(rows[i].aiRow);
     chooseAi(int(i));
-    boxes_[i]->setText(editor::fromGbk(rows[i].text));
+    fillBox(int(i), rows[i].text);
   }
 }
 
-void Gs1RowControls::chooseAi(int row) {
-  QLineEdit* box = boxes_[size_t(row)];
-  box->clear();
-  const int limit = gs1RowMaxLength(std::max(lists_[size_t(row)]->currentIndex(), 0));
-  box->setMaxLength(limit > 0 ? limit : 32767);
-  if (limit > 0) box->setFocus();
+void Gs1RowControls::showStoredRows(const Gs1StoredRows& stored) {
+  stored_ = stored;
+  showRows(stored.rows);
 }
 
-void Gs1RowControls::showCheckDigit(int row) {
-  const Gs1Row typed{std::max(lists_[size_t(row)]->currentIndex(), 0),
-                     editor::toGbk(boxes_[size_t(row)]->text())};
-  checkDigits_[size_t(row)]->setText(editor::fromGbk(gs1RowCheckDigit(typed)));
+void Gs1RowControls::sayStoredFaults(QWidget* window) {
+  said_ = storedGs1Faults(stored_);
+  if (!said_.empty()) window->installEventFilter(this);
+}
+
+bool Gs1RowControls::eventFilter(QObject* watched, QEvent* event) {
+  // Once the window is shown and active, so that the message stands over
+  // the rows it names (and the window is its owner).
+  if (event->type() == QEvent::WindowActivate && !said_.empty()) {
+    watched->removeEventFilter(this);
+    QTimer::singleShot(0, this, [this] {
+      editor::showComposedMessage(said_, platform::MessageIcon::Exclamation);
+      said_.clear();
+    });
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+Gs1Composition Gs1RowControls::compose() const { return composeGs1Rows(rows(), stored_); }
+
+void Gs1RowControls::chooseAi(int row) {
+  boxes_[size_t(row)]->clear();
+  fitMaxLength(row);
+  if (boxes_[size_t(row)]->maxLength() != kNoLimit) boxes_[size_t(row)]->setFocus();
+}
+
+void Gs1RowControls::fillBox(int row, const std::string& text) {
+  QLineEdit* box = boxes_[size_t(row)];
+  const QString shown = editor::fromGbk(text);
+  // Room first: a box cuts what is longer than its limit.
+  box->setMaxLength(std::max(box->maxLength(), int(shown.size())));
+  box->setText(shown);
+  fitMaxLength(row);
+}
+
+void Gs1RowControls::fitMaxLength(int row) {
+  QLineEdit* box = boxes_[size_t(row)];
+  const int limit = gs1RowMaxLength(std::max(lists_[size_t(row)]->currentIndex(), 0));
+  box->setMaxLength(limit > 0 ? std::max(limit, int(box->text().size())) : kNoLimit);
+}
+
+void Gs1RowControls::textChanged(int index) {
+  const Gs1Row typed = row(index);
+  fitMaxLength(index);
+  checkDigits_[size_t(index)]->setText(editor::fromGbk(gs1RowCheckDigit(typed)));
+  const size_t i = size_t(index);
+  const bool asStored = i < stored_.rows.size() && i < stored_.faults.size() && stored_.rows[i] == typed;
+  boxes_[i]->setToolTip(asStored ? editor::fromGbk(stored_.faults[i].message) : QString());
 }
 
 void Gs1RowControls::showProblem(const Gs1RowProblem& problem) {

@@ -41,8 +41,17 @@ class Gs1RowControls : public QObject {
   // combo, the empty item chosen.
   void fillAiLists();
   std::vector<Gs1Row> rows() const;
-  // rebuildGs1AiRows' rows into the controls.
+  // rebuildGs1AiRows' rows into the controls, each box showing its text
+  // whole however long: a box takes no more than its AI's length, or than
+  // it holds while that is more.
   void showRows(const std::vector<Gs1Row>& rows);
+  // A label's stored rows: shown as above, each faulty one with its fault
+  // as the box's tooltip while it is as stored.
+  void showStoredRows(const Gs1StoredRows& stored);
+  // The window, once shown and active, says what is wrong with the stored rows.
+  void sayStoredFaults(QWidget* window);
+  // composeGs1Rows over the rows, the stored ones' faults kept.
+  Gs1Composition compose() const;
   void chooseAi(int row);
   // The focus where a refused row or composition puts it.
   void showProblem(const Gs1RowProblem& problem);
@@ -54,8 +63,15 @@ class Gs1RowControls : public QObject {
   std::vector<QComboBox*> lists_;
   std::vector<QLineEdit*> boxes_;
   std::vector<QLabel*> checkDigits_;
+  Gs1StoredRows stored_;
+  std::string said_;  // what the window says when it shows
 
-  void showCheckDigit(int row);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  Gs1Row row(int index) const;
+  void fillBox(int row, const std::string& text);
+  void fitMaxLength(int row);
+  void textChanged(int row);
 };
 
 }  // namespace qb::barcode_ui

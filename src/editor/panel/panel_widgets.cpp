@@ -45,6 +45,19 @@ constexpr int kBoxHeight = kPanelBoxHeight;
 constexpr int kMargin = kPanelMargin;
 const char* const kRulesProperty = "qbEditRules";
 
+// QLineEdit's own "no limit".
+constexpr int kNoLimit = 32767;
+
+// A box's limit bounds what the user types, never what it holds: a text
+// longer than the rules allow (stored by a label file, or written while
+// another symbology's rules held) stays whole, and the box takes no more
+// than it holds then.
+void fitMaxLength(QLineEdit* e) {
+  const QVariant v = e->property(kRulesProperty);
+  const int limit = v.isValid() ? v.toList()[2].toInt() : 0;
+  e->setMaxLength(std::max(limit > 0 ? limit : kNoLimit, int(e->text().size())));
+}
+
 // The run time's input rules of an edit box: digits only, typed letters as capitals.
 class EditRulesValidator : public QValidator {
  public:
@@ -299,7 +312,10 @@ QString WidgetControls::text(platform::ControlName name) const {
 void WidgetControls::setText(platform::ControlName name, const QString& text) {
   QWidget* w = widget(name);
   if (auto* e = as<QLineEdit>(w)) {
+    // Room first: a box cuts what is longer than its limit.
+    e->setMaxLength(std::max(e->maxLength(), int(text.size())));
     e->setText(text);
+    fitMaxLength(e);
   } else if (auto* c = as<QComboBox>(w)) {
     if (c->isEditable()) c->setEditText(text);
   } else if (auto* t = as<QTextEdit>(w)) {
@@ -460,7 +476,7 @@ EditRules WidgetControls::editRules(platform::ControlName name) const {
 
 void applyEditRules(QLineEdit* e, const EditRules& rules) {
   e->setProperty(kRulesProperty, QList<QVariant>{rules.inputMode, rules.caseConversion, rules.maxLength});
-  e->setMaxLength(rules.maxLength > 0 ? rules.maxLength : 32767);
+  fitMaxLength(e);
   delete e->validator();
   if (rules.inputMode != 0 || rules.caseConversion != 0) e->setValidator(new EditRulesValidator(rules, e));
 }

@@ -9,6 +9,7 @@
 
 #include "app/frame/command_registry.h"
 #include "app/frame/designer.h"
+#include "app/frame/frame.h"
 #include "app/print_windows/print_service.h"
 #include "app/shell/menu_commands.h"
 #include "file/label_file_writer.h"
@@ -61,14 +62,19 @@ void StartedDesignerTest::TearDown() {
   app::installPrintService(app::programDesigner(), nullptr);
 }
 
-void StartedDesignerTest::openLabel(document::LabelDocument label, const char* fileName) {
-  const std::string path = (program->folder() / fileName).string();
+void openLabelFile(StartedProgram& program, document::LabelDocument label, const char* fileName) {
+  const std::string path = (program.folder() / fileName).string();
   ASSERT_TRUE(file::saveLabelFile(path, label));
-  dialogs().answerFile(platform::toQString(path));
+  program.dialogs().answerFile(platform::toQString(path));
   app::commands().run(app::Command::openLabelCommand);
   QApplication::processEvents();
-  ASSERT_EQ(doc().documentOpen, 1);
-  ASSERT_EQ(doc().currentFilePath, path);
+  const document::LabelDocument& opened = app::labelDocument();
+  ASSERT_EQ(opened.documentOpen, 1);
+  ASSERT_EQ(opened.currentFilePath, path);
+}
+
+void StartedDesignerTest::openLabel(document::LabelDocument label, const char* fileName) {
+  openLabelFile(*program, std::move(label), fileName);
 }
 
 void StartedDesignerTest::resizeWindow(QSize size) {

@@ -24,6 +24,11 @@ QAbstractButton* buttonCaptioned(QWidget* window, const QString& caption);
 // Clicks the button captioned `caption` of the next modal window.
 void answerNextModalWindow(const QString& caption);
 
+// Saves `label` in the program folder and opens it with 文件 → 打开, as a
+// user opens a label file another version or program wrote.
+void openLabelFile(StartedProgram& program, document::LabelDocument label,
+                   const char* fileName = "label.qbx");
+
 class StartedDesignerTest : public StartedProgramTest {
  protected:
   void TearDown() override;
