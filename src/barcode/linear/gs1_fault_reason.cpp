@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "barcode/gs1/gs1_withdrawn_ais.h"
 #include "barcode/linear/data_check.h"
 
 namespace qb::barcode {
@@ -88,7 +89,9 @@ std::string gs1FaultReason(const Gs1Fault& fault) {
                                : piece("中的“") + fault.part + piece("”");
   switch (fault.kind) {
     case Gs1FaultKind::UnknownAi:
-      return ai + piece("不是 GS1 定义的应用标识符");
+      // A label of an earlier version may hold an AI GS1 has since withdrawn:
+      // the user is told so, not that it never was one.
+      return ai + piece(gs1AiWithdrawn(fault.ai) ? "已被 GS1 撤销" : "不是 GS1 定义的应用标识符");
     case Gs1FaultKind::Length:
       return ai + piece("的数据") + field + piece("长度不正确，应为 ") + lengthText(fault.expected) +
              piece(" 位");

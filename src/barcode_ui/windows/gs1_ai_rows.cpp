@@ -5,7 +5,6 @@
 #include "barcode/gs1/ai_table.h"
 #include "barcode/gs1/element_check.h"
 #include "barcode/gs1/element_strings.h"
-#include "barcode/gs1/gs1_withdrawn_ais.h"
 #include "barcode/linear/check_digits.h"
 #include "barcode/linear/data_check.h"
 #include "barcode/text_split.h"
@@ -48,10 +47,7 @@ Gs1StoredFault fieldFault(const std::string& ai, std::string_view field) {
 Gs1StoredFault unknownAiFault(const std::string& ai) {
   barcode::Gs1Fault unknown;
   unknown.ai = ai;
-  const std::string why = barcode::gs1AiWithdrawn(ai)
-                              ? messagePiece("应用标识符 (") + ai + messagePiece(") 已被 GS1 撤销")
-                              : barcode::gs1FaultReason(unknown);
-  return {why + messagePiece("，请选择其他应用标识符"), true, true};
+  return {barcode::gs1FaultReason(unknown) + messagePiece("，请选择其他应用标识符"), true, true};
 }
 
 // Stored data that finds no row of its own, shown at the end of the last.
