@@ -3,7 +3,8 @@
 // memory stays within twenty times its input (the label file and the data
 // file it reads) over what the program takes for the sample sheet's frame
 // alone, in bounded time:
-//   - a paragraph of 100,000 lone skin-tone modifiers (U+1F3FD),
+//   - a paragraph of 100,000 lone skin-tone modifiers (U+1F3FD), beside
+//     one of a single modifier (what the colour face costs by itself),
 //   - a paragraph of 100,000 lines,
 //   - a workbook (.xlsx) of 1,000,000 error cells bound to a text,
 //   - a job of 100,000 rows from a workbook (.xlsx) beside the same rows
@@ -27,6 +28,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -238,6 +240,11 @@ std::vector<Job> writeJobs(const fs::path& folder, const std::string& sample) {
   };
   add("frame-only", frame);
 
+  // One lone modifier: what the colour face costs whatever the count.
+  document::LabelDocument one = frame;
+  one.objectList.push_back(paragraph({platform::utf8ToGbk("\U0001F3FD")}));
+  add("one-skin-tone", one);
+
   document::LabelDocument modifiers = frame;
   std::string lone;
   for (int i = 0; i < kRows; ++i) lone += platform::utf8ToGbk("\U0001F3FD");
@@ -290,7 +297,7 @@ int main(int argc, char** argv) {
   const fs::path folder = argc > 1 ? fs::path(argv[1]) : fs::path(work.path().toStdString());
   fs::create_directories(folder);
   const std::vector<Job> jobs = writeJobs(folder, (top / "examples" / "sample-labels.qbx").string());
-  if (jobs.size() != 6) {
+  if (jobs.size() != 7) {
     std::fprintf(stderr, "cannot write the jobs into %s\n", folder.c_str());
     return 1;
   }
@@ -298,8 +305,10 @@ int main(int argc, char** argv) {
               "growth MB", "20x input MB", "wall s", "CPU s", "exit");
   for (const auto& [build, program] : programs) {
     long floorKb = 0;
+    std::map<std::string, long> peaks;
     for (const Job& job : jobs) {
       const bench::PrintRun run = bench::runPrintMode(program, job.label, {}, bench::Peak::Measured);
+      peaks[job.name] = run.peakKb;
       if (job.name == "frame-only") floorKb = run.peakKb;
       const long input = inputKb(job);
       std::printf("%-16s %-7s %10ld %10.1f %10.1f %12.1f %9.2f %9.2f %5d\n", job.name.c_str(), build.c_str(),
@@ -307,6 +316,11 @@ int main(int argc, char** argv) {
                   kGrowthPerInputByte * input / 1024.0, run.wallMs / 1e3, run.cpuMs / 1e3, run.exitCode);
       if (run.exitCode != 0) std::fprintf(stderr, "%s:\n%s\n", job.name.c_str(), run.standardError.c_str());
     }
+    // The same rows and labels from the workbook and from the CSV file.
+    const long workbookKb = static_cast<long>(fs::file_size(jobs.back().inputs.back()) / 1024);
+    const long overCsvKb = peaks["rows-xlsx"] - peaks["rows-csv"];
+    std::printf("%-16s %-7s the workbook job's peak over the CSV job's: %.1f MB (%.1f x the workbook)\n",
+                "rows-xlsx", build.c_str(), overCsvKb / 1024.0, double(overCsvKb) / std::max(1L, workbookKb));
   }
   return 0;
 }

@@ -168,6 +168,7 @@ std::vector<Grapheme> graphemesOf(const DeviceFont& font, const QString& text) {
     for (qsizetype i = 0; i <= text.size(); ++i) bounds.push_back(i);
   }
   bounds = withLoneModifiersApart(text, bounds);
+  out.reserve(bounds.size());
   for (size_t i = 0; i + 1 < bounds.size(); ++i) {
     Grapheme g;
     g.start = bounds[i];
@@ -292,6 +293,14 @@ void centreUnplacedMarks(hb_font_t* font, double along, const hb_glyph_info_t* i
   }
 }
 
+// Room for `more` elements: all at once for a run of a hundred thousand
+// glyphs (a vector that doubles holds its elements twice while it grows),
+// and at least doubling for the many small runs of a long text.
+template <typename T>
+void reserveMore(std::vector<T>& v, size_t more) {
+  if (v.size() + more > v.capacity()) v.reserve(std::max(v.size() + more, 2 * v.capacity()));
+}
+
 struct Item {
   size_t first = 0, last = 0;  // graphemes [first, last)
   bool rightToLeft = false;
@@ -324,6 +333,8 @@ void addShaped(const DeviceFont& font, const QString& text, const std::vector<Gr
   unsigned count = 0;
   const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
   const hb_glyph_position_t* position = hb_buffer_get_glyph_positions(buffer, &count);
+  reserveMore(out.glyphs, count);
+  reserveMore(out.clusters, std::min<size_t>(count, item.last - item.first));
   const double factor = double(font.pixelSize()) / unitsPerEmOf(hbFont);
   const double along = factor * font.horizontalScaleOf(head.face);
   // The grapheme each glyph belongs to; consecutive glyphs of one grapheme
@@ -338,6 +349,7 @@ void addShaped(const DeviceFont& font, const QString& text, const std::vector<Gr
     return index > item.first ? index - 1 : item.first;
   };
   std::vector<std::pair<size_t, size_t>> drawn;  // (grapheme, cluster index)
+  drawn.reserve(std::min<size_t>(count, item.last - item.first));
   size_t current = SIZE_MAX;
   int64_t clusterOrigin = 0;
   for (unsigned i = 0; i < count; ++i) {

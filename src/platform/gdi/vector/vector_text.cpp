@@ -57,7 +57,9 @@ bool VectorDc::holdGlyphs(QPointF origin, const std::shared_ptr<const DeviceFont
                           int ascent, int extra, const QColor& ink) {
   if (!pendingRuns_.empty() && ink != pendingInk_) flushGlyphs();
   if (!sayableAsGlyphs(*font, text)) return false;
-  appendGlyphRuns(pendingRuns_, font, text, origin, ascent, extra);
+  const Rect page = pageExtent();
+  appendGlyphRuns(pendingRuns_, font, text, origin, ascent, extra,
+                  ShownSpan{double(page.left), double(page.right)});
   pendingInk_ = ink;
   return true;
 }
