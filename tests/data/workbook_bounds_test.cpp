@@ -6,6 +6,7 @@
 // inflated XML.
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <zip.h>
 
 #include <chrono>
@@ -121,8 +122,12 @@ long statusKb(const std::string& key) {
   return 0;
 }
 
-// The peak is measured from here on.
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+// The peak is measured from here on, the memory writing the workbook
+// freed given back first (else the reader's growth hides in it).
+void resetPeak() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 struct WorkbookCase {
   const char* name;
@@ -145,6 +150,12 @@ constexpr long kAllocatorOverhead = 1;
 #else
 constexpr long kAllocatorOverhead = 1;
 #endif
+// A sheet of a million cells frees as many small blocks on its way: under
+// AddressSanitizer they fill its quarantine (some 250 MB), which says
+// nothing of what the reader holds, in half a minute; the sanitized run
+// leaves those sheets to the build that measures them (the reads
+// themselves are the small sheets' below and the fuzz program's).
+constexpr bool kPeakSaysWhatIsHeld = kAllocatorOverhead == 1;
 
 TEST(DataWorkbookBounds, AWorkbookCostsInProportionToItsCellsNotItsGrid) {
   const WorkbookCase cases[] = {
@@ -158,6 +169,7 @@ TEST(DataWorkbookBounds, AWorkbookCostsInProportionToItsCellsNotItsGrid) {
   };
   testing::TempFolder folder;
   for (const WorkbookCase& c : cases) {
+    if (c.largestGrowthKb == 0 && !kPeakSaysWhatIsHeld) continue;
     SCOPED_TRACE(c.name);
     const std::filesystem::path path = folder.path() / "book.xlsx";
     writeWorkbook(path, c.sheet());
