@@ -15,12 +15,6 @@
 // in turn with this build's build/bin/quilbar, in a column of its own, for
 // figures before and after side by side.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -38,8 +32,7 @@
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
 #include "platform/ini.h"
-
-extern char** environ;
+#include "print_mode_runs.h"
 
 namespace {
 
@@ -66,62 +59,12 @@ struct Job {
   int exitCode;  // what the run must end with
 };
 
-// The environment of a run: this process's, less what would change where
-// the program looks (a display, a program or module folder, a CUPS server),
-// plus `set`.
-std::vector<std::string> childEnvironment(const std::vector<std::string>& set) {
-  std::vector<std::string> out;
-  for (char** e = environ; *e != nullptr; ++e) {
-    const std::string entry = *e;
-    const std::string name = entry.substr(0, entry.find('='));
-    if (name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "QUILBAR_HOME" ||
-        name == "QUILBAR_MODULE_FOLDER" || name == "CUPS_SERVER" || name == "XDG_RUNTIME_DIR" ||
-        name == "QT_QPA_PLATFORM" || name == "LD_DEBUG")
-      continue;
-    out.push_back(entry);
-  }
-  out.insert(out.end(), set.begin(), set.end());
-  return out;
-}
-
 // One run of `program -Print label`, timed from the spawn to the reaped end.
 Run runOnce(const Program& program, const Job& job, bool loaderReport) {
-  QTemporaryDir home, runtime, pdf;
-  platform::ProfileFile(fs::path(home.path().toStdString()) / "Qsystem.ini")
-      .writeString("Print", "PdfFolder", pdf.path().toStdString());
-  std::vector<std::string> set = {
-      "QUILBAR_HOME=" + home.path().toStdString(), "XDG_RUNTIME_DIR=" + runtime.path().toStdString(),
-      "QT_QPA_PLATFORM=offscreen", "CUPS_SERVER=" + runtime.path().toStdString() + "/no-cups.sock"};
-  if (loaderReport) set.push_back("LD_DEBUG=files");
-  std::vector<std::string> environment = childEnvironment(set);
-  std::vector<char*> envp;
-  for (std::string& e : environment) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  std::string print = "-Print", label = job.label, path = program.path;
-  char* argv[] = {path.data(), print.data(), label.data(), nullptr};
-
-  const std::string errors = runtime.path().toStdString() + "/stderr.txt";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  Run run;
-  pid_t pid = 0;
-  const auto start = std::chrono::steady_clock::now();
-  const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return run;
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
-  run.wallMs = wall.count();
-  run.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-              (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(errors);
-  run.standardError.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return run;
+  const bench::PrintRun printed = bench::runPrintMode(
+      program.path, job.label,
+      loaderReport ? std::vector<std::string>{"LD_DEBUG=files"} : std::vector<std::string>{});
+  return Run{printed.wallMs, printed.cpuMs, printed.exitCode, printed.standardError};
 }
 
 // The shared libraries the loader's report names as loaded.

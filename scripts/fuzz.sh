@@ -81,12 +81,14 @@ rss_after_mb() {
 # (CJK fonts are tens of megabytes) grows the program by more than the
 # allocator's margin without holding more of its input. They get a margin
 # that holds the installed fonts' pages. Reading a label measures texts of
-# its older layouts, and the shaping step maps the faces it shapes with.
+# its older layouts, and the shaping step maps the faces it shapes with
+# (the emoji program the colour faces and whatever the fallback finds).
 declare -A program_margin_mb=(
   [file_qbx_reader]=256
   [render_label_draw]=256
   [render_template_preview]=256
   [file_header_reader]=256
+  [platform_emoji_shaping]=256
 )
 
 # growth_mb <name>: what a program may take beyond its floor (see above).

@@ -2,7 +2,8 @@
 # Writes the seeds of the data-file fuzz programs (text tables, xls and xlsx
 # workbooks, DBF tables) into the folders beside this file:
 #   /usr/bin/python3 fuzz/corpus/make_data_seeds.py
-# The .xls seeds need python3-xlwt (Debian package python3-xlwt). The EDB
+# The .xls seeds need python3-xlwt (Debian package python3-xlwt), the one of
+# formulas python3-xlsxwriter and LibreOffice (soffice). The EDB
 # seeds are written by the program's own converter (fuzz/README.md).
 # Seeds are small on purpose: libFuzzer starts from them and grows its own.
 import datetime
@@ -60,6 +61,39 @@ book.add_sheet("empty")
 data = io.BytesIO()
 book.save(data)
 write(xls, "two-sheets.xls", data.getvalue())
+
+# Formulas with the results a spreadsheet stores in their FORMULA records
+# (errors, truth values, numbers, an empty text; the texts LibreOffice
+# computes only on a recalculation it does not make here are stored as 0):
+# LibreOffice's .xls of an Excel 2007 workbook (python3-xlsxwriter,
+# soffice); left as committed where LibreOffice is not installed.
+FORMULAS = [("=NA()", "#N/A"), ("=1/0", "#DIV/0!"), ("=1=1", True), ("=2+3", 5), ("=1.5*3", 4.5),
+            ('="条"&"码"', "条码"), ('=REPT("x",300)', "x" * 300), ('=""', "")]
+
+
+def write_formulas(name):
+    import shutil
+    import subprocess
+    import tempfile
+    if shutil.which("soffice") is None:
+        return
+    import xlsxwriter
+    with tempfile.TemporaryDirectory() as folder:
+        source = os.path.join(folder, "formulas.xlsx")
+        book = xlsxwriter.Workbook(source)
+        sheet = book.add_worksheet("Sheet1")
+        for column, (formula, result) in enumerate(FORMULAS):
+            sheet.write_string(0, column, "f%d" % (column + 1))
+            sheet.write_formula(1, column, formula, None, result)
+        book.close()
+        subprocess.run(["soffice", "--headless", "-env:UserInstallation=file://" + folder + "/profile",
+                        "--convert-to", "xls", "--outdir", folder, source],
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        with open(os.path.join(folder, "formulas.xls"), "rb") as converted:
+            write(xls, name, converted.read())
+
+
+write_formulas("formula-results.xls")
 
 # Excel 2007 workbooks: the fuzz program's own form (the parts joined by NUL
 # bytes, in its order: workbook, its relationships, shared strings, sheets)

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,60 @@ TEST_F(PrintLayoutBounds, ALabelOfManyCollidingNamesReadsInLinearTime) {
   ASSERT_NE(run.exitCode, -1) << "still reading after 100 s";
   EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << said(run);
   clearPdfs();
+}
+
+// A paragraph of a hundred thousand lines, and one of a hundred thousand
+// lone skin tones (one line, a colour picture each, far wider than the
+// page): each draws what its page shows, its memory within twenty times
+// its file over the same paragraph of one line or one tone (what the
+// colour face costs whatever the count), in well under a minute. The tones
+// took 300 MB and half a minute: a picture written into the PDF for each,
+// and the fonts searched for one cluster of them all.
+TEST_F(PrintLayoutBounds, AParagraphCostsWhatItsPageShows) {
+  const int count = 100000;
+  const auto paragraphLabel = [](std::vector<std::string> lines) {
+    document::LabelDocument doc = frameOnly();
+    document::LayerEntry entry;
+    entry.name = gbk("段落1");
+    entry.object.setKind(document::ObjectType::Paragraph);
+    entry.object.points[0] = {300, 300};
+    entry.object.points[1] = {5700, 3700};
+    auto& p = entry.object.paragraph();
+    p.backgroundColour = static_cast<std::int32_t>(0xFF000000u);
+    p.text.clear();
+    for (std::size_t i = 0; i < lines.size(); ++i) p.text += (i ? "\r\n" : "") + lines[i];
+    p.lines = std::move(lines);
+    doc.objectList.push_back(entry);
+    return doc;
+  };
+  const auto linesOf = [](int n) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < n; ++i) lines.push_back(gbk("第") + std::to_string(i + 1) + gbk("行 条码标签"));
+    return lines;
+  };
+  const auto tonesOf = [](int n) {
+    std::string tones;
+    for (int i = 0; i < n; ++i) tones += gbk("\U0001F3FD");
+    return std::vector<std::string>{tones};
+  };
+  const struct {
+    const char* name;
+    std::function<std::vector<std::string>(int)> lines;
+  } rows[] = {{"lines", linesOf}, {"lone_skin_tones", tonesOf}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const ProgramRun one = program.printMode(save(paragraphLabel(row.lines(1)), "one.qbx"));
+    ASSERT_EQ(one.exitCode, qb::print::kPrintedExit) << said(one);
+    clearPdfs();
+    const std::string path = save(paragraphLabel(row.lines(count)), "many.qbx");
+    const auto fileKb = static_cast<long>(std::filesystem::file_size(path) / 1024);
+    const ProgramRun run = program.printMode(path, {}, std::chrono::seconds(60));
+    report(std::string("paragraph_100000_") + row.name + "_file_" + std::to_string(fileKb) + "_kb", run,
+           one.peakResidentKb);
+    ASSERT_EQ(run.exitCode, qb::print::kPrintedExit) << said(run);
+    EXPECT_LE(run.peakResidentKb - one.peakResidentKb, 20 * fileKb) << "peak " << run.peakResidentKb << " KB";
+    clearPdfs();
+  }
 }
 
 // A label of a hundred thousand objects, written by the label-file writer,

@@ -11,17 +11,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/fonts/device_font.h"
 #include "platform/gdi/fonts/text_shaping.h"
 #include "platform/gdi/raster/raster_dc.h"
 #include "platform/print/driver_rows.h"
+#include "platform/print/print_job.h"
 #include "platform/text.h"
 #include "support/gdi_probe.h"
+#include "support/vector_pages.h"
 
 namespace qb::platform::gdi {
 namespace {
@@ -132,6 +138,74 @@ TEST(EmojiSequences, ARasterPageDrawsThePictureNotASolidSquare) {
       EXPECT_GE(drawn.shades, row.leastShades);
       EXPECT_LT(drawn.blackShare, row.mostBlack) << "the picture filled in the text's colour";
     }
+}
+
+// A skin-tone modifier modifies the emoji before it; one that follows no
+// emoji it can modify is a colour swatch of its own, a cluster of its
+// own. (Grapheme clusters join every modifier to what precedes it, and a
+// paragraph of a hundred thousand lone modifiers was one cluster, searched
+// for in every fallback font and shaped whole: 300 MB and half a minute.)
+TEST(EmojiSequences, ALoneSkinToneIsAClusterOfItsOwn) {
+  if (!emojiFontInstalled()) GTEST_SKIP() << "Noto Color Emoji is not installed";
+  const struct {
+    const char* name;
+    const char* utf8;
+    std::vector<qsizetype> starts;  // of the clusters, in code units
+  } rows[] = {
+      {"a thumbs-up with its tone", "\U0001F44D\U0001F3FD", {0}},
+      {"a second tone after it", "\U0001F44D\U0001F3FD\U0001F3FB", {0, 4}},
+      {"tones alone", "\U0001F3FD\U0001F3FD\U0001F3FD", {0, 2, 4}},
+      {"a tone after a letter", "a\U0001F3FD", {0, 1}},
+      {"a tone after a space, then a sequence", " \U0001F3FF\U0001F469\U0001F3FB\u200D\U0001F4BB", {0, 1, 3}},
+  };
+  for (const char* face : kFaces)
+    for (const auto& row : rows) {
+      SCOPED_TRACE(std::string(face) + ", " + row.name);
+      const auto font = resolveDeviceFont(requestOf(face), Mapping());
+      const std::shared_ptr<const ShapedText> shaped = shapeText(*font, QString::fromUtf8(row.utf8));
+      std::vector<qsizetype> starts;
+      for (const ShapedCluster& cluster : shaped->clusters) {
+        starts.push_back(cluster.start);
+        ASSERT_EQ(cluster.count, 1u) << "one picture a cluster";
+        EXPECT_TRUE(font->faceOf(shaped->glyphs[cluster.first].face)->colourPictures || cluster.start == 0);
+      }
+      EXPECT_EQ(starts, row.starts);
+    }
+}
+
+// What a PDF file holds of a line of a thousand emoji: one picture of each
+// emoji (not one a character), and nothing of the line past the page.
+TEST(EmojiSequences, APdfPageHoldsEachPictureOnceAndNothingOffThePage) {
+  if (!emojiFontInstalled()) GTEST_SKIP() << "Noto Color Emoji is not installed";
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("emoji.pdf");
+  // A page of 40 x 30 mm at 300 dpi.
+  PrintJob job(test::pdfJob(pdf, 400, 300, 300));
+  ASSERT_TRUE(job.start()) << job.error();
+  DeviceContext* dc = job.dc();
+  dc->selectFont(requestOf("宋体"));
+  dc->setBkMode(BkMode::Transparent);
+  std::string line;
+  for (int i = 0; i < 1000; ++i) line += gbk(i % 2 ? "\U0001F44D" : "\U0001F3FD");
+  dc->textOut({10, 10}, line);
+  // Below the page: drawn nowhere. (The line is a lone tone, then
+  // thumbs-ups with their tones.)
+  dc->textOut({10, 5000}, gbk("\U0001F1E8\U0001F1F3"));
+  ASSERT_TRUE(job.end());
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  // Each picture is an image with its mask of coverage.
+  EXPECT_EQ(bytes.count("/Subtype /Image"), 4);
+  EXPECT_LT(bytes.size(), 64 * 1024);
+  QProcess reader;
+  reader.start("pdftotext", {pdf, "-"});
+  if (!reader.waitForStarted() || !reader.waitForFinished()) GTEST_SKIP() << "pdftotext is not installed";
+  // A lone tone, then thumbs-ups with theirs; the reader parts the pictures by spaces.
+  const QString said = QString::fromUtf8(reader.readAllStandardOutput()).remove(' ');
+  EXPECT_TRUE(said.startsWith(QString::fromUtf8("\U0001F3FD\U0001F44D\U0001F3FD\U0001F44D\U0001F3FD")))
+      << said.left(20).toStdString();
+  EXPECT_FALSE(said.contains(QString::fromUtf8("\U0001F1E8"))) << "the line below the page";
 }
 
 }  // namespace

@@ -46,11 +46,13 @@ std::int64_t heldBytes(const std::vector<DbValue>& row);
 
 // A result held whole in memory: what the backends of this program build.
 // Its rows sit in blocks that never move, so that growing the result never
-// holds two copies of it.
+// holds two copies of it, each row packed (packed_values.h): a result of
+// a hundred thousand rows of small values costs their bytes and a few
+// more, and the row the cursor stands on is unpacked once.
 class ResultRows final : public DbCursor {
  public:
   explicit ResultRows(std::vector<std::string> fieldNames) : names_(std::move(fieldNames)) {}
-  void addRow(std::vector<DbValue> row) { rows_.push_back(std::move(row)); }
+  void addRow(const std::vector<DbValue>& row);
 
   int fieldCount() const override { return static_cast<int>(names_.size()); }
   std::string fieldName(int index) const override;
@@ -61,8 +63,10 @@ class ResultRows final : public DbCursor {
 
  private:
   std::vector<std::string> names_;
-  std::deque<std::vector<DbValue>> rows_;
+  std::deque<std::string> rows_;
   std::int64_t position_ = 0;
+  // The values of row `position_`, unpacked when the cursor moved there.
+  std::vector<DbValue> current_;
 };
 
 class DbBackend {

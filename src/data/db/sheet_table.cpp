@@ -1,6 +1,8 @@
 #include "data/db/sheet_table.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "data/db/number_format.h"
 #include "platform/gbk_chars.h"
@@ -15,57 +17,18 @@ bool isNumber(const DbValue& value) {
   return value.type == DbType::Double || value.type == DbType::Integer || value.type == DbType::Single;
 }
 
-// The cells by place, row by row; of two cells at one place the one read
-// last stands.
-std::vector<SheetCell> orderedCells(const SheetGrid& sheet) {
-  std::vector<SheetCell> cells = sheet.cells;
-  auto place = [](const SheetCell& c) { return std::pair(c.row, c.column); };
-  std::stable_sort(cells.begin(), cells.end(),
-                   [&](const SheetCell& a, const SheetCell& b) { return place(a) < place(b); });
-  std::vector<SheetCell> kept;
-  kept.reserve(cells.size());
-  for (SheetCell& cell : cells) {
-    if (!kept.empty() && place(kept.back()) == place(cell))
-      kept.back() = std::move(cell);
-    else
-      kept.push_back(std::move(cell));
-  }
-  return kept;
-}
-
-// Per column: true when it holds a text as well as a number.
-std::vector<bool> mixedColumns(const std::vector<SheetCell>& cells, std::size_t firstRow, std::size_t width) {
-  std::vector<bool> number(width), text(width);
-  for (const SheetCell& cell : cells) {
-    if (cell.row < firstRow) continue;
-    if (isNumber(cell.value)) number[cell.column] = true;
-    if (cell.value.type == DbType::Text) text[cell.column] = true;
-  }
-  std::vector<bool> mixed(width);
-  for (std::size_t c = 0; c < width; ++c) mixed[c] = number[c] && text[c];
-  return mixed;
-}
-
-// The names of the columns: the first row's values with a header row,
-// F1, F2, … where it has none.
-std::vector<std::string> columnNames(const std::vector<SheetCell>& cells, bool headerRow, std::size_t width) {
-  std::vector<std::string> names;
-  for (std::size_t c = 0; c < width; ++c) names.push_back("F" + std::to_string(c + 1));
-  if (!headerRow) return names;
-  for (const SheetCell& cell : cells) {
-    if (cell.row != 0) break;
-    if (cell.value.type != DbType::Null) names[cell.column] = fieldText(cell.value);
-  }
-  return names;
+// Calls `each(cell)` for the cells by place, row by row, each place once
+// (of two cells at one place the one read last), as `order` gives them
+// (SheetGrid::placeOrder).
+template <typename Each>
+void forEachInPlaceOrder(const SheetGrid& sheet, const std::optional<std::vector<std::uint32_t>>& order,
+                         Each&& each) {
+  const std::size_t n = order ? order->size() : sheet.size();
+  for (std::size_t k = 0; k < n; ++k)
+    if (!each(sheet.cell(order ? (*order)[k] : k))) return;
 }
 
 }  // namespace
-
-bool SheetGrid::set(std::size_t row, std::size_t column, DbValue value) {
-  if (row >= kSheetRowLimit || column >= kSheetColumnLimit) return false;
-  cells.push_back({static_cast<std::uint32_t>(row), static_cast<std::uint32_t>(column), std::move(value)});
-  return true;
-}
 
 bool sheetHeaderRow(const ConnectionAttributes& attributes) {
   std::string properties = platform::toLowerAscii(attributes.value("Extended Properties"));
@@ -73,29 +36,80 @@ bool sheetHeaderRow(const ConnectionAttributes& attributes) {
   return properties.find("hdr=no") == std::string::npos;
 }
 
-bool addSheet(const SheetGrid& sheet, bool headerRow, MemoryTables& tables) {
-  const std::vector<SheetCell> cells = orderedCells(sheet);
-  std::size_t width = 1;
-  for (const SheetCell& cell : cells) width = std::max<std::size_t>(width, cell.column + std::size_t{1});
-  if (!tables.addTable(sheet.name + "$", columnNames(cells, headerRow, width))) return false;
-  const std::size_t first = headerRow ? 1 : 0;
-  const std::size_t rowCount = cells.empty() ? 0 : cells.back().row + std::size_t{1};
-  const std::vector<bool> mixed = mixedColumns(cells, first, width);
-  // Rows between the cells are the sheet's empty rows; each row is made
-  // only as long as its last cell.
-  std::vector<DbValue> row;
-  auto next = cells.begin();
-  while (next != cells.end() && next->row < first) ++next;
-  for (std::size_t r = first; r < rowCount; ++r) {
-    row.clear();
-    for (; next != cells.end() && next->row == r; ++next) {
-      row.resize(next->column + std::size_t{1});
-      const DbValue& value = next->value;
-      row[next->column] = mixed[next->column] && isNumber(value) ? DbValue::ofText(fieldText(value)) : value;
-    }
-    if (!tables.addRow(row)) return false;
+bool SheetShaper::take(std::size_t row, std::size_t column, const DbValue& value) {
+  if (row >= kSheetRowLimit || column >= kSheetColumnLimit) return false;
+  inPlaceOrder_ = inPlaceOrder_ && (!any_ || std::pair(lastRow_, lastColumn_) < std::pair(row, column));
+  any_ = true;
+  lastRow_ = row;
+  lastColumn_ = column;
+  width_ = std::max(width_, column + 1);
+  rowCount_ = std::max(rowCount_, row + 1);
+  if (numbers_.size() <= column) {
+    numbers_.resize(column + 1);
+    texts_.resize(column + 1);
   }
+  if (row == 0 && headerRow_) {
+    if (headerNames_.size() <= column) headerNames_.resize(column + 1);
+    if (value.type != DbType::Null) headerNames_[column] = fieldText(value);
+    return true;
+  }
+  if (isNumber(value)) numbers_[column] = true;
+  if (value.type == DbType::Text) texts_[column] = true;
   return true;
+}
+
+SheetShape SheetShaper::shape() const {
+  SheetShape shape;
+  shape.width = width_;
+  shape.rowCount = rowCount_;
+  // The first row's values with a header row, F1, F2, … where it has none.
+  for (std::size_t c = 0; c < width_; ++c) {
+    const bool named = c < headerNames_.size() && headerNames_[c];
+    shape.names.push_back(named ? *headerNames_[c] : "F" + std::to_string(c + 1));
+  }
+  shape.mixed.resize(width_);
+  for (std::size_t c = 0; c < numbers_.size(); ++c) shape.mixed[c] = numbers_[c] && texts_[c];
+  return shape;
+}
+
+SheetRowWriter::SheetRowWriter(MemoryTables& tables, const std::string& name, SheetShape shape,
+                               bool headerRow)
+    : tables_(tables), shape_(std::move(shape)), first_(headerRow ? 1 : 0), current_(first_) {
+  ok_ = tables_.addTable(name + "$", shape_.names);
+}
+
+// Rows between the cells are the sheet's empty rows; each row is made only
+// as long as its last cell.
+bool SheetRowWriter::addRowsUpTo(std::size_t end) {
+  for (; ok_ && current_ < end; ++current_) {
+    ok_ = tables_.addRow(row_);
+    row_.clear();
+  }
+  return ok_;
+}
+
+void SheetRowWriter::take(std::size_t row, std::size_t column, DbValue value) {
+  if (row < first_ || column >= shape_.width || !addRowsUpTo(row)) return;
+  if (row_.size() <= column) row_.resize(column + 1);
+  DbValue& kept = row_[column] = std::move(value);
+  if (shape_.mixed[column] && isNumber(kept)) kept = DbValue::ofText(fieldText(kept));
+}
+
+bool SheetRowWriter::finish() { return addRowsUpTo(shape_.rowCount); }
+
+bool addSheet(const SheetGrid& sheet, bool headerRow, MemoryTables& tables) {
+  const std::optional<std::vector<std::uint32_t>> order = sheet.placeOrder();
+  SheetShaper shaper(headerRow);
+  forEachInPlaceOrder(sheet, order, [&](const SheetCell& cell) {
+    shaper.take(cell.row, cell.column, cell.value);
+    return true;
+  });
+  SheetRowWriter writer(tables, sheet.name, shaper.shape(), headerRow);
+  forEachInPlaceOrder(sheet, order, [&](SheetCell cell) {
+    writer.take(cell.row, cell.column, std::move(cell.value));
+    return writer.ok();
+  });
+  return writer.finish();
 }
 
 DbValue formattedSheetNumber(double number, std::string_view code, bool date1904) {

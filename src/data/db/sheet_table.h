@@ -4,41 +4,74 @@
 // column names when the connection says HDR=yes (F1, F2, … otherwise), a
 // column holding both numbers and texts read as texts throughout.
 
-#include <cstdint>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/db/connection_attributes.h"
 #include "data/db/memory_store.h"
+#include "data/db/sheet_grid.h"
 
 namespace qb::data::db {
-
-// The largest sheet a workbook can hold (Excel's own bounds); a cell said
-// to lie beyond them is no cell of a sound workbook.
-inline constexpr std::size_t kSheetRowLimit = 1048576;
-inline constexpr std::size_t kSheetColumnLimit = 16384;
-
-// One cell that holds a value, at its 0-based place.
-struct SheetCell {
-  std::uint32_t row = 0;
-  std::uint32_t column = 0;
-  DbValue value;
-};
-
-// The cells of a sheet that hold values, in the order they were read: a
-// sheet names its cells by their places, and a cell at the far corner
-// costs one cell, not the rows and columns before it.
-struct SheetGrid {
-  std::string name;  // GBK, without the "$"
-  std::vector<SheetCell> cells;
-  // False, nothing stored, for a place outside the sheet's bounds.
-  bool set(std::size_t row, std::size_t column, DbValue value);
-};
 
 // Whether the workbook's first rows are names: HDR in Extended Properties,
 // yes unless it says no.
 bool sheetHeaderRow(const ConnectionAttributes& attributes);
+
+// What the copy of a sheet needs to know before its first row: how many
+// columns and rows, the names, which columns hold numbers and texts both.
+struct SheetShape {
+  std::size_t width = 1;
+  std::size_t rowCount = 0;
+  std::vector<std::string> names;
+  std::vector<bool> mixed;
+};
+
+// Learns a sheet's shape from its cells as they are read, keeping nothing
+// of them but that.
+class SheetShaper {
+ public:
+  explicit SheetShaper(bool headerRow) : headerRow_(headerRow) {}
+  // False for a place outside the sheet's bounds.
+  bool take(std::size_t row, std::size_t column, const DbValue& value);
+  // Whether the cells came row by row, each place once: then the copy can
+  // take them as they are read again.
+  bool inPlaceOrder() const { return inPlaceOrder_; }
+  SheetShape shape() const;
+
+ private:
+  bool headerRow_;
+  bool inPlaceOrder_ = true;
+  bool any_ = false;
+  std::size_t lastRow_ = 0, lastColumn_ = 0;
+  std::size_t width_ = 1, rowCount_ = 0;
+  std::vector<std::optional<std::string>> headerNames_;  // the first row's values
+  std::vector<bool> numbers_, texts_;
+};
+
+// Copies a sheet into a memory table row by row as its cells come, in
+// place order, each place once.
+class SheetRowWriter {
+ public:
+  // Adds the table "<name>$" of the shape's columns to `tables`.
+  SheetRowWriter(MemoryTables& tables, const std::string& name, SheetShape shape, bool headerRow);
+  // False once the table or a row was refused (tables.error() says why).
+  bool ok() const { return ok_; }
+  void take(std::size_t row, std::size_t column, DbValue value);
+  // The last rows; false when anything was refused.
+  bool finish();
+
+ private:
+  bool addRowsUpTo(std::size_t end);
+  MemoryTables& tables_;
+  SheetShape shape_;
+  std::size_t first_;
+  std::size_t current_;
+  std::vector<DbValue> row_;
+  bool ok_;
+};
 
 bool addSheet(const SheetGrid& sheet, bool headerRow, MemoryTables& tables);
 

@@ -91,7 +91,7 @@ bool readSheet(const void* handle, unsigned short index, const XlsShownCells& sh
     FreeXL_CellValue cell;
     if (freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK) return false;
     if (DbValue value = shownValue(cell, sheet, r, c, shown); value.type != DbType::Null)
-      sheet.set(r, c, std::move(value));
+      sheet.set(r, c, value);
     return true;
   };
   // The cells the file's records hold, not the grid FreeXL reports: a grid
@@ -123,8 +123,9 @@ std::string encodeSheets(const std::vector<SheetGrid>& sheets) {
   putCount(out, sheets.size());
   for (const SheetGrid& sheet : sheets) {
     putText(out, sheet.name);
-    putCount(out, sheet.cells.size());
-    for (const SheetCell& cell : sheet.cells) {
+    putCount(out, sheet.size());
+    for (std::size_t i = 0; i < sheet.size(); ++i) {
+      const SheetCell cell = sheet.cell(i);
       putCount(out, cell.row);
       putCount(out, cell.column);
       const DbValue& value = cell.value;
@@ -186,7 +187,7 @@ std::optional<std::vector<SheetGrid>> decodeSheets(const std::string& bytes) {
       std::uint64_t row = 0, column = 0;
       DbValue value;
       if (!in.count(row) || !in.count(column) || !decodeValue(in, value) ||
-          !sheet.set(static_cast<std::size_t>(row), static_cast<std::size_t>(column), std::move(value)))
+          !sheet.set(static_cast<std::size_t>(row), static_cast<std::size_t>(column), value))
         return std::nullopt;
     }
   }

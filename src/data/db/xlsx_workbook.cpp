@@ -116,9 +116,29 @@ bool parsePart(zip_t* archive, const std::string& name, XmlHandlers& handlers) {
   return read == 0 && total == stat.size && XML_Parse(parser.get(), nullptr, 0, 1) == XML_STATUS_OK;
 }
 
+// The workbook's shared strings (GBK), one after the other: a workbook of
+// a hundred thousand rows of texts holds as many strings, each costing its
+// bytes and its end.
+class SharedStrings {
+ public:
+  void push_back(const std::string& text) {
+    bytes_ += text;
+    ends_.push_back(bytes_.size());
+  }
+  std::size_t size() const { return ends_.size(); }
+  std::string operator[](std::size_t i) const {
+    const std::size_t start = i == 0 ? 0 : ends_[i - 1];
+    return bytes_.substr(start, ends_[i] - start);
+  }
+
+ private:
+  std::string bytes_;
+  std::vector<std::size_t> ends_;
+};
+
 // The shared strings: each <si> the concatenation of its <t> texts.
-std::vector<std::string> sharedStrings(zip_t* archive) {
-  std::vector<std::string> strings;
+SharedStrings sharedStrings(zip_t* archive) {
+  SharedStrings strings;
   std::string current;
   bool phonetic = false;
   XmlHandlers h;
@@ -189,7 +209,7 @@ std::size_t rowOf(const char* r) {
   return end == r || n < 1 || n > kSheetRowLimit ? kSheetRowLimit : static_cast<std::size_t>(n - 1);
 }
 
-DbValue cellValue(const std::string& type, const std::string& text, const std::vector<std::string>& strings,
+DbValue cellValue(const std::string& type, const std::string& text, const SharedStrings& strings,
                   const std::string* numberFormat, bool date1904) {
   auto shownText = [numberFormat](std::string gbk) {
     return numberFormat ? formattedSheetText(std::move(gbk), *numberFormat) : DbValue::ofText(std::move(gbk));
@@ -207,8 +227,12 @@ DbValue cellValue(const std::string& type, const std::string& text, const std::v
                               date1904);
 }
 
-bool readSheet(zip_t* archive, const std::string& part, const std::vector<std::string>& strings,
-               const CellStyles& styles, SheetGrid& sheet) {
+// Takes a cell of a sheet as it is read: false for one outside the sheet's
+// bounds.
+using CellSink = std::function<bool(std::size_t row, std::size_t column, DbValue value)>;
+
+bool readSheet(zip_t* archive, const std::string& part, const SharedStrings& strings,
+               const CellStyles& styles, const CellSink& take) {
   std::size_t row = 0, column = 0;
   std::size_t style = 0;
   std::string type, value;
@@ -238,13 +262,51 @@ bool readSheet(zip_t* archive, const std::string& part, const std::vector<std::s
     if (name == "c") {
       const std::string* format = style < styles.codes.size() ? &styles.codes[style] : nullptr;
       DbValue cell = cellValue(type, value, strings, format, styles.date1904);
-      if (cell.type != DbType::Null && !sheet.set(row, column, std::move(cell))) outside = true;
+      if (cell.type != DbType::Null && !take(row, column, std::move(cell))) outside = true;
       inCell = false;
       ++column;
     }
     if (name == "row") ++row;
   };
   return parsePart(archive, part, h) && !outside;
+}
+
+struct SheetReading {
+  const SharedStrings& strings;
+  const CellStyles& styles;
+  bool headerRow;
+};
+
+// Copies a sheet into `tables`: nullopt when it does not read, false when
+// the table refused it. A sheet whose cells come row by row, as the
+// spreadsheet programs write them, is read twice and held by nobody: once
+// for its shape, once into the table; another is held as its cells.
+std::optional<bool> copySheet(zip_t* archive, const std::string& part, const std::string& name,
+                              const SheetReading& reading, MemoryTables& tables) {
+  const auto read = [&](const CellSink& take) {
+    return readSheet(archive, part, reading.strings, reading.styles, take);
+  };
+  SheetShaper shaper(reading.headerRow);
+  if (!read([&](std::size_t row, std::size_t column, const DbValue& value) {
+        return shaper.take(row, column, value);
+      }))
+    return std::nullopt;
+  if (!shaper.inPlaceOrder()) {
+    SheetGrid sheet;
+    sheet.name = name;
+    if (!read([&](std::size_t row, std::size_t column, const DbValue& value) {
+          return sheet.set(row, column, value);
+        }))
+      return std::nullopt;
+    return addSheet(sheet, reading.headerRow, tables);
+  }
+  SheetRowWriter writer(tables, name, shaper.shape(), reading.headerRow);
+  if (!read([&](std::size_t row, std::size_t column, DbValue value) {
+        writer.take(row, column, std::move(value));
+        return true;
+      }))
+    return std::nullopt;
+  return writer.finish();
 }
 
 struct SheetEntry {
@@ -308,18 +370,20 @@ bool loadXlsxWorkbook(const std::filesystem::path& path, bool header, MemoryTabl
     error = workbookReason(WorkbookReason::DoesNotOpen);
     return false;
   }
-  const std::vector<std::string> strings = sharedStrings(archive.get());
+  const SharedStrings strings = sharedStrings(archive.get());
   CellStyles styles = cellStyles(archive.get());
   styles.date1904 = date1904;
   for (const SheetEntry& entry : *sheets) {
-    SheetGrid sheet;
-    sheet.name = platform::utf8ToGbk(entry.name);
     const auto target = relations->find(entry.relation);
-    if (target == relations->end() || !readSheet(archive.get(), target->second, strings, styles, sheet)) {
+    const std::optional<bool> copied =
+        target == relations->end() ? std::nullopt
+                                   : copySheet(archive.get(), target->second, platform::utf8ToGbk(entry.name),
+                                               {strings, styles, header}, tables);
+    if (!copied) {
       error = workbookReason(WorkbookReason::SheetDoesNotRead);
       return false;
     }
-    if (!addSheet(sheet, header, tables)) return false;
+    if (!*copied) return false;
   }
   return true;
 }

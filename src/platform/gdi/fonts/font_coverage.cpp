@@ -27,18 +27,20 @@ namespace {
 
 constexpr char32_t kZeroWidthJoiner = 0x200D, kEmojiPresentation = 0xFE0F, kKeycap = 0x20E3;
 
-bool skinTone(char32_t c) { return c >= 0x1F3FB && c <= 0x1F3FF; }
 bool tag(char32_t c) { return c >= 0xE0020 && c <= 0xE007F; }
 bool regionalIndicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
 
 }  // namespace
+
+bool isSkinToneModifier(char32_t c) { return c >= 0x1F3FB && c <= 0x1F3FF; }
 
 bool isEmojiSequence(QStringView text) {
   const QList<uint> codes = text.toUcs4();
   if (codes.size() < 2) return false;
   if (regionalIndicator(codes[0]) && regionalIndicator(codes[1])) return true;
   return std::any_of(codes.begin() + 1, codes.end(), [](char32_t c) {
-    return c == kZeroWidthJoiner || c == kEmojiPresentation || c == kKeycap || skinTone(c) || tag(c);
+    return c == kZeroWidthJoiner || c == kEmojiPresentation || c == kKeycap || isSkinToneModifier(c) ||
+           tag(c);
   });
 }
 

@@ -20,6 +20,9 @@ bool drawnByNoFont(char32_t c);
 // units [start, end) (joiners and selectors aside).
 bool faceHasAll(const DeviceFont& font, GlyphFace face, const QString& text, qsizetype start, qsizetype end);
 
+// Whether `c` is one of the five skin-tone modifiers (U+1F3FB to U+1F3FF).
+bool isSkinToneModifier(char32_t c);
+
 // Whether `text` is an emoji sequence: code points joined by a zero-width
 // joiner, with a skin tone, an emoji presentation selector, a keycap or
 // tags, or a pair of regional indicators (a flag).

@@ -6,6 +6,9 @@
 #include <QPainterPath>
 #include <QTransform>
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 #include "platform/gdi/fonts/font_synthesis.h"
 #include "platform/gdi/fonts/harfbuzz_fonts.h"
@@ -26,7 +29,10 @@ void paintPictures(QPainter& painter, QPointF origin, const TextGlyphRun& run) {
 
 }  // namespace
 
-GlyphPicture glyphPictureOf(const TextGlyphRun& run, uint32_t glyph) {
+namespace {
+
+// The picture as the face holds it (a PNG), decoded.
+GlyphPicture decodedPicture(const TextGlyphRun& run, uint32_t glyph) {
   const std::shared_ptr<const FontFace>& face = run.fontFace();
   hb_font_t* font = face ? harfBuzzFontOf(*face) : nullptr;
   if (font == nullptr) return {};
@@ -39,6 +45,36 @@ GlyphPicture glyphPictureOf(const TextGlyphRun& run, uint32_t glyph) {
   if (!picture.image.loadFromData(reinterpret_cast<const uchar*>(data), int(length), "PNG")) return {};
   const double factor = run.pixelSize() / unitsPerEmOf(font), along = factor * run.horizontalScale();
   picture.box = QRectF(e.x_bearing * along, -e.y_bearing * factor, e.width * along, -e.height * factor);
+  return picture;
+}
+
+// The pictures decoded last: a text of a thousand thumbs-ups (or of a
+// hundred thousand skin tones) decodes each picture once, not once per
+// character. Each keeps its face, so that no other face takes its address.
+struct PictureMemo {
+  using Key = std::tuple<const FontFace*, uint32_t, double, double>;
+  struct Kept {
+    std::shared_ptr<const FontFace> face;
+    GlyphPicture picture;
+  };
+  std::mutex lock;
+  std::map<Key, Kept> pictures;
+  static constexpr size_t kMostKept = 512;
+};
+
+}  // namespace
+
+GlyphPicture glyphPictureOf(const TextGlyphRun& run, uint32_t glyph) {
+  static PictureMemo* const memo = new PictureMemo;  // threads may draw until the process ends
+  const PictureMemo::Key key{run.fontFace().get(), glyph, run.pixelSize(), run.horizontalScale()};
+  {
+    const std::lock_guard<std::mutex> held(memo->lock);
+    if (const auto it = memo->pictures.find(key); it != memo->pictures.end()) return it->second.picture;
+  }
+  GlyphPicture picture = decodedPicture(run, glyph);
+  const std::lock_guard<std::mutex> held(memo->lock);
+  if (memo->pictures.size() >= PictureMemo::kMostKept) memo->pictures.clear();
+  memo->pictures.emplace(key, PictureMemo::Kept{run.fontFace(), picture});
   return picture;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/gdi/fonts/glyph_runs.h"
 
+#include <cmath>
+
 #include "platform/gdi/fonts/text_shaping.h"
 
 namespace qb::platform::gdi {
@@ -66,25 +68,34 @@ void appendCluster(std::vector<TextGlyphRun>& runs, const std::shared_ptr<const 
   }
 }
 
+// Whether a cluster from `x` of `advance` pixels is on `shown`, its width
+// again on either side counted (what its glyphs draw beyond it).
+bool isShown(const ShownSpan& shown, double x, double advance) {
+  const double reach = std::abs(advance);
+  return x + 2 * reach >= shown.left && x - reach <= shown.right;
+}
+
 void appendShapedRuns(std::vector<TextGlyphRun>& runs, const std::shared_ptr<const DeviceFont>& font,
-                      const QString& text, QPointF origin, int ascent, int extra) {
+                      const QString& text, QPointF origin, int ascent, int extra, const ShownSpan& shown) {
   const std::shared_ptr<const ShapedText> shaped = shapeText(*font, text);
   placeClusters(*shaped, extra, [&](const ShapedCluster& cluster, int64_t x) {
-    appendCluster(runs, font, text, *shaped, cluster, origin + QPointF(double(x), ascent));
+    if (isShown(shown, origin.x() + double(x), cluster.advance))
+      appendCluster(runs, font, text, *shaped, cluster, origin + QPointF(double(x), ascent));
   });
 }
 
 }  // namespace
 
 void appendGlyphRuns(std::vector<TextGlyphRun>& runs, const std::shared_ptr<const DeviceFont>& font,
-                     const QString& text, QPointF origin, int ascent, int extra) {
+                     const QString& text, QPointF origin, int ascent, int extra, const ShownSpan& shown) {
   if (needsShaping(text)) {
-    appendShapedRuns(runs, font, text, origin, ascent, extra);
+    appendShapedRuns(runs, font, text, origin, ascent, extra, shown);
     return;
   }
   font->lookUp(text);
   placeCharacters(*font, text, extra,
                   [&](const CharacterGlyph& glyph, qsizetype index, qsizetype length, int64_t x) {
+                    if (!isShown(shown, origin.x() + double(x), glyph.advance)) return;
                     TextGlyphRun& run = runFor(runs, font, glyph.face, true);
                     run.glyphs.append(glyph.glyph);
                     run.positions.append(origin + QPointF(double(x), ascent));

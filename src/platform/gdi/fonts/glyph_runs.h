@@ -11,6 +11,7 @@
 #include <QRawFont>
 #include <QString>
 #include <QStringList>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -44,12 +45,20 @@ struct TextGlyphRun {
   QRawFont rawFont() const { return font->rawFontOf(face); }
 };
 
+// The device x a device shows, from `left` to `right`: a cluster that
+// starts beyond it or ends before it is left out of the runs (a line far
+// longer than its page costs the page what it shows).
+struct ShownSpan {
+  double left = -std::numeric_limits<double>::infinity();
+  double right = std::numeric_limits<double>::infinity();
+};
+
 // Appends the runs of `text` with the top left of its cell at `origin`
 // to `runs`: the baseline `ascent` below, `extra` pixels added after every
 // cluster (text_shaping.h). Characters drawn by the same face at the same size and
 // stretch follow each other in one run, also after a run `runs` ends with.
 void appendGlyphRuns(std::vector<TextGlyphRun>& runs, const std::shared_ptr<const DeviceFont>& font,
-                     const QString& text, QPointF origin, int ascent, int extra);
+                     const QString& text, QPointF origin, int ascent, int extra, const ShownSpan& shown = {});
 struct ShapedText;
 struct ShapedCluster;
 // The runs of one cluster of `shaped` (`text` shaped in `font`), the

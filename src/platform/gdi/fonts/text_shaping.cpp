@@ -2,6 +2,7 @@
 
 #include <unicode/brkiter.h>
 #include <unicode/ubidi.h>
+#include <unicode/uchar.h>
 #include <unicode/uscript.h>
 
 #include <algorithm>
@@ -76,6 +77,9 @@ struct Grapheme {
   // has): each is drawn in the font that has it, a mark centred on its
   // letter (device_font.h).
   bool mixed = false;
+  // An emoji that needs shaping (a sequence, a lone modifier): emoji side
+  // by side in one face are shaped together, as one run.
+  bool emoji = false;
 };
 
 // ICU's break iterators are costly to make: one per thread.
@@ -128,6 +132,30 @@ void setWordsInOneFont(const DeviceFont& font, const QString& text, std::vector<
   }
 }
 
+// The grapheme bounds with a bound before every skin-tone modifier that
+// follows no character it modifies: such a modifier is a colour swatch
+// of its own, as emoji fonts draw it, not the tail of the character before
+// it (grapheme clusters join every modifier to what precedes it, so that a
+// run of them was one cluster the fonts were searched and shaped for whole).
+std::vector<qsizetype> withLoneModifiersApart(const QString& text, const std::vector<qsizetype>& bounds) {
+  std::vector<qsizetype> out;
+  out.reserve(bounds.size());
+  for (size_t i = 0; i + 1 < bounds.size(); ++i) {
+    out.push_back(bounds[i]);
+    char32_t before = codePointAt(text, bounds[i]);
+    for (qsizetype k = bounds[i] + (before > 0xFFFF ? 2 : 1); k < bounds[i + 1];) {
+      const char32_t c = codePointAt(text, k);
+      const bool lone =
+          isSkinToneModifier(c) && !u_hasBinaryProperty(UChar32(before), UCHAR_EMOJI_MODIFIER_BASE);
+      if (lone) out.push_back(k);
+      before = c;
+      k += c > 0xFFFF ? 2 : 1;
+    }
+  }
+  if (!bounds.empty()) out.push_back(bounds.back());
+  return out;
+}
+
 std::vector<Grapheme> graphemesOf(const DeviceFont& font, const QString& text) {
   std::vector<Grapheme> out;
   const icu::UnicodeString u(false, reinterpret_cast<const char16_t*>(text.utf16()), int32_t(text.size()));
@@ -139,6 +167,8 @@ std::vector<Grapheme> graphemesOf(const DeviceFont& font, const QString& text) {
   } else {
     for (qsizetype i = 0; i <= text.size(); ++i) bounds.push_back(i);
   }
+  bounds = withLoneModifiersApart(text, bounds);
+  out.reserve(bounds.size());
   for (size_t i = 0; i + 1 < bounds.size(); ++i) {
     Grapheme g;
     g.start = bounds[i];
@@ -147,6 +177,7 @@ std::vector<Grapheme> graphemesOf(const DeviceFont& font, const QString& text) {
     g.face = font.glyphOf(first).face;
     g.script = scriptOf(text, g.start, g.end);
     g.alone = g.end - g.start == (first > 0xFFFF ? 2 : 1) && settableAlone(first);
+    g.emoji = !g.alone && u_hasBinaryProperty(UChar32(first), UCHAR_EMOJI);
     for (qsizetype k = g.start; k<g.end; k += codePointAt(text, k)> 0xFFFF ? 2 : 1) {
       const char32_t c = codePointAt(text, k);
       if (!drawnByNoFont(c) && font.glyphOf(c).face != g.face) g.mixed = true;
@@ -262,6 +293,14 @@ void centreUnplacedMarks(hb_font_t* font, double along, const hb_glyph_info_t* i
   }
 }
 
+// Room for `more` elements: all at once for a run of a hundred thousand
+// glyphs (a vector that doubles holds its elements twice while it grows),
+// and at least doubling for the many small runs of a long text.
+template <typename T>
+void reserveMore(std::vector<T>& v, size_t more) {
+  if (v.size() + more > v.capacity()) v.reserve(std::max(v.size() + more, 2 * v.capacity()));
+}
+
 struct Item {
   size_t first = 0, last = 0;  // graphemes [first, last)
   bool rightToLeft = false;
@@ -286,10 +325,16 @@ void addShaped(const DeviceFont& font, const QString& text, const std::vector<Gr
   hb_buffer_set_script(buffer, hb_script_from_string(uscript_getShortName(head.script), -1));
   hb_buffer_set_flags(buffer, hb_buffer_flags_t((start == 0 ? HB_BUFFER_FLAG_BOT : 0) |
                                                 (end == text.size() ? HB_BUFFER_FLAG_EOT : 0)));
+  // HarfBuzz counts a skin-tone modifier as the tail of whatever precedes
+  // it; emoji shaped together keep the clusters of their own graphemes (a
+  // lone modifier its own), which a glyph of each character tells apart.
+  if (head.emoji) hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
   hb_shape(hbFont, buffer, nullptr, 0);
   unsigned count = 0;
   const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
   const hb_glyph_position_t* position = hb_buffer_get_glyph_positions(buffer, &count);
+  reserveMore(out.glyphs, count);
+  reserveMore(out.clusters, std::min<size_t>(count, item.last - item.first));
   const double factor = double(font.pixelSize()) / unitsPerEmOf(hbFont);
   const double along = factor * font.horizontalScaleOf(head.face);
   // The grapheme each glyph belongs to; consecutive glyphs of one grapheme
@@ -304,6 +349,7 @@ void addShaped(const DeviceFont& font, const QString& text, const std::vector<Gr
     return index > item.first ? index - 1 : item.first;
   };
   std::vector<std::pair<size_t, size_t>> drawn;  // (grapheme, cluster index)
+  drawn.reserve(std::min<size_t>(count, item.last - item.first));
   size_t current = SIZE_MAX;
   int64_t clusterOrigin = 0;
   for (unsigned i = 0; i < count; ++i) {
@@ -380,8 +426,8 @@ std::vector<Item> itemsOf(const std::vector<Grapheme>& graphemes, const Directio
     if (!items.empty() && !it.mixed && !graphemes[items.back().last - 1].mixed) {
       Item& last = items.back();
       const Grapheme& before = graphemes[last.last - 1];
-      const bool joins = last.last == g && before.face == it.face && before.script == it.script &&
-                         !(alone && (!before.alone || !it.alone));
+      const bool oneRun = !(alone && (!before.alone || !it.alone)) || (before.emoji && it.emoji);
+      const bool joins = last.last == g && before.face == it.face && before.script == it.script && oneRun;
       if (joins) {
         last.last = g + 1;
         continue;

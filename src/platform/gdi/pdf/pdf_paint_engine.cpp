@@ -30,6 +30,7 @@ void PdfPaintEngine::startPage() {
   ops_.clear();
   pageFonts_.clear();
   pageImages_.clear();
+  pageImageObjects_.clear();
   forgetGraphicsState();
   inClipGroup_ = false;
   clipDirty_ = clipOn_;
@@ -408,11 +409,17 @@ void PdfPaintEngine::placeImage(const QRectF& target, const QImage& image) {
 }
 
 void PdfPaintEngine::placeImage(const QRectF& target, const QImage& image, const QTransform& toDevice) {
+  placeImageObject(target, writeImage(image), toDevice);
+}
+
+void PdfPaintEngine::placeImageObject(const QRectF& target, int object, const QTransform& toDevice) {
   ensureClip();
-  const int object = writeImage(image);
-  const std::string name = "/I" + std::to_string(images_++);
-  pageImages_ += name + ' ';
-  pdf::reference(pageImages_, object);
+  // Named by its object: an image placed again is named once on its page.
+  const std::string name = "/I" + std::to_string(object);
+  if (pageImageObjects_.insert(object).second) {
+    pageImages_ += name + ' ';
+    pdf::reference(pageImages_, object);
+  }
   pdf::op(ops_, "q");
   // The unit square, row 0 at its top, onto the target.
   matrix(QTransform(target.width(), 0, 0, -target.height(), target.left(), target.top() + target.height()) *

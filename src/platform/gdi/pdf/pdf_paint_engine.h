@@ -13,10 +13,12 @@
 #include <QPen>
 #include <QStringList>
 #include <QTransform>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -89,6 +91,8 @@ class PdfPaintEngine : public QPaintEngine, public GlyphRunSink, public ModuleGr
   void drawModuleMask(const ModuleMask& mask);
   void placeImage(const QRectF& target, const QImage& image);
   void placeImage(const QRectF& target, const QImage& image, const QTransform& toDevice);
+  // The image object `object` onto `target`.
+  void placeImageObject(const QRectF& target, int object, const QTransform& toDevice);
   // A colour face's glyphs as their pictures, with their characters as
   // invisible text in the run's own face, so that the text reads back.
   void writeColourRun(QPointF origin, const TextGlyphRun& run, const QColor& ink, const QTransform& toDevice);
@@ -106,8 +110,10 @@ class PdfPaintEngine : public QPaintEngine, public GlyphRunSink, public ModuleGr
     const QList<QPointF>& positions;
     const QStringList& characters;
   };
-  // In `ink`, `toDevice` taking the run's coordinates to the device's.
+  // In `ink`, `toDevice` taking the run's coordinates to the device's; the
+  // glyphs off the page left out.
   void writeRun(QPointF origin, const TextGlyphRun& run, const QColor& ink, const QTransform& toDevice);
+  void writeShownRun(QPointF origin, const TextGlyphRun& run, const QColor& ink, const QTransform& toDevice);
   void writeGlyphRun(QPointF origin, const GlyphsToWrite& run, const PdfFonts::AdvanceSource& advance,
                      const QColor& ink, const QTransform& toDevice);
   void writeGlyphs(QPointF origin, const GlyphsToWrite& run, const PdfFonts::AdvanceSource& advance,
@@ -132,7 +138,16 @@ class PdfPaintEngine : public QPaintEngine, public GlyphRunSink, public ModuleGr
   std::vector<PdfHeldObject> pageObjects_;  // the images of the page being drawn
   std::set<int> pageFonts_;
   std::string pageImages_;
-  int images_ = 0;
+  std::set<int> pageImageObjects_;  // the images the page names
+  // The image object of each colour glyph's picture at each size, written
+  // once for the document: a label of a thousand emoji holds one picture
+  // of each. Each keeps its face, so that no other face takes its address.
+  struct ColourPicture {
+    std::shared_ptr<const FontFace> face;
+    QRectF box;
+    int object = 0;  // 0: the face has no picture of the glyph
+  };
+  std::map<std::tuple<const FontFace*, quint32, double, double>, ColourPicture> colourPictures_;
 
   QPen pen_;
   QBrush brush_;

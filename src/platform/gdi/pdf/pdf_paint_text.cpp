@@ -93,8 +93,54 @@ void PdfPaintEngine::drawTextItem(const QPointF& position, const QTextItem& item
   drawLaidOutText(position, item);
 }
 
+namespace {
+
+// The glyphs of `run` that stand on the page (`page` in device pixels) or
+// within two ems of it, with what they say; nullopt when all of them do.
+// A line far longer than its page (a paragraph of a hundred thousand
+// emoji) costs the page only what it shows.
+std::optional<TextGlyphRun> glyphsOnPage(QPointF origin, const TextGlyphRun& run, const QTransform& toDevice,
+                                         const QRectF& page) {
+  const qsizetype n = std::min(run.glyphs.size(), run.positions.size());
+  const double reach = 2 * run.pixelSize() * std::max(1.0, run.horizontalScale());
+  const QRectF near = page.adjusted(-reach, -reach, reach, reach);
+  std::vector<bool> shown(static_cast<size_t>(n));
+  qsizetype kept = 0;
+  for (qsizetype i = 0; i < n; ++i) {
+    shown[size_t(i)] = near.contains(toDevice.map(origin + run.positions[i]));
+    kept += shown[size_t(i)] ? 1 : 0;
+  }
+  if (kept == n && run.glyphs.size() == run.positions.size()) return std::nullopt;
+  const QStringList said =
+      run.said.size() == run.glyphs.size() ? run.said : charactersPerGlyph(run.characters, run.glyphs.size());
+  TextGlyphRun out;
+  out.font = run.font;
+  out.face = run.face;
+  out.nominal = run.nominal;
+  for (qsizetype i = 0; i < n; ++i) {
+    if (!shown[size_t(i)]) continue;
+    out.glyphs.append(run.glyphs[i]);
+    out.positions.append(run.positions[i]);
+    out.said.append(said[i]);
+    out.characters += said[i];
+  }
+  return out;
+}
+
+}  // namespace
+
 void PdfPaintEngine::writeRun(QPointF origin, const TextGlyphRun& run, const QColor& ink,
                               const QTransform& toDevice) {
+  if (const std::optional<TextGlyphRun> shown =
+          glyphsOnPage(origin, run, toDevice, QRectF(0, 0, page_.widthPx, page_.heightPx))) {
+    if (!shown->glyphs.isEmpty()) writeShownRun(origin, *shown, ink, toDevice);
+    return;
+  }
+  writeShownRun(origin, run, ink, toDevice);
+}
+
+void PdfPaintEngine::writeShownRun(QPointF origin, const TextGlyphRun& run, const QColor& ink,
+                                   const QTransform& toDevice) {
   const std::shared_ptr<const FontFace>& face = run.fontFace();
   if (!face) return;
   if (face->colourPictures) {
@@ -121,9 +167,16 @@ void PdfPaintEngine::writeColourRun(QPointF origin, const TextGlyphRun& run, con
                                     const QTransform& toDevice) {
   const qsizetype n = std::min(run.glyphs.size(), run.positions.size());
   for (qsizetype i = 0; i < n; ++i) {
-    const GlyphPicture picture = glyphPictureOf(run, run.glyphs[i]);
-    if (!picture.image.isNull())
-      placeImage(picture.box.translated(origin + run.positions[i]), picture.image, toDevice);
+    const auto key = std::tuple(run.fontFace().get(), run.glyphs[i], run.pixelSize(), run.horizontalScale());
+    auto placed = colourPictures_.find(key);
+    if (placed == colourPictures_.end()) {
+      const GlyphPicture picture = glyphPictureOf(run, run.glyphs[i]);
+      ColourPicture made{run.fontFace(), picture.box, picture.image.isNull() ? 0 : writeImage(picture.image)};
+      placed = colourPictures_.emplace(key, std::move(made)).first;
+    }
+    if (placed->second.object != 0)
+      placeImageObject(placed->second.box.translated(origin + run.positions[i]), placed->second.object,
+                       toDevice);
   }
   // The characters said by the space of the text's own face, not shown
   // (text render mode 3): a face of pictures has no outlines to embed.

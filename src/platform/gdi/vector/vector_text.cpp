@@ -57,7 +57,9 @@ bool VectorDc::holdGlyphs(QPointF origin, const std::shared_ptr<const DeviceFont
                           int ascent, int extra, const QColor& ink) {
   if (!pendingRuns_.empty() && ink != pendingInk_) flushGlyphs();
   if (!sayableAsGlyphs(*font, text)) return false;
-  appendGlyphRuns(pendingRuns_, font, text, origin, ascent, extra);
+  const Rect page = pageExtent();
+  appendGlyphRuns(pendingRuns_, font, text, origin, ascent, extra,
+                  ShownSpan{double(page.left), double(page.right)});
   pendingInk_ = ink;
   return true;
 }
@@ -121,7 +123,6 @@ bool VectorDc::textOut(Point p, std::string_view gbk, const TextOutOptions& opti
     keep([p, text = std::string(gbk), options](DeviceContext& dc) { return dc.textOut(p, text, options); });
     return shapedClustersOut(text, options);
   }
-  keep([p, text = std::string(gbk), options](DeviceContext& dc) { return dc.textOut(p, text, options); });
   const QString text = drawingText(gbk);
   // Held by this context until its font or mapping changes.
   const std::shared_ptr<const DeviceFont>& font = selectedDeviceFont();
@@ -129,11 +130,20 @@ bool VectorDc::textOut(Point p, std::string_view gbk, const TextOutOptions& opti
   const int32_t extra = mapping().lengthXToDevice(state().characterExtra);
   const int32_t width = deviceTextWidth(*font, text, extra);
   const Point origin = lpToDp(p);
+  const bool upright = state().font.escapement % 3600 == 0 && !options.clip;
+  // Upright text whose cell lies off the page, a cell's height around it
+  // counted (what a glyph draws beyond its cell), shows nothing: the lines
+  // of a paragraph of a hundred thousand lines below the page cost nothing.
+  const int64_t reach = metrics.height, x = origin.x, y = origin.y;
+  const Rect page = pageExtent();
+  if (upright && (y + metrics.height + reach <= page.top || y - reach >= page.bottom ||
+                  x + width + reach <= page.left || x - reach >= page.right))
+    return true;
+  keep([p, text = std::string(gbk), options](DeviceContext& dc) { return dc.textOut(p, text, options); });
 
   applyClip();
   const QColor bk = toQColor(bkColor()), ink = toQColor(textColor());
   const bool opaque = bkMode() == BkMode::Opaque;
-  const bool upright = state().font.escapement % 3600 == 0 && !options.clip;
   const bool decorated = state().font.underline != 0 || state().font.strikeOut != 0;
   // Upright text without a box, a clip or lines of its own joins the text
   // before it: characters written one by one make one run on the page.
