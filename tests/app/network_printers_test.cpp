@@ -190,9 +190,8 @@ TEST_F(NetworkPrintersTest, ANetworkPrinterThatNeverAnswersEndsItsJobAtTheDeadli
   const document::LabelDocument doc = ptest::symbolPairLabel({10, false, 0, 57.15f, 101.6f});
   const qb::apptest::ProgramRun run = printingOnTheNetwork(silent, 3)->printMode(saved(doc, "label.qbx"));
   EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit);
-  EXPECT_NE(
-      run.standardError.toStdString().find("CUPS 在 3 秒内没有为网络打印机“" + silent + "”建立打印队列"),
-      std::string::npos)
+  EXPECT_NE(run.standardError.toStdString().find("网络打印机“" + silent + "”在 3 秒内没有应答"),
+            std::string::npos)
       << run.standardError.toStdString();
 }
 
