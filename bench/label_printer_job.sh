@@ -101,7 +101,8 @@ printRun() {
     cat "$work/run.log" >&2
     exit 1
   fi
-  echo "$(awk '{printf "%s %.2f %s", $1, $2 + $3, $4}' "$work/time.txt") $(jobFile)" >> "$figures"
+  # time's last line: before it, it says the exit code of a held job.
+  echo "$(tail -n 1 "$work/time.txt" | awk '{printf "%s %.2f %s", $1, $2 + $3, $4}') $(jobFile)" >> "$figures"
   cancel -a -x "$queue" 2>/dev/null || cancel -a "$queue"
 }
 

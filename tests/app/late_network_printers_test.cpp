@@ -82,7 +82,8 @@ std::vector<std::string> englishAlone(const std::string& said) {
 void noteAndCheckWords(const std::string& what, const Job& job) {
   std::cout << what << ": exit " << job.exitCode << " after " << job.seconds << " s: " << oneLine(job.said)
             << std::endl;
-  for (const std::string& line : englishAlone(job.said)) ADD_FAILURE() << what << " said in English: " << line;
+  for (const std::string& line : englishAlone(job.said))
+    ADD_FAILURE() << what << " said in English: " << line;
 }
 
 // Said printed, and one label of it on the printer, every symbol decoded.
@@ -90,7 +91,8 @@ void expectPrinted(const std::string& what, const Job& job, const document::Labe
   EXPECT_EQ(job.exitCode, qb::print::kPrintedExit) << what << ": " << job.said;
   const qb::test::PrintedDots dots = qb::test::readLabelPrinterOutput(job.printed);
   ASSERT_EQ(dots.labels.size(), 1U) << what << ": " << dots.error;
-  for (const ptest::SymbolCheck& check : ptest::checkSymbols(dots.labels.front(), doc, 203, ptest::pairSymbols()))
+  for (const ptest::SymbolCheck& check :
+       ptest::checkSymbols(dots.labels.front(), doc, 203, ptest::pairSymbols()))
     EXPECT_TRUE(check.decoded) << what << ", " << check.name << ": read " << check.text;
 }
 
@@ -103,7 +105,8 @@ void expectNotPrinted(const std::string& what, const Job& job) {
 // away before its job is sent: the queue stays half made, not accepting
 // jobs, while CUPS waits for the printer. Whether CUPS says so.
 bool queueBegunByAnotherClient(const std::string& printer, const std::string& file) {
-  QProcess::execute("timeout", {"3", "lp", "-d", QString::fromStdString(printer), QString::fromStdString(file)});
+  QProcess::execute("timeout",
+                    {"3", "lp", "-d", QString::fromStdString(printer), QString::fromStdString(file)});
   QProcess lpstat;
   lpstat.start("lpstat", {"-a", QString::fromStdString(printer)});
   return lpstat.waitForFinished(10000) && lpstat.readAllStandardOutput().contains("not accepting");
@@ -140,7 +143,8 @@ class LateNetworkPrintersTest : public qb::apptest::LabelQueueProgramTest {
   }
 
   // `count` jobs to the printer one after the other, the first waking it.
-  std::vector<Job> jobsInARow(const LatePrinter& late, const std::string& label, int count = kJobsInARow) const {
+  std::vector<Job> jobsInARow(const LatePrinter& late, const std::string& label,
+                              int count = kJobsInARow) const {
     auto program = printingTo(late.printer.name, late.wakeSeconds < 0 ? kNeverDeadline : 0);
     program->setEnvironment("DBUS_SYSTEM_BUS_ADDRESS", qb::test::dnssdBus());
     std::vector<Job> jobs;
@@ -184,8 +188,8 @@ TEST_F(LateNetworkPrintersTest, APrinterPrintsOnceAwakeAndAJobItDoesNotAnswerSay
     const int deadline = late.wakeSeconds < 0 ? kNeverDeadline : 30;
     for (size_t i = 0; i < sequences[p].size(); ++i) {
       const Job& job = sequences[p][i];
-      const std::string what = "printer waking after " + std::to_string(late.wakeSeconds) + " s, job " +
-                               std::to_string(i + 1);
+      const std::string what =
+          "printer waking after " + std::to_string(late.wakeSeconds) + " s, job " + std::to_string(i + 1);
       noteAndCheckWords(what, job);
       // Answered in time: printed; the first job of the printer that wakes
       // after the deadline, and every one of the printer that never does,
@@ -197,7 +201,8 @@ TEST_F(LateNetworkPrintersTest, APrinterPrintsOnceAwakeAndAJobItDoesNotAnswerSay
       }
       expectNotPrinted(what, job);
       // Why, and when to try again, in the program's words.
-      EXPECT_NE(job.said.find("网络打印机“" + late.printer.name + "”在 " + std::to_string(deadline) + " 秒内没有应答"),
+      EXPECT_NE(job.said.find("网络打印机“" + late.printer.name + "”在 " + std::to_string(deadline) +
+                              " 秒内没有应答"),
                 std::string::npos)
           << what << ": " << job.said;
       EXPECT_NE(job.said.find("再试"), std::string::npos) << what << ": " << job.said;
@@ -205,7 +210,8 @@ TEST_F(LateNetworkPrintersTest, APrinterPrintsOnceAwakeAndAJobItDoesNotAnswerSay
     }
   }
   for (const LatePrinter& late : printers)
-    EXPECT_TRUE(qb::test::deviceUntouched(late.printer)) << late.printer.name << " got a job said not printed";
+    EXPECT_TRUE(qb::test::deviceUntouched(late.printer))
+        << late.printer.name << " got a job said not printed";
 }
 
 // A job that meets a queue CUPS is still making: the printer that answers
@@ -227,7 +233,8 @@ TEST_F(LateNetworkPrintersTest, AJobMeetingAHalfMadeQueuePrintsOnceItIsMadeOrSay
   for (size_t p = 0; p < halfMade.size(); ++p) {
     const LatePrinter& late = halfMade[p];
     const Job job = running[p].get().front();
-    const std::string what = "half-made queue of the printer waking after " + std::to_string(late.wakeSeconds) + " s";
+    const std::string what =
+        "half-made queue of the printer waking after " + std::to_string(late.wakeSeconds) + " s";
     noteAndCheckWords(what, job);
     if (late.wakeSeconds >= 0) {
       expectPrinted(what, job, doc);

@@ -305,6 +305,9 @@ struct DesignerRun::Parts {
   QPointer<MainWindow> window;
   std::optional<int> exitCode;
   std::optional<StartWindow> start;
+  // The printers as listed while the start window shows, for everything the
+  // start asks of them (the status line, the first label's resolution).
+  std::optional<platform::gdi::PrinterListScope> startPrinters;
 
   void createMainWindow() {
     // Print mode never shows the designer: its controls are made only if
@@ -315,6 +318,8 @@ struct DesignerRun::Parts {
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (start) start->hide();
     exitCode = mainWindowCreated(*window, args);
+    // Later askings (新建, 打印设置, 打印) see the printers as they are then.
+    startPrinters.reset();
     if (exitCode)
       QCoreApplication::exit(*exitCode);
     else
@@ -370,6 +375,10 @@ std::optional<int> DesignerRun::begin() {
     p.createMainWindow();
     return p.exitCode;
   }
+  // CUPS is asked while the start window shows, not on the window's
+  // thread once the main window is being made.
+  p.startPrinters.emplace();
+  platform::gdi::listPrintersAhead();
   p.start.emplace([&p] { p.createMainWindow(); });
   p.start->show();
   p.start->begin();

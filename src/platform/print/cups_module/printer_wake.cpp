@@ -47,8 +47,8 @@ WakeEnd wakePrinter(cups_dest_t& dest, const ServerConnection& server, Clock::ti
   char uri[HTTP_MAX_URI] = "";
   char host[256] = "";
   httpGetHostname(http, host, sizeof host);
-  httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, host, httpAddrPort(httpGetAddress(http)),
-                  resource);
+  httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, host,
+                  httpAddrPort(httpGetAddress(http)), resource);
   ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-state");
