@@ -84,8 +84,8 @@ std::string secondsText(double seconds) {
 constexpr int kTemporaryQueueKeptSeconds = 60;
 
 // What the server says of the queue named: whether it is a temporary one,
-// whether it takes jobs, and in how many seconds CUPS drops it if it stays
-// as it is (0 when it does not say).
+// and in how many seconds CUPS drops it if it stays as it is (0 when it
+// does not say).
 struct QueueState {
   bool answered = false;
   bool temporary = false;

@@ -12,6 +12,10 @@ using Clock = std::chrono::steady_clock;
 // How often a wait on a sleeping printer looks at the clock and the
 // user's stop.
 constexpr double kQuietSpellSeconds = 0.25;
+// How long the connection may take: libcups's connect looks at no stop of
+// the user's, and a printer that takes none so soon (off, or out of reach
+// from here) is left to CUPS, whose making of the queue the stop can end.
+constexpr std::chrono::milliseconds kLongestConnect{5000};
 
 struct WakeWait {
   const ServerConnection& server;
@@ -28,9 +32,10 @@ int keepWaiting(http_t* /*http*/, void* wait) {
   return Clock::now() < self.deadline ? 1 : 0;
 }
 
-int millisecondsUntil(Clock::time_point deadline) {
+int connectMilliseconds(Clock::time_point deadline) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-  return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 1));
+  return static_cast<int>(
+      std::clamp<std::chrono::milliseconds::rep>(left.count(), 1, kLongestConnect.count()));
 }
 
 }  // namespace
@@ -39,7 +44,7 @@ WakeEnd wakePrinter(cups_dest_t& dest, const ServerConnection& server, Clock::ti
   if (!server.userWaits()) return WakeEnd::Stopped;
   char resource[HTTP_MAX_URI] = "";
   int cancel = 0;
-  http_t* http = cupsConnectDest(&dest, CUPS_DEST_FLAGS_DEVICE, millisecondsUntil(deadline), &cancel,
+  http_t* http = cupsConnectDest(&dest, CUPS_DEST_FLAGS_DEVICE, connectMilliseconds(deadline), &cancel,
                                  resource, sizeof resource, nullptr, nullptr);
   if (http == nullptr) return Clock::now() < deadline ? WakeEnd::Unreached : WakeEnd::Silent;
   WakeWait wait{server, deadline};

@@ -7,7 +7,8 @@
 // is woken and waited for within the job's deadline: asked over a
 // connection of the job's (libcups's own way to the destination's device,
 // through DNS-SD), it is given the job's deadline to answer, while the
-// user's stop can end the wait.
+// user's stop can end the wait. A printer that takes no connection within
+// a few seconds is left to CUPS.
 
 #include <cups/cups.h>
 
