@@ -24,6 +24,8 @@
 #include <vector>
 
 #include "document/label_document.h"
+#include "newlabel/new_label_window_names.h"
+#include "platform/ini.h"
 #include "print/run/print_mode.h"
 #include "support/label_printer_checks.h"
 #include "support/label_printer_labels.h"
@@ -31,6 +33,9 @@
 #include "support/label_printer_queues.h"
 #include "support/label_queue_program.h"
 #include "support/print_mode_program.h"
+#include "support/started_designer.h"
+#include "support/started_program.h"
+#include "support/user_steps.h"
 
 namespace document = qb::document;
 namespace ptest = qb::print::test;
@@ -135,6 +140,7 @@ class LateNetworkPrintersTest : public qb::apptest::LabelQueueProgramTest {
       }
   }
   void TearDown() override {
+    ::unsetenv("LPDEST");
     ::unsetenv("DBUS_SYSTEM_BUS_ADDRESS");
     if (runServer.empty())
       ::unsetenv("CUPS_SERVER");
@@ -246,6 +252,40 @@ TEST_F(LateNetworkPrintersTest, AJobMeetingAHalfMadeQueuePrintsOnceItIsMadeOrSay
               std::string::npos)
         << what << ": " << job.said;
     EXPECT_NE(job.said.find(" 秒后再试"), std::string::npos) << what << ": " << job.said;
+  }
+}
+
+// The designer's own 打印 of a new label, to the printer that answers after
+// 5 seconds and to the one that never answers (the deadline made short):
+// the first prints, nothing said; the second is said not answered in time,
+// with when to try again, in the program's words, and prints nothing.
+TEST_F(LateNetworkPrintersTest, TheDesignerPrintsOnceThePrinterWakesAndSaysWhenToTryAgain) {
+  for (const LatePrinter& late : {printers[0], printers[3]}) {
+    SCOPED_TRACE(late.printer.name);
+    ::setenv("LPDEST", late.printer.name.c_str(), 1);
+    qb::apptest::ProgramStart start;
+    start.printServer = true;
+    start.newLabel = [](QWidget& newLabel) {
+      qb::apptest::clickNamed(newLabel, qb::newlabel::new_label_window::标签打印机单选框);
+    };
+    const auto program = qb::apptest::startedProgram(start);
+    ASSERT_TRUE(program->running());
+    if (late.wakeSeconds < 0)
+      qb::platform::settingsFile().writeString("Print", "ServerTimeout", std::to_string(kNeverDeadline));
+    qb::apptest::printFromMenu(*program);
+    const std::string said = qb::apptest::messagesOf(program->dialogs());
+    std::cout << "the designer to the printer waking after " << late.wakeSeconds << " s: " << oneLine(said)
+              << std::endl;
+    if (late.wakeSeconds >= 0) {
+      EXPECT_EQ(said, "");
+      EXPECT_EQ(qb::test::readLabelPrinterOutput(qb::test::takeDeviceOutput(late.printer)).labels.size(), 1U);
+      continue;
+    }
+    EXPECT_NE(said.find("网络打印机“" + late.printer.name + "”在 " + std::to_string(kNeverDeadline) +
+                        " 秒内没有应答（可能正在休眠或没有开机）：请在打印机醒来后再试"),
+              std::string::npos)
+        << said;
+    EXPECT_TRUE(qb::test::deviceUntouched(late.printer));
   }
 }
 
