@@ -14,7 +14,9 @@
 # file's kind, and (with strace) the write calls of one such run. The
 # queue holds its jobs (its job-hold-until-default) while they are
 # measured: the driver's own time is CUPS's, not the program's (a stopped
-# queue would not do: a job on one is not printed, and -Print says so).
+# queue would not do: a job on one is not printed, and -Print says so); a
+# held job is still in the queue, which -Print tells with an exit code of
+# its own.
 # Then the
 # queue prints, and the same job is timed until the whole of it has reached
 # the printer's device (a file, or the driverless printer's file of the
@@ -53,6 +55,14 @@ for entry in ${QB_TEST_OTHER_LABEL_PRINTERS:-}; do
   case "$entry" in IppPwg203:*) driverless=IppPwg203 driverlessDevice=${entry#*:*:} ;; esac
 done
 export QT_QPA_PLATFORM=offscreen
+# quilbar -Print's exit code of a job the queue holds (src/print/run/print_mode.h).
+stillQueuedExit=5
+
+# Whether a run ended with its job held in the queue: exit code 5, or for
+# a build before that code, 2 with its words for a held job.
+heldInQueue() {
+  [ "$1" = "$stillQueuedExit" ] || { [ "$1" = 2 ] && grep -q "还没有打印" "$work/run.log"; }
+}
 
 # The spool file of the one job the queue holds: "bytes kind".
 jobFile() {
@@ -76,7 +86,8 @@ printedWhole() {
 }
 clearDevice() { if [ -d "$device" ]; then rm -f "$device"/*; else rm -f "$device"; fi; }
 
-# One timed print of a quilbar build: "wall cpu peak-kB bytes kind" appended to $2.
+# One timed print of a quilbar build to the holding queue: "wall cpu
+# peak-kB bytes kind" appended to $2.
 printRun() {
   local program=$1 figures=$2 runtime status=0
   runtime=$(mktemp -d -p "$work" runtime.XXXXXX)
@@ -85,12 +96,13 @@ printRun() {
   LPDEST="$queue" XDG_RUNTIME_DIR="$runtime" QUILBAR_HOME="$work/home-$(basename "$figures" .txt)" \
     /usr/bin/time -f "%e %U %S %M" -o "$work/time.txt" "$program" -Print "$label" \
     > "$work/run.log" 2>&1 || status=$?
-  if [ "$status" != 0 ]; then
-    echo "$program -Print ended with exit code $status:" >&2
+  if ! heldInQueue "$status"; then
+    echo "$program -Print ended with exit code $status, not $stillQueuedExit (held in the queue):" >&2
     cat "$work/run.log" >&2
     exit 1
   fi
-  echo "$(awk '{printf "%s %.2f %s", $1, $2 + $3, $4}' "$work/time.txt") $(jobFile)" >> "$figures"
+  # time's last line: before it, it says the exit code of a held job.
+  echo "$(tail -n 1 "$work/time.txt" | awk '{printf "%s %.2f %s", $1, $2 + $3, $4}') $(jobFile)" >> "$figures"
   cancel -a -x "$queue" 2>/dev/null || cancel -a "$queue"
 }
 
@@ -116,13 +128,14 @@ printedRun() {
 # queue (strace, when it is there): "calls" appended to $2. A raster
 # written a row a call takes tens of thousands.
 writeCountRun() {
-  local program=$1 figures=$2 runtime
+  local program=$1 figures=$2 runtime status=0
   command -v strace >/dev/null 2>&1 || { echo "-" >> "$figures"; return; }
   runtime=$(mktemp -d -p "$work" runtime.XXXXXX)
   chmod 700 "$runtime"
   LPDEST="$queue" XDG_RUNTIME_DIR="$runtime" QUILBAR_HOME="$work/home-$(basename "$figures" .txt)" \
     strace -f -qq -c -e trace=write -o "$work/strace.txt" "$program" -Print "$label" > "$work/run.log" 2>&1 \
-    || { cat "$work/run.log" >&2; exit 1; }
+    || status=$?
+  heldInQueue "$status" || { cat "$work/run.log" >&2; exit 1; }
   awk '$NF == "write" {print $4}' "$work/strace.txt" | head -1 >> "$figures"
   cancel -a -x "$queue" 2>/dev/null || cancel -a "$queue"
 }

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "platform/printable_text.h"
+#include "platform/program_messages.h"
 
 namespace qb::platform {
 namespace {
@@ -18,8 +19,8 @@ std::string loaderReason() {
 }
 
 [[noreturn]] void cannotLoad(const char* soname, const char* name, const std::string& reason) {
-  std::fprintf(stderr, "quilbar: %s%s%s cannot be loaded: %s\n", printableText(soname).c_str(),
-               name ? ": " : "", name ? name : "", printableText(reason).c_str());
+  std::fprintf(stderr, program_text::kLibraryNotLoaded, printableText(soname).c_str(), name ? ": " : "",
+               name ? name : "", printableText(reason).c_str());
   std::abort();
 }
 

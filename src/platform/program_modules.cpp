@@ -7,6 +7,7 @@
 
 #include "platform/on_demand_library.h"
 #include "platform/printable_text.h"
+#include "platform/program_messages.h"
 
 namespace qb::platform {
 namespace {
@@ -42,8 +43,7 @@ void tellOnce(ProgramModule module, const std::string& reason) {
   if (done) return;
   done = true;
   // The reason names the file the loader tried, from a folder of the environment.
-  std::fprintf(stderr, "quilbar: the module %s cannot be loaded: %s\n", rowOf(module).fileName,
-               printableText(reason).c_str());
+  std::fprintf(stderr, program_text::kModuleNotLoaded, rowOf(module).fileName, printableText(reason).c_str());
 }
 
 }  // namespace

@@ -58,6 +58,12 @@ class AccessLog {
   std::uintmax_t from_;
 };
 
+size_t countOf(const std::string& text, const std::string& what) {
+  size_t count = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
+  return count;
+}
+
 // The queues the server has, as `lpstat -v` lists them.
 std::string serverQueues() {
   QProcess lpstat;
@@ -139,11 +145,16 @@ TEST_F(NetworkPrintersTest, ListingPrintersChangesNothingAndReadsOnlyThePrinterI
 
   ::setenv("LPDEST", ordinary.name.c_str(), 1);
   {
+    const AccessLog startUp;
     qb::apptest::ProgramStart start;
     start.printServer = true;
     const auto designer = qb::apptest::startedProgram(start);
     ASSERT_TRUE(designer->running());
     EXPECT_TRUE(designer->newLabelWindowShown());
+    // One listing for the whole start (the status line's printer, the first
+    // label's resolution), made while the start window shows.
+    const std::string started = startUp.since();
+    EXPECT_EQ(countOf(started, "CUPS-Get-Printers"), 1) << started;
     qb::apptest::newLabelFromMenu(designer->window(), {});
     qb::apptest::answerNextModalWindow(QString::fromUtf8("取消"));
     qb::apptest::runMenu(designer->window(), "打印设置(&U)");
@@ -190,9 +201,8 @@ TEST_F(NetworkPrintersTest, ANetworkPrinterThatNeverAnswersEndsItsJobAtTheDeadli
   const document::LabelDocument doc = ptest::symbolPairLabel({10, false, 0, 57.15f, 101.6f});
   const qb::apptest::ProgramRun run = printingOnTheNetwork(silent, 3)->printMode(saved(doc, "label.qbx"));
   EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit);
-  EXPECT_NE(
-      run.standardError.toStdString().find("CUPS 在 3 秒内没有为网络打印机“" + silent + "”建立打印队列"),
-      std::string::npos)
+  EXPECT_NE(run.standardError.toStdString().find("网络打印机“" + silent + "”在 3 秒内没有应答"),
+            std::string::npos)
       << run.standardError.toStdString();
 }
 

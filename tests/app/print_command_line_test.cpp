@@ -8,7 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/shell/startup.h"
 #include "document/label_document.h"
@@ -169,6 +173,22 @@ TEST_F(PrintCommandLine, HelpAndVersionAnswerAndEndWithOrWithoutADisplay) {
   std::ostringstream help, version;
   EXPECT_EQ(qb::app::answerInformationRequest({"--help"}, help), 0);
   EXPECT_NE(help.str().find("quilbar -Print label.qbx"), std::string::npos);
+  // Every exit code a script may meet, each said once with what it means:
+  // nothing printed apart from a job that may still print.
+  std::string said = help.str();
+  std::replace(said.begin(), said.end(), '\n', ' ');
+  for (const auto& [code, meaning] : std::vector<std::pair<int, std::string>>{
+           {qb::print::kPrintedExit, "every page was printed"},
+           {qb::print::kNotOpenedExit, "the label did not open"},
+           {qb::print::kNothingPrintedExit, "nothing was printed"},
+           {qb::print::kAlreadyRunningExit, "another copy of the program is running"},
+           {qb::app::kNoDisplayExit, "without a display ends with exit code"},
+           {qb::print::kStillQueuedExit, "the job is still in the printer's queue"}}) {
+    const std::string number = std::to_string(code);
+    const bool stated = said.find(number + " when " + meaning) != std::string::npos ||
+                        said.find(meaning + " " + number) != std::string::npos;
+    EXPECT_TRUE(stated) << code << " " << meaning << ": " << said;
+  }
   EXPECT_EQ(qb::app::answerInformationRequest({"--version"}, version), 0);
   EXPECT_EQ(version.str(), "Quilbar 9.0.V190312\n");
   EXPECT_FALSE(qb::app::answerInformationRequest({"label.qbx"}, help));

@@ -14,6 +14,7 @@
 #include "file/label_file_writer.h"
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "platform/program_messages.h"
 #include "print/run/print_mode.h"
 #include "support/data_labels.h"
 #include "support/print_mode_program.h"
@@ -159,7 +160,9 @@ TEST_F(PrintModeDesktop, AProtectedLabelAsksItsPasswordOnlyWhereSomeoneCanTypeIt
   const ProgramRun server = program.run({"-Print", locked}, "offscreen");
   const std::string said = server.standardError.toStdString();
   EXPECT_EQ(server.exitCode, qb::print::kNotOpenedExit) << said;
-  EXPECT_TRUE(server.standardError.contains("protected by a password")) << said;
+  EXPECT_TRUE(
+      server.standardError.contains(QString::fromUtf8(qb::platform::program_text::kProtectedLabelNoDisplay)))
+      << said;
   EXPECT_TRUE(
       server.standardError.contains(QString::fromUtf8("文件打开失败！ ") + QString::fromStdString(locked)))
       << said;

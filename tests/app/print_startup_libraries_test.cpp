@@ -191,7 +191,7 @@ TEST(PrintStartupLibraries, LibrariesLoadOnlyForTheWorkThatNeedsThem) {
     EXPECT_EQ(run.exitCode, c.exitCode) << said;
     EXPECT_EQ(program.pdfFiles().size(), c.exitCode == qb::print::kPrintedExit ? 1 : 0);
     ASSERT_NE(said.find("file="), std::string::npos) << "no loader report: " << said.substr(0, 2000);
-    EXPECT_EQ(said.find("cannot be loaded"), std::string::npos) << said.substr(0, 2000);
+    EXPECT_EQ(said.find("无法加载"), std::string::npos) << said.substr(0, 2000);
     const std::set<std::string> loaded = loadedLibraries(said);
     for (const std::string& library : watchedLibraries()) {
       const bool expected = std::find(c.loaded.begin(), c.loaded.end(), library) != c.loaded.end();
@@ -219,7 +219,7 @@ TEST(PrintStartupLibraries, AModuleThatDoesNotLoadIsToldAndThePdfPrinterStillPri
   const std::string said = run.standardError.toStdString();
   EXPECT_EQ(run.exitCode, qb::print::kPrintedExit) << said;
   EXPECT_EQ(program.pdfFiles().size(), 1);
-  EXPECT_NE(said.find("the module quilbar-printers.so cannot be loaded: " + noModules.path().toStdString() +
+  EXPECT_NE(said.find("Quilbar: 无法加载模块 quilbar-printers.so：" + noModules.path().toStdString() +
                       "/quilbar-printers.so"),
             std::string::npos)
       << said;

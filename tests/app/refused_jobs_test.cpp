@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <QThread>
 #include <QTimer>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -243,21 +244,23 @@ TEST_F(RefusedJobsTest, APrinterSlowBeforeItsFirstPageIsFollowedNotGivenUp) {
 }
 
 // A printer that says something new for ever and never its first page is
-// given up at the deadline counted from the job's handing over: the job is
-// cancelled, and said to be.
+// given up at the deadline counted from the job's handing over, not a
+// deadline later: the job is cancelled, and said to be.
 TEST_F(RefusedJobsTest, APrinterThatKeepsSayingSomethingNewIsGivenUpAtTheDeadline) {
   if (skippedWithout({"ZplSlowForever203"})) return;
   const LabelQueue queue = qb::test::otherLabelQueue("ZplSlowForever203");
   const document::LabelDocument doc = ptest::symbolPairLabel({13, false, 0, 57.15f, 101.6f});
   const qb::apptest::ProgramRun run =
-      printingTo(queue.name, kDeadlineSeconds)->printMode(saved(doc, "forever.qbx"));
+      printingTo(queue.name, kSlowFilterDeadlineSeconds)->printMode(saved(doc, "forever.qbx"));
   const std::string said = run.standardError.toStdString();
   EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit);
   EXPECT_NE(
-      said.find(
-          "打印机“ZplSlowForever203”没有打印作业：作业 2 秒后仍未开始（job-printing）：Warming up, step"),
+      said.find("打印机“ZplSlowForever203”没有打印作业：作业 " + std::to_string(kSlowFilterDeadlineSeconds) +
+                " 秒后仍未开始（job-printing）：Warming up, step"),
       std::string::npos)
       << said;
+  // One deadline and the program's own start and end, far from two.
+  EXPECT_LT(run.took, std::chrono::seconds(kSlowFilterDeadlineSeconds * 3 / 2)) << said;
   EXPECT_NE(said.find("作业已取消，不会打印"), std::string::npos) << said;
   EXPECT_EQ(jobsOf(queue.name), "");
   EXPECT_TRUE(nothingWritten(queue));
@@ -326,7 +329,8 @@ TEST_F(RefusedJobsTest, AHeldJobIsSaidAsHeldAndKeptForItsRelease) {
   const qb::apptest::ProgramRun run =
       printingTo(queue.name, kDeadlineSeconds)->printMode(saved(doc, "held.qbx"));
   const std::string said = run.standardError.toStdString();
-  EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit);
+  // Not "nothing printed": a script that sent it again would print it twice.
+  EXPECT_EQ(run.exitCode, qb::print::kStillQueuedExit);
   EXPECT_NE(
       said.find(
           "被扣留在打印机“ZplHeld203”的队列中（job-hold-until-specified）：它还没有打印，放行后才会打印"),

@@ -313,7 +313,7 @@ TEST_F(UnreachablePrinters, AJobTheServerFallsSilentOverMayStillPrint) {
   const ProgramRun run = program->runWith({"-Print", sheetLabel(2000)}, start, std::chrono::seconds(60));
   server->thaw();
   ASSERT_TRUE(frozen);
-  EXPECT_EQ(run.exitCode, qb::print::kNothingPrintedExit) << said(run);
+  EXPECT_EQ(run.exitCode, qb::print::kStillQueuedExit) << said(run);
   EXPECT_NE(said(run).find("打印服务器 " + server->address() + " " + std::to_string(kDeadlineSeconds) +
                            " 秒没有应答"),
             std::string::npos)

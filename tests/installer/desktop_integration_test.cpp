@@ -144,7 +144,7 @@ TEST_F(DesktopIntegration, InstallsUnattendedPrintsAndUninstallsAgain) {
       QString::fromStdString((folder / "quilbar").string()),
       {"-Print", QString::fromStdString((folder / "examples" / "sample-labels.qbx").string())}, env);
   EXPECT_EQ(print.exitCode, 0) << print.output.toStdString();
-  EXPECT_FALSE(print.output.contains("cannot be loaded")) << print.output.toStdString();
+  EXPECT_FALSE(print.output.contains(QString::fromUtf8("无法加载"))) << print.output.toStdString();
   std::vector<fs::path> pdfs;
   for (const auto& e : fs::directory_iterator(pdf.path().toStdString()))
     if (e.path().extension() == ".pdf") pdfs.push_back(e.path());

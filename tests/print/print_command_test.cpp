@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include "platform/print/printer.h"
 #include "platform/text.h"
@@ -174,7 +176,9 @@ TEST(PrintCommand, RefusalsCarryTheirIcons) {
 }
 
 TEST(PrintCommand, InstalledPrintersIncludeTheBuiltInOne) {
-  EXPECT_GE(countInstalledPrinters(), 1);
+  const std::vector<platform::gdi::PrinterInfo> printers = platform::gdi::installedPrinters();
+  EXPECT_TRUE(std::any_of(printers.begin(), printers.end(),
+                          [](const platform::gdi::PrinterInfo& printer) { return printer.builtIn; }));
   Shown shown;
   QTemporaryDir dir;
   document::LabelDocument doc = test::sampleSheetLabel(2);

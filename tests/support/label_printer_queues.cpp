@@ -30,20 +30,30 @@ bool queueIdle(const std::string& queue) {
   return lpstat.exitCode() == 0 && lpstat.readAllStandardOutput().trimmed().isEmpty();
 }
 
-// "queue:dpi:device" entries; dpi "300x600" across and down.
+// A "queue:dpi:device" entry; dpi "300x600" across and down.
+std::optional<LabelQueue> queueOf(const std::string& entry) {
+  const size_t a = entry.find(':'), b = entry.find(':', a + 1);
+  if (a == std::string::npos || b == std::string::npos) return std::nullopt;
+  const std::string dpi = entry.substr(a + 1, b - a - 1);
+  const size_t x = dpi.find('x');
+  return LabelQueue{entry.substr(0, a), std::atoi(dpi.c_str()), entry.substr(b + 1),
+                    x == std::string::npos ? 0 : std::atoi(dpi.c_str() + x + 1)};
+}
+
+// The blank-separated entries of an environment variable.
+std::vector<std::string> entriesOf(const char* variable) {
+  std::vector<std::string> entries;
+  const char* list = std::getenv(variable);
+  if (list == nullptr) return entries;
+  std::istringstream words(list);
+  for (std::string entry; words >> entry;) entries.push_back(entry);
+  return entries;
+}
+
 std::vector<LabelQueue> queuesOf(const char* variable) {
   std::vector<LabelQueue> queues;
-  const char* list = std::getenv(variable);
-  if (list == nullptr) return queues;
-  std::istringstream entries(list);
-  for (std::string entry; entries >> entry;) {
-    const size_t a = entry.find(':'), b = entry.find(':', a + 1);
-    if (a == std::string::npos || b == std::string::npos) continue;
-    const std::string dpi = entry.substr(a + 1, b - a - 1);
-    const size_t x = dpi.find('x');
-    queues.push_back({entry.substr(0, a), std::atoi(dpi.c_str()), entry.substr(b + 1),
-                      x == std::string::npos ? 0 : std::atoi(dpi.c_str() + x + 1)});
-  }
+  for (const std::string& entry : entriesOf(variable))
+    if (const std::optional<LabelQueue> queue = queueOf(entry)) queues.push_back(*queue);
   return queues;
 }
 
@@ -72,6 +82,19 @@ std::string variable(const char* name) {
   return value != nullptr ? value : "";
 }
 
+std::vector<LatePrinter> latePrintersOf(const char* variable) {
+  std::vector<LatePrinter> printers;
+  for (const std::string& entry : entriesOf(variable)) {
+    const size_t at = entry.find('@');
+    const std::optional<LabelQueue> queue =
+        at != std::string::npos ? queueOf(entry.substr(at + 1)) : std::nullopt;
+    if (!queue) continue;
+    const std::string wake = entry.substr(0, at);
+    printers.push_back({*queue, wake == "never" ? -1 : std::atoi(wake.c_str())});
+  }
+  return printers;
+}
+
 }  // namespace
 
 std::string dnssdBus() { return variable("QB_TEST_DNSSD_BUS"); }
@@ -79,6 +102,12 @@ std::string dnssdBus() { return variable("QB_TEST_DNSSD_BUS"); }
 std::string networkCupsServer() { return variable("QB_TEST_NETWORK_CUPS_SERVER"); }
 
 std::string silentNetworkPrinter() { return variable("QB_TEST_NETWORK_SILENT_PRINTER"); }
+
+std::vector<LatePrinter> lateNetworkPrinters() { return latePrintersOf("QB_TEST_NETWORK_LATE_PRINTERS"); }
+
+std::vector<LatePrinter> halfMadeNetworkPrinters() {
+  return latePrintersOf("QB_TEST_NETWORK_HALF_MADE_PRINTERS");
+}
 
 std::vector<LabelQueue> networkServerQueues() { return queuesOf("QB_TEST_NETWORK_QUEUES"); }
 

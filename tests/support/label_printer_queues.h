@@ -36,6 +36,18 @@ std::string networkCupsServer();
 // The network printer that takes connections and never answers
 // (QB_TEST_NETWORK_SILENT_PRINTER); empty when there is none.
 std::string silentNetworkPrinter();
+// The network printers that sleep until a connection wakes them and answer
+// their first request that many seconds later, -1 never
+// (QB_TEST_NETWORK_LATE_PRINTERS); a file "asleep" made beside a printer's
+// folder of jobs puts it to sleep again. None when they were not made.
+struct LatePrinter {
+  LabelQueue printer;
+  int wakeSeconds = 0;
+};
+std::vector<LatePrinter> lateNetworkPrinters();
+// Two more such (20 seconds and never, QB_TEST_NETWORK_HALF_MADE_PRINTERS),
+// whose queues a test has another client begin to make.
+std::vector<LatePrinter> halfMadeNetworkPrinters();
 // The ordinary queues of that cupsd (QB_TEST_NETWORK_QUEUES): CUPS's ZPL
 // driver at 203 dpi, then one whose PPD lists ten thousand papers.
 std::vector<LabelQueue> networkServerQueues();

@@ -16,7 +16,11 @@
 # DBUS_SYSTEM_BUS_ADDRESS.
 # Exported: QB_TEST_NETWORK_PRINTERS, "destination:dpi:folder" of the
 # printers that answer, QB_TEST_NETWORK_SILENT_PRINTER (the one that does
-# not), QB_TEST_NETWORK_QUEUES ("queue:dpi:file" of the ordinary queue,
+# not), QB_TEST_NETWORK_LATE_PRINTERS ("wake@destination:dpi:folder" of
+# the printers that answer their first request after 5, 20 and 40 seconds
+# and never), QB_TEST_NETWORK_HALF_MADE_PRINTERS (two more such, 20
+# seconds and never, for queues another client has CUPS begin to make),
+# QB_TEST_NETWORK_QUEUES ("queue:dpi:file" of the ordinary queue,
 # then the large PPD's), QB_TEST_NETWORK_CUPS_SERVER (their cupsd),
 # QB_TEST_NETWORK_CUPS_LOG (its access log) and QB_TEST_DNSSD_BUS; what
 # cannot be made is said, and its tests skip.
@@ -110,6 +114,27 @@ while True:
   qb_other_printers_pids="$qb_other_printers_pids $!"
 }
 
+# A network printer named $1 that sleeps until a connection wakes it, and
+# answers its first request $2 seconds after it ("never": it never
+# answers; late-printer.py in front of an ippeveprinter taking PWG raster,
+# advertised as it is), asleep again once a test makes the file "asleep"
+# beside its folder of printed jobs; "wake@name:203:folder" of it in
+# qb_late_entry.
+qb_late_network_printer() {
+  local name=$1 wake=$2 port
+  command -v avahi-publish >/dev/null 2>&1 || return 1
+  qb_start_ipp_printer "$name" pwg /bin/cat "" || return 1
+  port=$(qb_cups_free_port) || return 1
+  python3 "$(dirname "${BASH_SOURCE[0]}")/late-printer.py" "$port" "$qb_ipp_port" \
+    "$([ "$wake" = never ] && echo -1 || echo "$wake")" "$QB_CUPS_DIR/driverless/$name/asleep" \
+    </dev/null >/dev/null 2>&1 &
+  qb_other_printers_pids="$qb_other_printers_pids $!"
+  DBUS_SYSTEM_BUS_ADDRESS=$qb_system_bus avahi-publish -s "$name" _ipp._tcp "$port" "rp=ipp/print" \
+    "ty=Quilbar Late Printer" "pdl=image/pwg-raster" </dev/null >/dev/null 2>&1 &
+  qb_other_printers_pids="$qb_other_printers_pids $!"
+  qb_late_entry="$wake@$name:203:$qb_printed_folder"
+}
+
 # A PPD $2 made of the PPD $1 with $3 papers more (each a size of its own),
 # as a printer that advertises every size it takes gets one.
 qb_many_papers_ppd() {
@@ -151,7 +176,7 @@ qb_add_network_printer() {
   # Names of the run's own: every Avahi daemon on the loopback interface
   # hears every other's, and a run beside another would print to its
   # printers.
-  local name i found missing list="" silent=QuilbarNetSilentR$$
+  local name i found missing list="" silent=QuilbarNetSilentR$$ late="" halfMade=""
   if [ -z "$qb_system_bus" ] && ! qb_private_system_bus "$QB_CUPS_DIR"; then
     qb_dnssd_why="dbus-daemon not installed"
   elif qb_private_avahi "$QB_CUPS_DIR" && ! qb_network_cupsd "$1"; then
@@ -166,10 +191,19 @@ qb_add_network_printer() {
     list="$list ${name%%:*}:203:$qb_printed_folder"
   done
   qb_silent_network_printer "$silent" || silent=""
+  for i in 5 20 40 never; do
+    qb_late_network_printer "QuilbarLate${i}R$$" "$i" && late="$late $qb_late_entry"
+  done
+  for i in 20 never; do
+    qb_late_network_printer "QuilbarHalfMade${i}R$$" "$i" && halfMade="$halfMade $qb_late_entry"
+  done
   for i in $(seq 1 100); do
     found=$(qb_network_lpstat -e 2>/dev/null)
     missing=""
-    for name in $list $silent; do grep -qx "${name%%:*}" <<<"$found" || missing=${name%%:*}; done
+    for name in $list $silent $late $halfMade; do
+      name=${name#*@}
+      grep -qx "${name%%:*}" <<<"$found" || missing=${name%%:*}
+    done
     [ -z "$missing" ] && break
     sleep 0.1
   done
@@ -182,6 +216,7 @@ qb_add_network_printer() {
     return 1
   fi
   export QB_TEST_NETWORK_PRINTERS="${list# }" QB_TEST_NETWORK_SILENT_PRINTER=$silent
+  export QB_TEST_NETWORK_LATE_PRINTERS="${late# }" QB_TEST_NETWORK_HALF_MADE_PRINTERS="${halfMade# }"
   export QB_TEST_NETWORK_QUEUES=$qb_network_queues QB_TEST_NETWORK_CUPS_SERVER
   export QB_TEST_NETWORK_CUPS_LOG=$QB_CUPS_DIR/network/log/access_log QB_TEST_DNSSD_BUS=$qb_system_bus
   echo "cups: network printers $QB_TEST_NETWORK_PRINTERS and ${silent:-no} silent one (DNS-SD, no queue)" \

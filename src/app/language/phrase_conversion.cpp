@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <cstdio>
 
+#include "platform/program_messages.h"
+
 namespace qb::app {
 namespace {
 
@@ -13,9 +15,7 @@ namespace {
 class PhraseConverter {
  public:
   PhraseConverter() : handle_(opencc_open(OPENCC_DEFAULT_CONFIG_SIMP_TO_TRAD)) {
-    if (!opened())
-      std::fprintf(stderr, "quilbar: the traditional Chinese conversion (OpenCC) does not open: %s\n",
-                   opencc_error());
+    if (!opened()) std::fprintf(stderr, platform::program_text::kPhraseConversionNotOpened, opencc_error());
   }
   ~PhraseConverter() {
     if (opened()) opencc_close(handle_);

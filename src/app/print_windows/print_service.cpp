@@ -58,10 +58,6 @@ PreviewHooks previewHooks(render::DesignContext& design, print::PrintRun& run,
     return openPrintSettingsFromPreview(design, run, owner, frame);
   };
   hooks.printPages = [&run, &document, print](QWidget* owner) {
-    if (print::countInstalledPrinters() < 1) {
-      showMessage("没有发现安装打印机，无法打印！", platform::MessageIcon::Stop);
-      return;
-    }
     PreparedRun prepared(run, document, print);
     PageRangeWindow window(prepared, owner);
     translateWindow(&window);

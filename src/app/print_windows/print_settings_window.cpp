@@ -491,10 +491,6 @@ void PrintSettingsWindow::runPrintPath(Outcome mode) {
   }
   applySettingsFromWindow();
   if (!givesPages("纸张尺寸小于标签尺寸！")) return;
-  if (mode == Outcome::Print && print::countInstalledPrinters() < 1) {
-    showMessage("没有发现安装打印机，无法打印！", platform::MessageIcon::Stop);
-    return;
-  }
   storeIntoDocument();
   outcome_ = mode;
   accept();

@@ -145,9 +145,13 @@ std::optional<int> answerInformationRequest(const std::vector<std::string>& args
          "for the designer). A label file opens in the designer, a batch data file\n"
          "(.xdb) in the batch window; -Print prints a label without the designer,\n"
          "also without a display, and ends with exit code 0 when every page was\n"
-         "printed, 1 when the label did not open, 2 when nothing was printed and 3\n"
-         "when another copy of the program is running. The settings file Qsystem.ini\n"
-         "lives in the program folder ($QUILBAR_HOME, else the executable's folder).\n";
+         "printed, 1 when the label did not open, 2 when nothing was printed, 3\n"
+         "when another copy of the program is running, and 5 when the job is still\n"
+         "in the printer's queue (held until it is released, or not surely\n"
+         "cancelled): it may yet print, so it is not to be sent again. Any other\n"
+         "start without a display ends with exit code 4. The settings file\n"
+         "Qsystem.ini lives in the program folder ($QUILBAR_HOME, else the\n"
+         "executable's folder).\n";
   return 0;
 }
 
@@ -303,6 +307,9 @@ struct DesignerRun::Parts {
   QPointer<MainWindow> window;
   std::optional<int> exitCode;
   std::optional<StartWindow> start;
+  // The printers as listed while the start window shows, for everything the
+  // start asks of them (the status line, the first label's resolution).
+  std::optional<platform::gdi::PrinterListScope> startPrinters;
 
   void createMainWindow() {
     // Print mode never shows the designer: its controls are made only if
@@ -313,6 +320,8 @@ struct DesignerRun::Parts {
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (start) start->hide();
     exitCode = mainWindowCreated(*window, args);
+    // Later askings (新建, 打印设置, 打印) see the printers as they are then.
+    startPrinters.reset();
     if (exitCode)
       QCoreApplication::exit(*exitCode);
     else
@@ -368,6 +377,10 @@ std::optional<int> DesignerRun::begin() {
     p.createMainWindow();
     return p.exitCode;
   }
+  // CUPS is asked while the start window shows, not on the window's
+  // thread once the main window is being made.
+  p.startPrinters.emplace();
+  platform::gdi::listPrintersAhead();
   p.start.emplace([&p] { p.createMainWindow(); });
   p.start->show();
   p.start->begin();

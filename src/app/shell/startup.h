@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/program_messages.h"
+
 namespace qb::document {
 struct LabelDocument;
 }
@@ -27,9 +29,7 @@ enum class StartAction { Print, Batch, OpenLabel, Plain };
 // Wayland display, or Qt's offscreen platform) ends at once with this exit
 // code and message on standard error; print mode needs no display.
 inline constexpr int kNoDisplayExit = 4;
-inline constexpr const char* kNoDisplayMessage =
-    "quilbar: the designer needs a display (DISPLAY or WAYLAND_DISPLAY); without one only "
-    "'quilbar -Print <file.qbx>', --help and --version run.";
+inline constexpr const char* kNoDisplayMessage = platform::program_text::kDesignerNeedsDisplay;
 
 // A file named on the command line whose bytes are not UTF-8: the program
 // holds paths as texts, and such a name is no text it could give back to

@@ -69,10 +69,8 @@ inline constexpr char kNoPaperOfPage[] =
 inline constexpr char kNoPaperQuestion[] = "。请问是否继续打印？";
 
 // A network printer CUPS lists without a queue, made a queue of when a
-// job goes to it: the printer's name, then how long was waited or libcups's
-// own words.
+// job goes to it: the printer's name, then libcups's own words.
 inline constexpr char kNetworkPrinter[] = "网络打印机“%1”";
-inline constexpr char kQueueNotMadeInTime[] = "CUPS 在 %2 秒内没有为%1建立打印队列：读不到打印机的属性";
 inline constexpr char kQueueNotMade[] = "CUPS 无法为%1建立打印队列";
 inline constexpr char kQueueNotMadeBecause[] = "CUPS 无法为%1建立打印队列：%2";
 inline constexpr char kStoppedWhileQueueMade[] = "CUPS 为%1建立打印队列时打印已被终止";
@@ -137,6 +135,14 @@ inline constexpr char kBarcodeCheckEnded[] =
     "Quilbar: %1：条码%2的数据没有通过检查：%3 打印已结束，没有打印任何标签。";
 inline constexpr char kObjectNumber[] = "对象 %1";
 inline constexpr char kObjectNamed[] = "对象 %1“%2”";
+
+// A network printer late to answer (asleep, waking, or off): the printer
+// ("网络打印机“X”"), the seconds waited, and when CUPS drops the queue it
+// half made of it (seconds), after which a job has it made anew.
+inline constexpr char kNetworkPrinterSilent[] =
+    "%1在 %2 秒内没有应答（可能正在休眠或没有开机）：请在打印机醒来后再试";
+inline constexpr char kQueueHalfMade[] = "%1在 %2 秒内没有应答，CUPS 没有建好它的打印队列：请在 %3 秒后再试";
+inline constexpr char kQueueHalfMadeLater[] = "%1在 %2 秒内没有应答，CUPS 没有建好它的打印队列：请稍后再试";
 
 // `text` with %1 … %9 replaced by `args` in order, in the text's own
 // encoding (the placeholders are ASCII in UTF-8 and GBK alike); a

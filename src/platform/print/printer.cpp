@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -175,6 +176,8 @@ struct KeptList {
   std::mutex mutex;
   int scopes = 0;
   std::optional<PrinterList> printers;
+  // The listing begun ahead on a thread of its own (listPrintersAhead).
+  std::shared_future<PrinterList> ahead;
   std::vector<PrinterInfo> described;
   // The printers a job could not reach, and why (GBK): a job asks once.
   std::vector<std::pair<std::string, std::string>> unreached;
@@ -190,7 +193,7 @@ PrinterList currentList() {
   KeptList& kept = keptList();
   const std::lock_guard<std::mutex> lock(kept.mutex);
   if (kept.scopes == 0) return listPrinters();
-  if (!kept.printers) kept.printers = listPrinters();
+  if (!kept.printers) kept.printers = kept.ahead.valid() ? kept.ahead.get() : listPrinters();
   return *kept.printers;
 }
 
@@ -253,8 +256,16 @@ PrinterListScope::~PrinterListScope() {
   const std::lock_guard<std::mutex> lock(kept.mutex);
   if (--kept.scopes > 0) return;
   kept.printers.reset();
+  kept.ahead = {};
   kept.described.clear();
   kept.unreached.clear();
+}
+
+void listPrintersAhead() {
+  KeptList& kept = keptList();
+  const std::lock_guard<std::mutex> lock(kept.mutex);
+  if (kept.scopes == 0 || kept.printers || kept.ahead.valid()) return;
+  kept.ahead = std::async(std::launch::async, listPrinters).share();
 }
 
 std::vector<PrinterInfo> installedPrinters() { return currentList().printers; }

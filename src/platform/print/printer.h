@@ -75,6 +75,13 @@ class PrinterListScope {
   PrinterListScope(const PrinterListScope&) = delete;
   PrinterListScope& operator=(const PrinterListScope&) = delete;
 };
+// Begins the listing a living scope keeps on a thread of its own: the first
+// asking within the scope takes it, waiting only for what is left of it.
+// A start that asks for the printers a moment later (the designer's: the
+// status line's printer, the new-label window's resolution) has them
+// listed once, without its window's thread waiting on CUPS meanwhile.
+// Nothing without a scope, or once the scope has its list.
+void listPrintersAhead();
 // The listed printer of that name, described: a CUPS queue's resolutions
 // and papers from its own PPD (no other queue's is read). A network
 // printer CUPS has no queue of is not reached: it comes back `networkOnly`,

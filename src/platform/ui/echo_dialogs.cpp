@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "platform/printable_text.h"
+#include "platform/program_messages.h"
 
 namespace qb::platform {
 
@@ -32,10 +33,7 @@ std::optional<QString> EchoDialogs::input(const InputRequest& request) {
   echo(request.title, request.prompt);
   const bool password = request.mode == InputMode::Password;
   if (Dialogs* shown = showing(password)) return shown->input(request);
-  if (password)
-    out_ << "quilbar: the label is protected by a password, and nobody can type it here (no display); "
-            "it is not opened"
-         << std::endl;
+  if (password) out_ << program_text::kProtectedLabelNoDisplay << std::endl;
   return std::nullopt;
 }
 

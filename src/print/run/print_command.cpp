@@ -159,8 +159,6 @@ int countPrintableRecords(const document::LabelDocument& document, int headerObj
   return largest == 0 ? -1 : largest;
 }
 
-int countInstalledPrinters() { return static_cast<int>(platform::gdi::installedPrinters().size()); }
-
 bool settingsChangedByUser(const document::LabelSettings& before, const document::LabelSettings& after) {
   document::LabelSettings worked = after;
   if (before.autoFit != 0 && after.autoFit != 0) {
@@ -251,11 +249,6 @@ PrintCommandResult runPrintCommand(PrintRun& run, render::DesignContext& design,
   };
   if (options.showPreview) {
     options.showPreview(printPages);
-    run.resetPrintRun(design);
-    return result;
-  }
-  if (countInstalledPrinters() < 1) {
-    refuse(platform::gbk("没有发现安装打印机，无法打印！"), Error);
     run.resetPrintRun(design);
     return result;
   }

@@ -72,9 +72,6 @@ std::filesystem::path pdfFolder();
 // 1-based `headerObjectStart` on), count for nothing.
 int countPrintableRecords(const document::LabelDocument& document, int headerObjectStart = 0);
 
-// The printers the program can print to (the built-in PDF printer included).
-int countInstalledPrinters();
-
 // Prints the label over `run`: the refusals, the run's preparation, the pages chosen
 // (all at once without a chooser), the run reset. What the run works out
 // for itself (the fitted columns and rows, the roll columns a sheet printer

@@ -13,6 +13,16 @@
 #include "render/canvas/opened_label.h"
 
 namespace qb::print {
+namespace {
+
+// A job still at the printer's queue is not one that printed nothing: sent
+// again, it would print twice.
+int exitCodeOf(const PrintCommandResult& result) {
+  if (result.printed) return kPrintedExit;
+  return result.job.mayStillPrint ? kStillQueuedExit : kNothingPrintedExit;
+}
+
+}  // namespace
 
 PrintCommandResult runPrintJob(PrintRun& run, render::DesignContext& design, PrintJobOptions options) {
   document::LabelDocument& document = design.document();
@@ -49,7 +59,7 @@ int printLabelFile(const std::string& path, PrintRun& run, render::DesignContext
   // refused by the print command, which matches the fields again.
   render::settleOpenedLabel(document, {options.dataSourceDisplay, {}});
   options.unattended = true;
-  return runPrintJob(run, design, std::move(options)).printed ? kPrintedExit : kNothingPrintedExit;
+  return exitCodeOf(runPrintJob(run, design, std::move(options)));
 }
 
 }  // namespace qb::print

@@ -22,5 +22,10 @@ inline constexpr int kPrintedExit = 0;
 inline constexpr int kNotOpenedExit = 1;
 inline constexpr int kNothingPrintedExit = 2;
 inline constexpr int kAlreadyRunningExit = 3;
+// 4 is the designer's start without a display (app/shell/startup.h).
+// Not printed yet, but still at the printer's queue: held there until it
+// is released, or not surely cancelled. It may print later, so a script
+// that sends the label again on kNothingPrintedExit must not on this one.
+inline constexpr int kStillQueuedExit = 5;
 
 }  // namespace qb::print

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <set>
 #include <string_view>
 #include <thread>
 
@@ -102,23 +101,6 @@ Verdict verdictOf(const Said& printer, const Said& job, bool pagesCounted) {
   return printer.state == IPP_PSTATE_STOPPED ? Verdict::QueueStopped : Verdict::Waiting;
 }
 
-// What a printing job has shown of itself so far: each state, reason and
-// message the job and its printer said, once. Something not said before
-// is progress; a backend that says the same things over and over while it
-// retries a printer it cannot reach makes none.
-class Progress {
- public:
-  // Whether `printer` and `job` say anything not said before.
-  bool news(const Said& printer, const Said& job) {
-    const std::string said = std::to_string(job.state) + '\n' + job.reasons + '\n' + job.message + '\n' +
-                             std::to_string(job.pages) + '\n' + printer.reasons + '\n' + printer.message;
-    return seen_.insert(said).second;
-  }
-
- private:
-  std::set<std::string> seen_;
-};
-
 // Whether the printer of a job says why it is not getting on: a message
 // or a reason of its own (a device it cannot reach, one it waits for).
 bool saysWhy(const Said& printer, const Said& job) {
@@ -171,9 +153,7 @@ std::string nothingTakenText(const char* queue, const Said& job) {
 }
 
 // A job given up, or not taken in time; empty while it is followed on.
-// `quiet` is how long a printing job has shown nothing new.
-std::string notTakenText(Verdict verdict, const Said& printer, const Said& job, double seconds, bool late,
-                         bool quiet) {
+std::string notTakenText(Verdict verdict, const Said& printer, const Said& job, double seconds, bool late) {
   switch (verdict) {
     case Verdict::GivenUp:
       return givenUpText(job);
@@ -182,9 +162,9 @@ std::string notTakenText(Verdict verdict, const Said& printer, const Said& job, 
     case Verdict::Waiting:
       return late ? notStartedText(seconds, printer, job) : "";
     case Verdict::Printing:
-      // A printer that has said the same why for the whole deadline, and
-      // counted no page, has not taken the job.
-      return quiet && saysWhy(printer, job) ? notStartedText(seconds, printer, job) : "";
+      // A printer that still says why at the deadline, and has counted no
+      // page, has not taken the job.
+      return late && saysWhy(printer, job) ? notStartedText(seconds, printer, job) : "";
     case Verdict::Taken:
     case Verdict::NothingTaken:
     case Verdict::Held:
@@ -238,10 +218,8 @@ CupsJobEnd followJob(ServerConnection& server, const char* queue, int id, bool p
                      std::string& error) {
   const Clock::duration deadline = durationOf(server.seconds());
   const Clock::time_point start = Clock::now();
-  Clock::time_point lastNews = start;
   std::chrono::milliseconds pause = kFirstAsk;
   Said printer, job;
-  Progress progress;
   // A user who stopped before the job was handed over had what was drawn
   // printed; one who stops while it is followed does not want it.
   const bool stoppedBefore = !server.userWaits();
@@ -266,16 +244,12 @@ CupsJobEnd followJob(ServerConnection& server, const char* queue, int id, bool p
       error = nothingTakenText(queue, job);
       return CupsJobEnd::NotPrinted;
     }
-    const Clock::time_point now = Clock::now();
-    // What a job shows once the deadline has passed since it was handed
-    // over no longer keeps it followed.
-    if (progress.news(printer, job) && now - start < deadline) lastNews = now;
-    const bool quiet = now - lastNews >= deadline;
-    // A job its printer is quietly at work on, with nothing new to show
-    // for the deadline, is the printer's: it is left to print, not given up.
-    if (verdict == Verdict::Printing && quiet && !saysWhy(printer, job)) return CupsJobEnd::Printed;
-    const std::string notTaken =
-        notTakenText(verdict, printer, job, server.seconds(), now - start >= deadline, quiet);
+    // A job is followed for one deadline from its handing over, whatever
+    // it shows meanwhile: one its printer is then at work on, saying
+    // nothing against it, is the printer's: left to print, not given up.
+    const bool late = Clock::now() - start >= deadline;
+    if (verdict == Verdict::Printing && late && !saysWhy(printer, job)) return CupsJobEnd::Printed;
+    const std::string notTaken = notTakenText(verdict, printer, job, server.seconds(), late);
     if (!notTaken.empty()) {
       error = print_text::fillIn(print_text::kJobNotPrinted, {queue, notTaken});
       // A stopped job, or one waiting on a stopped queue, would print once

@@ -15,21 +15,20 @@
 // queue, or completed with no page counted (CUPS completes a job whose
 // printer refused its document). Not started means: still pending on an
 // idle printer after the server's deadline, or printing with no page while
-// its printer has said the same why (a device it cannot reach) for the
-// whole deadline. A job not taken is cancelled, and its cancelling
-// confirmed, so that what was reported as not printed does not print
-// later; one whose cancelling the server does not confirm is said to be
-// one that may still print. A held job (the queue's hold, a hold until a
-// later time, one waiting for its user's password) is neither: it is said
-// as held, and left to its release.
+// its printer still says why (a device it cannot reach) at the deadline.
+// A job not taken is cancelled, and its cancelling confirmed, so that what
+// was reported as not printed does not print later; one whose cancelling
+// the server does not confirm is said to be one that may still print. A
+// held job (the queue's hold, a hold until a later time, one waiting for
+// its user's password) is neither: it is said as held, and left to its
+// release.
 //
 // A job being printed whose printer counts no page until it has finished
 // (a slow filter, a printer that takes the whole job first) is followed
-// while it shows something new, but no longer than the deadline counted
-// from its handing over: what it shows after that no longer counts. One
-// that has then shown nothing new for the deadline and says nothing
-// against it is the printer's to finish: taken, and left to print; one
-// that still says why it is not getting on has not started.
+// for the deadline counted from its handing over, whatever new it shows
+// meanwhile: one that then says nothing against it is the printer's to
+// finish: taken, and left to print; one that still says why it is not
+// getting on has not started.
 
 #include <cups/cups.h>
 

@@ -10,8 +10,17 @@
 // thread of its own, which the job's thread waits for within the job's
 // deadline and the user's stop.
 
+//
+// A printer asleep is woken first and waited for within the job's deadline
+// (printer_wake.h), before CUPS is asked. A queue CUPS began to make and has
+// not finished, or gave up on (temporary, not accepting jobs, kept so for a
+// minute), is waited for in the same way: until it is made, or until CUPS
+// drops it and it is made anew; what the user is told at the deadline is
+// that the printer did not answer in time, and when to try again.
+
 #include <cups/cups.h>
 
+#include <functional>
 #include <string>
 
 namespace qb::platform::gdi {
@@ -27,5 +36,17 @@ bool isTemporaryDestination(const cups_dest_t& dest);
 // the module's words (UTF-8); empty when it was. A queue still being made
 // when the wait ends is left to CUPS.
 std::string makeLocalQueue(cups_dest_t& dest, ServerConnection& server);
+
+// Whether the destination is a queue CUPS is making of a network printer,
+// or failed to make: temporary and not accepting jobs.
+bool isHalfMadeQueue(const cups_dest_t& dest);
+
+// Waits within the connection's wait until the half-made queue `dest` is
+// made (`lookUp` asks the server for the destination again), or, once CUPS
+// dropped it, has it made anew; `dest` is then the made queue's (the
+// caller's to free, as before). Why it was not made, in the module's words
+// (UTF-8); empty when it was.
+std::string awaitHalfMadeQueue(cups_dest_t*& dest, ServerConnection& server,
+                               const std::function<cups_dest_t*()>& lookUp);
 
 }  // namespace qb::platform::gdi

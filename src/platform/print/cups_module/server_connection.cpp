@@ -92,8 +92,12 @@ cups_dest_t* ServerConnection::destination(const std::string& queue, NetworkPrin
   if (!looked_ && http_ != nullptr) {
     looked_ = true;
     named_ = lookUp(queue.c_str());
-    if (named_ != nullptr && network == NetworkPrinter::MadeQueue && isTemporaryDestination(*named_))
-      refusal_ = makeLocalQueue(*named_, *this);
+    if (named_ != nullptr && network == NetworkPrinter::MadeQueue) {
+      if (isTemporaryDestination(*named_))
+        refusal_ = makeLocalQueue(*named_, *this);
+      else if (isHalfMadeQueue(*named_))
+        refusal_ = awaitHalfMadeQueue(named_, *this, [this, &queue] { return lookUp(queue.c_str()); });
+    }
   }
   return refusal_.empty() ? named_ : nullptr;
 }
