@@ -107,9 +107,10 @@ std::string fptFile(const std::vector<std::string>& memos) {
 
 void write(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
-// What each field of the two records prints.
+// What each field of the two records prints: a numeric field with its
+// declared decimals, as dBASE and LibreOffice show it.
 const std::vector<std::vector<std::string>> kPrinted = {
-    {"条码纸", "12", "3.5", "2025-03-08", "真", "第一行备注，含逗号"},
+    {"条码纸", "12", "3.50", "2025-03-08", "真", "第一行备注，含逗号"},
     {"碳带", "-7", "0.25", "", "假", ""},
 };
 
