@@ -1,7 +1,7 @@
 // Values of each kind a source types print as the source's own program
 // shows them (support/value_stores.h names the programs and how each text
 // was checked): DBF N and F fields with their decimals, SQLite REAL small
-// and large, workbook numbers and formula results in General, MySQL BIT(1),
+// and large, also through the ODBC kinds, workbook numbers and formula results in General, MySQL BIT(1),
 // TINYINT(1), DECIMAL, DOUBLE and FLOAT. Each store's label is saved beside
 // it and opened as -Print opens it, then read as a print run reads it. The
 // MySQL rows run against the server test.sh starts and skip when there is
@@ -17,6 +17,8 @@
 #include "file/label_file_reader.h"
 #include "file/label_file_writer.h"
 #include "platform/text.h"
+#include "support/file_environment.h"
+#include "support/kind_fixtures.h"
 #include "support/label_builder.h"
 #include "support/source_fixtures.h"
 #include "support/value_stores.h"
@@ -25,6 +27,18 @@ namespace qb::data {
 namespace {
 
 using testing::ValueStore;
+
+// The driver list of the run, in which the ODBC kinds' drivers are the
+// SQLite ODBC driver.
+class OdbcDrivers : public ::testing::Environment {
+ public:
+  void SetUp() override { testing::registerSqliteOdbcDrivers(folder().path()); }
+  static testing::TempFolder& folder() {
+    static testing::TempFolder f;
+    return f;
+  }
+};
+[[maybe_unused]] auto* const kOdbcDrivers = qb::test::addFileEnvironment(new OdbcDrivers);
 
 // The label of a store: the source and a text bound to each of its
 // columns, saved as `label` and opened as print mode opens it.
@@ -87,6 +101,16 @@ TEST(ValueKinds, DbfDecimalsAreNumbersToAStatement) {
 TEST(ValueKinds, SqliteRealsPrintAsTheSqliteShellShowsThem) {
   testing::TempFolder folder;
   expectPrintedAsShown(folder.modelPath("values.qbx"), testing::sqliteValueStore(folder));
+}
+
+TEST(ValueKinds, OdbcRealsPrintAsTheDriverWritesThem) {
+  testing::TempFolder folder;
+  for (const document::DataSourceKind kind :
+       {document::DataSourceKind::SqlServer, document::DataSourceKind::Oracle, document::DataSourceKind::Db2,
+        document::DataSourceKind::Custom}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    expectPrintedAsShown(folder.modelPath("reals.qbx"), testing::odbcValueStore(folder, kind));
+  }
 }
 
 TEST(ValueKinds, WorkbookNumbersAndFormulaResultsPrintAsTheSpreadsheetShowsThem) {

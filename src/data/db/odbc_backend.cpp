@@ -76,11 +76,18 @@ DbValue columnValue(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT type, Q
     case SQL_DECIMAL:
     case SQL_NUMERIC:
       return DbValue::decimal(text);
-    case SQL_REAL:
-      return DbValue::real(platform::decimalValue(text), DbType::Single);
+    // A floating value is the driver's own text for it, as the engine's
+    // client shows it (1.0e-07, 0.666666666666667 through the SQLite
+    // driver); the number is read back from that text.
+    case SQL_REAL: {
+      const double number = platform::decimalValue(text);
+      return DbValue::engineReal(number, std::move(text), DbType::Single);
+    }
     case SQL_FLOAT:
-    case SQL_DOUBLE:
-      return DbValue::real(platform::decimalValue(text));
+    case SQL_DOUBLE: {
+      const double number = platform::decimalValue(text);
+      return DbValue::engineReal(number, std::move(text));
+    }
     case SQL_BIT:
       return {DbType::Boolean, {}, text == "1" ? 1.0 : 0.0, true};
     case SQL_CHAR:

@@ -128,7 +128,7 @@ ValueStore sqliteValueStore(const TempFolder& folder) {
   makeSqliteDatabase(folder.path() / "values.db",
                      "create table v(r real, price decimal(8,2));"
                      "insert into v values(1e-7, 12.50), (1e20, 3.00), (123456789012345678.0, null),"
-                     "(2.0/3, null), (100.0, null), (-3.0, null), (0.1, null), (12.5, null);");
+                     "(2.0/3, null), (100.0, null), (-3.0, null), (0.1, -2.5), (12.5, null);");
   ValueStore store;
   store.def = sqliteSource(folder.modelPath("values.db"), "v", "", 8);
   store.columns = {"r", "price"};
@@ -144,6 +144,65 @@ ValueStore sqliteValueStore(const TempFolder& folder) {
       {"r", 8, "12.5", "sqlite3"},
       {"price", 1, "12.5", "sqlite3"},  // a DECIMAL column holds a REAL or an INTEGER
       {"price", 2, "3", "sqlite3"},
+  };
+  return store;
+}
+
+ValueStore odbcValueStore(const TempFolder& folder, DataSourceKind kind) {
+  const fs::path file = folder.path() / "reals.db";
+  if (!fs::exists(file))
+    makeSqliteDatabase(file,
+                       "create table v(r real, d double);"
+                       "insert into v values(1e-7, 2.0/3), (2.0/3, 1e-7), (1e20, -2.0/3),"
+                       "(123456789012345678.0, 0.1), (100.0, 100.0), (-3.0, 12.5), (0.1, -2.5),"
+                       "(12.5, 1234567.891234567);");
+  ValueStore store;
+  store.columns = {"r", "d"};
+  store.def.kind = static_cast<std::int32_t>(kind);
+  store.def.fieldNames = store.columns;
+  store.def.recordCount = 8;
+  // The server kinds name their database as the server knows it: here the
+  // SQLite file's own path.
+  const std::string database = file.string();
+  switch (kind) {
+    case DataSourceKind::SqlServer:
+      store.def.sqlServer.server = "localhost";
+      store.def.sqlServer.database = database;
+      store.def.sqlServer.user = "u";
+      store.def.sqlServer.table = "v";
+      break;
+    case DataSourceKind::Oracle:
+      store.def.oracle.provider = 3;
+      store.def.oracle.database = database;
+      store.def.oracle.user = "u";
+      store.def.oracle.table = "v";
+      store.def.oracle.columnCount = 2;
+      break;
+    case DataSourceKind::Db2:
+      store.def.db2.database = database;
+      store.def.db2.port = "50000";
+      store.def.db2.protocol = "TCPIP";
+      store.def.db2.table = "v";
+      break;
+    default:
+      store.def.custom.connectionString = "Driver={SQLite3};Database=" + database;
+      store.def.custom.table = "v";
+  }
+  store.shown = {
+      {"r", 1, "1.0e-07", "sqlite3"},
+      {"r", 2, "0.666666666666667", "sqlite3"},
+      {"r", 3, "1.0e+20", "sqlite3"},
+      {"r", 4, "1.23456789012346e+17", "sqlite3"},
+      {"r", 5, "100.0", "sqlite3"},
+      {"r", 6, "-3.0", "sqlite3"},
+      {"r", 7, "0.1", "sqlite3"},
+      {"r", 8, "12.5", "sqlite3"},
+      {"d", 1, "0.666666666666667", "sqlite3"},
+      {"d", 2, "1.0e-07", "sqlite3"},
+      {"d", 3, "-0.666666666666667", "sqlite3"},
+      {"d", 5, "100.0", "sqlite3"},
+      {"d", 7, "-2.5", "sqlite3"},
+      {"d", 8, "1234567.89123457", "sqlite3"},
   };
   return store;
 }

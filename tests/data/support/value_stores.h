@@ -6,7 +6,9 @@
 //    LibreOffice Calc 7.4 opening the file shows them as dBASE does (12.5
 //    in an N(8,2) is 12.50); an 18-digit code keeps every digit, as dBASE's
 //    decimal numbers do, where Calc rounds it to 15 (690123456789012000).
-//  - SQLite REAL, small and large: the sqlite3 shell 3.40.
+//  - SQLite REAL, small and large: the sqlite3 shell 3.40; through the
+//    SQLite ODBC driver 0.9998 (the SQL Server, Oracle, DB2 and custom ODBC
+//    kinds) the driver's own text (SQL_C_CHAR), which is the shell's.
 //  - Workbook numbers and formula results in General and in 0.00 (an .xlsx
 //    of libxlsxwriter with the results stored, and the .xls LibreOffice
 //    saves of it): LibreOffice's 15 significant digits, with Excel's
@@ -47,6 +49,11 @@ struct ValueStore {
 ValueStore dbfValueStore(const TempFolder& folder);
 // values.db in the folder: the table v of r REAL and price DECIMAL(8,2), 8 records.
 ValueStore sqliteValueStore(const TempFolder& folder);
+// reals.db in the folder, reached by the ODBC kind `kind` (SQL Server,
+// Oracle, DB2 or a custom connection) through the SQLite ODBC driver that
+// registerSqliteOdbcDrivers names: the table v of r REAL and d DOUBLE,
+// 8 records.
+ValueStore odbcValueStore(const TempFolder& folder, document::DataSourceKind kind);
 // results.xlsx in the folder: Sheet1 of the columns plain (numbers in
 // General), formula (formulas in General) and fixed (the same in 0.00), 7 records.
 ValueStore xlsxValueStore(const TempFolder& folder);
