@@ -1,4 +1,5 @@
-// The database layer's own rules: value texts and numbers, cursor moves, a
+// The database layer's own rules: value texts and numbers, a copied store's
+// floating texts, cursor moves, a
 // kind without a backend opening nothing, and the reasons it gives: the
 // program's in Chinese, the engine's own words quoted within them.
 
@@ -7,6 +8,9 @@
 #include "data/db/db_connection.h"
 #include "data/db/db_recordset.h"
 #include "data/db/db_value.h"
+#include "data/db/memory_store.h"
+#include "data/db/sqlite_query.h"
+#include "platform/numbers.h"
 #include "platform/text.h"
 #include "support/source_fixtures.h"
 
@@ -47,6 +51,33 @@ TEST(DbValue, Numbers) {
   EXPECT_EQ(fieldWholeNumber(DbValue::null()), 0);
   EXPECT_DOUBLE_EQ(fieldDouble(DbValue::decimal("12.75")), 12.75);
   EXPECT_DOUBLE_EQ(fieldDouble(DbValue::ofText("no number")), 0.0);
+}
+
+// A copied store's floating column declared with a type of the store's own
+// takes the store's text for each value, whole values included (they stay
+// floating in the copy); a statement still compares them as numbers, and a
+// value the statement computes is the program's, not the store's.
+TEST(MemoryTables, DeclaredFloatingColumnsTakeTheStoresText) {
+  MemoryTables tables;
+  ASSERT_TRUE(tables.addTable("t", {"x", "n"}, {"DOUBLE"})) << tables.error();
+  for (const double x : {2.0 / 3, 100.0, 1e-7, 0.25})
+    ASSERT_TRUE(tables.addRow({DbValue::real(x), DbValue::real(x)})) << tables.error();
+  const StoreRealWriter store = [](std::string_view declaredType, double number) -> std::optional<DbValue> {
+    if (declaredType != "DOUBLE") return std::nullopt;
+    return DbValue::engineReal(number, "store " + platform::formatFixed(number, 1));
+  };
+  std::string error;
+  const auto rows =
+      runSqliteQuery(tables.handle(), "select x, n, x * 2 as twice from t where x > 0.5 order by x", error,
+                     RealTexts::Store, store);
+  ASSERT_TRUE(rows) << error;
+  ASSERT_EQ(rows->rowCount(), 2);
+  EXPECT_EQ(fieldText(rows->value(0)), "store 0.7");
+  EXPECT_EQ(fieldText(rows->value(1)), "0.6666666666667");  // an undeclared column: the program's text
+  EXPECT_EQ(fieldText(rows->value(2)), "1.333333333333");
+  ASSERT_TRUE(rows->seek(1));
+  EXPECT_EQ(fieldText(rows->value(0)), "store 100.0");
+  EXPECT_EQ(fieldText(rows->value(1)), "100");
 }
 
 TEST(DbRecordset, CursorMoves) {

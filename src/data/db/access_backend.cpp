@@ -2,6 +2,9 @@
 
 #include <mdbtools.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -23,6 +26,43 @@ struct MdbCloser {
 struct TableFreer {
   void operator()(MdbTableDef* table) const { mdb_free_tabledef(table); }
 };
+
+// The in-memory copy declares Access's floating columns with types of
+// SQLite's REAL affinity, so that a whole value stays a floating one.
+constexpr std::string_view kSingleType = "FLOAT";
+constexpr std::string_view kDoubleType = "DOUBLE";
+
+std::string declaredType(int type) {
+  if (type == MDB_FLOAT) return std::string(kSingleType);
+  if (type == MDB_DOUBLE) return std::string(kDoubleType);
+  return {};
+}
+
+// The bytes of a Single or Double as the file holds them (little-endian).
+template <typename Floating, typename Bits>
+std::array<unsigned char, sizeof(Floating)> fileBytes(Floating value) {
+  const Bits bits = std::bit_cast<Bits>(value);
+  std::array<unsigned char, sizeof(Floating)> bytes{};
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
+  return bytes;
+}
+
+// The text mdbtools writes for a value of a Single (MDB_FLOAT) or Double
+// column, made by mdbtools itself from the value's bytes.
+std::string mdbtoolsText(MdbHandle* mdb, int type, double number) {
+  const platform::CLocaleScope cNumbers;  // mdbtools writes with printf
+  char* text = nullptr;
+  if (type == MDB_FLOAT) {
+    auto bytes = fileBytes<float, std::uint32_t>(static_cast<float>(number));
+    text = mdb_col_to_string(mdb, bytes.data(), 0, type, static_cast<int>(bytes.size()));
+  } else {
+    auto bytes = fileBytes<double, std::uint64_t>(number);
+    text = mdb_col_to_string(mdb, bytes.data(), 0, type, static_cast<int>(bytes.size()));
+  }
+  std::string written = text ? text : "";
+  g_free(text);
+  return written;
+}
 
 bool isNumeric(int type) {
   return type == MDB_BYTE || type == MDB_INT || type == MDB_LONGINT || type == MDB_MONEY ||
@@ -64,17 +104,19 @@ bool copyTable(MdbCatalogEntry* entry, MemoryTables& tables) {
   const unsigned int columns = table->num_cols;
   std::vector<std::string> names;
   std::vector<int> types;
+  std::vector<std::string> declared;
   std::vector<std::vector<char>> buffers(columns, std::vector<char>(MDB_BIND_SIZE));
   std::vector<int> lengths(columns);
   for (unsigned int c = 0; c < columns; ++c) {
     auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, c));
     names.push_back(platform::utf8ToGbk(column->name));
     types.push_back(column->col_type);
+    declared.push_back(declaredType(column->col_type));
     // Pictures and other objects stay unbound and read as Null.
     if (column->col_type != MDB_OLE)
       mdb_bind_column(table.get(), static_cast<int>(c + 1), buffers[c].data(), &lengths[c]);
   }
-  if (!tables.addTable(platform::utf8ToGbk(entry->object_name), names)) return false;
+  if (!tables.addTable(platform::utf8ToGbk(entry->object_name), names, declared)) return false;
   while (mdb_fetch_row(table.get())) {
     std::vector<DbValue> row;
     for (unsigned int c = 0; c < columns; ++c)
@@ -106,7 +148,22 @@ std::optional<std::string> accessFileRefusal(const std::filesystem::path& file) 
 
 }  // namespace
 
+struct AccessBackend::OpenFile {
+  std::unique_ptr<MdbHandle, MdbCloser> mdb;
+};
+
+AccessBackend::AccessBackend() = default;
+AccessBackend::~AccessBackend() = default;
+
+std::optional<DbValue> AccessBackend::storeReal(std::string_view declaredType, double number) const {
+  if (!file_ || (declaredType != kSingleType && declaredType != kDoubleType)) return std::nullopt;
+  const bool single = declaredType == kSingleType;
+  return DbValue::engineReal(number, mdbtoolsText(file_->mdb.get(), single ? MDB_FLOAT : MDB_DOUBLE, number),
+                             single ? DbType::Single : DbType::Double);
+}
+
 bool AccessBackend::load(const ConnectionAttributes& attributes, MemoryTables& tables, std::string& error) {
+  file_.reset();
   const std::string file = attributes.has("DBQ") ? attributes.value("DBQ") : attributes.value("Data Source");
   const std::filesystem::path native = platform::toNativePath(file);
   // mdbtools says why a file does not open only on the standard error: what
@@ -128,6 +185,7 @@ bool AccessBackend::load(const ConnectionAttributes& attributes, MemoryTables& t
       return false;
     }
   }
+  file_ = std::make_unique<OpenFile>(OpenFile{std::move(mdb)});
   return true;
 }
 

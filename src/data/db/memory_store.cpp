@@ -43,14 +43,15 @@ std::string tableDeclaration(const std::string& name, const std::vector<std::str
   return create + ")";
 }
 
-bool MemoryTables::addTable(const std::string& name, const std::vector<std::string>& columns) {
+bool MemoryTables::addTable(const std::string& name, const std::vector<std::string>& columns,
+                            const std::vector<std::string>& types) {
   insert_.reset();
   columns_ = columns.size();
   if (!database_ || columns.empty()) return fail();
   std::string insert = "insert into " + quotedName(name) + " values(";
   for (std::size_t c = 0; c < columns.size(); ++c) insert += c ? ",?" : "?";
-  if (sqlite3_exec(database_.get(), tableDeclaration(name, columns).c_str(), nullptr, nullptr, nullptr) !=
-      SQLITE_OK)
+  if (sqlite3_exec(database_.get(), tableDeclaration(name, columns, types).c_str(), nullptr, nullptr,
+                   nullptr) != SQLITE_OK)
     return fail();
   sqlite3_stmt* statement = nullptr;
   insert += ")";
@@ -145,12 +146,15 @@ bool MemoryStoreBackend::open(const ConnectionAttributes& attributes) {
 std::unique_ptr<DbCursor> MemoryStoreBackend::query(std::string_view statement) {
   if (!tables_) return nullptr;
   takeReadRefusal();
-  std::unique_ptr<DbCursor> rows =
-      runSqliteQuery(tables_->handle(), rewriteTopToLimit(statement), error_, RealTexts::Store);
+  std::unique_ptr<DbCursor> rows = runSqliteQuery(
+      tables_->handle(), rewriteTopToLimit(statement), error_, RealTexts::Store,
+      [this](std::string_view declaredType, double number) { return storeReal(declaredType, number); });
   if (!rows)
     if (std::string why = takeReadRefusal(); !why.empty()) error_ = std::move(why);
   return rows;
 }
+
+std::optional<DbValue> MemoryStoreBackend::storeReal(std::string_view, double) const { return std::nullopt; }
 
 std::vector<std::string> MemoryStoreBackend::listTables(bool includeSystemTables) {
   return tables_ ? sqliteTableNames(tables_->handle(), includeSystemTables, error_)

@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/db/db_backend.h"
@@ -37,8 +39,10 @@ std::string tableDeclaration(const std::string& name, const std::vector<std::str
 class MemoryTables {
  public:
   MemoryTables();
-  // Adds a table of the given columns (GBK names); false when SQLite refuses it.
-  bool addTable(const std::string& name, const std::vector<std::string>& columns);
+  // Adds a table of the given columns (GBK names), typed as tableDeclaration
+  // types them; false when SQLite refuses it.
+  bool addTable(const std::string& name, const std::vector<std::string>& columns,
+                const std::vector<std::string>& types = {});
   // Adds one row to the table added last; missing values are Null.
   bool addRow(const std::vector<DbValue>& row);
   sqlite3* handle() const { return database_.get(); }
@@ -74,6 +78,9 @@ class MemoryStoreBackend : public DbBackend {
   // Why the store's own tables refused a value the last statement read (a
   // reason of the program, GBK), emptied as it is taken; "" when none did.
   virtual std::string takeReadRefusal() { return {}; }
+  // The value of a floating column the store declared a type of its own for
+  // (StoreRealWriter), with the text the store's own program writes for it.
+  virtual std::optional<DbValue> storeReal(std::string_view declaredType, double number) const;
 
  private:
   std::unique_ptr<MemoryTables> tables_;

@@ -91,23 +91,40 @@ std::optional<int> declaredDecimals(sqlite3_stmt* statement, int column) {
   return decimals;
 }
 
-DbValue realValue(sqlite3_stmt* statement, int column, RealTexts realTexts, std::optional<int> decimals) {
+// What a result column's declared type says of its floating values.
+struct DeclaredColumn {
+  std::optional<int> decimals;  // declaredDecimals
+  std::string type;             // "" for a result column that is no column's
+};
+
+DeclaredColumn declaredColumn(sqlite3_stmt* statement, int column) {
+  const char* declared = sqlite3_column_decltype(statement, column);
+  return {declaredDecimals(statement, column), declared ? declared : ""};
+}
+
+DbValue realValue(sqlite3_stmt* statement, int column, RealTexts realTexts, const DeclaredColumn& declared,
+                  const StoreRealWriter& storeReals) {
   const double number = sqlite3_column_double(statement, column);
-  if (realTexts == RealTexts::Store)
-    return decimals ? DbValue::decimal(platform::formatFixed(number, *decimals)) : DbValue::real(number);
+  if (realTexts == RealTexts::Store) {
+    if (declared.decimals) return DbValue::decimal(platform::formatFixed(number, *declared.decimals));
+    if (storeReals && !declared.type.empty())
+      if (std::optional<DbValue> written = storeReals(declared.type, number)) return std::move(*written);
+    return DbValue::real(number);
+  }
   // The engine writes the value (ASCII) only when it is asked for its text.
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
   return DbValue::engineReal(number, text ? text : "");
 }
 
-DbValue columnValue(sqlite3_stmt* statement, int column, RealTexts realTexts, std::optional<int> decimals) {
+DbValue columnValue(sqlite3_stmt* statement, int column, RealTexts realTexts, const DeclaredColumn& declared,
+                    const StoreRealWriter& storeReals) {
   switch (sqlite3_column_type(statement, column)) {
     case SQLITE_NULL:
       return DbValue::null();
     case SQLITE_INTEGER:
       return DbValue::integer(std::to_string(sqlite3_column_int64(statement, column)));
     case SQLITE_FLOAT:
-      return realValue(statement, column, realTexts, decimals);
+      return realValue(statement, column, realTexts, declared, storeReals);
     case SQLITE_TEXT: {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
       return DbValue::ofText(
@@ -124,7 +141,7 @@ DbValue columnValue(sqlite3_stmt* statement, int column, RealTexts realTexts, st
 }  // namespace
 
 std::unique_ptr<DbCursor> runSqliteQuery(sqlite3* database, std::string_view statement, std::string& error,
-                                         RealTexts realTexts) {
+                                         RealTexts realTexts, const StoreRealWriter& storeReals) {
   const std::string utf8 = platform::gbkToUtf8(statement);
   if (!isSingleSelect(utf8, {SqlDialect::Sqlite})) {
     error = readerReason(reason::kOnlyOneReadingStatement);
@@ -146,11 +163,11 @@ std::unique_ptr<DbCursor> runSqliteQuery(sqlite3* database, std::string_view sta
   }
   const int columns = sqlite3_column_count(prepared.get());
   std::vector<std::string> names;
-  std::vector<std::optional<int>> decimals;
+  std::vector<DeclaredColumn> declared;
   for (int c = 0; c < columns; ++c) {
     const char* name = sqlite3_column_name(prepared.get(), c);
     names.push_back(platform::utf8ToGbk(name ? name : ""));
-    decimals.push_back(declaredDecimals(prepared.get(), c));
+    declared.push_back(declaredColumn(prepared.get(), c));
   }
   auto rows = std::make_unique<ResultRows>(std::move(names));
   int step;
@@ -169,7 +186,8 @@ std::unique_ptr<DbCursor> runSqliteQuery(sqlite3* database, std::string_view sta
     std::vector<DbValue> row;
     row.reserve(static_cast<std::size_t>(columns));
     for (int c = 0; c < columns; ++c)
-      row.push_back(columnValue(prepared.get(), c, realTexts, decimals[static_cast<std::size_t>(c)]));
+      row.push_back(
+          columnValue(prepared.get(), c, realTexts, declared[static_cast<std::size_t>(c)], storeReals));
     if (!heldValuesFit(row, budget) || !budget.take(heldBytes(row))) {
       error = budget.refusal();
       return nullptr;

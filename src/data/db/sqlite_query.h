@@ -5,7 +5,9 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,10 +26,17 @@ enum class RealTexts {
   Store,
 };
 
+// How a copied store writes a floating value of a column it declared a
+// type of its own for (Access's Single and Double): the value with the
+// text the store's own program shows for it; nothing for any other column.
+using StoreRealWriter = std::function<std::optional<DbValue>(std::string_view declaredType, double number)>;
+
 // Runs `statement` (GBK); null, with `error` set, when SQLite fails it or
-// when the text holds more than one statement or one that writes.
+// when the text holds more than one statement or one that writes. With
+// RealTexts::Store, `storeReals` (when given) writes the floating values
+// of the store's columns.
 std::unique_ptr<DbCursor> runSqliteQuery(sqlite3* database, std::string_view statement, std::string& error,
-                                         RealTexts realTexts);
+                                         RealTexts realTexts, const StoreRealWriter& storeReals = {});
 
 // The declared type of a column of a copied store whose numbers show
 // `decimals` decimals (a DBF N(8,2)): DECIMAL(width,decimals), so that a

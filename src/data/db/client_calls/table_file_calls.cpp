@@ -23,6 +23,9 @@ QB_CLIENT_CALL(ClientLibrary::Mdb, int, mdb_bind_column,
 QB_CLIENT_CALL(ClientLibrary::Mdb, int, mdb_rewind_table, (MdbTableDef * table), (table))
 QB_CLIENT_CALL(ClientLibrary::Mdb, int, mdb_fetch_row, (MdbTableDef * table), (table))
 QB_CLIENT_CALL(ClientLibrary::Mdb, void, mdb_free_tabledef, (MdbTableDef * table), (table))
+QB_CLIENT_CALL(ClientLibrary::Mdb, char*, mdb_col_to_string,
+               (MdbHandle * mdb, void* buf, int start, int datatype, int size),
+               (mdb, buf, start, datatype, size))
 
 QB_CLIENT_CALL(ClientLibrary::Shapelib, DBFHandle, DBFOpen, (const char* pszDBFFile, const char* pszAccess),
                (pszDBFFile, pszAccess))
