@@ -267,6 +267,11 @@ TEST_F(TextFileSourceWindowTest, AFileWithALineOverTheBoundIsReported) {
   ASSERT_EQ(dialogs_.messages().size(), 1u);
   EXPECT_EQ(dialogs_.messages()[0].text, u("文本文件“wide.txt”第 2 行超过 1 KB"));
   EXPECT_EQ(child<QTableWidget>(window, qb::app::data_source_window_text::超级列表框1)->rowCount(), 0);
+  // OK reads it again, is refused again, and stores nothing.
+  window.confirm();
+  EXPECT_EQ(dialogs_.messages().size(), 2u);
+  EXPECT_NE(window.result(), QDialog::Accepted);
+  EXPECT_EQ(storedDefinition().kind, 0);
   qb::platform::settingsFile().writeString("Database", "TextLineLimit", "");
 }
 
