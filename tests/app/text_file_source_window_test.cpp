@@ -267,6 +267,11 @@ TEST_F(TextFileSourceWindowTest, AFileWithALineOverTheBoundIsReported) {
   ASSERT_EQ(dialogs_.messages().size(), 1u);
   EXPECT_EQ(dialogs_.messages()[0].text, u("文本文件“wide.txt”第 2 行超过 1 KB"));
   EXPECT_EQ(child<QTableWidget>(window, qb::app::data_source_window_text::超级列表框1)->rowCount(), 0);
+  // OK reads it again, is refused again, and stores nothing.
+  window.confirm();
+  EXPECT_EQ(dialogs_.messages().size(), 2u);
+  EXPECT_NE(window.result(), QDialog::Accepted);
+  EXPECT_EQ(storedDefinition().kind, 0);
   qb::platform::settingsFile().writeString("Database", "TextLineLimit", "");
 }
 
@@ -286,6 +291,45 @@ TEST_F(TextFileSourceWindowTest, AQuoteLeftOpenIsReportedNamingItsLine) {
   QTest::mouseClick(child<QRadioButton>(window, qb::app::data_source_window_text::行单选框0), Qt::LeftButton);
   EXPECT_EQ(dialogs_.messages().size(), 1u);
   EXPECT_EQ(child<QLabel>(window, qb::app::source_window::数量标签)->text(), u("共: 3 条记录"));
+}
+
+// OK after a refused read stores nothing: the refusal is told again and
+// the window stays until the user names a file that reads (another one, or
+// the same one mended) or cancels.
+TEST_F(TextFileSourceWindowTest, OkAfterARefusedReadKeepsTheWindowAndTheStoredSource) {
+  const std::string good = writeFile("good.csv", qb::apptest::gbkBytes("a,b\r\nc,d\r\n"));
+  const char* const open = "A01,苹果\r\nA02,\"梨\r\nA03,桃\r\n";
+  const QString refusal = u("文本文件“open.csv”第 2 行的引号到文件末尾也没有结束，文件没有读入");
+  for (const bool mended : {false, true}) {
+    SCOPED_TRACE(mended ? "the same file mended" : "another file chosen");
+    const std::string path = writeFile("open.csv", qb::apptest::gbkBytes(open));
+    useSource(storedText(good, 3, ","));
+    const doc::DataSourceDef before = storedDefinition();
+    const std::size_t stepsBefore = historySteps();
+    const std::size_t told = dialogs_.messages().size();
+    app::TextFileSourceWindow window(app::labelDocument());
+    readWithCommas(window, path);
+    QTest::mouseClick(child<QPushButton>(window, qb::app::source_window::确认), Qt::LeftButton);
+    ASSERT_EQ(dialogs_.messages().size(), told + 2);
+    EXPECT_EQ(dialogs_.messages()[told].text, refusal);
+    EXPECT_EQ(dialogs_.messages()[told + 1].text, refusal);
+    EXPECT_NE(window.result(), QDialog::Accepted);
+    EXPECT_EQ(storedDefinition(), before);
+    EXPECT_EQ(historySteps(), stepsBefore);
+
+    if (mended)
+      writeFile("open.csv", qb::apptest::gbkBytes("A01,苹果\r\nA02,\"梨\"\r\nA03,桃\r\n"));
+    else
+      child<QLineEdit>(window, qb::app::data_source_window_text::文件名编辑框)
+          ->setText(qb::platform::toQString(good));
+    QTest::mouseClick(child<QPushButton>(window, qb::app::source_window::确认), Qt::LeftButton);
+    EXPECT_EQ(dialogs_.messages().size(), told + 2);
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(storedDefinition().textFile.path, mended ? path : good);
+    EXPECT_EQ(storedDefinition().fieldNames, (std::vector<std::string>{gbk("字段 1"), gbk("字段 2")}));
+    EXPECT_EQ(storedDefinition().recordCount, mended ? 3 : 2);
+    EXPECT_EQ(historySteps(), stepsBefore + 1);
+  }
 }
 
 TEST_F(TextFileSourceWindowTest, ADottedNameLeavesEverythingAsItWas) {

@@ -1,6 +1,6 @@
 // What the backends of the file and server kinds refuse, and the rules they
 // are built from: the "top N" rewrite, DBF code pages, the ODBC texts of the
-// server kinds, custom texts, foreign and locked EDB files, CSV fields.
+// server kinds, custom texts, foreign and locked EDB files.
 
 #include <gtest/gtest.h>
 #include <shapefil.h>
@@ -249,12 +249,6 @@ TEST_F(EdbFiles, EngineKeepsSeveralOpenUnderAliases) {
   EXPECT_FALSE(engine.select(two));
   EXPECT_FALSE(engine.open(folder_.modelPath("absent.edb"), "", "qbx"));
   EXPECT_FALSE(engine.isOpen("qbx"));  // the failed open closed the old one under that name
-}
-
-TEST(CsvLines, QuotedFieldsKeepSeparatorsAndQuotes) {
-  EXPECT_EQ(edb::splitCsvLine("a,\"b,c\",\"d\"\"e\",,"),
-            (std::vector<std::string>{"a", "b,c", "d\"e", "", ""}));
-  EXPECT_EQ(edb::splitCsvLine(""), std::vector<std::string>{""});
 }
 
 }  // namespace

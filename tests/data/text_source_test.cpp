@@ -20,16 +20,7 @@ namespace {
 
 using platform::gbk;
 using testing::TempFolder;
-
-std::string utf16(const std::string& utf8, bool bigEndian) {
-  const std::u16string units = QString::fromUtf8(utf8.c_str()).toStdU16String();
-  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-  for (char16_t unit : units) {
-    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
-    bytes += bigEndian ? std::string{high, low} : std::string{low, high};
-  }
-  return bytes;
-}
+using testing::utf16;
 
 TEST(TextFileTable, EncodingsByByteOrderMarkOrContent) {
   TempFolder folder;

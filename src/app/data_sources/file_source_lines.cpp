@@ -45,6 +45,7 @@ void FileSourceWindow::loadLines(const std::string& gbkName) {
   const std::string path = openedPath(document_, gbkName);
   const TextFilePreview read = readTextFilePreview(path, {code, state_.separator});
   if (!read.refusal.empty()) showMessage(platform::gbkToUtf8(read.refusal), platform::MessageIcon::Stop);
+  state_.readRefusal = read.refusal;
   state_.recordCount = read.recordCount;
   state_.fieldNames = read.fieldNames;
   state_.readPath = path;
@@ -69,11 +70,25 @@ void FileSourceWindow::loadLines(const std::string& gbkName) {
   state_.readingFile = false;
 }
 
+// Whether the last read was of this file with the checked cut, and listed
+// it. A refused read is never the file's preview: the user may have mended
+// the file since.
+bool FileSourceWindow::previewIsOf(const std::string& path) const {
+  return !state_.fieldNames.empty() && state_.readRefusal.empty() && state_.readPath == path &&
+         state_.readCode == cut_->checkedCode();
+}
+
+// Reads the file for OK unless the preview is of it already; false when
+// the reader refused it (and has said why).
+bool FileSourceWindow::readBeforeStore(const std::string& gbkName) {
+  if (!previewIsOf(openedPath(document_, gbkName))) loadLines(gbkName);
+  return state_.readRefusal.empty();
+}
+
 void FileSourceWindow::storeLines(document::DataSourceDef& def, FileChoice& choice) {
   const std::string path = openedPath(document_, choice.path);
   // A preview of another file or another cut is not this file's: read it.
-  if (state_.fieldNames.empty() || state_.readPath != path || state_.readCode != cut_->checkedCode())
-    loadLines(choice.path);
+  if (!previewIsOf(path)) loadLines(choice.path);
   choice.separator = state_.separator;
   if (cut_->checkedCode() >= 0) choice.separatorCode = cut_->checkedCode();
   choice.range = parts_.range->rangeText();

@@ -248,8 +248,11 @@ StoreStep FileSourceWindow::beforeStore(const std::string& name) {
   switch (profile_.storeNeeds) {
     case StoreNeeds::ReadFile:
       // OK waits for a read under way, and a name with a dot in it is
-      // refused (the browse has said so).
-      return state_.readingFile || baseNameHasDot(path) ? StoreStep::Stay : StoreStep::Store;
+      // refused (the browse has said so). A file the reader refuses is
+      // stored as nothing: the window stays, the refusal shown, until the
+      // user names a file that reads or cancels.
+      if (state_.readingFile || baseNameHasDot(path)) return StoreStep::Stay;
+      return exists && !readBeforeStore(name) ? StoreStep::Stay : StoreStep::Store;
     case StoreNeeds::AnalysedWorkbook: {
       const bool connected = state_.connected;
       state_.connected = false;

@@ -58,6 +58,7 @@ struct FileWindowState {
   std::vector<std::string> fieldNames;  // GBK
   std::string readPath;
   std::int32_t readCode = -1;
+  std::string readRefusal;  // why the last read listed nothing (GBK); "" when it read
 };
 
 class FileSourceWindow : public SourceWindow {
@@ -132,6 +133,8 @@ class FileSourceWindow : public SourceWindow {
   // file_source_lines.cpp: a text file's lines.
   void loadLines(const std::string& gbkName);
   void restoreCut(const FileChoice& stored);
+  bool previewIsOf(const std::string& path) const;
+  bool readBeforeStore(const std::string& gbkName);
   void storeLines(document::DataSourceDef& def, FileChoice& choice);
 
   const FileSourceProfile& profile_;

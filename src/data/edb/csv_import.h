@@ -1,21 +1,20 @@
 #pragma once
-// A CSV file turned into an EDB file: the first line names the columns,
-// each further line is one record; fields are separated by "," and may be
-// quoted with '"' (a doubled quote inside stands for one). The file's text
-// is read as its byte-order mark says, GBK without one; each column takes
-// the narrowest type that holds all its values.
+// A CSV file turned into an EDB file: the first record names the columns,
+// each further record is one row. The records are read as a text data
+// source cut at "," reads them (text_file_table.h): the same encodings
+// told the same way, a quoted field holding separators, doubled quotes and
+// line breaks, and the same refusals (a quote left open, a record over the
+// line bound, NUL bytes outside UTF-16), worded as that source words them.
+// Each column takes the narrowest type that holds all its values.
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace qb::data::edb {
 
-// The fields of one CSV line (GBK).
-std::vector<std::string> splitCsvLine(std::string_view line);
-
-// Converts `csvPath` to `edbPath` (native paths); false, with `error` set,
-// when the CSV does not read or the EDB file cannot be written.
+// Converts `csvPath` to `edbPath` (native paths); false, with `error` set
+// (GBK), when the CSV does not read or is refused, or the EDB file cannot
+// be written.
 bool convertCsvToEdb(const std::string& csvPath, const std::string& edbPath, std::string_view password,
                      std::string& error);
 

@@ -4,6 +4,7 @@
 #include <mysql.h>
 #include <sqlite3.h>
 
+#include <QString>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -33,6 +34,16 @@ std::string TempFolder::write(const std::string& name, const std::string& bytes)
 
 std::string TempFolder::modelPath(const std::string& name) const {
   return platform::fromNativePath(path_ / name);
+}
+
+std::string utf16(const std::string& utf8, bool bigEndian) {
+  const std::u16string units = QString::fromUtf8(utf8.c_str()).toStdU16String();
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (char16_t unit : units) {
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
 }
 
 void makeSqliteDatabase(const fs::path& file, const std::string& utf8Sql) {

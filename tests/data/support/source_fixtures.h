@@ -29,6 +29,10 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
+// UTF-8 text as the bytes of a UTF-16 file, its byte-order mark first
+// (FF FE little-endian, FE FF big-endian).
+std::string utf16(const std::string& utf8, bool bigEndian);
+
 // Runs UTF-8 SQL (several statements) on a new SQLite database file.
 void makeSqliteDatabase(const std::filesystem::path& file, const std::string& utf8Sql);
 

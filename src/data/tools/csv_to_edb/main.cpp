@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/edb/csv_import.h"
+#include "platform/text.h"
 
 int main(int argc, char** argv) {
   if (argc < 3 || argc > 4) {
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
   const std::string password = argc == 4 ? argv[3] : fromEnvironment ? fromEnvironment : "";
   std::string error;
   if (!qb::data::edb::convertCsvToEdb(argv[1], argv[2], password, error)) {
-    std::fprintf(stderr, "%s: %s\n", argv[0], error.c_str());
+    // The reason is model text (GBK); a terminal here reads UTF-8.
+    std::fprintf(stderr, "%s: %s\n", argv[0], qb::platform::gbkToUtf8(error).c_str());
     return 1;
   }
   return 0;
