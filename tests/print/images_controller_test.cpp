@@ -50,9 +50,10 @@ class Window : public ImagesWindowHost, public ImagesRunSource {
   }
   bool pageHasTexture() const override { return texture; }
   bool headerIsGraphicOrFile() const override { return header; }
-  bool prepareRun(PageLayout& layout, PageCount& pages) override {
+  RunPreparation prepareRun(PageLayout& layout, PageCount& pages) override {
     ++prepared;
-    return labelCount > 0 && images.prepareRun(layout, pages);
+    if (labelCount <= 0) return {};
+    return images.prepareRun(layout, pages);
   }
   void resetRun() override {
     ++resets;
