@@ -26,9 +26,9 @@ class NoLabels : public ImagesRunSource {
   int prepared = 0;
   bool pageHasTexture() const override { return false; }
   bool headerIsGraphicOrFile() const override { return false; }
-  bool prepareRun(PageLayout&, PageCount&) override {
+  RunPreparation prepareRun(PageLayout&, PageCount&) override {
     ++prepared;
-    return false;
+    return {};
   }
   void resetRun() override {}
   ImageJobResult printImages(const ImageJobOptions&, ImageJobProgress&) override { return {}; }
@@ -39,7 +39,7 @@ class NoLabels : public ImagesRunSource {
 class TwoLabels : public NoLabels {
  public:
   std::function<void()> duringLabel;
-  bool prepareRun(PageLayout& layout, PageCount& pages) override {
+  RunPreparation prepareRun(PageLayout& layout, PageCount& pages) override {
     ++prepared;
     layout.pageWidth = 200;
     layout.pageHeight = 100;
@@ -47,7 +47,7 @@ class TwoLabels : public NoLabels {
     layout.labelHeight = 10;
     layout.labelCount = 2;
     pages = {1, 2, 1, 2};
-    return true;
+    return {RunPreparation::End::Prepared, {}};
   }
   ImageJobResult printImages(const ImageJobOptions&, ImageJobProgress& progress) override {
     for (int label = 0; label < 2; ++label) {

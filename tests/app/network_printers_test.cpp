@@ -206,10 +206,11 @@ TEST_F(NetworkPrintersTest, ANetworkPrinterThatNeverAnswersEndsItsJobAtTheDeadli
       << run.standardError.toStdString();
 }
 
-// The designer's job to the printer that never answers: while CUPS tries
-// to make its queue, the print window is there and its 终止打印 ends the
-// wait long before the deadline (the settings' default, 30 seconds), so
-// the window's thread never hangs on the network with nothing to press.
+// The designer's job to the printer that never answers: while it is woken,
+// before CUPS is asked to make its queue, the print window is there and its
+// 终止打印 ends the wait long before the deadline (the settings' default,
+// 30 seconds), so the window's thread never hangs on the network with
+// nothing to press; the words say what was waited for, not CUPS.
 TEST_F(NetworkPrintersTest, ThePrintWindowsStopEndsTheWaitForANetworkPrinter) {
   using Clock = std::chrono::steady_clock;
   const std::string silent = qb::test::silentNetworkPrinter();
@@ -232,10 +233,11 @@ TEST_F(NetworkPrintersTest, ThePrintWindowsStopEndsTheWaitForANetworkPrinter) {
   ASSERT_TRUE(pressed.has_value()) << "the print window was not there to stop: "
                                    << qb::apptest::messagesOf(program->dialogs());
   EXPECT_LT(ended - started, std::chrono::seconds(20));
-  EXPECT_NE(qb::apptest::messagesOf(program->dialogs())
-                .find("CUPS 为网络打印机“" + silent + "”建立打印队列时打印已被终止"),
+  const std::string said = qb::apptest::messagesOf(program->dialogs());
+  EXPECT_NE(said.find("正在唤醒网络打印机“" + silent + "”时打印已被终止：打印机还没有应答"),
             std::string::npos)
-      << qb::apptest::messagesOf(program->dialogs());
+      << said;
+  EXPECT_EQ(said.find("CUPS"), std::string::npos) << said;
 }
 
 }  // namespace

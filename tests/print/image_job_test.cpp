@@ -58,7 +58,7 @@ class ImageJobTest : public ::testing::Test {
     DocumentImages images(run, design);
     PageLayout layout;
     PageCount count;
-    EXPECT_TRUE(images.prepareRun(layout, count));
+    EXPECT_TRUE(images.prepareRun(layout, count).prepared());
     const ImageJobResult result = images.printImages(options_, progress_);
     images.resetRun();
     return result;

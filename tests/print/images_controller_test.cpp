@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "print/images/document_images.h"
+#include "print/layout/print_count_bounds.h"
 #include "support/sample_labels.h"
 #include "support/small_file_system.h"
 
@@ -50,9 +51,10 @@ class Window : public ImagesWindowHost, public ImagesRunSource {
   }
   bool pageHasTexture() const override { return texture; }
   bool headerIsGraphicOrFile() const override { return header; }
-  bool prepareRun(PageLayout& layout, PageCount& pages) override {
+  RunPreparation prepareRun(PageLayout& layout, PageCount& pages) override {
     ++prepared;
-    return labelCount > 0 && images.prepareRun(layout, pages);
+    if (labelCount <= 0) return {};
+    return images.prepareRun(layout, pages);
   }
   void resetRun() override {
     ++resets;
@@ -111,6 +113,21 @@ TEST_F(ImagesControllerTest, RefusalsBeforeAnythingIsDrawn) {
     EXPECT_EQ(window.messages[0].second, MessageIcon::Exclamation) << row.line;
     EXPECT_EQ(window.resets, 0) << row.line;
   }
+  EXPECT_EQ(fileCount(), 0u);
+}
+
+// A label file from anywhere may claim more labels than a user could type:
+// refused in the print's words (not as a page size), nothing drawn.
+TEST_F(ImagesControllerTest, ACountBeyondItsBoundIsRefusedAsAPrintRefusesIt) {
+  const CountBound& bound = countBound(CountBox::LabelQuantity);
+  window_.doc.labelSettings.labelQuantity = bound.most + 1;
+  controller_.confirm(fields_);
+  ASSERT_EQ(window_.messages.size(), 1u);
+  const std::string said = platform::gbkToUtf8(window_.messages[0].first);
+  EXPECT_NE(said.find(bound.caption), std::string::npos) << said;
+  EXPECT_NE(said.find(std::to_string(bound.most)), std::string::npos) << said;
+  EXPECT_EQ(window_.messages[0].second, MessageIcon::Stop);
+  EXPECT_EQ(window_.resets, 0);
   EXPECT_EQ(fileCount(), 0u);
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <filesystem>
 
 #include "data/run/field_match.h"
 #include "document/object_names.h"
@@ -16,6 +17,8 @@
 #include "file/label_file_writer.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "print/images/document_images.h"
+#include "print/images/images_controller.h"
 #include "render/canvas/opened_label.h"
 #include "support/pdf_cells.h"
 #include "support/print_to_pdf.h"
@@ -90,30 +93,44 @@ const std::vector<Case>& cases() {
   return all;
 }
 
+// The label bound to the case's source, saved, the source changed as the
+// case has it, then opened from its file as the designer opens it.
+struct OpenedShelf {
+  document::LabelDocument doc;
+  std::vector<data::LostField> lost;
+};
+
+OpenedShelf openAfterChange(const Case& c, const QTemporaryDir& dir) {
+  const std::string data = dir.filePath(c.workbook ? "货架.xlsx" : "货架.csv").toStdString();
+  if (c.workbook)
+    test::writeShelfWorkbook(data, test::kShelfHeader);
+  else
+    test::writeShelfCsv(data, test::kShelfHeader);
+  const std::string model = platform::fromNativePath(data);
+  std::string label = platform::fromNativePath(dir.filePath("货架.qbx").toStdString());
+  document::LabelDocument saved =
+      test::shelfLabel(c.workbook ? test::shelfWorkbookSource(model) : test::shelfCsvSource(model), c.named);
+  EXPECT_TRUE(file::saveLabelFile(label, saved));
+
+  // The user changes the data after saving, then opens the label.
+  if (c.workbook)
+    test::writeShelfWorkbook(data, c.after);
+  else
+    test::writeShelfCsv(data, c.after);
+  OpenedShelf opened;
+  EXPECT_TRUE(file::openLabelFile(label, opened.doc, {}).opened);
+  opened.doc.currentFilePath = label;
+  opened.lost = render::settleOpenedLabel(opened.doc, {});
+  return opened;
+}
+
 TEST(MovedColumns, EachObjectPrintsItsFieldByNameOrTheJobSaysWhichIsGone) {
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.what);
     QTemporaryDir dir;
-    const std::string data = dir.filePath(c.workbook ? "货架.xlsx" : "货架.csv").toStdString();
-    if (c.workbook)
-      test::writeShelfWorkbook(data, test::kShelfHeader);
-    else
-      test::writeShelfCsv(data, test::kShelfHeader);
-    const std::string model = platform::fromNativePath(data);
-    std::string label = platform::fromNativePath(dir.filePath("货架.qbx").toStdString());
-    document::LabelDocument saved = test::shelfLabel(
-        c.workbook ? test::shelfWorkbookSource(model) : test::shelfCsvSource(model), c.named);
-    ASSERT_TRUE(file::saveLabelFile(label, saved));
-
-    // The user changes the data after saving, then opens the label.
-    if (c.workbook)
-      test::writeShelfWorkbook(data, c.after);
-    else
-      test::writeShelfCsv(data, c.after);
-    document::LabelDocument doc;
-    ASSERT_TRUE(file::openLabelFile(label, doc, {}).opened);
-    doc.currentFilePath = label;
-    const std::vector<data::LostField> lost = render::settleOpenedLabel(doc, {});
+    OpenedShelf opened = openAfterChange(c, dir);
+    document::LabelDocument& doc = opened.doc;
+    const std::vector<data::LostField>& lost = opened.lost;
     std::vector<int> lostObjects;
     for (const data::LostField& l : lost) {
       lostObjects.push_back(l.objectIndex);
@@ -142,6 +159,50 @@ TEST(MovedColumns, EachObjectPrintsItsFieldByNameOrTheJobSaysWhichIsGone) {
                   expected(c.printedFields[std::size_t(t)], row))
             << "record " << row + 1 << " object " << t + 2;
     }
+  }
+}
+
+// The print-to-images window without its widgets: what it says.
+class ImagesHost : public ImagesWindowHost {
+ public:
+  std::vector<std::pair<std::string, platform::MessageIcon>> messages;
+  void showStatus(const std::string&) override {}
+  void showCount(const std::string&) override {}
+  void message(const std::string& text, platform::MessageIcon icon) override {
+    messages.emplace_back(text, icon);
+  }
+  void processEvents() override {}
+  void closeWindow() override {}
+};
+
+// Printed to images through the window's OK, the same label after the same
+// changes: a field the source lost refuses the job in the print's words and
+// no picture is written; a field found by its name writes every page.
+TEST(MovedColumns, PrintToImagesRefusesALostFieldAsPrintingDoes) {
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    OpenedShelf opened = openAfterChange(c, dir);
+    const std::filesystem::path folder = dir.filePath("图片").toStdString();
+    std::filesystem::create_directories(folder);
+
+    render::DesignContext design{opened.doc};
+    PrintRun run;
+    DocumentImages images(run, design);
+    ImagesHost host;
+    ImagesController controller(host, images);
+    controller.confirm({platform::fromNativePath(folder) + "/", "lbl", "96", "96", false, 1});
+
+    ASSERT_EQ(host.messages.size(), 1u);
+    const auto files = std::distance(std::filesystem::directory_iterator(folder), {});
+    if (!c.lostObjects.empty()) {
+      EXPECT_EQ(host.messages[0].first, data::lostFieldsText(opened.lost) + data::lostFieldsPrintNote());
+      EXPECT_EQ(host.messages[0].second, platform::MessageIcon::Stop);
+      EXPECT_EQ(files, 0);
+      continue;
+    }
+    EXPECT_EQ(host.messages[0].first, gbk("图片保存完成！"));
+    EXPECT_GT(files, 0);
   }
 }
 

@@ -238,7 +238,7 @@ Printed printImages(PrintRun& run, document::LabelDocument& doc, const std::stri
   PageLayout layout;
   PageCount count;
   Printed printed;
-  if (!images.prepareRun(layout, count)) return printed;
+  if (!images.prepareRun(layout, count).prepared()) return printed;
   ImageJobOptions options;
   options.folder = platform::fromNativePath(folder) + "/";
   options.prefix = "page";
@@ -395,7 +395,7 @@ TEST(PrintParallelPages, AFullDiskEndsTheJobAndLeavesNothing) {
   images.pageWorkers = 3;
   PageLayout layout;
   PageCount count;
-  ASSERT_TRUE(images.prepareRun(layout, count));
+  ASSERT_TRUE(images.prepareRun(layout, count).prepared());
   ImageJobOptions options;
   options.folder = platform::fromNativePath(disk.root()) + "/";
   options.prefix = "page";
@@ -507,7 +507,7 @@ TEST(PrintParallelPages, ASourceFailingMidRunEndsTheJobAsOnOneThread) {
     images.pageWorkers = workers;
     PageLayout layout;
     PageCount count;
-    ASSERT_TRUE(images.prepareRun(layout, count));
+    ASSERT_TRUE(images.prepareRun(layout, count).prepared());
     const std::string folder = dir.filePath("images").toStdString();
     std::filesystem::create_directories(folder);
     ImageJobOptions imageOptions;

@@ -74,6 +74,9 @@ inline constexpr char kNetworkPrinter[] = "网络打印机“%1”";
 inline constexpr char kQueueNotMade[] = "CUPS 无法为%1建立打印队列";
 inline constexpr char kQueueNotMadeBecause[] = "CUPS 无法为%1建立打印队列：%2";
 inline constexpr char kStoppedWhileQueueMade[] = "CUPS 为%1建立打印队列时打印已被终止";
+// Stopped while the printer was being woken, before CUPS was asked for its
+// queue: the printer had not answered yet.
+inline constexpr char kStoppedWhileWaking[] = "正在唤醒%1时打印已被终止：打印机还没有应答";
 inline constexpr char kNoConnection[] = "没有连接";
 
 // What became of a job CUPS took: the printer, then why it did not print

@@ -1,9 +1,8 @@
 #include "print/images/document_images.h"
 
-#include "data/run/field_match.h"
 #include "data/run/record_count.h"
 #include "data/run/source_cache.h"
-#include "print/layout/print_count_bounds.h"
+#include "print/run/bound_data_check.h"
 #include "print/run/print_run.h"
 
 namespace qb::print {
@@ -15,24 +14,23 @@ bool DocumentImages::headerIsGraphicOrFile() const {
   return kind == 1 || kind == 2;
 }
 
-bool DocumentImages::prepareRun(PageLayout& layout, PageCount& count) {
+RunPreparation DocumentImages::prepareRun(PageLayout& layout, PageCount& count) {
+  using enum RunPreparation::End;
   auto& settings = document_.labelSettings;
-  if (countBeyondBounds(settings, data::hasDataBoundObjects(document_) != 0)) return false;
-  const data::CountReport counted = data::countBoundSourceRecords(document_);
-  if (!counted.stoppedSources.empty()) return false;
-  // Each binding reads its field where the source holds it now; a field the
-  // source lost reads no other column (the designer asked about it when the
-  // label was opened).
-  data::matchBoundFields(document_, {true, counted.unreachableSources});
+  // Pictures that leave a lost field out are no pictures of the label: what
+  // the label reads is refused as a print refuses it.
+  const BoundDataCheck checked = checkBoundData(document_);
+  if (checked.refusal) return {Refused, *checked.refusal};
+  const data::CountReport& counted = checked.counted;
   PrintRun& run = run_;
   run.setPageLayout(deriveRunLayout(settings, document_.labelPage, settings.labelQuantity));
   const int pages = run.computePageCount(document_);
-  if (pages <= 0) return false;
+  if (pages <= 0) return {InvalidPages, {}};
   run.prepareRun(design_);
   data::runSourceCache().markUnreachable(counted.unreachableSources);
   layout = run.layout();
   count = run.pageCount();
-  return true;
+  return {Prepared, {}};
 }
 
 void DocumentImages::resetRun() { run_.resetPrintRun(design_); }

@@ -26,7 +26,7 @@ class DocumentImages : public ImagesRunSource {
 
   bool pageHasTexture() const override;
   bool headerIsGraphicOrFile() const override;
-  bool prepareRun(PageLayout& layout, PageCount& count) override;
+  RunPreparation prepareRun(PageLayout& layout, PageCount& count) override;
   void resetRun() override;
   ImageJobResult printImages(const ImageJobOptions& options, ImageJobProgress& progress) override;
 

@@ -75,11 +75,7 @@ void ImagesController::confirm(const ImagesWindowFields& fields) {
   host_.showStatus(text("正在处理，请稍后 ……"));
   PageLayout layout;
   PageCount count;
-  if (!source_.prepareRun(layout, count) || count.pages <= 0) {
-    host_.showStatus({});
-    host_.message(text("您好，页面尺寸或标签数量无效！"), MessageIcon::Exclamation);
-    return;
-  }
+  if (notPrepared(source_.prepareRun(layout, count), count)) return;
   ImageJobResult result;
   {
     RunningGuard guard(running_, cancelled_);
@@ -91,6 +87,19 @@ void ImagesController::confirm(const ImagesWindowFields& fields) {
     return;
   }
   report(result);
+}
+
+bool ImagesController::notPrepared(const RunPreparation& preparation, const PageCount& count) {
+  using enum RunPreparation::End;
+  if (preparation.prepared() && count.pages > 0) return false;
+  host_.showStatus({});
+  // What the label reads is refused as a print refuses it: in the print's
+  // own words, and no picture is written.
+  if (preparation.end == Refused)
+    host_.message(preparation.refusal, MessageIcon::Stop);
+  else
+    host_.message(text("您好，页面尺寸或标签数量无效！"), MessageIcon::Exclamation);
+  return true;
 }
 
 void ImagesController::report(const ImageJobResult& result) {

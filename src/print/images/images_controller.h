@@ -37,6 +37,17 @@ class ImagesWindowHost {
   virtual void closeWindow() = 0;
 };
 
+// What preparing a run came to: laid out, a page size or label count that
+// makes no page, or refused for what the label reads (a field its source
+// no longer holds, a source that stopped, a count beyond its bound) with
+// the reason the print gives for it.
+struct RunPreparation {
+  enum class End { Prepared, InvalidPages, Refused };
+  End end = End::InvalidPages;
+  std::string refusal;  // Refused: why (GBK), shown as it is, as a print shows it
+  bool prepared() const { return end == End::Prepared; }
+};
+
 // The print run's side: the label's refusals, the run's preparation
 // (layout, page count, header file, data sources, cut lines), the job of
 // the prepared run and the run's reset.
@@ -45,8 +56,8 @@ class ImagesRunSource {
   virtual ~ImagesRunSource() = default;
   virtual bool pageHasTexture() const = 0;
   virtual bool headerIsGraphicOrFile() const = 0;
-  // Lays the run out; false with a page count of 0 or less.
-  virtual bool prepareRun(PageLayout& layout, PageCount& count) = 0;
+  // Lays the run out, or says why it is not: nothing is written then.
+  virtual RunPreparation prepareRun(PageLayout& layout, PageCount& count) = 0;
   virtual void resetRun() = 0;
   // Prints the prepared run to page images.
   virtual ImageJobResult printImages(const ImageJobOptions& options, ImageJobProgress& progress) = 0;
@@ -74,6 +85,8 @@ class ImagesController : public ImageJobProgress {
 
  private:
   bool refused(const ImagesWindowFields& fields, ImageJobOptions& options);
+  // Says why a run was not prepared; false when it was.
+  bool notPrepared(const RunPreparation& preparation, const PageCount& count);
   // A fixed text of the window (UTF-8 source) in the interface language.
   std::string text(std::string_view utf8) { return host_.translate(platform::gbk(utf8)); }
   void report(const ImageJobResult& result);

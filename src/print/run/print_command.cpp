@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "data/barcode_rules.h"
-#include "data/run/field_match.h"
 #include "data/run/record_count.h"
 #include "data/run/source_cache.h"
 #include "data/sources/source_lists.h"
@@ -18,8 +17,8 @@
 #include "platform/process_surroundings.h"
 #include "platform/settings_table.h"
 #include "platform/text.h"
-#include "print/layout/print_count_bounds.h"
 #include "print/output/pdf_file_names.h"
+#include "print/run/bound_data_check.h"
 #include "print/run/header_source_check.h"
 #include "text/translation_hook.h"
 
@@ -187,21 +186,9 @@ PrintCommandResult runPrintCommand(PrintRun& run, render::DesignContext& design,
     return refuse(platform::gbk("页眉图形“") + settings.header.graphicName +
                       platform::gbk("”连接的数据源不能被其他图形连接，请设置为独享！"),
                   Warning);
-  // A label from anywhere may claim any count: what a user could not type
-  // into the print settings window is not printed either.
-  if (const auto beyond = countBeyondBounds(settings, data::hasDataBoundObjects(document) != 0))
-    return refuse(*beyond, Error);
-  // A count stopped by its limits would only be stopped again by the run:
-  // the job ends here, with the source's message.
-  const data::CountReport counted = data::countBoundSourceRecords(document);
-  if (!counted.stoppedSources.empty()) return refuse(counted.stoppedSources.front(), Error);
-  // Each binding reads its field where the source holds it now; a field the
-  // source no longer holds is no other column's to print.
-  if (counted.bound) {
-    const std::vector<data::LostField> lost =
-        data::matchBoundFields(document, {true, counted.unreachableSources});
-    if (!lost.empty()) return refuse(data::lostFieldsText(lost) + data::lostFieldsPrintNote(), Error);
-  }
+  const BoundDataCheck checked = checkBoundData(document);
+  if (checked.refusal) return refuse(*checked.refusal, Error);
+  const data::CountReport& counted = checked.counted;
   std::int32_t labelCount = settings.labelQuantity;
   if (data::hasDataBoundObjects(document) != 0) {
     labelCount = countPrintableRecords(document);

@@ -24,7 +24,7 @@ ImageJobResult writeLabelImages(PrintRun& run, document::LabelDocument& doc, con
   DocumentImages images(run, design);
   PageLayout layout;
   PageCount count;
-  EXPECT_TRUE(images.prepareRun(layout, count));
+  EXPECT_TRUE(images.prepareRun(layout, count).prepared());
   ImageJobOptions options;
   options.folder = platform::fromNativePath(dir.path().toStdString()) + "/";
   options.prefix = "page";

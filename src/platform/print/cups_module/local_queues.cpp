@@ -131,9 +131,10 @@ std::string notAnsweredText(const cups_dest_t& dest, ServerConnection& server) {
                             {printer, seconds, std::to_string(state.dropsInSeconds)});
 }
 
-std::string stoppedText(const cups_dest_t& dest, ServerConnection& server) {
+// The user stopped the job; `text` says what it was waiting for then.
+std::string stoppedText(const char* text, const cups_dest_t& dest, ServerConnection& server) {
   server.stopped();
-  return print_text::fillIn(print_text::kStoppedWhileQueueMade, {printerText(dest)});
+  return print_text::fillIn(text, {printerText(dest)});
 }
 
 Clock::time_point deadlineOf(const ServerConnection& server) {
@@ -146,7 +147,8 @@ Clock::time_point deadlineOf(const ServerConnection& server) {
 std::string wokenBy(cups_dest_t& dest, ServerConnection& server, Clock::time_point deadline) {
   switch (wakePrinter(dest, server, deadline)) {
     case WakeEnd::Stopped:
-      return stoppedText(dest, server);
+      // CUPS has not been asked yet: the printer is what was waited for.
+      return stoppedText(print_text::kStoppedWhileWaking, dest, server);
     case WakeEnd::Silent:
       return notAnsweredText(dest, server);
     case WakeEnd::Awake:
@@ -175,7 +177,8 @@ std::string madeBy(cups_dest_t& dest, ServerConnection& server, Clock::time_poin
     if (!stopped && !late) continue;
     making->abandoned = true;
     lock.unlock();
-    return stopped ? stoppedText(dest, server) : notAnsweredText(dest, server);
+    return stopped ? stoppedText(print_text::kStoppedWhileQueueMade, dest, server)
+                   : notAnsweredText(dest, server);
   }
   if (making->uri.empty())
     return print_text::fillIn(print_text::kQueueNotMadeBecause, {printerText(dest), making->why});
@@ -218,7 +221,7 @@ std::string awaitHalfMadeQueue(cups_dest_t*& dest, ServerConnection& server,
       return isTemporaryDestination(*dest) ? madeBy(*dest, server, deadline) : std::string();
     }
     if (again != nullptr) cupsFreeDests(1, again);
-    if (!server.userWaits()) return stoppedText(*dest, server);
+    if (!server.userWaits()) return stoppedText(print_text::kStoppedWhileQueueMade, *dest, server);
     if (again == nullptr || Clock::now() + kPollSpell >= deadline) return notAnsweredText(*dest, server);
     std::this_thread::sleep_for(kPollSpell);
   }
