@@ -43,7 +43,8 @@ RecordCount countRecords(document::LabelDocument& document) {
     // Each binding reads its field where the source holds it now, as a print does.
     const std::vector<data::LostField> lost =
         data::matchBoundFields(document, {true, counted.unreachableSources});
-    if (!lost.empty()) return {0, BatchExportEnd::CountFailed, data::lostFieldsText(lost)};
+    if (!lost.empty())
+      return {0, BatchExportEnd::CountFailed, data::lostFieldsText(lost) + data::lostFieldsPrintNote()};
     const int records = print::countPrintableRecords(document);
     if (records == -1) return {0, BatchExportEnd::NoPrintableRecords, {}};
     return {records == 0 ? 1 : records, BatchExportEnd::Finished, {}};
