@@ -74,7 +74,7 @@ Figures writeImages(document::LabelDocument& doc, int formatCode, const QString&
   print::DocumentImages images(run, design);
   print::PageLayout layout;
   print::PageCount count;
-  if (!images.prepareRun(layout, count)) return f;
+  if (!images.prepareRun(layout, count).prepared()) return f;
   print::ImageJobOptions options;
   options.folder = platform::fromNativePath(dir.toStdString()) + "/";
   options.prefix = std::string("page") + std::to_string(formatCode) + "-";

@@ -49,11 +49,16 @@ qb_cups_stop() {
   fi
 }
 
-# A port nothing listens on, as the MariaDB service finds one.
+# A port nothing listens on, below the kernel's range of ports for outgoing
+# connections: a printer started again on its port (a changed attribute
+# file) must find it free, and any connection on the machine (another
+# clone's tests) may take a port of that range as its own end.
 qb_cups_free_port() {
-  local port i
+  local port i low=32768
+  read -r low _ </proc/sys/net/ipv4/ip_local_port_range 2>/dev/null || true
+  [ "$low" -gt 12000 ] 2>/dev/null || low=32768
   for i in $(seq 1 20); do
-    port=$((20000 + RANDOM % 40000))
+    port=$((10000 + RANDOM % (low - 10000)))
     if ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
       echo "$port"
       return 0
