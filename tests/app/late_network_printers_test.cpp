@@ -32,6 +32,7 @@
 #include "support/label_printer_output.h"
 #include "support/label_printer_queues.h"
 #include "support/label_queue_program.h"
+#include "support/network_printer_program.h"
 #include "support/print_mode_program.h"
 #include "support/started_designer.h"
 #include "support/started_program.h"
@@ -117,19 +118,18 @@ bool queueBegunByAnotherClient(const std::string& printer, const std::string& fi
   return lpstat.waitForFinished(10000) && lpstat.readAllStandardOutput().contains("not accepting");
 }
 
-class LateNetworkPrintersTest : public qb::apptest::LabelQueueProgramTest {
+class LateNetworkPrintersTest : public qb::apptest::NetworkPrinterProgramTest {
  protected:
-  LateNetworkPrintersTest() : LabelQueueProgramTest(QB_QUILBAR_PROGRAM, {}) {}
+  LateNetworkPrintersTest() : NetworkPrinterProgramTest(QB_QUILBAR_PROGRAM) {}
   void SetUp() override {
-    if (const char* own = std::getenv("CUPS_SERVER")) runServer = own;
+    keepRunServer();
     printers = qb::test::lateNetworkPrinters();
     halfMade = qb::test::halfMadeNetworkPrinters();
     if (printers.size() < 4 || halfMade.size() < 2)
       GTEST_SKIP() << "no late network printers: scripts/test-services/cups/dnssd.sh did not make them (run "
                       "the tests through ./test.sh as root; it needs avahi-daemon, avahi-utils, libnss-mdns "
                       "and cups-ipp-utils)";
-    ::setenv("CUPS_SERVER", qb::test::networkCupsServer().c_str(), 1);
-    ::setenv("DBUS_SYSTEM_BUS_ADDRESS", qb::test::dnssdBus().c_str(), 1);
+    useNetworkServer();
     LabelQueueProgramTest::SetUp();
     // Each printer as a user meets it in the morning: asleep, and no queue
     // of it at CUPS (a run of the test before left them awake and made).
@@ -139,20 +139,11 @@ class LateNetworkPrintersTest : public qb::apptest::LabelQueueProgramTest {
         QProcess::execute("lpadmin", {"-x", QString::fromStdString(late.printer.name)});
       }
   }
-  void TearDown() override {
-    ::unsetenv("LPDEST");
-    ::unsetenv("DBUS_SYSTEM_BUS_ADDRESS");
-    if (runServer.empty())
-      ::unsetenv("CUPS_SERVER");
-    else
-      ::setenv("CUPS_SERVER", runServer.c_str(), 1);
-  }
 
   // `count` jobs to the printer one after the other, the first waking it.
   std::vector<Job> jobsInARow(const LatePrinter& late, const std::string& label,
                               int count = kJobsInARow) const {
-    auto program = printingTo(late.printer.name, late.wakeSeconds < 0 ? kNeverDeadline : 0);
-    program->setEnvironment("DBUS_SYSTEM_BUS_ADDRESS", qb::test::dnssdBus());
+    auto program = printingOnTheNetwork(late.printer.name, late.wakeSeconds < 0 ? kNeverDeadline : 0);
     std::vector<Job> jobs;
     for (int i = 0; i < count; ++i) {
       const qb::apptest::ProgramRun run = program->printMode(label);
@@ -168,7 +159,6 @@ class LateNetworkPrintersTest : public qb::apptest::LabelQueueProgramTest {
 
   std::vector<LatePrinter> printers;
   std::vector<LatePrinter> halfMade;
-  std::string runServer;
 };
 
 // Every printer's three jobs: the ones that answer within the job's

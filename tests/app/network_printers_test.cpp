@@ -29,6 +29,7 @@
 #include "support/label_printer_output.h"
 #include "support/label_printer_queues.h"
 #include "support/label_queue_program.h"
+#include "support/network_printer_program.h"
 #include "support/print_mode_program.h"
 #include "support/program_windows.h"
 #include "support/started_designer.h"
@@ -87,12 +88,11 @@ std::vector<std::string> printedWrong(const document::LabelDocument& doc, const 
   return wrong;
 }
 
-class NetworkPrintersTest : public qb::apptest::LabelQueueProgramTest {
+class NetworkPrintersTest : public qb::apptest::NetworkPrinterProgramTest {
  protected:
-  NetworkPrintersTest() : LabelQueueProgramTest(QB_QUILBAR_PROGRAM, {}) {}
+  NetworkPrintersTest() : NetworkPrinterProgramTest(QB_QUILBAR_PROGRAM) {}
   void SetUp() override {
-    // Kept first: TearDown runs after a skip too.
-    if (const char* own = std::getenv("CUPS_SERVER")) runServer = own;
+    keepRunServer();
     const std::vector<LabelQueue> queues = qb::test::networkServerQueues();
     if (queues.size() < 2 || qb::test::networkLabelQueues().empty() ||
         qb::test::silentNetworkPrinter().empty())
@@ -101,31 +101,12 @@ class NetworkPrintersTest : public qb::apptest::LabelQueueProgramTest {
                       "and cups-ipp-utils)";
     ordinary = queues[0];
     manyPapers = queues[1];
-    // The program and the test's own look at the queues (lpstat) ask the
-    // printers' cupsd; the program finds the printers over the run's
-    // own DNS-SD.
-    ::setenv("CUPS_SERVER", qb::test::networkCupsServer().c_str(), 1);
-    ::setenv("DBUS_SYSTEM_BUS_ADDRESS", qb::test::dnssdBus().c_str(), 1);
+    useNetworkServer();
     LabelQueueProgramTest::SetUp();
-  }
-  void TearDown() override {
-    ::unsetenv("LPDEST");
-    ::unsetenv("DBUS_SYSTEM_BUS_ADDRESS");
-    if (runServer.empty())
-      ::unsetenv("CUPS_SERVER");
-    else
-      ::setenv("CUPS_SERVER", runServer.c_str(), 1);
-  }
-  std::unique_ptr<qb::apptest::PrintModeProgram> printingOnTheNetwork(const std::string& queue,
-                                                                      int deadlineSeconds = 0) const {
-    auto program = printingTo(queue, deadlineSeconds);
-    program->setEnvironment("DBUS_SYSTEM_BUS_ADDRESS", qb::test::dnssdBus());
-    return program;
   }
 
   LabelQueue ordinary;
   LabelQueue manyPapers;
-  std::string runServer;
 };
 
 // `-Print` to the ordinary queue, then the designer's start-up (its
